@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace vmk {
+
+// The program's own version and the text every box title carries.
+struct AppVersionStruct {
+    int16_t Major = 0;
+    int16_t Minor = 0;
+    int16_t Revision = 0;
+    QString VersionText;
+};
+
+extern AppVersionStruct gAppVersion;
+// Fills gAppVersion from the build's version numbers.
+void InitAppVersion();
+
+// Box titles of the program: "Vellumark " + version text + suffix.
+QString BoxTitle(const QString& suffix = QString());
+QString ErrorTitle();          // "Vellumark <version> Error"
+QString LegacyErrorTitle();    // "Aerodex <version> Error" (loader and two generator handlers)
+
+// Dialog result flags shared by the modal dialogs: -1 true, 0 false.
+extern int16_t gOKFlag;
+extern int16_t gCancelFlag;
+extern int16_t gRedrawFlag;
+// Cleared when a load, generation or import starts; set to stop it.
+extern int16_t gAbortFlag;
+
+// Start-up key states.
+extern int16_t gShiftAtStart;
+extern int16_t gCtrlAtStart;
+extern int16_t gCheckDisplayFlag;
+extern QString gLastAPIDirectory;
+
+} // namespace vmk

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vmk {
+
+// Project files, macro files and the compiler sources are 8-bit Windows-1252
+// text with CR LF line ends, whatever the machine's locale.
+QString decodeWindows1252(const QByteArray& bytes);
+// Characters outside the code page become "?".
+QByteArray encodeWindows1252(const QString& text);
+
+// Splits text into lines at CR LF, LF or a lone CR; a final line end makes no extra line.
+QStringList splitLines(const QString& text);
+
+// Reads a whole Windows-1252 text file into lines. False when it cannot be read.
+bool readTextFileLines(const QString& path, QStringList& lines, QString* error = nullptr);
+
+// Writes lines as Windows-1252 with CR LF after each, through a temporary file
+// renamed over the old one, so a failure leaves the old file whole.
+bool writeTextFileLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+// The same for bytes already encoded.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+} // namespace vmk

@@ -1,0 +1,43 @@
+// Runs every test inside a QApplication on the offscreen platform, with the
+// settings store in a temporary folder and every box answered by the responder.
+#include "support/test_prompts.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vmk::test {
+
+namespace {
+std::shared_ptr<TestPrompts> gResponder;
+
+class PromptReset : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { gResponder->clear(); }
+};
+} // namespace
+
+TestPrompts& testPrompts() { return *gResponder; }
+
+} // namespace vmk::test
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    QTemporaryDir settingsDir;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (settingsDir.path() + "/data").toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Vellumark"));
+    QApplication::setApplicationName(QStringLiteral("Vellumark"));
+
+    vmk::test::gResponder = std::make_shared<vmk::test::TestPrompts>();
+    vmk::setPrompts(vmk::test::gResponder);
+
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new vmk::test::PromptReset);
+    return RUN_ALL_TESTS();
+}
