@@ -1,0 +1,7 @@
+#include "airport/airport_struct.h"
+
+namespace vmk {
+
+AirportStruct gAirportStruct;
+
+} // namespace vmk

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace vmk {
+
+// One latitude or one longitude, in decimal degrees and in degrees, minutes,
+// seconds and hemisphere letter, with its text forms. Created cleared.
+struct LatLonClass {
+    QString char_ = QStringLiteral(" "); // hemisphere letter "N", "S", "E", "W"; " " when cleared
+    double Degrees = 0;
+    double Minutes = 0;
+    double decimalMinutesSeconds = 0;
+    double Seconds = 0;
+    double DecimalDegrees = 0;
+    QString Equivalent;
+    QString DMS;
+    QString DM;
+    double decimalSeconds = 0;
+    QString FileFormat;
+};
+
+// An elevation: number, unit word ("FT", "M", ...) and reference ("MSL" or "AGL").
+struct AltitudeClass {
+    float Number = 0;
+    QString unit;
+    QString ref;
+};
+
+// A length, width or range with its unit word.
+struct AirportDistanceClass {
+    double Number = 0;
+    QString unit = QStringLiteral("M");
+};
+
+// A UTM grid position.
+struct UTMCoordClass {
+    double Northing = 0;
+    double Easting = 0;
+    QString Zone;       // zone number, possibly followed by a latitude-band letter ("31U")
+    int16_t ZoneCM = 0; // central meridian in whole degrees: zone number x 6 - 183
+};
+
+// A map position in every form, exchanged with the positioner.
+struct CoordinateClass {
+    LatLonClass lat;
+    LatLonClass lon;
+    UTMCoordClass utm;
+    double CoordX = 0;
+    double CoordY = 0;
+};
+
+// Terrain indexes of one map point.
+struct CellPointStruct {
+    int16_t CellX = 0, CellY = 0;
+    int16_t AreaX = 0, AreaY = 0;
+    int16_t PointX = 0, PointY = 0;
+    int16_t SubX = 0, SubY = 0;
+    double X = 0, Y = 0;
+};
+
+// One pixel segment of a drawn outline, for hit testing.
+struct PixelSegment {
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// A bounding rectangle; right and bottom are exclusive.
+struct PixelRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+} // namespace vmk

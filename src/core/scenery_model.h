@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/coordinate_types.h"
+
+#include <QString>
+
+namespace vmk {
+
+// One scenery document: file names, reference point, scale, counters and the
+// collection of its objects.
+class SceneryModelClass {
+public:
+    // Reference point and projection
+    LatLonClass centerLat;
+    LatLonClass centerLon;
+    UTMCoordClass utm;
+    QString UTMGrid = QStringLiteral("1");
+    QString Datum = QStringLiteral("1");
+    double ScaleCMper100m = 1;
+    double InverseScale = 1;
+    AltitudeClass altitude;
+    double MagVar = 0;
+    double MetersPerSecLong = 30.922067;
+    double MetersPerSecLat = 30.8696;
+};
+
+} // namespace vmk
