@@ -8,7 +8,7 @@ namespace vmk {
 // One latitude or one longitude, in decimal degrees and in degrees, minutes,
 // seconds and hemisphere letter, with its text forms. Created cleared.
 struct LatLonClass {
-    QString char_ = QStringLiteral(" "); // hemisphere letter "N", "S", "E", "W"; " " when cleared
+    QString Char = QStringLiteral(" "); // hemisphere letter "N", "S", "E", "W"; " " when cleared
     double Degrees = 0;
     double Minutes = 0;
     double decimalMinutesSeconds = 0;
