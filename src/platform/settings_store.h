@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace vmk {
+
+// The per-user settings store: sections (a "\" in a section name nests it,
+// "Files\a.vmk", "Forms\RunwayForm") of named text values, kept by QSettings
+// under the application key "Vellumark". Tests point QSettings at a temporary folder.
+
+QString ReadSetting(const QString& section, const QString& key,
+                    const QString& defaultValue = QString());
+void WriteSetting(const QString& section, const QString& key, const QString& value);
+bool SettingExists(const QString& section, const QString& key);
+// Removes one section with everything below it; false when it did not exist.
+bool RemoveSettingsSection(const QString& section);
+// Removes one value; false when it did not exist.
+bool RemoveSetting(const QString& section, const QString& key);
+// The immediate sections below the top of the store.
+QStringList SettingsSections();
+// Removes every section and value of the program's store.
+void ClearAllSettings();
+// Writes pending changes to disk.
+void SyncSettings();
+
+} // namespace vmk
