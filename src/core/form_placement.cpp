@@ -1,12 +1,15 @@
 #include "core/form_placement.h"
 
 #include "core/numbers.h"
+#include "core/setting_values.h"
 #include "platform/settings_store.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vmk {
 
@@ -32,24 +35,31 @@ QRect availableArea(const QWidget* form) {
 
 QString section(const QString& formKey) { return QStringLiteral("Forms\\") + formKey; }
 
+// A stored twips value in pixels; nothing when missing, empty or not a number.
+std::optional<int> storedPixels(const QString& formKey, const QString& key, const QWidget* form) {
+    const auto twips = DoubleFromText(ReadSetting(section(formKey), key));
+    if (!twips)
+        return std::nullopt;
+    // Far beyond any screen either way; keeps the pixel value within range.
+    return toPixels(std::clamp(*twips, -1e7, 1e7), form);
+}
+
+// One coordinate of a stored place. A place off the available screen (stored on
+// a larger screen) is centred; a dialog that only sticks out is moved inside.
+int placeOnScreen(std::optional<int> stored, int extent, int areaStart, int areaExtent) {
+    const int centred = areaStart + (areaExtent - extent) / 2;
+    if (!stored || *stored >= areaStart + areaExtent || *stored + extent <= areaStart)
+        return centred;
+    return std::clamp(*stored, areaStart, std::max(areaStart, areaStart + areaExtent - extent));
+}
+
 void restorePosition(const QString& formKey, QWidget* form) {
     const QRect area = availableArea(form);
     const QSize size = form->frameGeometry().size();
-    const int centredLeft = area.left() + (area.width() - size.width()) / 2;
-    const int centredTop = area.top() + (area.height() - size.height()) / 2;
-    int top = centredTop;
-    int left = centredLeft;
-    const QString topText = ReadSetting(section(formKey), QStringLiteral("Top"));
-    if (!topText.trimmed().isEmpty())
-        top = toPixels(ParseDecimal(topText), form);
-    // A place stored on a larger screen would open the dialog out of reach.
-    if (top < area.top() || top + std::min(size.height(), 40) > area.bottom())
-        top = centredTop;
-    const QString leftText = ReadSetting(section(formKey), QStringLiteral("Left"));
-    if (!leftText.trimmed().isEmpty())
-        left = toPixels(ParseDecimal(leftText), form);
-    if (left + size.width() < area.left() + 40 || left > area.right() - 40)
-        left = centredLeft;
+    const int top = placeOnScreen(storedPixels(formKey, QStringLiteral("Top"), form),
+                                  size.height(), area.top(), area.height());
+    const int left = placeOnScreen(storedPixels(formKey, QStringLiteral("Left"), form),
+                                   size.width(), area.left(), area.width());
     form->move(left, top);
 }
 
@@ -74,14 +84,13 @@ void RestoreFormPosition(const QString& formKey, QWidget* form) {
 void RestoreFormPlacement(const QString& formKey, QWidget* form) {
     if (!form)
         return;
-    const QString heightText = ReadSetting(section(formKey), QStringLiteral("Height"));
-    const QString widthText = ReadSetting(section(formKey), QStringLiteral("Width"));
+    // The size first: the place is kept on the screen for the size the dialog will have.
     const QRect area = availableArea(form);
     QSize size = form->size();
-    if (!heightText.trimmed().isEmpty())
-        size.setHeight(std::clamp(toPixels(ParseDecimal(heightText), form), 50, area.height()));
-    if (!widthText.trimmed().isEmpty())
-        size.setWidth(std::clamp(toPixels(ParseDecimal(widthText), form), 50, area.width()));
+    if (const auto height = storedPixels(formKey, QStringLiteral("Height"), form))
+        size.setHeight(std::clamp(*height, 50, std::max(50, area.height())));
+    if (const auto width = storedPixels(formKey, QStringLiteral("Width"), form))
+        size.setWidth(std::clamp(*width, 50, std::max(50, area.width())));
     form->resize(size);
     restorePosition(formKey, form);
 }

@@ -45,15 +45,21 @@ bool SettingExists(const QString& section, const QString& key) {
     return store().contains(keyPath(section, key));
 }
 
-bool RemoveSettingsSection(const QString& section) {
+bool SettingsSectionExists(const QString& section) {
     QSettings& s = store();
     const QString g = groupOf(section);
-    s.beginGroup(g);
+    if (!g.isEmpty())
+        s.beginGroup(g);
     const bool exists = !s.allKeys().isEmpty() || !s.childGroups().isEmpty();
-    s.endGroup();
-    if (!exists)
+    if (!g.isEmpty())
+        s.endGroup();
+    return exists;
+}
+
+bool RemoveSettingsSection(const QString& section) {
+    if (groupOf(section).isEmpty() || !SettingsSectionExists(section))
         return false;
-    s.remove(g);
+    store().remove(groupOf(section));
     return true;
 }
 
@@ -65,10 +71,39 @@ bool RemoveSetting(const QString& section, const QString& key) {
     return true;
 }
 
-QStringList SettingsSections() { return store().childGroups(); }
+QStringList SettingsSections(const QString& section) {
+    QSettings& s = store();
+    const QString g = groupOf(section);
+    if (g.isEmpty())
+        return s.childGroups();
+    s.beginGroup(g);
+    const QStringList groups = s.childGroups();
+    s.endGroup();
+    return groups;
+}
 
 void ClearAllSettings() { store().clear(); }
 
-void SyncSettings() { store().sync(); }
+bool SyncSettings(int* errorNumber, QString* errorDescription) {
+    QSettings& s = store();
+    s.sync();
+    const QSettings::Status status = s.status();
+    if (errorNumber)
+        *errorNumber = static_cast<int>(status);
+    if (errorDescription) {
+        switch (status) {
+        case QSettings::NoError:
+            errorDescription->clear();
+            break;
+        case QSettings::AccessError:
+            *errorDescription = QStringLiteral("Access denied to the settings file ") + s.fileName();
+            break;
+        case QSettings::FormatError:
+            *errorDescription = QStringLiteral("The settings file is damaged: ") + s.fileName();
+            break;
+        }
+    }
+    return status == QSettings::NoError;
+}
 
 } // namespace vmk

@@ -16,11 +16,14 @@ bool SettingExists(const QString& section, const QString& key);
 bool RemoveSettingsSection(const QString& section);
 // Removes one value; false when it did not exist.
 bool RemoveSetting(const QString& section, const QString& key);
-// The immediate sections below the top of the store.
-QStringList SettingsSections();
+// The immediate sections below the given section (the empty text: the top of the store).
+QStringList SettingsSections(const QString& section = QString());
+// True when the section holds any value or section (the empty text: the whole store).
+bool SettingsSectionExists(const QString& section);
 // Removes every section and value of the program's store.
 void ClearAllSettings();
-// Writes pending changes to disk.
-void SyncSettings();
+// Writes pending changes to disk; false when the store could not be written, with
+// the failure's number (QSettings::Status) and description when asked for.
+bool SyncSettings(int* errorNumber = nullptr, QString* errorDescription = nullptr);
 
 } // namespace vmk
