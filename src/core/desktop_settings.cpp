@@ -18,8 +18,12 @@ namespace {
 
 const QString kDesktop = QStringLiteral("Desktop");
 
-QString configurationSection(int n) { return QStringLiteral("Configuration") + QString::number(n); }
-QString colorSection(int n) { return QStringLiteral("Color") + QString::number(n); }
+QString configurationSection(int n) {
+    return QStringLiteral("Configuration") + QString::number(n);
+}
+QString colorSection(int n) {
+    return QStringLiteral("Color") + QString::number(n);
+}
 
 // ---- Desktop section ------------------------------------------------------
 
@@ -44,18 +48,38 @@ struct DesktopKey {
     void (*afterRead)(DesktopClass&) = nullptr;
 };
 
-QString textTrue() { return QStringLiteral("True"); }
-QString textFalse() { return QStringLiteral("False"); }
-QString textEmpty() { return QString(); }
-QString compilerDefault() { return ProgramFolder() + QStringLiteral("/BGLCOMP/BGLCOMP.EXE"); }
-QString disassemblerDefault() { return ProgramFolder() + QStringLiteral("/BGLX/BGLXML.EXE"); }
-QString zipDefault() { return ProgramFolder() + QStringLiteral("/PKZIPC/pkzipc.exe"); }
-QString mdlDefault() { return UserDataFolder() + QStringLiteral("/UserMDL"); }
-QString mdlTextureDefault() { return UserDataFolder() + QStringLiteral("/MDLTexture"); }
+QString textTrue() {
+    return QStringLiteral("True");
+}
+QString textFalse() {
+    return QStringLiteral("False");
+}
+QString textEmpty() {
+    return QString();
+}
+QString compilerDefault() {
+    return ProgramFolder() + QStringLiteral("/BGLCOMP/BGLCOMP.EXE");
+}
+QString disassemblerDefault() {
+    return ProgramFolder() + QStringLiteral("/BGLX/BGLXML.EXE");
+}
+QString zipDefault() {
+    return ProgramFolder() + QStringLiteral("/PKZIPC/pkzipc.exe");
+}
+QString mdlDefault() {
+    return UserDataFolder() + QStringLiteral("/UserMDL");
+}
+QString mdlTextureDefault() {
+    return UserDataFolder() + QStringLiteral("/MDLTexture");
+}
 // A Windows path, resolved (into the Wine prefix) by the layer that starts programs.
-QString textEditorDefault() { return QStringLiteral("C:\\Windows\\Notepad.exe"); }
+QString textEditorDefault() {
+    return QStringLiteral("C:\\Windows\\Notepad.exe");
+}
 
-template <int N> QString number() { return QString::number(N); }
+template <int N> QString number() {
+    return QString::number(N);
+}
 
 void raiseDragRadius(DesktopClass& d) {
     if (d.DragPixels <= 4)
@@ -133,19 +157,17 @@ const std::vector<DesktopKey>& desktopKeys() {
     return keys;
 }
 
-template <class... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 void readDesktopKey(const DesktopKey& entry, DesktopClass& d) {
-    QString text = entry.read ? ReadSetting(kDesktop, entry.key, entry.defaultText())
-                              : entry.defaultText();
+    QString text =
+        entry.read ? ReadSetting(kDesktop, entry.key, entry.defaultText()) : entry.defaultText();
     if (entry.emptyIsDefault && text.isEmpty())
         text = entry.defaultText();
     std::visit(Overloaded{
                    [&](int16_t DesktopClass::*member) {
-                       const auto value = entry.kind == Kind::Flag ? FlagFromText(text)
-                                                                   : Int16FromText(text);
+                       const auto value =
+                           entry.kind == Kind::Flag ? FlagFromText(text) : Int16FromText(text);
                        if (value)
                            d.*member = *value;
                    },
@@ -162,17 +184,16 @@ void readDesktopKey(const DesktopKey& entry, DesktopClass& d) {
 }
 
 void writeDesktopKey(const DesktopKey& entry, const DesktopClass& d) {
-    const QString text =
-        std::visit(Overloaded{
-                       [&](int16_t DesktopClass::*member) {
-                           return entry.kind == Kind::Flag ? FlagText(d.*member)
-                                                           : QString::number(d.*member);
-                       },
-                       [&](int32_t DesktopClass::*member) { return QString::number(d.*member); },
-                       [&](QString DesktopClass::*member) { return d.*member; },
-                       [&](RecentSlot slot) { return d.RecentFile(slot.index); },
-                   },
-                   entry.field);
+    const QString text = std::visit(
+        Overloaded{
+            [&](int16_t DesktopClass::*member) {
+                return entry.kind == Kind::Flag ? FlagText(d.*member) : QString::number(d.*member);
+            },
+            [&](int32_t DesktopClass::*member) { return QString::number(d.*member); },
+            [&](QString DesktopClass::*member) { return d.*member; },
+            [&](RecentSlot slot) { return d.RecentFile(slot.index); },
+        },
+        entry.field);
     WriteSetting(kDesktop, entry.key, text);
 }
 
@@ -235,7 +256,9 @@ QString sectionPath(const QString& key, const QString& section) {
 
 } // namespace
 
-QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+QString ProgramFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
 QString UserDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -278,14 +301,15 @@ void LoadConfiguration(ConfigurationClass& c, const QString& section) {
     const QString addonScenery =
         appendFolder(c.FSDirectory, {QStringLiteral("ADDON SCENERY"), QStringLiteral("SCENERY")});
     c.BGLDirectory = readFolder(section, QStringLiteral("BGLDirectory"), addonScenery);
-    c.TEXTUREDirectory = readFolder(section, QStringLiteral("TEXTUREDirectory"),
-                                    textureDefault(c.BGLDirectory));
+    c.TEXTUREDirectory =
+        readFolder(section, QStringLiteral("TEXTUREDirectory"), textureDefault(c.BGLDirectory));
     c.AFDBGLDirectory = readFolder(section, QStringLiteral("AFDBGLDirectory"), addonScenery);
     c.ExcludeBGLDirectory =
         readFolder(section, QStringLiteral("ExcludeBGLDirectory"), c.BGLDirectory);
     // Kept as stored, blanks and all; only a missing key takes the default.
-    c.UserMacroDirectory = withoutTrailingSeparator(ReadSetting(
-        section, QStringLiteral("UserMACRODirectory"), UserDataFolder() + QStringLiteral("/UserAPI")));
+    c.UserMacroDirectory =
+        withoutTrailingSeparator(ReadSetting(section, QStringLiteral("UserMACRODirectory"),
+                                             UserDataFolder() + QStringLiteral("/UserAPI")));
 }
 
 void SaveConfiguration(const ConfigurationClass& c, const QString& section) {

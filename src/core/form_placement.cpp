@@ -23,7 +23,9 @@ double dpiOf(const QWidget* form) {
     return dpi > 0 ? dpi : 96.0;
 }
 
-double toTwips(int pixels, const QWidget* form) { return pixels * kTwipsPerInch / dpiOf(form); }
+double toTwips(int pixels, const QWidget* form) {
+    return pixels * kTwipsPerInch / dpiOf(form);
+}
 int toPixels(double twips, const QWidget* form) {
     return static_cast<int>(std::lround(twips * dpiOf(form) / kTwipsPerInch));
 }
@@ -33,7 +35,9 @@ QRect availableArea(const QWidget* form) {
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-QString section(const QString& formKey) { return QStringLiteral("Forms\\") + formKey; }
+QString section(const QString& formKey) {
+    return QStringLiteral("Forms\\") + formKey;
+}
 
 // A stored twips value in pixels; nothing when missing, empty or not a number.
 std::optional<int> storedPixels(const QString& formKey, const QString& key, const QWidget* form) {
@@ -56,8 +60,8 @@ int placeOnScreen(std::optional<int> stored, int extent, int areaStart, int area
 void restorePosition(const QString& formKey, QWidget* form) {
     const QRect area = availableArea(form);
     const QSize size = form->frameGeometry().size();
-    const int top = placeOnScreen(storedPixels(formKey, QStringLiteral("Top"), form),
-                                  size.height(), area.top(), area.height());
+    const int top = placeOnScreen(storedPixels(formKey, QStringLiteral("Top"), form), size.height(),
+                                  area.top(), area.height());
     const int left = placeOnScreen(storedPixels(formKey, QStringLiteral("Left"), form),
                                    size.width(), area.left(), area.width());
     form->move(left, top);

@@ -40,10 +40,14 @@ constexpr ViewFlag kFlags[] = {
     {"SaveBGLDirectory", &WindowClass::UseFileBGLDirectory, false},
 };
 
-QString layerKey(int i) { return QStringLiteral("Layer") + QString::number(i); }
+QString layerKey(int i) {
+    return QStringLiteral("Layer") + QString::number(i);
+}
 
 // Half the frame's client extent minus 10, as the map window centres its origin.
-int32_t homePixel(int extent) { return CLng(extent / 2.0 - 10); }
+int32_t homePixel(int extent) {
+    return CLng(extent / 2.0 - 10);
+}
 
 // A view stored on another screen, or by hand, is brought back into reach.
 void checkView(WindowClass& w) {

@@ -153,7 +153,9 @@ constexpr StoredColor kStored[] = {
 
 } // namespace
 
-int32_t RGBColor(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+int32_t RGBColor(int red, int green, int blue) {
+    return red + 256 * green + 65536 * blue;
+}
 
 void InitColorScheme(ColorSchemeStruct& scheme, int n) {
     const int index = (n == 1 || n == 2) ? n : 0;
@@ -173,7 +175,8 @@ void SetWindowColors(WindowClass& window) {
 
 void LoadColorScheme(ColorSchemeStruct& scheme, const QString& section) {
     for (const StoredColor& color : kStored) {
-        const QString text = ReadSetting(section, QLatin1String(color.key), Str(scheme.*color.member));
+        const QString text =
+            ReadSetting(section, QLatin1String(color.key), Str(scheme.*color.member));
         if (const auto value = LeadingInt32FromText(text))
             scheme.*color.member = *value;
     }

@@ -3,7 +3,9 @@
 namespace vmk {
 
 namespace {
-bool layerIndexValid(int index) { return index >= 1 && index <= 10; }
+bool layerIndexValid(int index) {
+    return index >= 1 && index <= 10;
+}
 } // namespace
 
 int16_t WindowClass::Layer(int index) const {
@@ -24,6 +26,8 @@ void WindowClass::setLocked(int index, int16_t locked) {
         LockedList[static_cast<size_t>(index - 1)] = locked;
 }
 
-void WindowClass::SetWindowColors() { vmk::SetWindowColors(*this); }
+void WindowClass::SetWindowColors() {
+    vmk::SetWindowColors(*this);
+}
 
 } // namespace vmk

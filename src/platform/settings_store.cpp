@@ -19,8 +19,9 @@ QString groupOf(const QString& section) {
 // its own; that also follows a path change made by the tests.
 QSettings& store() {
     static thread_local std::unique_ptr<QSettings> settings;
-    settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           QStringLiteral("Vellumark"), QStringLiteral("Vellumark"));
+    settings =
+        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                    QStringLiteral("Vellumark"), QStringLiteral("Vellumark"));
     return *settings;
 }
 
@@ -82,7 +83,9 @@ QStringList SettingsSections(const QString& section) {
     return groups;
 }
 
-void ClearAllSettings() { store().clear(); }
+void ClearAllSettings() {
+    store().clear();
+}
 
 bool SyncSettings(int* errorNumber, QString* errorDescription) {
     QSettings& s = store();
@@ -96,7 +99,8 @@ bool SyncSettings(int* errorNumber, QString* errorDescription) {
             errorDescription->clear();
             break;
         case QSettings::AccessError:
-            *errorDescription = QStringLiteral("Access denied to the settings file ") + s.fileName();
+            *errorDescription =
+                QStringLiteral("Access denied to the settings file ") + s.fileName();
             break;
         case QSettings::FormatError:
             *errorDescription = QStringLiteral("The settings file is damaged: ") + s.fileName();

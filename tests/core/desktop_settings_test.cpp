@@ -398,16 +398,36 @@ TEST_F(DesktopSettingsTest, EveryDesktopKeySurvivesSaveAndLoad) {
     out.PgmDirectory = "C:\\Old\\Program";
     SaveDesktopSettings(out);
 
-    QStringList expected = {"FirstUseFlag",     "AutoSaveFlag",        "AutoReloadFlag",
-                            "AutoBackupFlag",   "AutoEditScenery",     "PanArrowFlag",
-                            "PanStep",          "SelectRadius",        "DragSelectRadius",
-                            "XMLWindow",        "Language",            "ShowToolbar",
-                            "ShowFSUIPC",       "EnglishUnitsFlag",    "CoordinateSystem",
-                            "PgmDirectory",     "KRVDirectory",        "ImportDirectory",
-                            "BGLImportDirectory", "COMPILERDirectory", "DISASSEMBLERDirectory",
-                            "BMP2KDirectory",   "ZipDirectory",        "MDLDirectory",
-                            "MDLTextureDirectory", "DefaultVMKDirectory", "TextEditor",
-                            "ShiftIncr",        "CtrlIncr",            "AltIncr",
+    QStringList expected = {"FirstUseFlag",
+                            "AutoSaveFlag",
+                            "AutoReloadFlag",
+                            "AutoBackupFlag",
+                            "AutoEditScenery",
+                            "PanArrowFlag",
+                            "PanStep",
+                            "SelectRadius",
+                            "DragSelectRadius",
+                            "XMLWindow",
+                            "Language",
+                            "ShowToolbar",
+                            "ShowFSUIPC",
+                            "EnglishUnitsFlag",
+                            "CoordinateSystem",
+                            "PgmDirectory",
+                            "KRVDirectory",
+                            "ImportDirectory",
+                            "BGLImportDirectory",
+                            "COMPILERDirectory",
+                            "DISASSEMBLERDirectory",
+                            "BMP2KDirectory",
+                            "ZipDirectory",
+                            "MDLDirectory",
+                            "MDLTextureDirectory",
+                            "DefaultVMKDirectory",
+                            "TextEditor",
+                            "ShiftIncr",
+                            "CtrlIncr",
+                            "AltIncr",
                             "ConfigIndex"};
     for (int i = 1; i <= 9; ++i)
         expected << QStringLiteral("RecentFile%1").arg(i);
@@ -558,8 +578,8 @@ TEST_F(DesktopSettingsTest, AResetThatCannotWriteTheStoreSaysSo) {
 
 TEST(ReadRegistryValueTest, ThereIsNoSystemRegistry) {
     QString value = "left over";
-    EXPECT_FALSE(ReadRegistryValue("HKEY_LOCAL_MACHINE", "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
-                                   "PATH", value));
+    EXPECT_FALSE(ReadRegistryValue("HKEY_LOCAL_MACHINE",
+                                   "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", value));
     EXPECT_TRUE(value.isEmpty());
 }
 
