@@ -188,15 +188,16 @@ void BrowseDialog::rebuildFolderTree() {
     QTreeWidgetItem* parent = nullptr;
     for (const QString& folder : chain) {
         const QString name = QDir(folder).isRoot() ? folder : QFileInfo(folder).fileName();
-        auto* item = parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(Dir1, {name});
+        auto* item =
+            parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(Dir1, {name});
         item->setData(0, Qt::UserRole, folder);
         item->setIcon(0, openIcon);
         item->setExpanded(true);
         parent = item;
     }
     const QDir current(mFolder);
-    const QStringList children = current.entryList(
-        QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const QStringList children = current.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                                   QDir::Name | QDir::IgnoreCase);
     for (const QString& child : children) {
         auto* item = new QTreeWidgetItem(parent, {child});
         item->setData(0, Qt::UserRole, current.absoluteFilePath(child));

@@ -42,9 +42,13 @@ BrowserStatusView::BrowserStatusView(QWidget* parent) : QFrame(parent) {
     layout->addStretch(1);
 }
 
-QString BrowserStatusView::StatusText() const { return mStatusLabel->text(); }
+QString BrowserStatusView::StatusText() const {
+    return mStatusLabel->text();
+}
 
-void BrowserStatusView::Navigate(const QString& address) { start(address, true); }
+void BrowserStatusView::Navigate(const QString& address) {
+    start(address, true);
+}
 
 void BrowserStatusView::GoBack() {
     if (mHistoryIndex <= 0)

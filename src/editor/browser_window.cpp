@@ -23,9 +23,9 @@ struct ToolbarKey {
 };
 
 const ToolbarKey kToolbarKeys[] = {
-    {"Back", QStyle::SP_ArrowBack},       {"Forward", QStyle::SP_ArrowForward},
-    {"Stop", QStyle::SP_BrowserStop},     {"Refresh", QStyle::SP_BrowserReload},
-    {"Home", QStyle::SP_DirHomeIcon},     {"Search", QStyle::SP_FileDialogContentsView},
+    {"Back", QStyle::SP_ArrowBack},   {"Forward", QStyle::SP_ArrowForward},
+    {"Stop", QStyle::SP_BrowserStop}, {"Refresh", QStyle::SP_BrowserReload},
+    {"Home", QStyle::SP_DirHomeIcon}, {"Search", QStyle::SP_FileDialogContentsView},
 };
 
 } // namespace

@@ -51,14 +51,18 @@ MessagesWindow::MessagesWindow(QWidget* parent) : QDialog(parent) {
     resize(TwipsToPixels(7200, this), TwipsToPixels(5400, this));
 }
 
-void MessagesWindow::ClearLines() { lstMessage->clear(); }
+void MessagesWindow::ClearLines() {
+    lstMessage->clear();
+}
 
 int MessagesWindow::AddLine(const QString& text) {
     lstMessage->addTopLevelItem(new QTreeWidgetItem({text}));
     return lstMessage->topLevelItemCount() - 1;
 }
 
-int MessagesWindow::AddBlankLine() { return AddLine(QStringLiteral(" ")); }
+int MessagesWindow::AddBlankLine() {
+    return AddLine(QStringLiteral(" "));
+}
 
 void MessagesWindow::SetBold(int line, bool bold) {
     QTreeWidgetItem* item = lstMessage->topLevelItem(line);
@@ -94,9 +98,13 @@ void MessagesWindow::ShowMessages() {
         raise();
 }
 
-void MessagesWindow::Refresh() { repaint(); }
+void MessagesWindow::Refresh() {
+    repaint();
+}
 
-int MessagesWindow::LineCount() const { return lstMessage->topLevelItemCount(); }
+int MessagesWindow::LineCount() const {
+    return lstMessage->topLevelItemCount();
+}
 
 QString MessagesWindow::LineText(int line) const {
     const QTreeWidgetItem* item = lstMessage->topLevelItem(line);
@@ -112,7 +120,9 @@ void MessagesWindow::setXmlCodeAction(std::function<void()> action) {
     xmlCodeAction() = std::move(action);
 }
 
-void MessagesWindow::reject() { cmdXML->click(); }
+void MessagesWindow::reject() {
+    cmdXML->click();
+}
 
 void MessagesWindow::cmdXML_Click() {
     if (xmlCodeAction())

@@ -41,8 +41,8 @@ MoreWindow::MoreWindow(QWidget* parent) : QDialog(parent) {
     QGroupBox** frames[] = {&Frame1, &Frame2, &Frame3, &Frame4};
     for (int i = 0; i < 4; ++i) {
         const CreditFrame& credit = kFrames[i];
-        auto* frame = new QGroupBox(
-            QString::fromUtf8(french ? credit.french : credit.english), this);
+        auto* frame =
+            new QGroupBox(QString::fromUtf8(french ? credit.french : credit.english), this);
         frame->setObjectName(QStringLiteral("Frame%1").arg(i + 1));
         auto* text = new QLabel(QString::fromUtf8(credit.text), frame);
         text->setWordWrap(true);

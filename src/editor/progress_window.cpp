@@ -70,9 +70,13 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     CenterForm(this);
 }
 
-void ProgressWindow::SetFileName(const QString& name) { Label1->setText(name); }
+void ProgressWindow::SetFileName(const QString& name) {
+    Label1->setText(name);
+}
 
-void ProgressWindow::SetStep(const QString& text) { Lib->setText(text); }
+void ProgressWindow::SetStep(const QString& text) {
+    Lib->setText(text);
+}
 
 void ProgressWindow::SetPercent(int percent) {
     percent = std::clamp(percent, 0, 100);
@@ -80,7 +84,9 @@ void ProgressWindow::SetPercent(int percent) {
         ProgressBar2->setValue(percent);
 }
 
-void ProgressWindow::Refresh() { repaint(); }
+void ProgressWindow::Refresh() {
+    repaint();
+}
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {
     // The user cannot close it in the middle of a load; the loader removes it.

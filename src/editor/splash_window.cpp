@@ -36,12 +36,12 @@ SplashWindow::SplashWindow(QWidget* parent)
 
     Label1 = splashLabel(this, QStringLiteral("Label1"), QStringLiteral("Vellumark"), 28, true);
     Label2 = splashLabel(this, QStringLiteral("Label2"), gAppVersion.VersionText, 11, false);
-    Label3 = splashLabel(this, QStringLiteral("Label3"),
-                         QStringLiteral("Hold SHIFT key to reset File and Window settings"), 0,
-                         false);
-    Label4 = splashLabel(this, QStringLiteral("Label4"),
-                         QStringLiteral("Hold CTL and SHIFT key to reset ALL Directories and Options"),
-                         0, false);
+    Label3 =
+        splashLabel(this, QStringLiteral("Label3"),
+                    QStringLiteral("Hold SHIFT key to reset File and Window settings"), 0, false);
+    Label4 = splashLabel(
+        this, QStringLiteral("Label4"),
+        QStringLiteral("Hold CTL and SHIFT key to reset ALL Directories and Options"), 0, false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addStretch(1);

@@ -8,8 +8,8 @@
 namespace vmk {
 
 int TwipsToPixels(double twips, const QWidget* widget) {
-    const QScreen* screen = widget && widget->screen() ? widget->screen()
-                                                       : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
     if (dpi <= 0)
         dpi = 96.0;

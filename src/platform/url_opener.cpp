@@ -19,6 +19,8 @@ bool OpenInDesktopBrowser(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
-void setUrlOpener(UrlOpener opener) { replacement() = std::move(opener); }
+void setUrlOpener(UrlOpener opener) {
+    replacement() = std::move(opener);
+}
 
 } // namespace vmk
