@@ -129,7 +129,7 @@ void BrowseDialog::Form_Load() {
         return;
     }
     // A full path moves the lists to that file's folder and selects the file.
-    const QFileInfo file(QDir::fromNativeSeparators(gBrowseFilter));
+    const QFileInfo file(QString(gBrowseFilter).replace(QLatin1Char('\\'), QLatin1Char('/')));
     setFolder(file.path());
     if (hasWildcard(file.fileName())) {
         mPatterns = patternsOf(file.fileName());
