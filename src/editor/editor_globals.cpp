@@ -1,0 +1,9 @@
+#include "editor/editor_globals.h"
+
+namespace vmk {
+
+QString gBrowsePath;
+QString gBrowseFilter;
+QString gProgressMode;
+
+} // namespace vmk
