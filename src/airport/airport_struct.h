@@ -14,6 +14,11 @@ struct AirportStruct {
     LatLonClass longitude;
     AltitudeClass altitude;
     double MagVar = 0;
+    QString Region;
+    QString Country;
+    QString State;
+    QString City;
+    QString Name;
 };
 
 // The current airport: the one new airport objects belong to.

@@ -1,15 +1,23 @@
 #pragma once
 
 #include "core/coordinate_types.h"
+#include "core/object_collection.h"
 
 #include <QString>
+#include <array>
+#include <cstdint>
 
 namespace vmk {
 
 // One scenery document: file names, reference point, scale, counters and the
-// collection of its objects.
+// collection of its objects. Flags are -1/0.
 class SceneryModelClass {
 public:
+    SceneryModelClass();
+    ~SceneryModelClass();
+    SceneryModelClass(const SceneryModelClass&) = delete;
+    SceneryModelClass& operator=(const SceneryModelClass&) = delete;
+
     // Reference point and projection
     LatLonClass centerLat;
     LatLonClass centerLon;
@@ -22,6 +30,96 @@ public:
     double MagVar = 0;
     double MetersPerSecLong = 30.922067;
     double MetersPerSecLat = 30.8696;
+
+    // File names. RootFilename is filename without its extension; the output
+    // files are named from it.
+    QString RootFilename;
+    QString filename;     // without folder
+    QString pathfilename; // full path
+    QString filepath;     // folder, without trailing separator
+    QString shortfilepath;
+    QString shortfilename;
+    QString XMLFilename;
+    QString ExcludeSCASMFilename;
+    QString BGLFilename;
+    QString SceneryXCLFilename;
+    QString ExcludeBGLFilename;
+    QString ExcludeFilenameRoot;
+
+    int16_t FileModifiedFlag = 0;
+
+    // Per-kind counters: ConstructObject raises its kind's counter and takes the
+    // new value as Index; a confirmed delete lowers it. nPolygons, nRoadTaxi and
+    // nDynObs belong to no current kind and stay 0. (32-bit, so that a large
+    // scenery never wraps a kind's numbers.)
+    int32_t nBldg = 0;
+    int32_t n3DObjects = 0;
+    int32_t nPolygons = 0;
+    int32_t nRoadTaxi = 0;
+    int32_t nLines = 0;
+    int32_t nFlatten = 0;
+    int32_t nExclude = 0;
+    int32_t nSurface = 0;
+    int32_t nCoastliner = 0;
+    int32_t nMaps = 0;
+    int32_t nUserAPI = 0;
+    int32_t nAirport = 1; // a new document starts at 1; ResetSceneryModel sets 0
+    int32_t nTaxiPoints = 0;
+    int32_t nTaxiSegments = 0;
+    int32_t nTaxiSigns = 0;
+    int32_t nTaxiPark = 0;
+    int32_t nRunways = 0;
+    int32_t nILS = 0;
+    int32_t nVor = 0;
+    int32_t nNDB = 0;
+    int32_t nHelipad = 0;
+    int32_t nTaxi = 0;
+    int32_t nAprons = 0;
+    int32_t nFuel = 0;
+    int32_t nPositions = 0;
+    int32_t nDynObs = 0;
+    int32_t nATIS = 0;
+
+    // Every object of the scenery, each under the keystring it had when added,
+    // in the order of addition (the order of drawing, listing and writing).
+    ObjectCollection objects;
+
+    // Project values
+    QString Author;
+    QString name;
+    QString description;
+    QString BGLDirectory; // where this scenery's compiled files go
+    AirportDistanceClass range;
+    double LatRange = 0.25;
+
+    // The project's own flatten area and exclusion rectangle (older project
+    // files). The corner collections are keyed "1".."4" and "1", "2": element
+    // k holds key k, element 0 is not used.
+    int16_t FlattenFlag = 0;
+    std::array<LatLonClass, 5> FlatLat;
+    std::array<LatLonClass, 5> FlatLon;
+    double flatElev = 0;
+    int16_t flatElevUnit = 0;
+    int16_t ExcludeFlag = 0;
+    std::array<LatLonClass, 3> ExclLat;
+    std::array<LatLonClass, 3> ExclLon;
+    int16_t ExObjects = 0;
+    int16_t ExVors = 0;
+    int16_t ExNDBS = 0;
+    int16_t ExAll = 0;
+    QString Group; // group name read from older project files
+
+    // Include files of the generated scenery. The macro collections are keyed
+    // "1".."12": element k holds key k, element 0 is not used.
+    QString IncludeXMLFilename;
+    int16_t IncludeMacroCount = 0;
+    std::array<QString, 13> IncludeMacroNames;
+    std::array<QString, 13> IncludeMacroParams;
 };
+
+// Clears the current airport record for a new file or an import: its position,
+// its altitude (0 "FT" "MSL") and its city, country, name, ICAO ident, region
+// and state. Its other fields keep their values.
+void ResetAirportStruct();
 
 } // namespace vmk

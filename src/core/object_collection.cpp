@@ -1,0 +1,142 @@
+#include "core/object_collection.h"
+
+#include <vector>
+
+namespace vmk {
+
+ObjectCollection::ObjectCollection() = default;
+ObjectCollection::~ObjectCollection() = default;
+// Moving a std::list keeps its iterators valid, so the two indexes move with it.
+ObjectCollection::ObjectCollection(ObjectCollection&&) noexcept = default;
+ObjectCollection& ObjectCollection::operator=(ObjectCollection&&) noexcept = default;
+
+bool ObjectCollection::Contains(const QString& key) const {
+    return mByKey.contains(key);
+}
+
+bool ObjectCollection::Contains(const SceneryObject* object) const {
+    return object != nullptr && mByObject.contains(object);
+}
+
+SceneryObject* ObjectCollection::Item(const QString& key) const {
+    const auto found = mByKey.constFind(key);
+    return found == mByKey.constEnd() ? nullptr : found.value()->object.get();
+}
+
+QString ObjectCollection::KeyOf(const SceneryObject* object) const {
+    const auto found = mByObject.constFind(object);
+    return found == mByObject.constEnd() ? QString() : found.value()->key;
+}
+
+SceneryObject* ObjectCollection::Add(const QString& key, std::unique_ptr<SceneryObject>& object) {
+    if (!object || mByKey.contains(key) || mByObject.contains(object.get()))
+        return nullptr;
+    mEntries.push_back(Entry{key, std::move(object), ++mNextSerial});
+    const auto it = std::prev(mEntries.end());
+    mByKey.insert(key, it);
+    mByObject.insert(it->object.get(), it);
+    return it->object.get();
+}
+
+SceneryObject* ObjectCollection::AddWithIndexBump(std::unique_ptr<SceneryObject>& object) {
+    if (!object)
+        return nullptr;
+    QString key = object->keystring();
+    while (mByKey.contains(key)) {
+        object->setIndex(object->Index() + 1);
+        const QString next = object->keystring();
+        // An object whose key does not follow its Index would loop for ever.
+        if (next == key)
+            return nullptr;
+        key = next;
+    }
+    return Add(key, object);
+}
+
+void ObjectCollection::erase(List::iterator it) {
+    mByKey.remove(it->key);
+    mByObject.remove(it->object.get());
+    mEntries.erase(it);
+}
+
+std::unique_ptr<SceneryObject> ObjectCollection::Take(const QString& key) {
+    const auto found = mByKey.find(key);
+    if (found == mByKey.end())
+        return nullptr;
+    const List::iterator it = found.value();
+    std::unique_ptr<SceneryObject> object = std::move(it->object);
+    mByKey.erase(found);
+    mByObject.remove(object.get());
+    mEntries.erase(it);
+    return object;
+}
+
+std::unique_ptr<SceneryObject> ObjectCollection::Take(const SceneryObject* object) {
+    const auto found = mByObject.constFind(object);
+    return found == mByObject.constEnd() ? nullptr : Take(found.value()->key);
+}
+
+bool ObjectCollection::Remove(const QString& key) {
+    const auto found = mByKey.constFind(key);
+    if (found == mByKey.constEnd())
+        return false;
+    erase(found.value());
+    return true;
+}
+
+bool ObjectCollection::Remove(const SceneryObject* object) {
+    const auto found = mByObject.constFind(object);
+    if (found == mByObject.constEnd())
+        return false;
+    erase(found.value());
+    return true;
+}
+
+void ObjectCollection::Clear() {
+    mByKey.clear();
+    mByObject.clear();
+    mEntries.clear();
+}
+
+bool ObjectCollection::Rekey(SceneryObject& object) {
+    const auto found = mByObject.constFind(&object);
+    if (found == mByObject.constEnd())
+        return false;
+    const List::iterator it = found.value();
+    const int32_t originalIndex = object.Index();
+    QString key = object.keystring();
+    while (key != it->key && mByKey.contains(key)) {
+        object.setIndex(object.Index() + 1);
+        const QString next = object.keystring();
+        if (next == key) {
+            object.setIndex(originalIndex);
+            return false;
+        }
+        key = next;
+    }
+    if (key == it->key)
+        return true;
+    mByKey.remove(it->key);
+    it->key = key;
+    mByKey.insert(key, it);
+    return true;
+}
+
+void ObjectCollection::ForEach(const std::function<void(SceneryObject&)>& visit) {
+    struct Visit {
+        const SceneryObject* object;
+        uint64_t serial;
+    };
+    std::vector<Visit> order;
+    order.reserve(mEntries.size());
+    for (const Entry& entry : mEntries)
+        order.push_back({entry.object.get(), entry.serial});
+    for (const Visit& item : order) {
+        const auto found = mByObject.constFind(item.object);
+        if (found == mByObject.constEnd() || found.value()->serial != item.serial)
+            continue;
+        visit(*found.value()->object);
+    }
+}
+
+} // namespace vmk

@@ -1,0 +1,211 @@
+#include "core/project_line_reader.h"
+
+#include "core/numbers.h"
+#include "platform/text_codec.h"
+#include "platform/user_prompts.h"
+
+#include <QFile>
+#include <algorithm>
+#include <exception>
+
+namespace vmk {
+
+int64_t gLoadFileLength = 0;
+int64_t gLoadBytesRead = 0;
+int32_t gLoadPercent = 0;
+int32_t gLoadPercentShown = 0;
+std::function<void(int32_t percent)> gLoadProgressDisplay;
+
+TextLineFile::TextLineFile(QStringList lines) : mLines(std::move(lines)) {
+    for (const QString& line : mLines)
+        mLength += line.size() + 2;
+}
+
+bool TextLineFile::Open(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    mLines = splitLines(decodeWindows1252(bytes));
+    mNext = 0;
+    mLength = bytes.size();
+    return true;
+}
+
+QString TextLineFile::ReadLine() {
+    return AtEnd() ? QString() : mLines.at(mNext++);
+}
+
+namespace {
+
+constexpr int kFirstKrvSlots = 11; // indices 0..10 always exist
+
+// Bytes read, the percentage of the file, and the progress bar when the whole
+// percentage changed. A file with LF line ends counts more bytes than it holds,
+// so the percentage is kept within the bar's 0..100.
+void countLoadProgress(const QString& line) {
+    gLoadBytesRead += line.size() + 2;
+    if (gLoadFileLength <= 0)
+        return;
+    const double share = static_cast<double>(gLoadBytesRead) / gLoadFileLength * 100;
+    gLoadPercent = std::clamp(CLng(std::min(share, 100.0)), 0, 100);
+    if (gLoadPercent != gLoadPercentShown) {
+        if (gLoadProgressDisplay)
+            gLoadProgressDisplay(gLoadPercent);
+        gLoadPercentShown = gLoadPercent;
+    }
+}
+
+// Stores the next token of a project-file line at index count + 1.
+void keepKrvToken(QStringList& tokens, int& count, const QString& token) {
+    ++count;
+    if (count < tokens.size())
+        tokens[count] = token;
+    else
+        tokens.append(token);
+}
+
+// Splits one project-file line into tokens 1..n of the list; returns n.
+int splitKrvLine(const QString& line, QStringList& tokens) {
+    int count = 0;
+    if (!line.contains(QLatin1Char('"'))) {
+        // Without quotes a token is a run of characters other than blanks, and
+        // the first ";" ends the line: cut the tokens out whole.
+        qsizetype end = line.indexOf(QLatin1Char(';'));
+        if (end < 0)
+            end = line.size();
+        qsizetype i = 0;
+        while (i < end) {
+            while (i < end && line.at(i) == QLatin1Char(' '))
+                ++i;
+            const qsizetype start = i;
+            while (i < end && line.at(i) != QLatin1Char(' '))
+                ++i;
+            if (i > start)
+                keepKrvToken(tokens, count, line.mid(start, i - start));
+        }
+        return count;
+    }
+    QString token;
+    auto keep = [&] {
+        if (!token.isEmpty())
+            keepKrvToken(tokens, count, token);
+        token.clear();
+    };
+    bool quoted = false;
+    for (const QChar ch : line) {
+        if (ch == QLatin1Char(' ')) {
+            keep(); // a blank ends a token, inside quotes too
+        } else if (ch == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (quoted) {
+            token += ch;
+        } else if (ch == QLatin1Char(';')) {
+            keep();
+            return count;
+        } else {
+            token += ch;
+        }
+    }
+    keep(); // the end of the line closes the last token
+    return count;
+}
+
+// Splits a macro-file line at blanks and tabs into upper-cased tokens from
+// index 0; when semicolonEndsLine, an unquoted ";" ends the line.
+QStringList splitMacroLine(const QString& text, bool semicolonEndsLine) {
+    QStringList tokens;
+    QString token;
+    auto keep = [&] {
+        if (!token.isEmpty())
+            tokens.append(token.toUpper());
+        token.clear();
+    };
+    const QString line = text + QLatin1Char(' ');
+    for (const QChar ch : line) {
+        if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t')) {
+            keep();
+        } else if (semicolonEndsLine && ch == QLatin1Char(';')) {
+            keep();
+            break;
+        } else {
+            token += ch;
+        }
+    }
+    return tokens;
+}
+
+void readMacroLines(QStringList& tokens, int32_t& lineCount, int& tokenCount, int16_t& endOfFile,
+                    TextLineFile& file, bool untilTokens, bool semicolonEndsLine) {
+    tokens.clear();
+    tokenCount = 0;
+    endOfFile = file.AtEnd() ? -1 : 0;
+    while (endOfFile == 0) {
+        const QString line = file.ReadLine();
+        ++lineCount;
+        tokens = splitMacroLine(line, semicolonEndsLine);
+        tokenCount = static_cast<int>(tokens.size());
+        endOfFile = file.AtEnd() ? -1 : 0;
+        if (!untilTokens || tokenCount > 0)
+            break;
+    }
+}
+
+} // namespace
+
+void LectureLigneKrv(QStringList& tokens, int32_t& lineCount, int& tokenCount, TextLineFile& file) {
+    tokenCount = 0;
+    // The caller's list is reused line after line; it grows only for long lines.
+    tokens.resize(kFirstKrvSlots);
+    for (QString& token : tokens)
+        token.clear();
+    try {
+        while (tokenCount == 0 && !file.AtEnd()) {
+            const QString line = file.ReadLine();
+            countLoadProgress(line);
+            ++lineCount;
+            tokenCount = splitKrvLine(line, tokens);
+        }
+        tokens[1] = tokens[1].toUpper();
+    } catch (const std::exception& error) {
+        MsgBox(QStringLiteral("In LectureLigneKrv... Error: ") +
+                   QString::fromLocal8Bit(error.what()),
+               BoxButtons::OK, BoxIcon::Exclamation, QStringLiteral("Vellumark Error"));
+    }
+}
+
+void ReadTokenLine(QStringList& tokens, int32_t& lineCount, int& tokenCount, int16_t& endOfFile,
+                   TextLineFile& file) {
+    readMacroLines(tokens, lineCount, tokenCount, endOfFile, file, false, false);
+}
+
+void ReadMacroLine(QStringList& tokens, int32_t& lineCount, int& tokenCount, int16_t& endOfFile,
+                   TextLineFile& file) {
+    readMacroLines(tokens, lineCount, tokenCount, endOfFile, file, true, true);
+}
+
+QString KrvLineOfTokens(const QStringList& tokens) {
+    QString line;
+    for (qsizetype i = 1; i < tokens.size(); ++i) {
+        const QString& token = tokens.at(i);
+        if (token.isEmpty())
+            continue;
+        if (!line.isEmpty())
+            line += QLatin1Char(' ');
+        if (token.contains(QLatin1Char(';')))
+            line += QLatin1Char('"') + token + QLatin1Char('"');
+        else
+            line += token;
+    }
+    return line;
+}
+
+} // namespace vmk

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace vmk {
+
+class SceneryModelClass;
+class WindowClass;
+
+// The one interface every kind of scenery object implements. The map window,
+// the project reader and writer, the generator, the importer, the object tree,
+// the selection list and shift-and-rotate reach objects only through it.
+// Members are declared in the interface's slot order.
+//
+// Each kind keeps its data in one private record (mStruct) and exchanges it
+// whole with the kind's one global edit record through TransferToStruct and
+// TransferFromStruct; editors, the generator and the importer read and change
+// only that edit record.
+class SceneryObject {
+public:
+    virtual ~SceneryObject();
+
+    // 0: a new, empty object of the same class (creation defaults only). A copy
+    // is made as: copy = source.Duplicate(); copy.ConstructObject(model, window,
+    // ""); source.TransferToStruct(); copy.TransferFromStruct().
+    virtual std::unique_ptr<SceneryObject> Duplicate() const = 0;
+    // 1: the empty text in every kind.
+    virtual QString CreateSCASM(SceneryModelClass& nScenery, int16_t mode);
+    // 2: the object's part of the generated XML for one pass (1 editor preview
+    // from the edit record, 2 top level, 3 inside the airport, 4 edge lights,
+    // 5 and 6 a runway's ILS, 7 the SCASM side file); empty when none.
+    virtual QString CreateXML(SceneryModelClass& nScenery, int16_t mode) = 0;
+    // 3: a new object: counts it in the model (CountNewObject gives its Index),
+    // places it at the window's cursor and takes the defaults of the window's
+    // colours and the current airport. nType is always empty.
+    virtual void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
+                                 const QString& nType) = 0;
+    // 4: asks for confirmation (ConfirmDeleteObject); true when the caller is
+    // to remove the object from the collection.
+    virtual bool DeleteObject(SceneryModelClass& nScenery) = 0;
+    // 5: distance in metres from the map point to the object; sets
+    // InDragOutline when within DragPixels x Zoom. x, y: the pointer's pixel.
+    virtual double DistanceFromPoint(double cMapX, double cMapY, double x, double y,
+                                     double Zoom) = 0;
+    // 6: draws on the map picture pic (picTemp, a second picture some kinds
+    // use, may be null). mObjColor other than the window's selection colour is
+    // replaced by the object's own colour. penmode: 13 copy, 7 XOR, 0 keep
+    // (SetDrawMode). nSelected -1 draws the selection.
+    virtual void DrawObject(QPainter& pic, QPainter* picTemp, int32_t mObjColor,
+                            WindowClass& nWindow, int16_t nSelected, SceneryModelClass& nScenery,
+                            int16_t penmode) = 0;
+    // 7: the kind's modal editor by the editing pattern (RunEditor).
+    virtual void EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) = 0;
+    // 8: both increments 0: move to (xctr, yctr); otherwise move by them.
+    virtual void MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
+                            double incrY) = 0;
+    // 9: one key line of the object's project-file section: params[1] the key
+    // in upper case, params[2] "=", params[3] on the values. Lines whose key
+    // the kind does not know (the next section's header among them) are ignored.
+    virtual void ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) = 0;
+    // 10: the frame's edit commands for a selected object of this kind
+    // (ApplySelectMenuOptions).
+    virtual void SetSelectMenuOptions(WindowClass& nWindow) = 0;
+    // 11: one line describing the object for messages and lists.
+    virtual QString Ident() const = 0;
+    // 12: kinds made of a list of points insert a point after the selected one.
+    virtual bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) = 0;
+    // 13: completes the object after loading, importing, moving or shifting.
+    virtual void InitializeObject(SceneryModelClass& nScenery) = 0;
+    // 14, 15: the object's record to and from the kind's edit record, whole.
+    virtual void TransferToStruct() = 0;
+    virtual void TransferFromStruct() = 0;
+    // 16: the object's project-file section appended to the lines of the file
+    // being written: mode 0 header, key lines and a closing " " line; mode 1
+    // the key lines only.
+    virtual void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) = 0;
+    // 17: kinds with a heading turn it by orientation degrees (RotateHeading).
+    virtual void RotateObject(double orientation, SceneryModelClass& nScenery) = 0;
+    // 18: repairs values after a load (a colour of 0, a range of 0...).
+    virtual void CheckParameters(WindowClass& hWindow) = 0;
+    // 19, 20: kinds made of a list of points select the next / previous point.
+    virtual void MoveNext() = 0;
+    virtual void MovePrevious() = 0;
+    // 21: kinds made of a list of points give the selected point, its number
+    // and DragPixels as radius, and true; point kinds their position, 0, 0, false.
+    virtual bool GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) = 0;
+    // 22: displaylayer := the kind's default layer.
+    virtual void ResetDefaultLayer();
+    // 23: mode 0 display colour from the window's scheme; mode 1 fill colour
+    // := the scheme's background.
+    virtual void ResetColors(int16_t mode, WindowClass& nWindow) = 0;
+    // 24: does nothing in every kind.
+    virtual void SelectionList(QTreeWidget& lst);
+    // 25: one child node under tnode (AddObjectTreeNode).
+    virtual void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) = 0;
+    // 26: map position and UTM from latitude and longitude.
+    virtual void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) = 0;
+
+    // Properties. Decimal degrees, south and west negative; 0 for kinds made
+    // of a list of points.
+    virtual double latitude() const = 0;
+    virtual void setLatitude(double value) = 0;
+    virtual double longitude() const = 0;
+    virtual void setLongitude(double value) = 0;
+    // The ICAO ident of the airport the object belongs to.
+    virtual QString ICAOIdent() const = 0;
+    virtual void setICAOIdent(const QString& value) = 0;
+    virtual bool AirportObjectFlag() const = 0;
+    virtual void setAirportObjectFlag(bool value) = 0;
+    // Kinds made of a list of points: moves and deletes act on every point.
+    virtual bool AllPointsFlag() const = 0;
+    virtual void setAllPointsFlag(bool value) = 0;
+    // Set by DistanceFromPoint when the pointer is within the drag radius.
+    virtual bool InDragOutline() const = 0;
+    virtual void setInDragOutline(bool value) = 0;
+    // The object's number within its kind; part of keystring.
+    virtual int32_t Index() const = 0;
+    virtual void setIndex(int32_t value) = 0;
+    // Takes part in generation.
+    virtual bool active() const = 0;
+    virtual void setActive(bool value) = 0;
+    // Map layer 1..10.
+    virtual int16_t displaylayer() const = 0;
+    virtual void setDisplaylayer(int16_t value) = 0;
+    // The key in the document's collection, computed on every read
+    // (MakeKeystring); there is no setter.
+    virtual QString keystring() const;
+    // The kind word; there is no setter.
+    virtual QString otype() const = 0;
+    // Map position in metres east and north of the reference point; for kinds
+    // made of a list of points, the first point.
+    virtual double posX() const = 0;
+    virtual void setPosX(double value) = 0;
+    virtual double posY() const = 0;
+    virtual void setPosY(double value) = 0;
+};
+
+// The otype of the null object, the word every test for "no object" compares.
+inline const QString kNothing = QStringLiteral("NOTHING");
+// True for the null object (and for no object at all).
+bool IsNothing(const SceneryObject* object);
+
+// Routines every kind uses to keep the interface's contract.
+
+// ConstructObject's count: the kind's counter in the model goes up by one and
+// its new value is the object's Index. 0 for a word of no kind.
+int32_t CountNewObject(SceneryModelClass& nScenery, const QString& otype);
+// DeleteObject's question: "Delete Object: " + Ident, Yes/No; true on Yes.
+bool AskDeleteObject(const SceneryObject& object);
+// The kind's counter goes down by one (a confirmed delete).
+void UncountObject(SceneryModelClass& nScenery, const QString& otype);
+// AskDeleteObject, and on Yes UncountObject with the object's otype.
+bool ConfirmDeleteObject(const SceneryObject& object, SceneryModelClass& nScenery);
+// The map point under the window's last click, where new objects are placed.
+QPointF CursorMapPosition(const WindowClass& nWindow);
+// A heading turned by orientation degrees and brought back into 0..360:
+// 350 + 20 gives 10, 10 - 20 gives 350, 340 + 20 gives 360 (not 0).
+double RotateHeading(double heading, double orientation);
+// Sets the painter's draw mode: 7 exclusive-or (drawing twice erases; the
+// painter must be on a raster QImage), 13 and any other positive mode copy
+// pen, 0 leaves the mode as it is.
+void SetDrawMode(QPainter& pic, int16_t penmode);
+
+// The editing pattern of every kind: the object's record into the kind's edit
+// record, the editor shown modally (it sets gCancelFlag), and the record taken
+// back unless gCancelFlag is -1.
+void RunEditor(SceneryObject& object, const std::function<void()>& showEditorModally);
+
+// The frame's side of SetSelectMenuOptions: selectEntireCaption is the caption
+// of the "select entire" command for kinds made of a list of points ("Select
+// Entire Apron"), empty for the others. The frame installs the handler; until
+// then the call does nothing.
+using SelectMenuHandler =
+    std::function<void(WindowClass& nWindow, const QString& selectEntireCaption)>;
+void SetSelectMenuHandler(SelectMenuHandler handler);
+void ApplySelectMenuOptions(WindowClass& nWindow, const QString& selectEntireCaption);
+
+} // namespace vmk

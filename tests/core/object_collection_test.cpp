@@ -1,0 +1,156 @@
+#include "core/blank_object.h"
+#include "core/fake_scenery_object.h"
+#include "core/object_collection.h"
+
+#include <gtest/gtest.h>
+
+namespace vmk {
+
+using test::FakeObject;
+
+namespace {
+std::unique_ptr<SceneryObject> fake(const char* otype, int32_t index, const char* icao = "") {
+    return std::make_unique<FakeObject>(QString::fromLatin1(otype), index,
+                                        QString::fromLatin1(icao));
+}
+
+QStringList keysInOrder(const ObjectCollection& objects) {
+    QStringList keys;
+    for (auto it = objects.begin(); it != objects.end(); ++it)
+        keys.append(it.key());
+    return keys;
+}
+
+SceneryObject* add(ObjectCollection& objects, std::unique_ptr<SceneryObject> object) {
+    const QString key = object->keystring();
+    return objects.Add(key, object);
+}
+} // namespace
+
+TEST(ObjectCollectionTest, KeepsOrderOfAdditionAndFindsByKey) {
+    ObjectCollection objects;
+    SceneryObject* vor = add(objects, fake("VOR", 2));
+    SceneryObject* runway = add(objects, fake("Runway", 1, "XXXX"));
+    SceneryObject* ndb = add(objects, fake("NDB", 1));
+    EXPECT_EQ(objects.Count(), 3);
+    EXPECT_EQ(keysInOrder(objects), QStringList({"VOR00002", "RunwayXXXX00001", "NDB00001"}));
+    EXPECT_EQ(objects.Item("RunwayXXXX00001"), runway);
+    EXPECT_EQ(objects.Item("VOR00002"), vor);
+    EXPECT_EQ(objects.Item("vor00002"), nullptr); // keys are exact
+    EXPECT_EQ(objects.KeyOf(ndb), "NDB00001");
+    std::vector<SceneryObject*> walked;
+    for (SceneryObject& object : objects)
+        walked.push_back(&object);
+    EXPECT_EQ(walked, (std::vector<SceneryObject*>{vor, runway, ndb}));
+}
+
+TEST(ObjectCollectionTest, TakenKeyIsRefusedAndTheObjectStaysWithTheCaller) {
+    ObjectCollection objects;
+    add(objects, fake("VOR", 1));
+    auto second = fake("VOR", 1);
+    EXPECT_EQ(objects.Add("VOR00001", second), nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(objects.Count(), 1);
+}
+
+TEST(ObjectCollectionTest, RemovingKeepsTheOthersInOrderWithTheirNumbers) {
+    ObjectCollection objects;
+    for (int i = 1; i <= 4; ++i)
+        add(objects, fake("VOR", i));
+    EXPECT_TRUE(objects.Remove("VOR00002"));
+    EXPECT_FALSE(objects.Remove("VOR00002"));
+    auto taken = objects.Take(objects.Item("VOR00004"));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->Index(), 4);
+    EXPECT_FALSE(objects.Contains(taken.get()));
+    EXPECT_EQ(keysInOrder(objects), QStringList({"VOR00001", "VOR00003"}));
+    // A freed key can be used again; the new object goes to the end.
+    add(objects, fake("VOR", 2));
+    EXPECT_EQ(keysInOrder(objects), QStringList({"VOR00001", "VOR00003", "VOR00002"}));
+    objects.Clear();
+    EXPECT_TRUE(objects.isEmpty());
+    EXPECT_EQ(objects.Item("VOR00001"), nullptr);
+}
+
+TEST(ObjectCollectionTest, AddWithIndexBumpRaisesIndexUntilKeyIsFree) {
+    ObjectCollection objects;
+    add(objects, fake("VOR", 1));
+    add(objects, fake("VOR", 2));
+    add(objects, fake("VOR", 4));
+    auto pasted = fake("VOR", 1);
+    SceneryObject* filed = objects.AddWithIndexBump(pasted);
+    ASSERT_NE(filed, nullptr);
+    EXPECT_EQ(filed->Index(), 3);
+    EXPECT_EQ(objects.KeyOf(filed), "VOR00003");
+    auto next = fake("VOR", 3);
+    EXPECT_EQ(objects.AddWithIndexBump(next)->Index(), 5);
+}
+
+TEST(ObjectCollectionTest, AddWithIndexBumpGivesUpWhenTheKeyIgnoresTheIndex) {
+    ObjectCollection objects;
+    std::unique_ptr<SceneryObject> first = std::make_unique<BlankClass>();
+    ASSERT_NE(objects.AddWithIndexBump(first), nullptr);
+    std::unique_ptr<SceneryObject> second = std::make_unique<BlankClass>();
+    EXPECT_EQ(objects.AddWithIndexBump(second), nullptr); // no endless loop
+    EXPECT_NE(second, nullptr);
+}
+
+TEST(ObjectCollectionTest, RekeyFilesAnObjectUnderItsNewKeyInPlace) {
+    ObjectCollection objects;
+    add(objects, fake("VOR", 1));
+    SceneryObject* runway = add(objects, fake("Runway", 1, "AAAA"));
+    add(objects, fake("NDB", 1));
+    runway->setICAOIdent(QStringLiteral("BBBB"));
+    EXPECT_TRUE(objects.Rekey(*runway));
+    EXPECT_EQ(objects.Item("RunwayBBBB00001"), runway);
+    EXPECT_FALSE(objects.Contains("RunwayAAAA00001"));
+    EXPECT_EQ(keysInOrder(objects), QStringList({"VOR00001", "RunwayBBBB00001", "NDB00001"}));
+    EXPECT_TRUE(objects.Rekey(*runway)); // unchanged key: nothing to do
+}
+
+TEST(ObjectCollectionTest, RekeyOntoATakenKeyRaisesTheIndex) {
+    ObjectCollection objects;
+    add(objects, fake("Runway", 1, "BBBB"));
+    add(objects, fake("Runway", 2, "BBBB"));
+    SceneryObject* moved = add(objects, fake("Runway", 1, "AAAA"));
+    moved->setICAOIdent(QStringLiteral("BBBB"));
+    EXPECT_TRUE(objects.Rekey(*moved));
+    EXPECT_EQ(moved->Index(), 3);
+    EXPECT_EQ(objects.Item("RunwayBBBB00003"), moved);
+    EXPECT_EQ(objects.Count(), 3);
+
+    FakeObject stranger;
+    EXPECT_FALSE(objects.Rekey(stranger));
+}
+
+// Binding ILS into runways removes objects during a walk over the collection:
+// every object present at the start and still present is visited once.
+TEST(ObjectCollectionTest, ForEachSurvivesRemovalsAndAdditions) {
+    ObjectCollection objects;
+    for (int i = 1; i <= 6; ++i)
+        add(objects, fake("ILS", i));
+    QList<int32_t> visited;
+    objects.ForEach([&](SceneryObject& object) {
+        visited.append(object.Index());
+        if (object.Index() == 2) {
+            objects.Remove(&object);      // the current one
+            objects.Remove("ILS00005");   // one not yet visited
+            add(objects, fake("ILS", 7)); // added during the walk: not visited,
+            add(objects, fake("ILS", 8)); // even at a freed object's address
+        }
+    });
+    EXPECT_EQ(visited, QList<int32_t>({1, 2, 3, 4, 6}));
+    EXPECT_EQ(keysInOrder(objects), QStringList({"ILS00001", "ILS00003", "ILS00004", "ILS00006",
+                                                 "ILS00007", "ILS00008"}));
+}
+
+TEST(ObjectCollectionTest, MovedCollectionKeepsItsIndexes) {
+    ObjectCollection objects;
+    SceneryObject* vor = add(objects, fake("VOR", 1));
+    ObjectCollection moved(std::move(objects));
+    EXPECT_EQ(moved.Item("VOR00001"), vor);
+    EXPECT_TRUE(moved.Remove(vor));
+    EXPECT_TRUE(moved.isEmpty());
+}
+
+} // namespace vmk
