@@ -11,6 +11,7 @@ int16_t gShiftAtStart = 0;
 int16_t gCtrlAtStart = 0;
 int16_t gCheckDisplayFlag = 0;
 QString gLastAPIDirectory;
+QString gAPIFilename;
 
 void InitAppVersion() {
     gAppVersion.Major = VMK_VERSION_MAJOR;
@@ -34,7 +35,9 @@ QString BoxTitle(const QString& suffix) {
     return QStringLiteral("Vellumark ") + versionText() + suffix;
 }
 
-QString ErrorTitle() { return BoxTitle(QStringLiteral(" Error")); }
+QString ErrorTitle() {
+    return BoxTitle(QStringLiteral(" Error"));
+}
 
 QString LegacyErrorTitle() {
     return QStringLiteral("Aerodex ") + versionText() + QStringLiteral(" Error");

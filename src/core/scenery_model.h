@@ -10,6 +10,15 @@ namespace vmk {
 // collection of its objects.
 class SceneryModelClass {
 public:
+    // File names: the root of every output file and the output names made from it
+    QString RootFilename;
+    QString XMLFilename;
+    QString ExcludeSCASMFilename;
+    QString BGLFilename;
+    QString SceneryXCLFilename;
+    QString ExcludeBGLFilename;
+    QString ExcludeFilenameRoot;
+
     // Reference point and projection
     LatLonClass centerLat;
     LatLonClass centerLon;
