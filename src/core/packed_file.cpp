@@ -119,13 +119,19 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> DecompressBytes(const QByteArray& packed) {
+std::optional<QByteArray> DecodeCodeStream(const QByteArray& packed) {
     if (packed.size() > kSizeLimit)
         return std::nullopt;
     const auto codes = unpackCodes(packed);
     if (!codes)
         return std::nullopt;
-    const auto bytes = decodePairs(*codes);
+    return decodePairs(*codes);
+}
+
+std::optional<QByteArray> ExpandRunLength(const QByteArray& bytes) { return expandRuns(bytes); }
+
+std::optional<QByteArray> DecompressBytes(const QByteArray& packed) {
+    const auto bytes = DecodeCodeStream(packed);
     if (!bytes)
         return std::nullopt;
     return expandRuns(*bytes);

@@ -19,7 +19,12 @@ namespace vmk {
 // The packed file, the stage-1 bytes and the code list (two bytes a code) are
 // each limited to 130000 bytes.
 
-// Unpacks packed bytes; empty when they break the format or a limit.
+// Stage 1 alone: the bytes the code pairs stand for; empty when a dictionary
+// code stands second in a pair or a limit is passed.
+std::optional<QByteArray> DecodeCodeStream(const QByteArray& packed);
+// Stage 2 alone: the run-length layer undone; empty when a run passes the end.
+std::optional<QByteArray> ExpandRunLength(const QByteArray& bytes);
+// Both stages; empty when the data break the format or a limit.
 std::optional<QByteArray> DecompressBytes(const QByteArray& packed);
 
 // Unpacks source into target (replacing it). True when the target was written;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace vmk {
 
@@ -22,6 +23,22 @@ QString collisionName(const QString& target, int attempt) {
     const QString copy =
         attempt == 1 ? QStringLiteral(" - Copy") : QStringLiteral(" - Copy (%1)").arg(attempt);
     return info.dir().filePath(base + copy + suffix);
+}
+
+// The desktop's home trash ($XDG_DATA_HOME/Trash) made ready, as the trash
+// rules allow any program to do. Without it Qt would file a trashed file under
+// "files" in the current folder instead of failing.
+void prepareHomeTrash() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return;
+    const QString trash = data + QStringLiteral("/Trash");
+    if (QFileInfo(trash + QStringLiteral("/files")).isDir() &&
+        QFileInfo(trash + QStringLiteral("/info")).isDir())
+        return;
+    QDir().mkpath(trash + QStringLiteral("/files"));
+    QDir().mkpath(trash + QStringLiteral("/info"));
+    QFile::setPermissions(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace
@@ -82,9 +99,16 @@ bool deleteToTrash(const QString& path, QString* pathInTrash, QString* error) {
         setError(error, QStringLiteral("The file does not exist: ") + path);
         return false;
     }
+    prepareHomeTrash();
     QFile file(path);
     if (!file.moveToTrash()) {
         setError(error, file.errorString());
+        return false;
+    }
+    if (QFileInfo(file.fileName()).isRelative()) {
+        // No trash could be found after all: put the file back where it was.
+        QFile::rename(file.fileName(), path);
+        setError(error, QStringLiteral("No trash folder is available"));
         return false;
     }
     if (pathInTrash)
