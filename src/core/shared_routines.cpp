@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "platform/user_prompts.h"
 
+#include <QAbstractSpinBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -29,9 +30,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn)
-            if (auto* box = qobject_cast<QLineEdit*>(watched))
-                QTimer::singleShot(0, box, [box] { SelectAllText(box); });
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, [box] { SelectAllText(box); });
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched))
+            QTimer::singleShot(0, spin, [spin] { spin->selectAll(); });
         return false;
     }
 };
@@ -100,6 +104,10 @@ void SelectAllTextOnFocus(QWidget* dialog) {
     // Installing the same filter again moves it, it never doubles.
     for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
         box->installEventFilter(filter);
+    // A number box hands its focus to its inner line edit without an event the
+    // filter above could see.
+    for (QAbstractSpinBox* spin : dialog->findChildren<QAbstractSpinBox*>())
+        spin->installEventFilter(filter);
 }
 
 QString TreeNodeKey(const QTreeWidgetItem* node) {
