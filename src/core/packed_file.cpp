@@ -128,7 +128,9 @@ std::optional<QByteArray> DecodeCodeStream(const QByteArray& packed) {
     return decodePairs(*codes);
 }
 
-std::optional<QByteArray> ExpandRunLength(const QByteArray& bytes) { return expandRuns(bytes); }
+std::optional<QByteArray> ExpandRunLength(const QByteArray& bytes) {
+    return expandRuns(bytes);
+}
 
 std::optional<QByteArray> DecompressBytes(const QByteArray& packed) {
     const auto bytes = DecodeCodeStream(packed);

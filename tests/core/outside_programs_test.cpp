@@ -59,8 +59,8 @@ TEST_F(OutsideProgramsTest, ExecCMDOfAMissingProgramShowsTheGeneralErrorBox) {
     EXPECT_FALSE(ExecCMD(command, kShowNormal, 0));
     ASSERT_EQ(testPrompts().boxCount(), 1);
     const BoxRequest box = testPrompts().lastBox();
-    EXPECT_EQ(box.text, "Shelled process general error : 2\r\n\"" + dir.filePath("no tool.exe") +
-                            "\" -x");
+    EXPECT_EQ(box.text,
+              "Shelled process general error : 2\r\n\"" + dir.filePath("no tool.exe") + "\" -x");
     EXPECT_EQ(box.icon, BoxIcon::Information);
     EXPECT_EQ(box.title, ErrorTitle());
 
@@ -204,9 +204,9 @@ TEST(NewGUIDTest, UpperCaseEightFourFourSixteen) {
     const QString b = NewGUID();
     EXPECT_TRUE(form.match(a).hasMatch()) << a.toStdString();
     EXPECT_NE(a, b);
-    EXPECT_EQ(GUIDText(QUuid(0x0000ABCD, 0x00EF, 0x0001, 0x01, 0x02, 0x0A, 0x00, 0xFF, 0x10, 0x0F,
-                             0x80)),
-              "0000ABCD-00EF-0001-01020A00FF100F80");
+    EXPECT_EQ(
+        GUIDText(QUuid(0x0000ABCD, 0x00EF, 0x0001, 0x01, 0x02, 0x0A, 0x00, 0xFF, 0x10, 0x0F, 0x80)),
+        "0000ABCD-00EF-0001-01020A00FF100F80");
 }
 
 } // namespace vmk

@@ -48,11 +48,11 @@ class NormalizePathTest : public ::testing::TestWithParam<TextCase> {};
 TEST_P(NormalizePathTest, GivesTheComparisonForm) {
     EXPECT_EQ(NormalizePath(QString::fromUtf8(GetParam().in)), QString::fromUtf8(GetParam().out));
 }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NormalizePathTest,
-    ::testing::Values(TextCase{"C:\\\\Macros\\\\x.api", "C:\\MACROS\\\\X.API"},
-                      TextCase{" \"C:\\Macros\\My Macro.api\" ", "C:\\MACROS\\MY MACRO.API"},
-                      TextCase{"&abc", "&ABC"}));
+INSTANTIATE_TEST_SUITE_P(Cases, NormalizePathTest,
+                         ::testing::Values(TextCase{"C:\\\\Macros\\\\x.api", "C:\\MACROS\\\\X.API"},
+                                           TextCase{" \"C:\\Macros\\My Macro.api\" ",
+                                                    "C:\\MACROS\\MY MACRO.API"},
+                                           TextCase{"&abc", "&ABC"}));
 
 TEST(NormalizePathUseTest, ComparisonFormIsNotForOpening) {
     // On this machine the upper-cased form names no file; the stored text,
@@ -103,9 +103,8 @@ TEST(DensityCodeTest, WordsAndDigits) {
     const struct {
         const char* text;
         int code;
-    } cases[] = {{" dense ", 3}, {"VERYSPARSE", 0}, {"sparse", 1}, {"Normal", 2},
-                 {"VeryDense", 4}, {"4", 4},        {"2", 2},      {"5", 0},
-                 {"thick", 0},    {"", 0}};
+    } cases[] = {{" dense ", 3}, {"VERYSPARSE", 0}, {"sparse", 1}, {"Normal", 2}, {"VeryDense", 4},
+                 {"4", 4},       {"2", 2},          {"5", 0},      {"thick", 0},  {"", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(DensityCode(c.text), c.code) << c.text;
 }

@@ -55,9 +55,9 @@ TEST_F(ProcessRunnerTest, ArgumentsGoAsTheyStandInTheWorkingFolder) {
     command.arg("a b").arg("\"quoted\"").arg("x; touch hacked").arg("$(id)").arg("").inFolder(work);
     const ProcessResult result = ProcessRunner().run(command);
     ASSERT_EQ(result.outcome, Outcome::Finished);
-    EXPECT_EQ(tool.log(), QStringList({"cwd=" + QFileInfo(work).canonicalFilePath(), "arg=a b",
-                                       "arg=\"quoted\"", "arg=x; touch hacked", "arg=$(id)",
-                                       "arg=", "end"}));
+    EXPECT_EQ(tool.log(),
+              QStringList({"cwd=" + QFileInfo(work).canonicalFilePath(), "arg=a b",
+                           "arg=\"quoted\"", "arg=x; touch hacked", "arg=$(id)", "arg=", "end"}));
     EXPECT_FALSE(QFileInfo::exists(work + "/hacked"));
     EXPECT_EQ(command.commandLine(),
               tool.path() + " \"a b\" \"quoted\" \"x; touch hacked\" $(id) \"\"");
@@ -170,17 +170,18 @@ TEST_F(ProcessRunnerTest, ExeRunsThroughWineWithWindowsPaths) {
 TEST_F(ProcessRunnerTest, ExeRunsDirectlyWithoutWine) {
     FakeToolCopy tool(dir.path(), "Tool.Exe", {"out native"});
     EXPECT_FALSE(planLaunch(ProcessCommand(tool.path())).throughWine);
-    EXPECT_EQ(ProcessRunner().run(ProcessCommand(tool.path()), ProcessRunner::Output::Merged).output,
-              "native\r\n");
+    EXPECT_EQ(
+        ProcessRunner().run(ProcessCommand(tool.path()), ProcessRunner::Output::Merged).output,
+        "native\r\n");
 }
 
 TEST_F(ProcessRunnerTest, DetachedStartReturnsAtOnce) {
     FakeToolCopy tool(dir.path(), "tool", {"sleep 1500"});
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(ProcessRunner::startDetached(ProcessCommand(tool.path()).inFolder(dir.path()))
-                  .outcome,
-              Outcome::Finished);
+    EXPECT_EQ(
+        ProcessRunner::startDetached(ProcessCommand(tool.path()).inFolder(dir.path())).outcome,
+        Outcome::Finished);
     EXPECT_LT(clock.elapsed(), 1000);
     ASSERT_TRUE(tool.waitForLog());
     EXPECT_EQ(tool.log().first(), "cwd=" + QFileInfo(dir.path()).canonicalFilePath());
@@ -211,8 +212,7 @@ TEST_F(ProcessRunnerTest, ProgramUnderWineIsFoundByItsWindowsPath) {
     addProcess("1", QByteArray("/usr/bin/bash\0-l\0", 17));
     addProcess("4242", QByteArray("C:\\Program Files\\Microsoft Games\\FS9\\FS9.exe\0", 45));
     QDir().mkpath(proc + "/self");
-    EXPECT_TRUE(
-        isProgramRunning("c:\\program files\\microsoft games\\FS9\\fs9.exe", proc));
+    EXPECT_TRUE(isProgramRunning("c:\\program files\\microsoft games\\FS9\\fs9.exe", proc));
     EXPECT_TRUE(isProgramRunning("C:/Program Files/Microsoft Games/FS9/FS9.exe", proc));
     EXPECT_FALSE(isProgramRunning("C:\\Program Files\\Microsoft Games\\FS8\\FS9.exe", proc));
     EXPECT_FALSE(isProgramRunning("", proc));
