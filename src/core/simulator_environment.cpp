@@ -23,8 +23,14 @@ constexpr qint64 kMagDecHeader = 136;
 constexpr qint64 kMagDecColumn = 181 * 2;
 constexpr qint64 kMagDecSize = kMagDecHeader + 360 * kMagDecColumn;
 
+// A file of the active simulator's folder; empty when no folder is set.
+QString simulatorFile(const QString& inside) {
+    const QString folder = gDesktop.ActiveConfig().FSDirectory.trimmed();
+    return folder.isEmpty() ? QString() : resolveStoredPath(folder + inside);
+}
+
 QString sceneryCfgPath() {
-    return resolveStoredPath(gDesktop.ActiveConfig().FSDirectory + QStringLiteral("\\scenery.cfg"));
+    return simulatorFile(QStringLiteral("\\scenery.cfg"));
 }
 
 // One walk through scenery.cfg for an area title.
@@ -80,11 +86,9 @@ bool readSceneryCfg(QStringList& lines, int& errorNumber, QString& errorText) {
 } // namespace
 
 QString MagDecFilePath() {
-    const ConfigurationClass& config = gDesktop.ActiveConfig();
-    const QString inside = config.fsVersion == 7
-                               ? QStringLiteral("\\scenery\\Base\\Scenery\\magdec.bgl")
-                               : QStringLiteral("\\scenery\\magdec.bgl");
-    return resolveStoredPath(config.FSDirectory + inside);
+    return simulatorFile(gDesktop.ActiveConfig().fsVersion == 7
+                             ? QStringLiteral("\\scenery\\Base\\Scenery\\magdec.bgl")
+                             : QStringLiteral("\\scenery\\magdec.bgl"));
 }
 
 std::optional<double> GetMagDec(int16_t latitude, int16_t longitude) {

@@ -49,9 +49,13 @@ QString programFileOf(const QString& program) {
 class InputBlocker : public QObject {
 public:
     explicit InputBlocker(const QList<QPointer<QWidget>>& allowed) : mAllowed(allowed) {
-        QCoreApplication::instance()->installEventFilter(this);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(this);
     }
-    ~InputBlocker() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ~InputBlocker() override {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -80,7 +80,8 @@ public:
     explicit ProcessRunner(QObject* parent = nullptr);
     ~ProcessRunner() override;
 
-    // Starts the program and returns at once; it runs on independently.
+    // Starts the program and returns at once; it runs on independently. The
+    // outcome is Finished once it was started.
     static ProcessResult startDetached(const ProcessCommand& command);
 
     // Starts the program and waits for its end. With Output::Merged its standard

@@ -111,6 +111,8 @@ TEST_F(SimulatorTest, MagDecIsNotAvailableRatherThanWrong) {
     EXPECT_EQ(GetMagDec(0, 0), -5.493);
     for (auto [lat, lon] : {std::pair{91, 0}, {-91, 0}, {0, 360}, {0, -181}})
         EXPECT_EQ(GetMagDec(int16_t(lat), int16_t(lon)), std::nullopt) << lat << " " << lon;
+    config().FSDirectory.clear(); // no simulator folder set
+    EXPECT_EQ(GetMagDec(0, 0), std::nullopt);
 }
 
 TEST_F(SimulatorTest, MagDecTexts) {
