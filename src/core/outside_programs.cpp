@@ -37,7 +37,7 @@ void reportTimeout(const ProcessCommand& command) {
            BoxButtons::OK, BoxIcon::Exclamation, ErrorTitle());
 }
 
-// Reports what the Part's routines report and tells whether the program ran.
+// Shows the box a failed start or a hung program gets and tells whether the program ran.
 bool judgeRun(const ProcessCommand& command, const ProcessResult& result) {
     switch (result.outcome) {
     case ProcessResult::Outcome::Finished:
