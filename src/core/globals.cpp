@@ -11,6 +11,7 @@ int16_t gShiftAtStart = 0;
 int16_t gCtrlAtStart = 0;
 int16_t gCheckDisplayFlag = 0;
 QString gLastAPIDirectory;
+QString gAPIFilename;
 
 void InitAppVersion() {
     gAppVersion.Major = VMK_VERSION_MAJOR;

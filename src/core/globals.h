@@ -34,5 +34,7 @@ extern int16_t gShiftAtStart;
 extern int16_t gCtrlAtStart;
 extern int16_t gCheckDisplayFlag;
 extern QString gLastAPIDirectory;
+// The macro file chosen last in the macro-file dialog (SelectAPIFile).
+extern QString gAPIFilename;
 
 } // namespace vmk

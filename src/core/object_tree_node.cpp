@@ -4,20 +4,14 @@
 
 namespace vmk {
 
-static_assert(kTreeNodeKeyRole == Qt::UserRole);
-
 QTreeWidgetItem* AddObjectTreeNode(QTreeWidget& objTree, QTreeWidgetItem* tnode, const QString& key,
                                    const QString& text, bool active) {
     auto* node = tnode ? new QTreeWidgetItem(tnode) : new QTreeWidgetItem(&objTree);
     node->setText(0, text);
-    node->setData(0, kTreeNodeKeyRole, key);
+    SetTreeNodeKey(node, key);
     // White and yellow of the standard 16-colour palette.
     node->setBackground(0, active ? QColor(255, 255, 255) : QColor(255, 255, 0));
     return node;
-}
-
-QString TreeNodeKey(const QTreeWidgetItem* node) {
-    return node ? node->data(0, kTreeNodeKeyRole).toString() : QString();
 }
 
 } // namespace vmk
