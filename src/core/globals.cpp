@@ -12,6 +12,8 @@ int16_t gCtrlAtStart = 0;
 int16_t gCheckDisplayFlag = 0;
 QString gLastAPIDirectory;
 QString gAPIFilename;
+QString gLibraryXMLPath;
+QString gLibraryBGLPath;
 
 void InitAppVersion() {
     gAppVersion.Major = VMK_VERSION_MAJOR;
@@ -35,7 +37,9 @@ QString BoxTitle(const QString& suffix) {
     return QStringLiteral("Vellumark ") + versionText() + suffix;
 }
 
-QString ErrorTitle() { return BoxTitle(QStringLiteral(" Error")); }
+QString ErrorTitle() {
+    return BoxTitle(QStringLiteral(" Error"));
+}
 
 QString LegacyErrorTitle() {
     return QStringLiteral("Aerodex ") + versionText() + QStringLiteral(" Error");

@@ -19,8 +19,8 @@ void InitAppVersion();
 
 // Box titles of the program: "Vellumark " + version text + suffix.
 QString BoxTitle(const QString& suffix = QString());
-QString ErrorTitle();          // "Vellumark <version> Error"
-QString LegacyErrorTitle();    // "Aerodex <version> Error" (loader and two generator handlers)
+QString ErrorTitle();       // "Vellumark <version> Error"
+QString LegacyErrorTitle(); // "Aerodex <version> Error" (loader and two generator handlers)
 
 // Dialog result flags shared by the modal dialogs: -1 true, 0 false.
 extern int16_t gOKFlag;
@@ -36,5 +36,9 @@ extern int16_t gCheckDisplayFlag;
 extern QString gLastAPIDirectory;
 // The macro file chosen last in the macro-file dialog (SelectAPIFile).
 extern QString gAPIFilename;
+// The MDL library sources last built, cleared whenever a document is completed
+// after a new file, a load or an import.
+extern QString gLibraryXMLPath;
+extern QString gLibraryBGLPath;
 
 } // namespace vmk

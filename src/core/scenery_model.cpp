@@ -1,11 +1,14 @@
 #include "core/scenery_model.h"
 
 #include "airport/airport_struct.h"
+#include "core/airport_context.h"
 
 namespace vmk {
 
 SceneryModelClass::SceneryModelClass() = default;
-SceneryModelClass::~SceneryModelClass() = default;
+SceneryModelClass::~SceneryModelClass() {
+    gCurrentAirport.forget(*this);
+}
 
 void ResetAirportStruct() {
     gAirportStruct.latitude = LatLonClass{};
@@ -19,6 +22,7 @@ void ResetAirportStruct() {
     gAirportStruct.ICAOIdent.clear();
     gAirportStruct.Region.clear();
     gAirportStruct.State.clear();
+    gCurrentAirport.reset();
 }
 
 } // namespace vmk

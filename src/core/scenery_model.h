@@ -47,6 +47,13 @@ public:
     QString ExcludeFilenameRoot;
 
     int16_t FileModifiedFlag = 0;
+    // -1 when the project file was opened only in part: its load was stopped,
+    // or something it holds could not be taken in. Saving such a document asks
+    // first and automatic saving skips it; a save clears the flag.
+    int16_t PartialLoadFlag = 0;
+    // True while the project file is being read into this document: the
+    // document cannot be reset, loaded again or closed meanwhile.
+    bool LoadInProgress = false;
 
     // Per-kind counters: ConstructObject raises its kind's counter and takes the
     // new value as Index; a confirmed delete lowers it. nPolygons, nRoadTaxi and
@@ -119,7 +126,9 @@ public:
 
 // Clears the current airport record for a new file or an import: its position,
 // its altitude (0 "FT" "MSL") and its city, country, name, ICAO ident, region
-// and state. Its other fields keep their values.
+// and state. Its other fields keep their values. There is no current airport
+// afterwards, so the cleared record is never written into an airport of
+// another document.
 void ResetAirportStruct();
 
 } // namespace vmk

@@ -1,0 +1,75 @@
+#include "core/project_values.h"
+
+#include "core/numbers.h"
+
+#include <cmath>
+
+namespace vmk {
+
+QString KrvText(const QString& value) {
+    QString text = value;
+    for (QChar& ch : text) {
+        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch == QLatin1Char('\t'))
+            ch = QLatin1Char(' ');
+    }
+    if (!text.contains(QLatin1Char(';')))
+        return text;
+    text.remove(QLatin1Char('"'));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+namespace {
+
+// The plain decimal form of a value already taken to its significant digits,
+// for the few values whose general text form would carry an exponent.
+QString plainDecimal(double value, int significant) {
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::clamp(significant - 1 - magnitude, 0, 340);
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+QString fileNumber(QString text, double value, int significant) {
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    if (text.contains(QLatin1Char('E')))
+        text = plainDecimal(value, significant);
+    if (text == QLatin1String("-0"))
+        return QStringLiteral("0");
+    return text;
+}
+
+} // namespace
+
+QString KrvNumber(double value) {
+    return fileNumber(NumText(value), Round15(value), 15);
+}
+
+QString KrvSingle(float value) {
+    return fileNumber(SingleText(value), static_cast<double>(value), 7);
+}
+
+QString JoinedText(const QStringList& tokens, int first) {
+    QString text;
+    for (qsizetype i = first; i < tokens.size(); ++i) {
+        const QString& token = tokens.at(i);
+        if (token.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += token;
+    }
+    return text.trimmed();
+}
+
+double PlainNumber(const QString& token) {
+    return Val(token);
+}
+
+} // namespace vmk
