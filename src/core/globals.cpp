@@ -37,9 +37,7 @@ QString BoxTitle(const QString& suffix) {
     return QStringLiteral("Vellumark ") + versionText() + suffix;
 }
 
-QString ErrorTitle() {
-    return BoxTitle(QStringLiteral(" Error"));
-}
+QString ErrorTitle() { return BoxTitle(QStringLiteral(" Error")); }
 
 QString LegacyErrorTitle() {
     return QStringLiteral("Aerodex ") + versionText() + QStringLiteral(" Error");

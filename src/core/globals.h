@@ -19,8 +19,8 @@ void InitAppVersion();
 
 // Box titles of the program: "Vellumark " + version text + suffix.
 QString BoxTitle(const QString& suffix = QString());
-QString ErrorTitle();       // "Vellumark <version> Error"
-QString LegacyErrorTitle(); // "Aerodex <version> Error" (loader and two generator handlers)
+QString ErrorTitle();          // "Vellumark <version> Error"
+QString LegacyErrorTitle();    // "Aerodex <version> Error" (loader and two generator handlers)
 
 // Dialog result flags shared by the modal dialogs: -1 true, 0 false.
 extern int16_t gOKFlag;
