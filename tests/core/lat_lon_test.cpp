@@ -120,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Seconds that round up show as 60 without a carry into the minutes.
         FormsCase{"N", 10, 59, 59.99996, "LAT", 10 + 59.0 / 60 + 59.99996 / 3600,
                   "N10:59:59.99996", "N10d 59m 60.0000s", "N10 59.99999933", "N 10 d 59. m 59.99996 s"},
+        // Minutes with a fraction (typed degrees and decimal minutes) keep it in the texts.
+        FormsCase{"N", 47, 30.5, 0, "LAT", 47 + 30.5 / 60, "N47:30.5:0", "N47d 31m 00.0000s",
+                  "N47 30.50", "N 47 d 30.5 m 00.0000 s"},
         FormsCase{"S", 0, 0, 1.5, "LAT", -1.5 / 3600, "S0:0:1.5", "S00d 00m 01.5000s",
                   "S00 0.025", "S 00 d 00. m 01.5000 s"}));
 
