@@ -150,10 +150,18 @@ void conversions(benchmark::State& state, int16_t coordinateSystem, bool toLatLo
     gDesktop.CoordinateSystem = saved;
 }
 
-void BM_XYToLatLon_Flat(benchmark::State& state) { conversions(state, 0, true); }
-void BM_LatLonToXY_Flat(benchmark::State& state) { conversions(state, 0, false); }
-void BM_XYToLatLon_UTM(benchmark::State& state) { conversions(state, 1, true); }
-void BM_LatLonToXY_UTM(benchmark::State& state) { conversions(state, 1, false); }
+void BM_XYToLatLon_Flat(benchmark::State& state) {
+    conversions(state, 0, true);
+}
+void BM_LatLonToXY_Flat(benchmark::State& state) {
+    conversions(state, 0, false);
+}
+void BM_XYToLatLon_UTM(benchmark::State& state) {
+    conversions(state, 1, true);
+}
+void BM_LatLonToXY_UTM(benchmark::State& state) {
+    conversions(state, 1, false);
+}
 
 BENCHMARK(BM_ParseDecimal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResolveLatLon)->Unit(benchmark::kMillisecond);

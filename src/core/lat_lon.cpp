@@ -71,13 +71,17 @@ void ClearLatLon(LatLonClass& value) {
     value.DM.clear();
 }
 
-void CopyLatLon(const LatLonClass& source, LatLonClass& destination) { destination = source; }
+void CopyLatLon(const LatLonClass& source, LatLonClass& destination) {
+    destination = source;
+}
 
 namespace {
 
 // Degrees and minutes are whole numbers nearly always; those need no rounding
 // and are written directly (the same text the picture patterns give).
-bool isSmallWhole(double value) { return value >= 0 && value < 1e9 && value == std::trunc(value); }
+bool isSmallWhole(double value) {
+    return value >= 0 && value < 1e9 && value == std::trunc(value);
+}
 
 QString generalText(double value) {
     return isSmallWhole(value) ? QString::number(static_cast<qint64>(value)) : NumText(value);
@@ -109,8 +113,8 @@ QString fileFormatText(const LatLonClass& value, const QString& degrees) {
 } // namespace
 
 QString LatLonEquivalentText(const LatLonClass& value) {
-    return value.Char + generalText(value.Degrees) + QLatin1Char(':') +
-           generalText(value.Minutes) + QLatin1Char(':') + NumText(value.Seconds);
+    return value.Char + generalText(value.Degrees) + QLatin1Char(':') + generalText(value.Minutes) +
+           QLatin1Char(':') + NumText(value.Seconds);
 }
 
 QString LatLonDMSText(const LatLonClass& value) {
@@ -162,7 +166,8 @@ void ResolveLatLon(const QString& text, LatLonClass& value, const QString& kind)
         return;
     const bool latitude = kind == QLatin1String("LAT");
     const QChar first = rest.at(0);
-    if (first.isDigit()) {
+    // A decimal point opens a number too: ".5" is half a degree, not 5° under a letter ".".
+    if (first.isDigit() || first == QLatin1Char('.')) {
         value.Char = latitude ? QStringLiteral("N") : QStringLiteral("E");
     } else {
         if (first == QLatin1Char('+'))

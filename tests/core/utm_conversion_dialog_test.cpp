@@ -20,9 +20,7 @@ protected:
     QLineEdit* edit(const char* name) { return find<QLineEdit>(name); }
     QLabel* label(const char* name) { return find<QLabel>(name); }
     QComboBox* list(const char* name) { return find<QComboBox>(name); }
-    void click(const char* name) {
-        QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton);
-    }
+    void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     void type(const char* name, const QString& text) {
         QLineEdit* e = edit(name);
         e->clear();
@@ -159,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The same on the older LV03 grid, EPSG:4150 to EPSG:21781.
         NationalCase{"SWISS_GRID", "CH 1903+", 46.94653, 7.44426, 600356.00004, 199346.89907},
         // The Eiffel Tower, EPSG:4258 to EPSG:2154.
-        NationalCase{"FRENCH_GRID_RGF_93", "ETRS 89", 48.8584, 2.2945, 648237.30155,
-                     6862271.68155},
+        NationalCase{"FRENCH_GRID_RGF_93", "ETRS 89", 48.8584, 2.2945, 648237.30155, 6862271.68155},
         // The Eiffel Tower, EPSG:4275 to EPSG:27572.
         NationalCase{"FRENCH_GRID_ZONE_2_ETENDU", "NTF", 48.8584, 2.2945, 596862.7640,
                      2428889.2069}),
@@ -205,7 +202,8 @@ TEST_F(ConverterWindowTest, ClearEmptiesAllButTheAltitude) {
          {"txtLat", "txtLong", "txtNorthing", "txtEasting", "txtZone", "txtZoneCM", "txtAltitude"})
         type(name, "12");
     click("cmdClear");
-    for (const char* name : {"txtLat", "txtLong", "txtNorthing", "txtEasting", "txtZone", "txtZoneCM"})
+    for (const char* name :
+         {"txtLat", "txtLong", "txtNorthing", "txtEasting", "txtZone", "txtZoneCM"})
         EXPECT_TRUE(edit(name)->text().isEmpty()) << name;
     EXPECT_EQ(edit("txtAltitude")->text(), QStringLiteral("12"));
 }
