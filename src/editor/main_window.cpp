@@ -1081,7 +1081,13 @@ void frmMain::mnuWindowsCascade_Click() {
 }
 
 void frmMain::mnuWindowsMinimize_Click() {
-    for (QMdiSubWindow* window : mdiArea->subWindowList())
+    // A maximised window hands its state on to the next one activated, so
+    // every window is brought to normal size before any is minimised.
+    const QList<QMdiSubWindow*> windows = mdiArea->subWindowList();
+    for (QMdiSubWindow* window : windows)
+        if (window->isMaximized())
+            window->showNormal();
+    for (QMdiSubWindow* window : windows)
         window->showMinimized();
 }
 
