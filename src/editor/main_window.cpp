@@ -226,15 +226,14 @@ QMenu* frmMain::addTopMenu(const QString& name, const QString& caption, int flag
     return menu;
 }
 
-QMenu* frmMain::addSubMenu(QMenu* parent, const QString& name, const QString& caption,
-                           int flags) {
+QMenu* frmMain::addSubMenu(QMenu* parent, const QString& name, const QString& caption, int flags) {
     QMenu* menu = parent->addMenu(caption);
     registerMenu(menu, name, flags);
     return menu;
 }
 
-QAction* frmMain::addItem(QMenu* menu, const QString& name, const QString& caption,
-                          const char* key, int flags, std::function<void()> command) {
+QAction* frmMain::addItem(QMenu* menu, const QString& name, const QString& caption, const char* key,
+                          int flags, std::function<void()> command) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     if (key)
@@ -342,8 +341,7 @@ void frmMain::buildViewMenu() {
     addItem(m, "mnuViewFSUIPC", "Flight Sim Position via FSUIPC", nullptr, kCheckable,
             [this] { mnuViewFSUIPC_Click(); });
     addSeparator(m, "mnuviewsep22");
-    addItem(m, "mnuViewObjectTree", "Object tree...", nullptr, 0,
-            forwardSame("mnuViewObjectTree"));
+    addItem(m, "mnuViewObjectTree", "Object tree...", nullptr, 0, forwardSame("mnuViewObjectTree"));
     addItem(m, "mnuViewToolbox", "Toolbox", nullptr, kHidden, nullptr);
     addItem(m, "mnuViewMessages", "Messages...", nullptr, 0, [this] { mnuViewMessages_Click(); });
     addSeparator(m, "mnuSep7");
@@ -391,8 +389,9 @@ void frmMain::buildLayersMenu() {
     });
     addSeparator(m, "mnuLayersSep1");
     for (int i = 1; i <= 10; ++i) {
-        QAction* item = addItem(m, arrayName("mnuLayer", i), QString::fromLatin1(kLayerCaptions[i - 1]),
-                                nullptr, kCheckable, [this, i] { mnuLayer_Click(i); });
+        QAction* item =
+            addItem(m, arrayName("mnuLayer", i), QString::fromLatin1(kLayerCaptions[i - 1]),
+                    nullptr, kCheckable, [this, i] { mnuLayer_Click(i); });
         item->setChecked(true);
     }
 }
@@ -477,10 +476,10 @@ void frmMain::buildOptionsMenu() {
         const char* caption;
         int16_t code;
     };
-    const LanguageItem languages[] = {{"&English", kLanguageEnglish}, {"&Francais", kLanguageFrench},
-                                      {"&German", kLanguageGerman},   {"E&spanol", kLanguageSpanish},
-                                      {"&Portugesa", kLanguagePortuguese},
-                                      {"&Italiano", kLanguageItalian}};
+    const LanguageItem languages[] = {
+        {"&English", kLanguageEnglish},      {"&Francais", kLanguageFrench},
+        {"&German", kLanguageGerman},        {"E&spanol", kLanguageSpanish},
+        {"&Portugesa", kLanguagePortuguese}, {"&Italiano", kLanguageItalian}};
     for (const LanguageItem& l : languages) {
         const int16_t code = l.code;
         addItem(language, LanguageMenuItem(code), QString::fromLatin1(l.caption), nullptr,
@@ -515,7 +514,8 @@ void frmMain::buildToolsMenu() {
             [this] { mnuToolsBMPViewer_Click(); });
     addItem(m, "mnuToolBGLTest", "BGL File Test Utility", nullptr, 0,
             [this] { mnuToolBGLTest_Click(); });
-    addItem(m, "mnuToolsTextEdit", "T&ext Editor", nullptr, 0, [this] { mnuToolsTextEdit_Click(); });
+    addItem(m, "mnuToolsTextEdit", "T&ext Editor", nullptr, 0,
+            [this] { mnuToolsTextEdit_Click(); });
     addItem(m, "mnuToolsCalc", "Calculator", nullptr, 0, [this] { mnuToolsCalc_Click(); });
 }
 
@@ -524,7 +524,8 @@ void frmMain::buildWindowMenu() {
     QMenu* m = mnuWindow;
     addItem(m, "mnuWindowsTileH", "Tile Horizontally", nullptr, 0,
             [this] { mnuWindowsTileH_Click(); });
-    addItem(m, "mnuWindowsTileV", "Tile Vertically", nullptr, 0, [this] { mnuWindowsTileV_Click(); });
+    addItem(m, "mnuWindowsTileV", "Tile Vertically", nullptr, 0,
+            [this] { mnuWindowsTileV_Click(); });
     addItem(m, "mnuWindowsCascade", "&Cascade", nullptr, 0, [this] { mnuWindowsCascade_Click(); });
     addItem(m, "mnuWindowsMinimize", "Minimize All", nullptr, 0,
             [this] { mnuWindowsMinimize_Click(); });
@@ -537,7 +538,8 @@ void frmMain::buildHelpMenu() {
     mnuHelp = addTopMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     QMenu* m = mnuHelp;
     addItem(m, "mnuHelpContents", "&Contents", nullptr, 0, [this] { mnuHelpContents_Click(); });
-    QMenu* internet = addSubMenu(m, QStringLiteral("mnuHelpInternet"), QStringLiteral("Internet Help"));
+    QMenu* internet =
+        addSubMenu(m, QStringLiteral("mnuHelpInternet"), QStringLiteral("Internet Help"));
     for (int i = 1; i <= 4; ++i)
         addItem(internet, arrayName("mnuHelpInternetItem", i),
                 QString::fromLatin1(kInternetHelpItems[i - 1]), nullptr, 0,
@@ -726,23 +728,34 @@ void frmMain::SetMenuOptions() {
     const bool open = gSceneryOpenFlag != 0;
     MenuItem("mnuFileImportBackground")->setText(importBackgroundCaption(gDesktop.language));
 
-    static const char* const kNeedDocument[] = {
-        "mnuFileSave", "mnuFileSaveAs",     "mnuFileClose",       "mnuFileImportBackground",
-        "mnuFileGenerateXML", "mnuFileGenerateBGL", "mnuViewXML", "mnuViewCOMPILELog",
-        "mnuOptionsFileList", "mnuLayers", "mnu_Sections", "mnuView", "mnuEdit", "mnuOptions"};
+    static const char* const kNeedDocument[] = {"mnuFileSave",
+                                                "mnuFileSaveAs",
+                                                "mnuFileClose",
+                                                "mnuFileImportBackground",
+                                                "mnuFileGenerateXML",
+                                                "mnuFileGenerateBGL",
+                                                "mnuViewXML",
+                                                "mnuViewCOMPILELog",
+                                                "mnuOptionsFileList",
+                                                "mnuLayers",
+                                                "mnu_Sections",
+                                                "mnuView",
+                                                "mnuEdit",
+                                                "mnuOptions"};
     for (const char* name : kNeedDocument)
         MenuItem(name)->setEnabled(open);
     // Installing runs only as part of the full compile.
     MenuItem("mnuFileCopyBGL")->setEnabled(false);
     MenuItem("mnuFileLaunchFS")->setEnabled(true);
 
-    static const char* const kKeysNeedDocument[] = {"Save",    "BGL",     "ZoomIn", "ZoomOut",
-                                                    "Center",  "Measure", "Tree",   "Layers"};
+    static const char* const kKeysNeedDocument[] = {"Save",   "BGL",     "ZoomIn", "ZoomOut",
+                                                    "Center", "Measure", "Tree",   "Layers"};
     for (const char* key : kKeysNeedDocument)
         Button(key)->setEnabled(open);
 
     if (open) {
-        for (const char* name : {"mnuOptionsPreferences", "mnuEditPreferences", "mnuEditShiftRotate"})
+        for (const char* name :
+             {"mnuOptionsPreferences", "mnuEditPreferences", "mnuEditShiftRotate"})
             MenuItem(name)->setEnabled(true);
     }
 }
@@ -948,7 +961,8 @@ bool frmMain::invokeOnActive(const QString& member, const char* argumentType,
         return false;
     const QByteArray signature = QMetaObject::normalizedSignature(
         (member.toLatin1() + '(' + argumentType + ')').constData());
-    for (QObject* target : {static_cast<QObject*>(window->widget()), static_cast<QObject*>(window)}) {
+    for (QObject* target :
+         {static_cast<QObject*>(window->widget()), static_cast<QObject*>(window)}) {
         if (!target)
             continue;
         const int index = target->metaObject()->indexOfMethod(signature.constData());
@@ -1107,8 +1121,8 @@ void frmMain::rebuildWindowList() {
     int number = 0;
     for (QMdiSubWindow* window : windows) {
         ++number;
-        QAction* item = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(number).arg(
-            literalCaption(window->windowTitle())));
+        QAction* item = mnuWindow->addAction(
+            QStringLiteral("&%1 %2").arg(number).arg(literalCaption(window->windowTitle())));
         item->setObjectName(arrayName("mnuWindowList", number));
         item->setCheckable(true);
         item->setChecked(window == ActiveDocument());
@@ -1133,7 +1147,8 @@ void frmMain::CheckDisplaySize(int width, int height) {
                QStringLiteral(".  To change the display size, from the Windows desktop right "
                               "click and go to Properties, or in the Control Panel select "
                               "Display then Settings."),
-           BoxButtons::OK, BoxIcon::Information, BoxTitle(QStringLiteral(" DISPLAY RESOLUTION WARNING")));
+           BoxButtons::OK, BoxIcon::Information,
+           BoxTitle(QStringLiteral(" DISPLAY RESOLUTION WARNING")));
 }
 
 void frmMain::FrameActivate() {
@@ -1191,22 +1206,22 @@ bool frmMain::clipboardHoldsObject() const {
 // Commands whose work comes with later windows. Each is the one place its
 // command arrives, so the later work replaces the body and nothing else.
 
-void frmMain::mnuFileNew_Click() {}         // ask for a new project's name, open a map window
-void frmMain::mnuFileOpen_Click() {}        // ask for a project file, load it in a map window
+void frmMain::mnuFileNew_Click() {}  // ask for a new project's name, open a map window
+void frmMain::mnuFileOpen_Click() {} // ask for a project file, load it in a map window
 void frmMain::OpenRecentProject(const QString&) {} // load a recent project in a map window
-void frmMain::OpenImportWindow() {}         // a map window prepared for an XML import
-void frmMain::LaunchFlightSim() {}          // start the simulator of the active configuration
-void frmMain::mnuFilePrintSetup_Click() {}  // printer dialog
-void frmMain::mnuFilePrintMap_Click() {}    // print the active map
-void frmMain::mnuViewFSUIPC_Click() {}      // live aircraft position on or off
-void frmMain::mnuViewMessages_Click() {}    // show the message list
-void frmMain::mnuViewSceneryCFG_Click() {}  // the simulator's Scenery.CFG in the text editor
-void frmMain::mnuViewFSReadme_Click() {}    // the simulator's Readme.txt in the text editor
-void frmMain::mnuToolsUTM_Click() {}        // coordinate converter
-void frmMain::mnuToolsBMPViewer_Click() {}  // texture tool
-void frmMain::mnuToolBGLTest_Click() {}     // BGL test utility
-void frmMain::mnuToolsTextEdit_Click() {}   // text editor
-void frmMain::mnuToolsCalc_Click() {}       // calculator
+void frmMain::OpenImportWindow() {}                // a map window prepared for an XML import
+void frmMain::LaunchFlightSim() {}         // start the simulator of the active configuration
+void frmMain::mnuFilePrintSetup_Click() {} // printer dialog
+void frmMain::mnuFilePrintMap_Click() {}   // print the active map
+void frmMain::mnuViewFSUIPC_Click() {}     // live aircraft position on or off
+void frmMain::mnuViewMessages_Click() {}   // show the message list
+void frmMain::mnuViewSceneryCFG_Click() {} // the simulator's Scenery.CFG in the text editor
+void frmMain::mnuViewFSReadme_Click() {}   // the simulator's Readme.txt in the text editor
+void frmMain::mnuToolsUTM_Click() {}       // coordinate converter
+void frmMain::mnuToolsBMPViewer_Click() {} // texture tool
+void frmMain::mnuToolBGLTest_Click() {}    // BGL test utility
+void frmMain::mnuToolsTextEdit_Click() {}  // text editor
+void frmMain::mnuToolsCalc_Click() {}      // calculator
 void frmMain::mnuHelpContents_Click() {}
 void frmMain::mnuHelpTutorial_Click() {}
 void frmMain::mnuHelpKeys_Click() {}

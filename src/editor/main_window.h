@@ -218,8 +218,7 @@ private:
 
     QAction* airportItem(int index);
     QList<QAction*> airportItems() const;
-    bool invokeOnActive(const QString& member, const char* argumentType,
-                        QGenericArgument argument);
+    bool invokeOnActive(const QString& member, const char* argumentType, QGenericArgument argument);
     void rebuildWindowList();
     QList<QMdiSubWindow*> arrangeableWindows() const;
     QRect arrangeArea() const;

@@ -60,9 +60,7 @@ const CaptionRow kMenuRows[] = {
      false,
      {"Save &As", "Enregistrer &sous", "Guardar &como", "Speichern &unter", "Salva &con nome",
       "Salvar &como"}},
-    {"mnuFileClose",
-     false,
-     {"&Close", "&Fermer", "&Cerrar", "S&chließen", "&Chiudi", "&Fechar"}},
+    {"mnuFileClose", false, {"&Close", "&Fermer", "&Cerrar", "S&chließen", "&Chiudi", "&Fechar"}},
     {"mnuImportXML",
      false,
      {"Import XML Source Code File", "Importer fichier source XML", kNone,
@@ -90,8 +88,7 @@ const CaptionRow kMenuRows[] = {
       "Genera, compila e installa scenario", kNone}},
     {"mnuFileLaunchFS",
      false,
-     {"Execute &FS", "E&xécuter FS", "E&jecutar FS", "&FS starten", "Esegui &FS",
-      "E&xecutar FS"}},
+     {"Execute &FS", "E&xécuter FS", "E&jecutar FS", "&FS starten", "Esegui &FS", "E&xecutar FS"}},
     {"mnuFilePackageSource",
      false,
      {"Package  Source Files for Storage ", "Archiver les fichiers source",
@@ -121,17 +118,14 @@ const CaptionRow kMenuRows[] = {
     {"mnuEdit", false, {"&Edit", "&Edition", "&Edición", "&Bearbeiten", "&Modifica", "&Editar"}},
     {"mnuEditCut", false, {"&Cut", "&Couper", "&Cortar", "&Ausschneiden", "&Taglia", "&Cortar"}},
     {"mnuEditCopy", false, {"C&opy", "C&opier", "C&opiar", "&Kopieren", "C&opia", "C&opiar"}},
-    {"mnuEditPaste",
-     false,
-     {"&Paste", "Co&ller", "&Pegar", "&Einfügen", "&Incolla", "Co&lar"}},
+    {"mnuEditPaste", false, {"&Paste", "Co&ller", "&Pegar", "&Einfügen", "&Incolla", "Co&lar"}},
     {"mnuEditShiftRotate",
      false,
      {"Scenery Shift and Rotate", "Décaler et pivoter la scène", "Desplazar y girar escenario",
       "Szenerie verschieben und drehen", "Sposta e ruota scenario", kNone}},
     {"mnuEditPreferences",
      false,
-     {"Preferences", "Préférences", "Preferencias", "Einstellungen", "Preferenze",
-      "Preferências"}},
+     {"Preferences", "Préférences", "Preferencias", "Einstellungen", "Preferenze", "Preferências"}},
     // View
     {"mnuView", false, {"&View", "View", "&Ver", "&Ansicht", "&Visualizza", "&Ver"}},
     {"mnuViewObjectTree", false, {"Object tree...", kNone, kNone, kNone, kNone, kNone}},
@@ -163,8 +157,8 @@ const CaptionRow kMenuRows[] = {
      {"&Sections", "&Sections", "&Secciones", "&Abschnitte", "&Sezioni", "&Secções"}},
     {"mnu_SectionsChoice(1)",
      false,
-     {"Source Code &includes", "&Inclusions XML", "&Inclusiones de código",
-      "Quellcode &Includes", "&Inclusioni codice", "&Inclusões de código"}},
+     {"Source Code &includes", "&Inclusions XML", "&Inclusiones de código", "Quellcode &Includes",
+      "&Inclusioni codice", "&Inclusões de código"}},
     {"mnu_SectionsChoice(2)",
      false,
      {"&Exclude and Flatten Areas", "&Exclusion BGL", "Áreas de &exclusión y nivelación",
@@ -212,9 +206,7 @@ const CaptionRow kMenuRows[] = {
       "Imagem de Fundo"}},
     // Options
     {"mnuOptions", false, {"Options", "Options", "&Opciones", "&Optionen", "&Opzioni", kNone}},
-    {"mnuLanguage",
-     false,
-     {"&Language", "&Langage", "&Idioma", "&Sprache", "&Lingua", "&Idioma"}},
+    {"mnuLanguage", false, {"&Language", "&Langage", "&Idioma", "&Sprache", "&Lingua", "&Idioma"}},
     {"mnuLanguageEnglish",
      false,
      {"&English", "&Anglais", "&Inglés", "&Englisch", "&Inglese", "&Inglês"}},
@@ -229,19 +221,14 @@ const CaptionRow kMenuRows[] = {
      {"E&spanol", "E&spagnol", "E&spañol", "&Spanisch", "&Spagnolo", "E&spanhol"}},
     {"mnuOptionsPreferences",
      false,
-     {"Preferences", "Préférences", "Preferencias", "Einstellungen", "Preferenze",
-      "Preferências"}},
+     {"Preferences", "Préférences", "Preferencias", "Einstellungen", "Preferenze", "Preferências"}},
     {"mnuOptionPrefDisplay",
      false,
      {kNone, kNone, kNone, kNone, "Opzioni di visualizzazione", kNone}},
-    {"mnuOptionPrefCompile",
-     false,
-     {kNone, kNone, kNone, kNone, "Opzioni di compilazione", kNone}},
+    {"mnuOptionPrefCompile", false, {kNone, kNone, kNone, kNone, "Opzioni di compilazione", kNone}},
     {"mnuOptionPrefDirectory", false, {kNone, kNone, kNone, kNone, "Cartelle", kNone}},
     // Tools
-    {"mnuTools",
-     false,
-     {"&Tools", "O&utils", kNone, "&Werkzeuge", "&Strumenti", "&Ferramentas"}},
+    {"mnuTools", false, {"&Tools", "O&utils", kNone, "&Werkzeuge", "&Strumenti", "&Ferramentas"}},
     {"mnuToolsTextureView",
      false,
      {"&Texture Viewer", "Visionneuse de &textures", kNone, "&Texturbetrachter",
@@ -385,8 +372,8 @@ void appendColumn(QList<LanguageCaption>& out, const CaptionRow (&rows)[N], int1
     for (const CaptionRow& row : rows) {
         const char* text = row.text[static_cast<size_t>(language)];
         if (text != kNone)
-            out.push_back({row.toolbarKey, QString::fromLatin1(row.control),
-                           QString::fromUtf8(text)});
+            out.push_back(
+                {row.toolbarKey, QString::fromLatin1(row.control), QString::fromUtf8(text)});
     }
 }
 

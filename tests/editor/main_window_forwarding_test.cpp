@@ -272,9 +272,9 @@ TEST_F(ForwardingTest, ArrayItemsPassTheirIndexOrCaption) {
     click(frame->MenuItem("mnuSectionAirport", 1));
     frame->ClearAirportmenu();
     click(frame->MenuItem("mnuSectionAirport", 0));
-    EXPECT_EQ(target->calls, (QStringList{"mnuLayer_Click(7)", "MNU_SectionsChoice_Click(15)",
-                                          "mnuSectionAirport_Click(EGKK)",
-                                          "mnuSectionAirport_Click(<new>)"}));
+    EXPECT_EQ(target->calls,
+              (QStringList{"mnuLayer_Click(7)", "MNU_SectionsChoice_Click(15)",
+                           "mnuSectionAirport_Click(EGKK)", "mnuSectionAirport_Click(<new>)"}));
 }
 
 TEST_F(ForwardingTest, AClickLeavesCheckMarksToTheCommand) {
@@ -317,9 +317,9 @@ TEST_F(ForwardingTest, AWindowWithoutTheMemberDoesNothing) {
 
 TEST_F(ForwardingTest, OnlySlotsWithTheRightArgumentAreCalled) {
     ForwardTarget* target = open();
-    EXPECT_FALSE(frame->Forward("LoadFile"));               // public, but not a slot
-    EXPECT_FALSE(frame->Forward("ImageZoomPlus", 3));        // no such argument
-    EXPECT_FALSE(frame->Forward("mnuLayer_Click"));          // argument missing
+    EXPECT_FALSE(frame->Forward("LoadFile"));         // public, but not a slot
+    EXPECT_FALSE(frame->Forward("ImageZoomPlus", 3)); // no such argument
+    EXPECT_FALSE(frame->Forward("mnuLayer_Click"));   // argument missing
     EXPECT_TRUE(target->calls.isEmpty());
     EXPECT_TRUE(frame->Forward("mnuLayer_Click", 5));
     EXPECT_EQ(target->calls, QStringList{"mnuLayer_Click(5)"});
@@ -327,9 +327,9 @@ TEST_F(ForwardingTest, OnlySlotsWithTheRightArgumentAreCalled) {
 
 TEST_F(ForwardingTest, WithoutAWindowForwardedCommandsDoNothing) {
     WarningGuard guard;
-    for (const char* name : {"mnuImportBGL", "mnuFileFullCompile", "mnuFileMDLLibrary",
-                             "mnuFilePackageSource", "mnuFilePackageScenery", "mnuFilePrintMap",
-                             "mnuImportXML"})
+    for (const char* name :
+         {"mnuImportBGL", "mnuFileFullCompile", "mnuFileMDLLibrary", "mnuFilePackageSource",
+          "mnuFilePackageScenery", "mnuFilePrintMap", "mnuImportXML"})
         click(frame->MenuItem(name));
     EXPECT_FALSE(frame->Forward("ImportBGL"));
     EXPECT_EQ(frame->HasChildren(), 0);

@@ -249,11 +249,11 @@ struct TopMenuRow {
 };
 
 const TopMenuRow kTopMenus[] = {
-    {"mnuFile", "&File", false},       {"mnuEdit", "&Edit", false},
-    {"mnuView", "&View", false},       {"mnuLayers", "&Layers", false},
+    {"mnuFile", "&File", false},          {"mnuEdit", "&Edit", false},
+    {"mnuView", "&View", false},          {"mnuLayers", "&Layers", false},
     {"mnu_Sections", "&Sections", false}, {"mnuOptions", "&Options", false},
-    {"mnuTools", "&Tools", false},     {"mnuWindow", "&Windows", false},
-    {"mnuHelp", "&Help", false},       {"mnuTest", "test", true},
+    {"mnuTools", "&Tools", false},        {"mnuWindow", "&Windows", false},
+    {"mnuHelp", "&Help", false},          {"mnuTest", "test", true},
 };
 
 struct ButtonRow {
@@ -354,11 +354,13 @@ TEST_F(FrameDesignTest, TopMenusInOrderAndTheContextMenuOffTheMenuBar) {
 
 TEST_F(FrameDesignTest, ArrayItemsOfTheFileAirportAndHelpMenus) {
     for (int i = 1; i <= 9; ++i)
-        EXPECT_EQ(frame->MenuItem("mnuFileLast", i), item(QStringLiteral("mnuFileLast(%1)").arg(i)));
+        EXPECT_EQ(frame->MenuItem("mnuFileLast", i),
+                  item(QStringLiteral("mnuFileLast(%1)").arg(i)));
     EXPECT_EQ(frame->MenuItem("mnuFileLast", 10), nullptr);
     for (int i = 0; i <= 9; ++i)
-        EXPECT_TRUE(frame->Menu("mnuSectionApt")->actions().contains(
-            item(QStringLiteral("mnuSectionAirport(%1)").arg(i))));
+        EXPECT_TRUE(frame->Menu("mnuSectionApt")
+                        ->actions()
+                        .contains(item(QStringLiteral("mnuSectionAirport(%1)").arg(i))));
     EXPECT_EQ(item("mnuSectionAirport(0)")->text(), "<new>");
     EXPECT_EQ(frame->Menu("mnuHelpInternet")->actions().size(), 4);
     EXPECT_EQ(item("mnuHelpInternetItem(1)")->text(), "Documentation and FAQ");
@@ -402,8 +404,13 @@ TEST_F(FrameDesignTest, LiveBarAndTimerStartOff) {
     ASSERT_NE(frame->StatusBar2, nullptr);
     EXPECT_EQ(frame->StatusBar2->objectName(), "StatusBar2");
     EXPECT_TRUE(frame->StatusBar2->isHidden());
-    const QStringList panels = {"Flight Simulator Position:", "Lat", "Long:", "Heading:",
-                                "Heading (Mag):", "Ground Elev:", "Surface"};
+    const QStringList panels = {"Flight Simulator Position:",
+                                "Lat",
+                                "Long:",
+                                "Heading:",
+                                "Heading (Mag):",
+                                "Ground Elev:",
+                                "Surface"};
     for (int i = 1; i <= 7; ++i)
         EXPECT_EQ(frame->Panel(i)->text(), panels[i - 1]);
     EXPECT_EQ(frame->Panel(8), nullptr);

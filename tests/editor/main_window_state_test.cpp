@@ -94,7 +94,7 @@ TEST_F(SetMenuOptionsTest, WithADocument) {
 }
 
 TEST_F(SetMenuOptionsTest, BackgroundMapCaptionFollowsTheLanguage) {
-    const QStringList captions = {"&Import background map", "&Importer fond de carte",
+    const QStringList captions = {"&Import background map",  "&Importer fond de carte",
                                   "&Importar mapa de fondo", "&Importiere Hintergrund Karte",
                                   "&Importa mappa di fondo", "&Importar Imagem de Fundo"};
     for (int16_t language = 0; language <= 5; ++language) {
@@ -150,10 +150,14 @@ TEST_F(SyncTest, ViewCheckMarksFollowTheView) {
         int16_t WindowClass::*field;
     };
     const Flag flags[] = {
-        {"mnuViewNorthArrow", &WindowClass::ShowNorthArrow}, {"mnuViewGrid", &WindowClass::showGrid},
-        {"mnuViewLatLon", &WindowClass::ShowLatLong},        {"mnuViewPolygons", &WindowClass::ShowPolygons},
-        {"mnuViewExclude", &WindowClass::showExclude},       {"mnuViewFlatten", &WindowClass::showFlatten},
-        {"mnuViewRoads", &WindowClass::ShowRoads},           {"mnuViewNavaids", &WindowClass::ShowNav},
+        {"mnuViewNorthArrow", &WindowClass::ShowNorthArrow},
+        {"mnuViewGrid", &WindowClass::showGrid},
+        {"mnuViewLatLon", &WindowClass::ShowLatLong},
+        {"mnuViewPolygons", &WindowClass::ShowPolygons},
+        {"mnuViewExclude", &WindowClass::showExclude},
+        {"mnuViewFlatten", &WindowClass::showFlatten},
+        {"mnuViewRoads", &WindowClass::ShowRoads},
+        {"mnuViewNavaids", &WindowClass::ShowNav},
         {"mnuViewCellsAreas", &WindowClass::ShowCellArea},
     };
     // Each flag on alone, so a swapped pair shows.
