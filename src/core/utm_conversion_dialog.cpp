@@ -2,6 +2,7 @@
 
 #include "core/lat_lon.h"
 #include "core/numbers.h"
+#include "core/shared_routines.h"
 #include "core/utm.h"
 #include "platform/coordinate_converter.h"
 #include "platform/user_prompts.h"
@@ -24,6 +25,7 @@ namespace {
 QLineEdit* makeEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
+    edit->setMinimumWidth(130); // room for a northing with five decimals
     return edit;
 }
 
@@ -61,6 +63,7 @@ frmUTMConversion::frmUTMConversion(QWidget* parent) : QDialog(parent) {
     if (gGridNames.isEmpty() || gDatumNames.isEmpty())
         InitUTMTables();
     buildControls();
+    SelectAllTextOnFocus(this);
 }
 
 void frmUTMConversion::buildControls() {
@@ -119,6 +122,7 @@ void frmUTMConversion::buildControls() {
     lists->addWidget(cmbGeoid, 0, 1);
     lists->addWidget(new QLabel(QStringLiteral("UTM Grid:"), this), 1, 0);
     lists->addWidget(cmbGrid, 1, 1);
+    lists->setColumnStretch(1, 1);
 
     auto* clear = makeButton(this, "cmdClear", QStringLiteral("Clear"));
     auto* close = makeButton(this, "cmdClose", QStringLiteral("&Close"));
@@ -247,6 +251,8 @@ void frmUTMConversion::cmdClear_Click() {
     txtZoneCM->clear();
 }
 
-void frmUTMConversion::cmdClose_Click() { close(); }
+void frmUTMConversion::cmdClose_Click() {
+    close();
+}
 
 } // namespace vmk

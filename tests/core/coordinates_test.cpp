@@ -10,6 +10,7 @@
 #include "support/test_prompts.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <cmath>
 
@@ -31,12 +32,14 @@ LatLonClass longitude(double decimal) {
     return v;
 }
 
-// A document is not copied or moved: the test's own model is filled in place.
-void sceneryAt(SceneryModelClass& s, double lat, double lon, double scale = 1) {
+std::unique_ptr<SceneryModelClass> sceneryAt(double lat, double lon, double scale = 1) {
+    auto model = std::make_unique<SceneryModelClass>();
+    SceneryModelClass& s = *model;
     s.centerLat.DecimalDegrees = lat;
     s.centerLon.DecimalDegrees = lon;
     s.ScaleCMper100m = scale;
     UpdateMetersPerSecond(s);
+    return model;
 }
 
 // Runs a test in the flat model and puts the setting back afterwards.
@@ -53,8 +56,8 @@ protected:
 } // namespace
 
 TEST_F(FlatModelTest, OneArcSecondInMetres) {
-    SceneryModelClass s;
-    sceneryAt(s, 47.5, 8.5);
+    auto model = sceneryAt(47.5, 8.5);
+    SceneryModelClass& s = *model;
     EXPECT_NEAR(s.MetersPerSecLong, 30.922067 * std::cos(47.5 * kDegreesToRadians), 1e-12);
 
     LatLonClass lat = latitude(47.5 + 1.0 / 3600);
@@ -95,8 +98,8 @@ protected:
 
 TEST_P(FlatRoundTripTest, XYToLatLonUndoesLatLonToXY) {
     const FlatRoundTrip& c = GetParam();
-    SceneryModelClass s;
-    sceneryAt(s, c.centreLat, c.centreLon, c.scale);
+    auto model = sceneryAt(c.centreLat, c.centreLon, c.scale);
+    SceneryModelClass& s = *model;
     LatLonClass lat = latitude(c.lat);
     LatLonClass lon = longitude(c.lon);
     double x = 0, y = 0;
@@ -111,19 +114,18 @@ TEST_P(FlatRoundTripTest, XYToLatLonUndoesLatLonToXY) {
     EXPECT_EQ(backLon.Char, lon.Char);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scales, FlatRoundTripTest,
-    ::testing::Values(FlatRoundTrip{47.5, 8.5, 1, 47.52, 8.47},
-                      FlatRoundTrip{47.5, 8.5, 0.25, 47.4, 8.61},
-                      FlatRoundTrip{47.5, 8.5, 3, 47.5, 8.5},
-                      // Across the equator and the prime meridian.
-                      FlatRoundTrip{0.001, -0.001, 1, -0.02, 0.03},
-                      FlatRoundTrip{-33.9, 151.2, 1.5, -33.85, 151.25},
-                      FlatRoundTrip{64.1, -21.9, 1, 64.2, -22.1}));
+INSTANTIATE_TEST_SUITE_P(Scales, FlatRoundTripTest,
+                         ::testing::Values(FlatRoundTrip{47.5, 8.5, 1, 47.52, 8.47},
+                                           FlatRoundTrip{47.5, 8.5, 0.25, 47.4, 8.61},
+                                           FlatRoundTrip{47.5, 8.5, 3, 47.5, 8.5},
+                                           // Across the equator and the prime meridian.
+                                           FlatRoundTrip{0.001, -0.001, 1, -0.02, 0.03},
+                                           FlatRoundTrip{-33.9, 151.2, 1.5, -33.85, 151.25},
+                                           FlatRoundTrip{64.1, -21.9, 1, 64.2, -22.1}));
 
 TEST_F(FlatModelTest, ScaleAtOrBelowOneThousandthIsRepaired) {
-    SceneryModelClass s;
-    sceneryAt(s, 10, 10);
+    auto model = sceneryAt(10, 10);
+    SceneryModelClass& s = *model;
     s.ScaleCMper100m = 0;
     LatLonClass lat, lon;
     UTMCoordClass utm;
@@ -136,8 +138,8 @@ TEST(CoordinatesTest, LatToYAndLonToXMeasureFromTheCurrentAirport) {
     const AirportStruct saved = gAirportStruct;
     gAirportStruct.latitude = latitude(47.5);
     gAirportStruct.longitude = longitude(-8.5);
-    SceneryModelClass s;
-    sceneryAt(s, 0, 0, 2);
+    auto model = sceneryAt(0, 0, 2);
+    SceneryModelClass& s = *model;
 
     LatLonClass north;
     north.Char = QStringLiteral("N");
@@ -182,8 +184,8 @@ protected:
 
 TEST_P(GetCellIndexTest, IndexesOfAMapPoint) {
     const CellCase& c = GetParam();
-    SceneryModelClass s;
-    sceneryAt(s, c.centreLat, c.centreLon);
+    auto model = sceneryAt(c.centreLat, c.centreLon);
+    SceneryModelClass& s = *model;
     CellPointStruct cell;
     GetCellIndex(s, c.x, c.y, cell);
     EXPECT_EQ(cell.CellX, c.cellX);
