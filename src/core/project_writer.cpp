@@ -28,10 +28,16 @@ QString headerComment(const SceneryModelClass& scenery, const QDateTime& when) {
     const QString blanks(7, QLatin1Char(' '));
     if (gAppVersion.VersionText.isEmpty())
         InitAppVersion();
-    return KrvText(QStringLiteral("; ") + scenery.filename + blanks +
+    QString line = QStringLiteral("; ") + scenery.filename + blanks +
                    locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
                    locale.toString(when.time(), QLocale::ShortFormat) + blanks +
-                   gAppVersion.VersionText);
+                   gAppVersion.VersionText;
+    // A comment line: only a line break inside it could do harm.
+    for (QChar& ch : line) {
+        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
+            ch = QLatin1Char(' ');
+    }
+    return line;
 }
 
 QString keyLine(const char* key, const QString& values) {

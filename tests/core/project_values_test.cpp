@@ -23,16 +23,16 @@ QString readBack(const QString& written) {
 
 } // namespace
 
-struct TextCase {
+struct KrvTextCase {
     const char* value;
     const char* written;
     const char* readBack;
 };
 
-class KrvTextTest : public ::testing::TestWithParam<TextCase> {};
+class KrvTextTest : public ::testing::TestWithParam<KrvTextCase> {};
 
 TEST_P(KrvTextTest, TextSurvivesAWriteAndARead) {
-    const TextCase& c = GetParam();
+    const KrvTextCase& c = GetParam();
     const QString written = KrvText(QString::fromUtf8(c.value));
     EXPECT_EQ(written, QString::fromUtf8(c.written));
     EXPECT_EQ(readBack(written), QString::fromUtf8(c.readBack));
@@ -40,37 +40,39 @@ TEST_P(KrvTextTest, TextSurvivesAWriteAndARead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KrvTextTest,
-    ::testing::Values(TextCase{"Runway 09", "Runway 09", "Runway 09"},
-                      TextCase{"Runway; closed", "\"Runway; closed\"", "Runway; closed"},
-                      TextCase{"a;b;c", "\"a;b;c\"", "a;b;c"},
-                      TextCase{"say \"hi\"; bye", "\"say hi; bye\"", "say hi; bye"},
-                      TextCase{"two\r\nlines", "two  lines", "two lines"},
-                      TextCase{"tab\there", "tab here", "tab here"},
-                      TextCase{"line\nwith; semicolon", "\"line with; semicolon\"",
-                               "line with; semicolon"},
-                      TextCase{"", "", ""}));
+    ::testing::Values(KrvTextCase{"Runway 09", "Runway 09", "Runway 09"},
+                      KrvTextCase{"Runway; closed", "\"Runway; closed\"", "Runway; closed"},
+                      KrvTextCase{"a;b;c", "\"a;b;c\"", "a;b;c"},
+                      KrvTextCase{"say \"hi\"; bye", "\"say hi; bye\"", "say hi; bye"},
+                      KrvTextCase{"two\r\nlines", "two  lines", "two lines"},
+                      KrvTextCase{"tab\there", "tab here", "tab here"},
+                      KrvTextCase{"line\nwith; semicolon", "\"line with; semicolon\"",
+                                  "line with; semicolon"},
+                      KrvTextCase{"", "", ""}));
 
-struct NumberCase {
+struct KrvNumberCase {
     double value;
     const char* text;
 };
 
-class KrvNumberTest : public ::testing::TestWithParam<NumberCase> {};
+class KrvNumberTest : public ::testing::TestWithParam<KrvNumberCase> {};
 
 TEST_P(KrvNumberTest, NoExponentNoCommaFifteenDigits) {
-    const NumberCase& c = GetParam();
+    const KrvNumberCase& c = GetParam();
     EXPECT_EQ(KrvNumber(c.value), QString::fromUtf8(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KrvNumberTest,
-    ::testing::Values(NumberCase{118.3, "118.3"}, NumberCase{243.84, "243.84"},
-                      NumberCase{-0.5, "-0.5"}, NumberCase{-0.0, "0"},
-                      NumberCase{0.1 + 0.2, "0.3"}, NumberCase{47.123456789012345, "47.1234567890123"},
-                      NumberCase{1e-20, "0.00000000000000000001"},
-                      NumberCase{1.5e-15, "0.0000000000000015"},
-                      NumberCase{1e20, "100000000000000000000"},
-                      NumberCase{4000, "4000"}, NumberCase{-122.25, "-122.25"}));
+INSTANTIATE_TEST_SUITE_P(Cases, KrvNumberTest,
+                         ::testing::Values(KrvNumberCase{118.3, "118.3"},
+                                           KrvNumberCase{243.84, "243.84"},
+                                           KrvNumberCase{-0.5, "-0.5"}, KrvNumberCase{-0.0, "0"},
+                                           KrvNumberCase{0.1 + 0.2, "0.3"},
+                                           KrvNumberCase{47.123456789012345, "47.1234567890123"},
+                                           KrvNumberCase{1e-20, "0.00000000000000000001"},
+                                           KrvNumberCase{1.5e-15, "0.0000000000000015"},
+                                           KrvNumberCase{1e20, "100000000000000000000"},
+                                           KrvNumberCase{4000, "4000"},
+                                           KrvNumberCase{-122.25, "-122.25"}));
 
 TEST(KrvNumberTest, TinyValuesAreWrittenInFull) {
     EXPECT_EQ(KrvNumber(-1e-20), "-0.00000000000000000001");
@@ -107,12 +109,12 @@ TEST(PlainNumberTest, OnlyThePointIsADecimalPoint) {
     EXPECT_EQ(PlainNumber("x"), 0);
 }
 
-struct RootCase {
+struct RootNameCase {
     const char* filename;
     const char* root;
 };
 
-class ProjectRootFilenameTest : public ::testing::TestWithParam<RootCase> {};
+class ProjectRootFilenameTest : public ::testing::TestWithParam<RootNameCase> {};
 
 TEST_P(ProjectRootFilenameTest, StripsOnlyTheRealSuffix) {
     EXPECT_EQ(ProjectRootFilename(QString::fromUtf8(GetParam().filename)),
@@ -120,12 +122,12 @@ TEST_P(ProjectRootFilenameTest, StripsOnlyTheRealSuffix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProjectRootFilenameTest,
-                         ::testing::Values(RootCase{"my.field.vmk", "my.field"},
-                                           RootCase{"Airport.VMK", "Airport"},
-                                           RootCase{"old.krv", "old"},
-                                           RootCase{"NoSuffix", "NoSuffix"},
-                                           RootCase{"a.b", "a"}, RootCase{"x.json5", "x"},
-                                           RootCase{"", ""}));
+                         ::testing::Values(RootNameCase{"my.field.vmk", "my.field"},
+                                           RootNameCase{"Airport.VMK", "Airport"},
+                                           RootNameCase{"old.krv", "old"},
+                                           RootNameCase{"NoSuffix", "NoSuffix"},
+                                           RootNameCase{"a.b", "a"}, RootNameCase{"x.json5", "x"},
+                                           RootNameCase{"", ""}));
 
 TEST(ProjectPathsTest, FileNamesComeFromThePath) {
     SceneryModelClass scenery;

@@ -117,37 +117,37 @@ TEST_F(SceneryDefaultsTest, ANewSceneryWithoutAirportPositionStartsAtZero) {
     EXPECT_EQ(testPrompts().boxCount(), 0);
 }
 
-struct CentreCase {
+struct ReferencePointCase {
     const char* what;
     double lat, lon;
     double expectLat, expectLon;
 };
 
 class ReferencePointTest : public SceneryDefaultsTest,
-                           public ::testing::WithParamInterface<CentreCase> {};
+                           public ::testing::WithParamInterface<ReferencePointCase> {};
 
 TEST_P(ReferencePointTest, OnlyAMissingPointTakesTheAirports) {
-    const CentreCase& c = GetParam();
+    const ReferencePointCase& c = GetParam();
     airportAt(47.5, -122.25);
     scenery.centerLat.DecimalDegrees = c.lat;
     scenery.centerLon.DecimalDegrees = c.lon;
     InitializeScenery(scenery, window);
     EXPECT_DOUBLE_EQ(scenery.centerLat.DecimalDegrees, c.expectLat) << c.what;
     EXPECT_DOUBLE_EQ(scenery.centerLon.DecimalDegrees, c.expectLon) << c.what;
-    if (c.expectLat != 0)
+    if (c.expectLat != 0) {
         EXPECT_EQ(scenery.centerLat.Char, c.expectLat < 0 ? "S" : "N") << c.what;
-    EXPECT_NEAR(scenery.MetersPerSecLong,
-                30.922067 * std::cos(c.expectLat * 0.017453292519943278), 1e-9)
+    }
+    EXPECT_NEAR(scenery.MetersPerSecLong, 30.922067 * std::cos(c.expectLat * 0.017453292519943278),
+                1e-9)
         << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReferencePointTest,
-    ::testing::Values(CentreCase{"no point", 0, 0, 47.5, -122.25},
-                      // Opposite numbers are a real point, not a missing one.
-                      CentreCase{"opposite numbers", 10, -10, 10, -10},
-                      CentreCase{"on the equator", 0, 12, 0, 12},
-                      CentreCase{"a point", 46, 7, 46, 7}));
+INSTANTIATE_TEST_SUITE_P(Cases, ReferencePointTest,
+                         ::testing::Values(ReferencePointCase{"no point", 0, 0, 47.5, -122.25},
+                                           // Opposite numbers are a real point, not a missing one.
+                                           ReferencePointCase{"opposite numbers", 10, -10, 10, -10},
+                                           ReferencePointCase{"on the equator", 0, 12, 0, 12},
+                                           ReferencePointCase{"a point", 46, 7, 46, 7}));
 
 TEST_F(SceneryDefaultsTest, RepairsScaleRangeGridAndTexts) {
     scenery.ScaleCMper100m = 0;
