@@ -16,7 +16,9 @@ namespace {
 
 constexpr int16_t kUTMCoordinateSystem = 1;
 
-bool useUTM() { return gDesktop.CoordinateSystem == kUTMCoordinateSystem; }
+bool useUTM() {
+    return gDesktop.CoordinateSystem == kUTMCoordinateSystem;
+}
 
 // Degrees, minutes and seconds of a signed number of arc-seconds, letter by sign.
 void setFromArcSeconds(LatLonClass& value, double arcSeconds, const char* positive,
@@ -82,8 +84,7 @@ void FlatXYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass&
 }
 
 double LatToY(const SceneryModelClass& scenery, const LatLonClass& latitude) {
-    return (signedArcSeconds(latitude, QLatin1Char('S')) -
-            gAirportStruct.latitude.decimalSeconds) *
+    return (signedArcSeconds(latitude, QLatin1Char('S')) - gAirportStruct.latitude.decimalSeconds) *
            scenery.ScaleCMper100m * scenery.MetersPerSecLat;
 }
 
@@ -107,8 +108,8 @@ void LatLonToXY(SceneryModelClass& scenery, LatLonClass& lat, LatLonClass& lon, 
     FlatLatLonToXY(scenery, scenery.centerLat, scenery.centerLon, lat, lon, x, y);
 }
 
-void XYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass& lat,
-                LatLonClass& lon, UTMCoordClass& utm) {
+void XYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass& lat, LatLonClass& lon,
+                UTMCoordClass& utm) {
     if (useUTM()) {
         OffsetToUTM(utm, scenery.utm, x, y);
         UTMToLatLon(utm, lat, lon, scenery);
@@ -150,8 +151,8 @@ void GetCellIndex(SceneryModelClass& scenery, double x, double y, CellPointStruc
     setShort(cell.AreaY, std::trunc((90 - la) / kAreaHeight) - cell.CellY * 32.0);
     setShort(cell.SubX,
              256 * (lo - (cell.CellX * kCellWidth - 180 + cell.AreaX * kAreaWidth)) / kAreaWidth);
-    const double metresSouth =
-        (90 - cell.CellY * kCellHeight - cell.AreaY * kAreaHeight - la) * 3600 * kMetersPerSecondLat;
+    const double metresSouth = (90 - cell.CellY * kCellHeight - cell.AreaY * kAreaHeight - la) *
+                               3600 * kMetersPerSecondLat;
     setShort(cell.SubY, metresSouth / kSubHeightMetres);
     setShort(cell.PointX, cell.AreaX * 255.0 + cell.SubX + kPointOffset);
     setShort(cell.PointY, cell.AreaY * 255.0 + cell.SubY + kPointOffset);

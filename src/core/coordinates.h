@@ -45,8 +45,8 @@ double LonToX(const SceneryModelClass& scenery, const LatLonClass& longitude,
 void LatLonToXY(SceneryModelClass& scenery, LatLonClass& lat, LatLonClass& lon, double& x,
                 double& y, UTMCoordClass& utm);
 // Map metres to latitude/longitude (and the grid position in UTM mode).
-void XYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass& lat,
-                LatLonClass& lon, UTMCoordClass& utm);
+void XYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass& lat, LatLonClass& lon,
+                UTMCoordClass& utm);
 
 // Pixel position in the map window to map metres.
 double PixelToMetersX(double pixelX, const WindowClass& window);

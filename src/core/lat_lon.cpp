@@ -71,29 +71,62 @@ void ClearLatLon(LatLonClass& value) {
     value.DM.clear();
 }
 
-void CopyLatLon(const LatLonClass& source, LatLonClass& destination) { destination = source; }
+void CopyLatLon(const LatLonClass& source, LatLonClass& destination) {
+    destination = source;
+}
+
+namespace {
+
+// Degrees and minutes are whole numbers nearly always; those need no rounding
+// and are written directly (the same text the picture patterns give).
+bool isSmallWhole(double value) {
+    return value >= 0 && value < 1e9 && value == std::trunc(value);
+}
+
+QString generalText(double value) {
+    return isSmallWhole(value) ? QString::number(static_cast<qint64>(value)) : NumText(value);
+}
+
+QString twoDigitText(double value) {
+    return isSmallWhole(value)
+               ? QString::number(static_cast<qint64>(value)).rightJustified(2, QLatin1Char('0'))
+               : FormatDecimal(value, QStringLiteral("00"));
+}
+
+QString dmsText(const LatLonClass& value, const QString& degrees) {
+    return value.Char + degrees + QStringLiteral("d ") + twoDigitText(value.Minutes) +
+           QStringLiteral("m ") + FormatDecimal(value.Seconds, QStringLiteral("00.0000")) +
+           QStringLiteral("s");
+}
+
+QString dmText(const LatLonClass& value, const QString& degrees) {
+    return value.Char + degrees + QLatin1Char(' ') +
+           FormatDecimal(value.decimalMinutesSeconds, QStringLiteral("0.00######"));
+}
+
+QString fileFormatText(const LatLonClass& value, const QString& degrees) {
+    return value.Char + QLatin1Char(' ') + degrees + QStringLiteral(" d ") +
+           FormatDecimal(value.Minutes, QStringLiteral("00.#####")) + QStringLiteral(" m ") +
+           FormatDecimal(value.Seconds, QStringLiteral("00.0000#")) + QStringLiteral(" s");
+}
+
+} // namespace
 
 QString LatLonEquivalentText(const LatLonClass& value) {
-    return value.Char + NumText(value.Degrees) + QLatin1Char(':') + NumText(value.Minutes) +
+    return value.Char + generalText(value.Degrees) + QLatin1Char(':') + generalText(value.Minutes) +
            QLatin1Char(':') + NumText(value.Seconds);
 }
 
 QString LatLonDMSText(const LatLonClass& value) {
-    return value.Char + FormatDecimal(value.Degrees, QStringLiteral("00")) + QStringLiteral("d ") +
-           FormatDecimal(value.Minutes, QStringLiteral("00")) + QStringLiteral("m ") +
-           FormatDecimal(value.Seconds, QStringLiteral("00.0000")) + QStringLiteral("s");
+    return dmsText(value, twoDigitText(value.Degrees));
 }
 
 QString LatLonDMText(const LatLonClass& value) {
-    return value.Char + FormatDecimal(value.Degrees, QStringLiteral("00")) + QLatin1Char(' ') +
-           FormatDecimal(value.decimalMinutesSeconds, QStringLiteral("0.00######"));
+    return dmText(value, twoDigitText(value.Degrees));
 }
 
 QString LatLonFileFormatText(const LatLonClass& value) {
-    return value.Char + QLatin1Char(' ') + FormatDecimal(value.Degrees, QStringLiteral("00")) +
-           QStringLiteral(" d ") + FormatDecimal(value.Minutes, QStringLiteral("00.#####")) +
-           QStringLiteral(" m ") + FormatDecimal(value.Seconds, QStringLiteral("00.0000#")) +
-           QStringLiteral(" s");
+    return fileFormatText(value, twoDigitText(value.Degrees));
 }
 
 void NormalizeLatLon(LatLonClass& value, const QString& kind) {
@@ -111,10 +144,11 @@ void NormalizeLatLon(LatLonClass& value, const QString& kind) {
     }
     value.Char = value.Char.toUpper();
     value.decimalMinutesSeconds = value.Minutes + value.Seconds / 60;
+    const QString degrees = twoDigitText(value.Degrees);
     value.Equivalent = LatLonEquivalentText(value);
-    value.DMS = LatLonDMSText(value);
-    value.DM = LatLonDMText(value);
-    value.FileFormat = LatLonFileFormatText(value);
+    value.DMS = dmsText(value, degrees);
+    value.DM = dmText(value, degrees);
+    value.FileFormat = fileFormatText(value, degrees);
     value.decimalSeconds = value.Degrees * 3600 + value.Minutes * 60 + value.Seconds;
     if (isNegativeLetter(value.Char)) {
         value.DecimalDegrees = -std::fabs(value.DecimalDegrees);
@@ -132,7 +166,8 @@ void ResolveLatLon(const QString& text, LatLonClass& value, const QString& kind)
         return;
     const bool latitude = kind == QLatin1String("LAT");
     const QChar first = rest.at(0);
-    if (first.isDigit()) {
+    // A decimal point opens a number too: ".5" is half a degree, not 5° under a letter ".".
+    if (first.isDigit() || first == QLatin1Char('.')) {
         value.Char = latitude ? QStringLiteral("N") : QStringLiteral("E");
     } else {
         if (first == QLatin1Char('+'))

@@ -72,8 +72,8 @@ PixelRect SegmentsBoundingRect(std::span<const PixelSegment> segments) {
             static_cast<int32_t>(std::min(bottom + 1, kMax))};
 }
 
-bool PointNearLine(double x, double y, double /*length*/, double width, double heading,
-                   double mapX, double mapY, double& distance) {
+bool PointNearLine(double x, double y, double /*length*/, double width, double heading, double mapX,
+                   double mapY, double& distance) {
     // The line runs along (sin h, cos h); the distance to it is the cross
     // product with that unit direction, whatever the heading.
     const double h = heading * kDegreesToRadians;

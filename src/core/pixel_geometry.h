@@ -32,7 +32,7 @@ PixelRect SegmentsBoundingRect(std::span<const PixelSegment> segments);
 // (x, y) running along heading (compass degrees, clockwise from north, y
 // growing northwards); distance then receives that perpendicular distance and
 // is left alone otherwise. The line is taken as endless: length is not used.
-bool PointNearLine(double x, double y, double length, double width, double heading,
-                   double mapX, double mapY, double& distance);
+bool PointNearLine(double x, double y, double length, double width, double heading, double mapX,
+                   double mapY, double& distance);
 
 } // namespace vmk

@@ -43,13 +43,13 @@ int16_t gridOfZoneBand(const QString& zone) {
 } // namespace
 
 void InitUTMTables() {
-    gDatumNames = QStringList{
-        "No Datum",      "WGS 84",        "ETRS 89",      "OSGB 36",     "CH 1903+",
-        "RT 90",         "IRELAND 65",    "FINLAND HAYFORD", "LUREF",    "WGS 72",
-        "AGD 84",        "GDA 94",        "MGI",          "NZGD 49",     "NZGD 2000",
-        "NTF",           "BD 72",         "ED 50",        "POTSDAM",     "NAD 83",
-        "NAD 27 Alaska", "NAD 27 East",   "NAD 27 Conus", "NAD 27 West", "AMERSFOORT",
-        "ROME 40",       "NGO 48",        "ED 50 DENMARK"};
+    gDatumNames = QStringList{"No Datum",      "WGS 84",      "ETRS 89",      "OSGB 36",
+                              "CH 1903+",      "RT 90",       "IRELAND 65",   "FINLAND HAYFORD",
+                              "LUREF",         "WGS 72",      "AGD 84",       "GDA 94",
+                              "MGI",           "NZGD 49",     "NZGD 2000",    "NTF",
+                              "BD 72",         "ED 50",       "POTSDAM",      "NAD 83",
+                              "NAD 27 Alaska", "NAD 27 East", "NAD 27 Conus", "NAD 27 West",
+                              "AMERSFOORT",    "ROME 40",     "NGO 48",       "ED 50 DENMARK"};
     gGridNames = QStringList{"NO_GRID",
                              "UTM_NORTH",
                              "UTM_SOUTH",
@@ -89,11 +89,17 @@ void InitUTMTables() {
                              "ITALIAN_GRID_ZONE_2"};
     for (int zone = 1; zone <= 8; ++zone)
         gGridNames << QStringLiteral("NORWEGIAN_GRID_ZONE_%1").arg(zone);
-    gGridNames << "FRENCH_GRID_ZONE_2_ETENDU" << "FRENCH_GRID_GRAND_CHAMP" << "UTM_ED_50_DENMARK"
-               << "SYSTEM_34" << "SYSTEM_45" << "SWEDEN_LINKOPING";
+    gGridNames << "FRENCH_GRID_ZONE_2_ETENDU"
+               << "FRENCH_GRID_GRAND_CHAMP"
+               << "UTM_ED_50_DENMARK"
+               << "SYSTEM_34"
+               << "SYSTEM_45"
+               << "SWEDEN_LINKOPING";
 }
 
-double UTMZoneNumber(const QString& zone) { return Val(zone); }
+double UTMZoneNumber(const QString& zone) {
+    return Val(zone);
+}
 
 int16_t UTMZoneCentralMeridian(const QString& zone) {
     return CInt(UTMZoneNumber(zone) * 6 - 183);

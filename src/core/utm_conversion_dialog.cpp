@@ -24,6 +24,7 @@ namespace {
 QLineEdit* makeEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
+    edit->setMinimumWidth(130); // room for a northing with five decimals
     return edit;
 }
 
@@ -119,6 +120,7 @@ void frmUTMConversion::buildControls() {
     lists->addWidget(cmbGeoid, 0, 1);
     lists->addWidget(new QLabel(QStringLiteral("UTM Grid:"), this), 1, 0);
     lists->addWidget(cmbGrid, 1, 1);
+    lists->setColumnStretch(1, 1);
 
     auto* clear = makeButton(this, "cmdClear", QStringLiteral("Clear"));
     auto* close = makeButton(this, "cmdClose", QStringLiteral("&Close"));
@@ -247,6 +249,8 @@ void frmUTMConversion::cmdClear_Click() {
     txtZoneCM->clear();
 }
 
-void frmUTMConversion::cmdClose_Click() { close(); }
+void frmUTMConversion::cmdClose_Click() {
+    close();
+}
 
 } // namespace vmk

@@ -58,68 +58,72 @@ enum class GridKind {
 
 struct GridDefinition {
     GridKind kind;
-    int epsg;          // projected CRS (Fixed) or base geographic CRS (zoned; 0: the datum's)
-    bool south;        // UTM hemisphere of grid input, and of geographic input when fixed
+    int epsg;   // projected CRS (Fixed) or base geographic CRS (zoned; 0: the datum's)
+    bool south; // UTM hemisphere of grid input, and of geographic input when fixed
     bool hemisphereByLatitude; // geographic input picks the hemisphere by the latitude's sign
 };
 
-constexpr GridDefinition fixedGrid(int epsg) { return {GridKind::Fixed, epsg, false, false}; }
-constexpr GridDefinition utmOn(int epsg, bool south) { return {GridKind::UTM, epsg, south, true}; }
+constexpr GridDefinition fixedGrid(int epsg) {
+    return {GridKind::Fixed, epsg, false, false};
+}
+constexpr GridDefinition utmOn(int epsg, bool south) {
+    return {GridKind::UTM, epsg, south, true};
+}
 constexpr GridDefinition kUnavailable{GridKind::Unavailable, 0, false, false};
 
 // The grids of the grid list, by index.
 constexpr std::array<GridDefinition, CoordinateConverter::kGridCount> kGrids{{
-    kUnavailable,                          // NO_GRID
-    {GridKind::UTM, 0, false, false},      // UTM_NORTH on the chosen datum
-    {GridKind::UTM, 0, true, false},       // UTM_SOUTH on the chosen datum
-    fixedGrid(27700),                      // BRITISH_GRID
-    fixedGrid(29902),                      // IRISH_GRID
-    fixedGrid(2157),                       // IRISH_GRID_ITM
-    fixedGrid(3021),                       // SWEDISH_GRID (RT90 2.5 gon V)
-    fixedGrid(21781),                      // SWISS_GRID (LV03)
-    fixedGrid(2056),                       // SWISS_GRID_LV95
-    fixedGrid(2391),                       // FINNISH_GRID_ZONE_1
-    fixedGrid(2392),                       // FINNISH_GRID_ZONE_2
-    fixedGrid(2393),                       // FINNISH_GRID_ZONE_3
-    fixedGrid(2394),                       // FINNISH_GRID_ZONE_4
-    utmOn(4258, false),                    // UTM_ETRS_89
-    fixedGrid(2169),                       // LUXEMBOURG_GRID
-    utmOn(4203, true),                     // UTM_AMG_84
-    utmOn(4283, true),                     // UTM_MGA_94
-    fixedGrid(31257),                      // AUSTRIAN_GRID_M28
-    fixedGrid(31258),                      // AUSTRIAN_GRID_M31
-    fixedGrid(31259),                      // AUSTRIAN_GRID_M34
-    fixedGrid(2193),                       // NZTM
-    fixedGrid(27200),                      // NZMG
-    fixedGrid(31370),                      // BELGIUM_GRID (Lambert 72)
-    fixedGrid(27561),                      // FRENCH_GRID_ZONE_1 (Lambert Nord)
-    fixedGrid(27562),                      // FRENCH_GRID_ZONE_2 (Lambert Centre)
-    fixedGrid(27563),                      // FRENCH_GRID_ZONE_3 (Lambert Sud)
-    fixedGrid(27564),                      // FRENCH_GRID_ZONE_4 (Lambert Corse)
-    fixedGrid(2154),                       // FRENCH_GRID_RGF_93 (Lambert-93)
-    utmOn(4230, false),                    // UTM_ED_50
+    kUnavailable,                                 // NO_GRID
+    {GridKind::UTM, 0, false, false},             // UTM_NORTH on the chosen datum
+    {GridKind::UTM, 0, true, false},              // UTM_SOUTH on the chosen datum
+    fixedGrid(27700),                             // BRITISH_GRID
+    fixedGrid(29902),                             // IRISH_GRID
+    fixedGrid(2157),                              // IRISH_GRID_ITM
+    fixedGrid(3021),                              // SWEDISH_GRID (RT90 2.5 gon V)
+    fixedGrid(21781),                             // SWISS_GRID (LV03)
+    fixedGrid(2056),                              // SWISS_GRID_LV95
+    fixedGrid(2391),                              // FINNISH_GRID_ZONE_1
+    fixedGrid(2392),                              // FINNISH_GRID_ZONE_2
+    fixedGrid(2393),                              // FINNISH_GRID_ZONE_3
+    fixedGrid(2394),                              // FINNISH_GRID_ZONE_4
+    utmOn(4258, false),                           // UTM_ETRS_89
+    fixedGrid(2169),                              // LUXEMBOURG_GRID
+    utmOn(4203, true),                            // UTM_AMG_84
+    utmOn(4283, true),                            // UTM_MGA_94
+    fixedGrid(31257),                             // AUSTRIAN_GRID_M28
+    fixedGrid(31258),                             // AUSTRIAN_GRID_M31
+    fixedGrid(31259),                             // AUSTRIAN_GRID_M34
+    fixedGrid(2193),                              // NZTM
+    fixedGrid(27200),                             // NZMG
+    fixedGrid(31370),                             // BELGIUM_GRID (Lambert 72)
+    fixedGrid(27561),                             // FRENCH_GRID_ZONE_1 (Lambert Nord)
+    fixedGrid(27562),                             // FRENCH_GRID_ZONE_2 (Lambert Centre)
+    fixedGrid(27563),                             // FRENCH_GRID_ZONE_3 (Lambert Sud)
+    fixedGrid(27564),                             // FRENCH_GRID_ZONE_4 (Lambert Corse)
+    fixedGrid(2154),                              // FRENCH_GRID_RGF_93 (Lambert-93)
+    utmOn(4230, false),                           // UTM_ED_50
     {GridKind::GaussKrueger, 4314, false, false}, // DHDN
-    kUnavailable,                          // SPCS_27
-    kUnavailable,                          // SPCS_83
-    utmOn(4267, false),                    // UTM_NAD_27
-    utmOn(4269, false),                    // UTM_NAD_83
-    fixedGrid(28992),                      // DUTCH_GRID (RD New)
-    fixedGrid(3003),                       // ITALIAN_GRID_ZONE_1
-    fixedGrid(3004),                       // ITALIAN_GRID_ZONE_2
-    fixedGrid(27391),                      // NORWEGIAN_GRID_ZONE_1
-    fixedGrid(27392),                      // NORWEGIAN_GRID_ZONE_2
-    fixedGrid(27393),                      // NORWEGIAN_GRID_ZONE_3
-    fixedGrid(27394),                      // NORWEGIAN_GRID_ZONE_4
-    fixedGrid(27395),                      // NORWEGIAN_GRID_ZONE_5
-    fixedGrid(27396),                      // NORWEGIAN_GRID_ZONE_6
-    fixedGrid(27397),                      // NORWEGIAN_GRID_ZONE_7
-    fixedGrid(27398),                      // NORWEGIAN_GRID_ZONE_8
-    fixedGrid(27572),                      // FRENCH_GRID_ZONE_2_ETENDU
-    kUnavailable,                          // FRENCH_GRID_GRAND_CHAMP
-    utmOn(4230, false),                    // UTM_ED_50_DENMARK
-    kUnavailable,                          // SYSTEM_34
-    kUnavailable,                          // SYSTEM_45
-    kUnavailable,                          // SWEDEN_LINKOPING
+    kUnavailable,                                 // SPCS_27
+    kUnavailable,                                 // SPCS_83
+    utmOn(4267, false),                           // UTM_NAD_27
+    utmOn(4269, false),                           // UTM_NAD_83
+    fixedGrid(28992),                             // DUTCH_GRID (RD New)
+    fixedGrid(3003),                              // ITALIAN_GRID_ZONE_1
+    fixedGrid(3004),                              // ITALIAN_GRID_ZONE_2
+    fixedGrid(27391),                             // NORWEGIAN_GRID_ZONE_1
+    fixedGrid(27392),                             // NORWEGIAN_GRID_ZONE_2
+    fixedGrid(27393),                             // NORWEGIAN_GRID_ZONE_3
+    fixedGrid(27394),                             // NORWEGIAN_GRID_ZONE_4
+    fixedGrid(27395),                             // NORWEGIAN_GRID_ZONE_5
+    fixedGrid(27396),                             // NORWEGIAN_GRID_ZONE_6
+    fixedGrid(27397),                             // NORWEGIAN_GRID_ZONE_7
+    fixedGrid(27398),                             // NORWEGIAN_GRID_ZONE_8
+    fixedGrid(27572),                             // FRENCH_GRID_ZONE_2_ETENDU
+    kUnavailable,                                 // FRENCH_GRID_GRAND_CHAMP
+    utmOn(4230, false),                           // UTM_ED_50_DENMARK
+    kUnavailable,                                 // SYSTEM_34
+    kUnavailable,                                 // SYSTEM_45
+    kUnavailable,                                 // SWEDEN_LINKOPING
 }};
 
 // The PROJ context and the operations built so far. Building an operation
@@ -187,7 +191,9 @@ PJ* ProjSession::create(const char* definition) const {
     return checked(proj_create(mContext, definition));
 }
 
-std::string epsg(int code) { return "EPSG:" + std::to_string(code); }
+std::string epsg(int code) {
+    return "EPSG:" + std::to_string(code);
+}
 
 PJ* ProjSession::target(int datum, const GridDefinition& grid, int zone, bool south) const {
     if (grid.kind == GridKind::Fixed)
@@ -195,18 +201,17 @@ PJ* ProjSession::target(int datum, const GridDefinition& grid, int zone, bool so
     int base = grid.epsg;
     if (base == 0)
         base = kDatumEPSG[static_cast<size_t>(datum)] != 0 ? kDatumEPSG[static_cast<size_t>(datum)]
-                                                          : 4326;
+                                                           : 4326;
     ProjObject geographic(create(epsg(base).c_str()));
-    ProjObject conversion(checked(
-        grid.kind == GridKind::UTM
-            ? proj_create_conversion_utm(mContext, zone, south ? 0 : 1)
-            : proj_create_conversion_transverse_mercator(
-                  mContext, 0, 3.0 * zone, 1, zone * 1000000.0 + 500000, 0, "degree",
-                  0.0174532925199433, "metre", 1)));
+    ProjObject conversion(checked(grid.kind == GridKind::UTM
+                                      ? proj_create_conversion_utm(mContext, zone, south ? 0 : 1)
+                                      : proj_create_conversion_transverse_mercator(
+                                            mContext, 0, 3.0 * zone, 1, zone * 1000000.0 + 500000,
+                                            0, "degree", 0.0174532925199433, "metre", 1)));
     ProjObject axes(
         checked(proj_create_cartesian_2D_cs(mContext, PJ_CART2D_EASTING_NORTHING, nullptr, 0)));
-    return checked(proj_create_projected_crs(mContext, "grid", geographic.object,
-                                             conversion.object, axes.object));
+    return checked(proj_create_projected_crs(mContext, "grid", geographic.object, conversion.object,
+                                             axes.object));
 }
 
 PJ* ProjSession::operation(int datum, int grid, int zone, bool south) {
@@ -218,9 +223,9 @@ PJ* ProjSession::operation(int datum, int grid, int zone, bool south) {
     const GridDefinition& definition = kGrids[static_cast<size_t>(grid)];
     ProjObject projected(target(datum, definition, zone, south));
     const int datumCode = kDatumEPSG[static_cast<size_t>(datum)];
-    ProjObject geographic(datumCode != 0 ? create(epsg(datumCode).c_str())
-                                         : checked(proj_crs_get_geodetic_crs(mContext,
-                                                                             projected.object)));
+    ProjObject geographic(datumCode != 0
+                              ? create(epsg(datumCode).c_str())
+                              : checked(proj_crs_get_geodetic_crs(mContext, projected.object)));
     ProjObject raw(checked(proj_create_crs_to_crs_from_pj(mContext, geographic.object,
                                                           projected.object, nullptr, nullptr)));
     // Longitude before latitude and easting before northing, whatever the CRS's axis order.
@@ -263,14 +268,14 @@ QChar latitudeBand(double latitude) {
 
 void checkDatum(int index) {
     if (index < 0 || index >= CoordinateConverter::kDatumCount)
-        throw CoordinateConverterError(kInvalidArgument,
-                                       QStringLiteral("Datum %1 is not in the datum list").arg(index));
+        throw CoordinateConverterError(
+            kInvalidArgument, QStringLiteral("Datum %1 is not in the datum list").arg(index));
 }
 
 void checkGridIndex(int index) {
     if (index < 0 || index >= CoordinateConverter::kGridCount)
-        throw CoordinateConverterError(kInvalidArgument,
-                                       QStringLiteral("Grid %1 is not in the grid list").arg(index));
+        throw CoordinateConverterError(
+            kInvalidArgument, QStringLiteral("Grid %1 is not in the grid list").arg(index));
 }
 
 // A grid can be chosen before it is known whether it converts; converting refuses it.
@@ -335,9 +340,13 @@ void CoordinateConverter::SetLongitude(double degrees, double minutes, double se
     setGeographicInput();
 }
 
-void CoordinateConverter::SetAltitude(double height, int16_t) { mAltitude = height; }
+void CoordinateConverter::SetAltitude(double height, int16_t) {
+    mAltitude = height;
+}
 
-double CoordinateConverter::GetAltitude(int16_t) const { return mAltitude; }
+double CoordinateConverter::GetAltitude(int16_t) const {
+    return mAltitude;
+}
 
 void CoordinateConverter::SetDatum(int16_t index) {
     checkDatum(index);

@@ -110,15 +110,14 @@ TEST_P(FlatRoundTripTest, XYToLatLonUndoesLatLonToXY) {
     EXPECT_EQ(backLon.Char, lon.Char);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scales, FlatRoundTripTest,
-    ::testing::Values(FlatRoundTrip{47.5, 8.5, 1, 47.52, 8.47},
-                      FlatRoundTrip{47.5, 8.5, 0.25, 47.4, 8.61},
-                      FlatRoundTrip{47.5, 8.5, 3, 47.5, 8.5},
-                      // Across the equator and the prime meridian.
-                      FlatRoundTrip{0.001, -0.001, 1, -0.02, 0.03},
-                      FlatRoundTrip{-33.9, 151.2, 1.5, -33.85, 151.25},
-                      FlatRoundTrip{64.1, -21.9, 1, 64.2, -22.1}));
+INSTANTIATE_TEST_SUITE_P(Scales, FlatRoundTripTest,
+                         ::testing::Values(FlatRoundTrip{47.5, 8.5, 1, 47.52, 8.47},
+                                           FlatRoundTrip{47.5, 8.5, 0.25, 47.4, 8.61},
+                                           FlatRoundTrip{47.5, 8.5, 3, 47.5, 8.5},
+                                           // Across the equator and the prime meridian.
+                                           FlatRoundTrip{0.001, -0.001, 1, -0.02, 0.03},
+                                           FlatRoundTrip{-33.9, 151.2, 1.5, -33.85, 151.25},
+                                           FlatRoundTrip{64.1, -21.9, 1, 64.2, -22.1}));
 
 TEST_F(FlatModelTest, ScaleAtOrBelowOneThousandthIsRepaired) {
     SceneryModelClass s = sceneryAt(10, 10);

@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"N47:30.25", "LAT", "N", 47 + 30.25 / 60, 47, 30, 15},
         ResolveCase{"-122:15:00", "LON", "W", -122.25, 122, 15, 0},
         ResolveCase{"+8.5", "LON", "E", 8.5, 8, 30, 0},
+        ResolveCase{".5", "LON", "E", 0.5, 0, 30, 0},
         ResolveCase{"  E8 30 ", "LON", "E", 8.5, 8, 30, 0},
         ResolveCase{"N47 30 12,5", "LAT", "N", 47 + 30.0 / 60 + 12.5 / 3600, 47, 30, 12.5},
         // Any kind but "LAT" reads a longitude.
@@ -118,10 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormsCase{" ", 0, 0, 0, "LAT", 0, " 0:0:0", " 00d 00m 00.0000s", " 00 0.00",
                   "  00 d 00. m 00.0000 s"},
         // Seconds that round up show as 60 without a carry into the minutes.
-        FormsCase{"N", 10, 59, 59.99996, "LAT", 10 + 59.0 / 60 + 59.99996 / 3600,
-                  "N10:59:59.99996", "N10d 59m 60.0000s", "N10 59.99999933", "N 10 d 59. m 59.99996 s"},
-        FormsCase{"S", 0, 0, 1.5, "LAT", -1.5 / 3600, "S0:0:1.5", "S00d 00m 01.5000s",
-                  "S00 0.025", "S 00 d 00. m 01.5000 s"}));
+        FormsCase{"N", 10, 59, 59.99996, "LAT", 10 + 59.0 / 60 + 59.99996 / 3600, "N10:59:59.99996",
+                  "N10d 59m 60.0000s", "N10 59.99999933", "N 10 d 59. m 59.99996 s"},
+        // Minutes with a fraction (typed degrees and decimal minutes) keep it in the texts.
+        FormsCase{"N", 47, 30.5, 0, "LAT", 47 + 30.5 / 60, "N47:30.5:0", "N47d 31m 00.0000s",
+                  "N47 30.50", "N 47 d 30.5 m 00.0000 s"},
+        FormsCase{"S", 0, 0, 1.5, "LAT", -1.5 / 3600, "S0:0:1.5", "S00d 00m 01.5000s", "S00 0.025",
+                  "S 00 d 00. m 01.5000 s"}));
 
 TEST(NormalizeLatLonTest, DecimalDegreesGiveLetterAndFields) {
     struct Case {

@@ -13,10 +13,10 @@ struct SideCase {
 };
 
 TEST(PixelGeometryTest, PointSideHasNoZero) {
-    for (const SideCase& c : {SideCase{{0, 0}, {10, 0}, {5, 5}, 1},
-                              SideCase{{0, 0}, {10, 0}, {5, -5}, -1},
-                              SideCase{{0, 0}, {10, 0}, {20, 0}, -1}, // collinear
-                              SideCase{{0, 0}, {0, 0}, {3, 4}, -1}}) {
+    for (const SideCase& c :
+         {SideCase{{0, 0}, {10, 0}, {5, 5}, 1}, SideCase{{0, 0}, {10, 0}, {5, -5}, -1},
+          SideCase{{0, 0}, {10, 0}, {20, 0}, -1}, // collinear
+          SideCase{{0, 0}, {0, 0}, {3, 4}, -1}}) {
         EXPECT_EQ(PointSide(c.p, c.q, c.r), c.side);
         EXPECT_EQ(PointSideDouble(c.p.toPointF(), c.q.toPointF(), c.r.toPointF()), c.side);
     }
@@ -36,8 +36,12 @@ TEST(PixelGeometryTest, SegmentsIntersect) {
              CrossCase{"short of it", {0, 0}, {10, 10}, {20, 0}, {11, 9}, false},
              // Collinear overlapping segments: every side test gives -1, so no crossing.
              CrossCase{"collinear overlap", {0, 0}, {10, 0}, {5, 0}, {15, 0}, false},
-             CrossCase{"far pixels", {-100000, -100000}, {100000, 100000}, {-100000, 100000},
-                       {100000, -100000}, true},
+             CrossCase{"far pixels",
+                       {-100000, -100000},
+                       {100000, 100000},
+                       {-100000, 100000},
+                       {100000, -100000},
+                       true},
          }) {
         EXPECT_EQ(SegmentsIntersect(c.p1, c.p2, c.q1, c.q2), c.crosses) << c.name;
         EXPECT_EQ(SegmentsIntersectDouble(c.p1.toPointF(), c.p2.toPointF(), c.q1.toPointF(),
@@ -116,8 +120,7 @@ class PointNearLineTest : public ::testing::TestWithParam<NearCase> {};
 TEST_P(PointNearLineTest, HitBandIsThePerpendicularDistance) {
     const NearCase& c = GetParam();
     double distance = -1;
-    EXPECT_EQ(PointNearLine(c.x, c.y, 1000, c.width, c.heading, c.mapX, c.mapY, distance),
-              c.near);
+    EXPECT_EQ(PointNearLine(c.x, c.y, 1000, c.width, c.heading, c.mapX, c.mapY, distance), c.near);
     EXPECT_NEAR(distance, c.near ? c.distance : -1, 1e-9); // unchanged when not near
 }
 

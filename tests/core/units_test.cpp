@@ -9,10 +9,11 @@ namespace vmk {
 namespace {
 // Every unit word the program accepts, grouped by what it means.
 const char* const kMetreWords[] = {"m", "mA", "M", "MM", "MA", "Mètres", "Meters", "MAGL"};
-const char* const kFeetWords[] = {"ft", "FT", "fT", "Ft", "Pieds", "Feet", "FAGL", "FTAGL", "f", "F"};
+const char* const kFeetWords[] = {"ft",   "FT",   "fT",    "Ft", "Pieds",
+                                  "Feet", "FAGL", "FTAGL", "f",  "F"};
 const char* const kKilometreWords[] = {"km", "KM", "kM", "Km", "Kilomètres", "Kilometers"};
-const char* const kNauticalMileWords[] = {"nm", "NM", "nM", "Nm", "Miles nautiques",
-                                          "Nautical miles"};
+const char* const kNauticalMileWords[] = {
+    "nm", "NM", "nM", "Nm", "Miles nautiques", "Nautical miles"};
 } // namespace
 
 TEST(UnitsTest, ConvertToMetersKnowsEveryUnitWord) {

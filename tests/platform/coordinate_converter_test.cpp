@@ -13,11 +13,10 @@ namespace vmk {
 namespace {
 
 // Datum and grid list positions used below.
-constexpr int16_t kNoDatum = 0, kWGS84 = 1, kETRS89 = 2, kOSGB36 = 3, kCH1903Plus = 4,
-                  kGDA94 = 11, kNTF = 15, kED50 = 17, kPotsdam = 18;
+constexpr int16_t kNoDatum = 0, kWGS84 = 1, kETRS89 = 2, kOSGB36 = 3, kCH1903Plus = 4, kGDA94 = 11,
+                  kNTF = 15, kED50 = 17, kPotsdam = 18;
 constexpr int16_t kUTMNorth = 1, kUTMSouth = 2, kBritish = 3, kSwissLV95 = 8, kMGA94 = 16,
-                  kFrenchZone2Etendu = 45, kLambert93 = 27, kUTMED50 = 28, kDHDN = 29,
-                  kSPCS27 = 30;
+                  kFrenchZone2Etendu = 45, kLambert93 = 27, kUTMED50 = 28, kDHDN = 29, kSPCS27 = 30;
 
 void setDecimal(CoordinateConverter& c, double lat, double lon) {
     c.SetLatitude(std::fabs(lat), 0, 0, lat < 0 ? "S" : "N");
@@ -83,12 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
     RealPlaces, ConverterGridTest,
     ::testing::Values(
         GridCase{"Paris", kWGS84, kUTMNorth, 48.8584, 2.2945, 448252.00138, 5411954.90995, "31U"},
-        GridCase{"Sydney", kWGS84, kUTMSouth, -33.8568, 151.2153, 334900.5697, 6252288.7529,
-                 "56H"},
+        GridCase{"Sydney", kWGS84, kUTMSouth, -33.8568, 151.2153, 334900.5697, 6252288.7529, "56H"},
         GridCase{"Cape Town", kWGS84, kUTMSouth, -33.9249, 18.4241, 261881.59852, 6243182.35452,
                  "34H"},
-        GridCase{"Quito", kWGS84, kUTMSouth, -0.1807, -78.4678, 781861.45746, 9980007.56689,
-                 "17M"},
+        GridCase{"Quito", kWGS84, kUTMSouth, -0.1807, -78.4678, 781861.45746, 9980007.56689, "17M"},
         // Both sides of the 6° E zone edge.
         GridCase{"West of 6E", kWGS84, kUTMNorth, 45.0, 5.9999, 736438.1446, 4987329.2126, "31T"},
         GridCase{"East of 6E", kWGS84, kUTMNorth, 45.0, 6.0001, 263561.8554, 4987329.2126, "32T"},
@@ -105,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         GridCase{"Bern", kCH1903Plus, kSwissLV95, 46.94653, 7.44426, 2600356.00004, 1199346.89907,
                  ""},
-        GridCase{"Eiffel Tower", kETRS89, kLambert93, 48.8584, 2.2945, 648237.30155,
-                 6862271.68155, ""},
+        GridCase{"Eiffel Tower", kETRS89, kLambert93, 48.8584, 2.2945, 648237.30155, 6862271.68155,
+                 ""},
         GridCase{"Eiffel Tower own datum", kNoDatum, kLambert93, 48.8584, 2.2945, 648237.30155,
                  6862271.68155, ""},
         GridCase{"Eiffel Tower NTF", kNTF, kFrenchZone2Etendu, 48.8584, 2.2945, 596862.7640,
@@ -153,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{1, 48.86, 2.35}, RoundTripCase{2, -33.87, 151.2},
         RoundTripCase{3, 51.5, -0.12}, RoundTripCase{4, 53.35, -6.26},
         RoundTripCase{5, 53.35, -6.26}, RoundTripCase{6, 59.33, 18.07},
-        RoundTripCase{7, 46.95, 7.44}, RoundTripCase{8, 46.95, 7.44},
-        RoundTripCase{9, 62, 21}, RoundTripCase{10, 62, 24}, RoundTripCase{11, 62, 27},
-        RoundTripCase{12, 62, 30}, RoundTripCase{13, 52.37, 4.9}, RoundTripCase{14, 49.61, 6.13},
+        RoundTripCase{7, 46.95, 7.44}, RoundTripCase{8, 46.95, 7.44}, RoundTripCase{9, 62, 21},
+        RoundTripCase{10, 62, 24}, RoundTripCase{11, 62, 27}, RoundTripCase{12, 62, 30},
+        RoundTripCase{13, 52.37, 4.9}, RoundTripCase{14, 49.61, 6.13},
         RoundTripCase{15, -33.87, 151.2}, RoundTripCase{16, -37.8, 144.96},
         RoundTripCase{17, 47.26, 11.39}, RoundTripCase{18, 47.8, 13.04},
         RoundTripCase{19, 48.2, 16.37}, RoundTripCase{20, -41.29, 174.78},
@@ -163,12 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{23, 50.63, 3.06}, RoundTripCase{24, 48.86, 2.35},
         RoundTripCase{25, 43.3, 5.37}, RoundTripCase{26, 42.15, 9.1},
         RoundTripCase{27, 48.86, 2.35}, RoundTripCase{28, 40.42, -3.7},
-        RoundTripCase{29, 52.52, 13.38}, RoundTripCase{32, 40.7, -74},
-        RoundTripCase{33, 40.7, -74}, RoundTripCase{34, 52.37, 4.9},
-        RoundTripCase{35, 45.46, 9.19}, RoundTripCase{36, 41.9, 12.5},
-        RoundTripCase{37, 62, 6.06}, RoundTripCase{38, 62, 8.39}, RoundTripCase{39, 62, 10.72},
-        RoundTripCase{40, 62, 13.22}, RoundTripCase{41, 64, 16.89}, RoundTripCase{42, 68, 20.89},
-        RoundTripCase{43, 69, 24.89}, RoundTripCase{44, 70, 29.06},
+        RoundTripCase{29, 52.52, 13.38}, RoundTripCase{32, 40.7, -74}, RoundTripCase{33, 40.7, -74},
+        RoundTripCase{34, 52.37, 4.9}, RoundTripCase{35, 45.46, 9.19},
+        RoundTripCase{36, 41.9, 12.5}, RoundTripCase{37, 62, 6.06}, RoundTripCase{38, 62, 8.39},
+        RoundTripCase{39, 62, 10.72}, RoundTripCase{40, 62, 13.22}, RoundTripCase{41, 64, 16.89},
+        RoundTripCase{42, 68, 20.89}, RoundTripCase{43, 69, 24.89}, RoundTripCase{44, 70, 29.06},
         RoundTripCase{45, 48.86, 2.35}, RoundTripCase{47, 55.68, 12.57}));
 
 TEST(CoordinateConverterTest, DatumShiftAppliesWhenTheGridHasItsOwnDatum) {
