@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include <random>
 #include <vector>
@@ -77,14 +78,15 @@ std::vector<MapPoint> mapPoints() {
     return points;
 }
 
-SceneryModelClass scenery() {
+std::unique_ptr<SceneryModelClass> scenery() {
     InitUTMTables();
-    SceneryModelClass s;
+    auto model = std::make_unique<SceneryModelClass>();
+    SceneryModelClass& s = *model;
     s.centerLat.DecimalDegrees = 47.4647;
     s.centerLon.DecimalDegrees = 8.5492;
     UpdateMetersPerSecond(s);
     LatLonToUTM(s.centerLat, s.centerLon, s.utm, s);
-    return s;
+    return model;
 }
 
 void BM_ParseDecimal(benchmark::State& state) {
@@ -116,7 +118,8 @@ void BM_ResolveLatLon(benchmark::State& state) {
 void conversions(benchmark::State& state, int16_t coordinateSystem, bool toLatLon) {
     const int16_t saved = gDesktop.CoordinateSystem;
     gDesktop.CoordinateSystem = coordinateSystem;
-    SceneryModelClass s = scenery();
+    auto model = scenery();
+    SceneryModelClass& s = *model;
     const std::vector<MapPoint> points = mapPoints();
     LatLonClass lat, lon;
     UTMCoordClass utm;

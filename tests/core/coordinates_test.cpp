@@ -10,6 +10,7 @@
 #include "support/test_prompts.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <cmath>
 
@@ -31,13 +32,14 @@ LatLonClass longitude(double decimal) {
     return v;
 }
 
-SceneryModelClass sceneryAt(double lat, double lon, double scale = 1) {
-    SceneryModelClass s;
+std::unique_ptr<SceneryModelClass> sceneryAt(double lat, double lon, double scale = 1) {
+    auto model = std::make_unique<SceneryModelClass>();
+    SceneryModelClass& s = *model;
     s.centerLat.DecimalDegrees = lat;
     s.centerLon.DecimalDegrees = lon;
     s.ScaleCMper100m = scale;
     UpdateMetersPerSecond(s);
-    return s;
+    return model;
 }
 
 // Runs a test in the flat model and puts the setting back afterwards.
@@ -54,7 +56,8 @@ protected:
 } // namespace
 
 TEST_F(FlatModelTest, OneArcSecondInMetres) {
-    SceneryModelClass s = sceneryAt(47.5, 8.5);
+    auto model = sceneryAt(47.5, 8.5);
+    SceneryModelClass& s = *model;
     EXPECT_NEAR(s.MetersPerSecLong, 30.922067 * std::cos(47.5 * kDegreesToRadians), 1e-12);
 
     LatLonClass lat = latitude(47.5 + 1.0 / 3600);
@@ -95,7 +98,8 @@ protected:
 
 TEST_P(FlatRoundTripTest, XYToLatLonUndoesLatLonToXY) {
     const FlatRoundTrip& c = GetParam();
-    SceneryModelClass s = sceneryAt(c.centreLat, c.centreLon, c.scale);
+    auto model = sceneryAt(c.centreLat, c.centreLon, c.scale);
+    SceneryModelClass& s = *model;
     LatLonClass lat = latitude(c.lat);
     LatLonClass lon = longitude(c.lon);
     double x = 0, y = 0;
@@ -120,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, FlatRoundTripTest,
                                            FlatRoundTrip{64.1, -21.9, 1, 64.2, -22.1}));
 
 TEST_F(FlatModelTest, ScaleAtOrBelowOneThousandthIsRepaired) {
-    SceneryModelClass s = sceneryAt(10, 10);
+    auto model = sceneryAt(10, 10);
+    SceneryModelClass& s = *model;
     s.ScaleCMper100m = 0;
     LatLonClass lat, lon;
     UTMCoordClass utm;
@@ -133,7 +138,8 @@ TEST(CoordinatesTest, LatToYAndLonToXMeasureFromTheCurrentAirport) {
     const AirportStruct saved = gAirportStruct;
     gAirportStruct.latitude = latitude(47.5);
     gAirportStruct.longitude = longitude(-8.5);
-    SceneryModelClass s = sceneryAt(0, 0, 2);
+    auto model = sceneryAt(0, 0, 2);
+    SceneryModelClass& s = *model;
 
     LatLonClass north;
     north.Char = QStringLiteral("N");
@@ -178,7 +184,8 @@ protected:
 
 TEST_P(GetCellIndexTest, IndexesOfAMapPoint) {
     const CellCase& c = GetParam();
-    SceneryModelClass s = sceneryAt(c.centreLat, c.centreLon);
+    auto model = sceneryAt(c.centreLat, c.centreLon);
+    SceneryModelClass& s = *model;
     CellPointStruct cell;
     GetCellIndex(s, c.x, c.y, cell);
     EXPECT_EQ(cell.CellX, c.cellX);
