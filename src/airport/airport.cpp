@@ -176,6 +176,11 @@ QString altitudeValues(const AltitudeClass& altitude) {
 
 } // namespace
 
+AirportClass::~AirportClass() {
+    if (gCurrentAirport == this)
+        gCurrentAirport = nullptr;
+}
+
 std::unique_ptr<SceneryObject> AirportClass::Duplicate() const {
     return std::make_unique<AirportClass>();
 }

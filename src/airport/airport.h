@@ -15,6 +15,10 @@ namespace vmk {
 // gives the empty text).
 class AirportClass final : public SceneryObject {
 public:
+    AirportClass() = default;
+    // A current airport that goes away is current no more.
+    ~AirportClass() override;
+
     // The airport's own record.
     const AirportStruct& record() const { return mStruct; }
     AirportStruct& record() { return mStruct; }

@@ -455,6 +455,13 @@ TEST_F(AirportObject, TreeNodeText) {
     EXPECT_EQ(tree.topLevelItem(0)->text(0), "Airport: LSZH Kloten");
 }
 
+TEST_F(AirportObject, RemovedCurrentAirportIsCurrentNoMore) {
+    auto airport = std::make_unique<AirportClass>();
+    gCurrentAirport = airport.get();
+    airport.reset();
+    EXPECT_EQ(gCurrentAirport, nullptr);
+}
+
 TEST_F(AirportObject, ResetCurrentAirportLetsGoOfTheOldDocument) {
     AirportClass airport;
     gCurrentAirport = &airport;

@@ -523,6 +523,16 @@ TEST_F(RunwayObject, ConstructionMakesTwoInactiveIls) {
     EXPECT_EQ(s.DisplayColor, 11);
     EXPECT_EQ(s.FillColor, 22);
     EXPECT_EQ(runway.keystring(), "RunwayLSGS00001");
+
+    // A scenery without an altitude unit gives metres, so that the elevation's
+    // words keep their places on the -ELEVATION line.
+    model->altitude.unit.clear();
+    RunwayClass second;
+    second.ConstructObject(*model, window, QString());
+    EXPECT_EQ(second.record().Elevation.unit, "M");
+    EXPECT_EQ(second.record().PrimaryILS.record().GSElevation.unit, "M");
+    EXPECT_EQ(second.Index(), 2);
+    EXPECT_EQ(model->nILS, 4);
 }
 
 TEST_F(RunwayObject, InitializationRepairsOlderValues) {
