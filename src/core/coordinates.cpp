@@ -1,0 +1,160 @@
+#include "core/coordinates.h"
+
+#include "airport/airport_struct.h"
+#include "core/desktop.h"
+#include "core/lat_lon.h"
+#include "core/scenery_model.h"
+#include "core/utm.h"
+#include "editor/window_class.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vmk {
+
+namespace {
+
+constexpr int16_t kUTMCoordinateSystem = 1;
+
+bool useUTM() { return gDesktop.CoordinateSystem == kUTMCoordinateSystem; }
+
+// Degrees, minutes and seconds of a signed number of arc-seconds, letter by sign.
+void setFromArcSeconds(LatLonClass& value, double arcSeconds, const char* positive,
+                       const char* negative) {
+    value.Char = QString::fromLatin1(arcSeconds < 0 ? negative : positive);
+    const double magnitude = std::fabs(arcSeconds);
+    value.Degrees = std::trunc(magnitude / 3600);
+    value.Minutes = std::trunc((magnitude - value.Degrees * 3600) / 60);
+    value.Seconds = magnitude - value.Degrees * 3600 - value.Minutes * 60;
+}
+
+// Signed arc-seconds of the degree/minute/second fields, negative for negativeLetter.
+double signedArcSeconds(const LatLonClass& value, const QChar negativeLetter) {
+    const double seconds = value.Degrees * 3600 + value.Minutes * 60 + value.Seconds;
+    return value.Char.toUpper() == QString(negativeLetter) ? -seconds : seconds;
+}
+
+// Keeps a 16-bit field as it was when the value does not fit (the field's step failed).
+void setShort(int16_t& field, double value) {
+    const double whole = std::trunc(value);
+    if (std::isfinite(whole) && whole >= std::numeric_limits<int16_t>::min() &&
+        whole <= std::numeric_limits<int16_t>::max())
+        field = static_cast<int16_t>(whole);
+}
+
+} // namespace
+
+void UpdateMetersPerSecond(SceneryModelClass& scenery) {
+    NormalizeLatLon(scenery.centerLat, QStringLiteral("LAT"));
+    scenery.MetersPerSecLong =
+        kMetersPerSecondLonEquator * std::cos(scenery.centerLat.DecimalDegrees * kDegreesToRadians);
+    NormalizeLatLon(scenery.centerLon, QStringLiteral("LON"));
+}
+
+double MetersPerSecondLon(const LatLonClass& latitude) {
+    const double degrees = latitude.Degrees + latitude.Minutes / 60 + latitude.Seconds / 3600;
+    return kMetersPerSecondLonEquator * std::cos(degrees * kDegreesToRadians);
+}
+
+void FlatLatLonToXY(const SceneryModelClass& scenery, const LatLonClass& centreLat,
+                    const LatLonClass& centreLon, const LatLonClass& lat, const LatLonClass& lon,
+                    double& x, double& y) {
+    y = (lat.DecimalDegrees - centreLat.DecimalDegrees) * 3600 * scenery.MetersPerSecLat *
+        scenery.ScaleCMper100m;
+    x = (lon.DecimalDegrees - centreLon.DecimalDegrees) * 3600 * scenery.MetersPerSecLong *
+        scenery.ScaleCMper100m;
+}
+
+void FlatXYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass& lat,
+                    LatLonClass& lon) {
+    ClearLatLon(lat);
+    ClearLatLon(lon);
+    if (scenery.ScaleCMper100m <= 0.001)
+        scenery.ScaleCMper100m = 1;
+    const double latSeconds =
+        y / scenery.ScaleCMper100m / scenery.MetersPerSecLat + scenery.centerLat.decimalSeconds;
+    setFromArcSeconds(lat, latSeconds, "N", "S");
+    NormalizeLatLon(lat, QStringLiteral("LAT"));
+    const double lonSeconds = x / scenery.ScaleCMper100m / MetersPerSecondLon(scenery.centerLat) +
+                              scenery.centerLon.decimalSeconds;
+    setFromArcSeconds(lon, lonSeconds, "E", "W");
+    NormalizeLatLon(lon, QStringLiteral("LON"));
+}
+
+double LatToY(const SceneryModelClass& scenery, const LatLonClass& latitude) {
+    return (signedArcSeconds(latitude, QLatin1Char('S')) -
+            gAirportStruct.latitude.decimalSeconds) *
+           scenery.ScaleCMper100m * scenery.MetersPerSecLat;
+}
+
+double LonToX(const SceneryModelClass& scenery, const LatLonClass& longitude,
+              double metersPerSecond) {
+    return (signedArcSeconds(longitude, QLatin1Char('W')) -
+            gAirportStruct.longitude.decimalSeconds) *
+           scenery.ScaleCMper100m * metersPerSecond;
+}
+
+void LatLonToXY(SceneryModelClass& scenery, LatLonClass& lat, LatLonClass& lon, double& x,
+                double& y, UTMCoordClass& utm) {
+    if (useUTM()) {
+        // A failed conversion has shown its own box; the differences are taken
+        // from what it wrote, as the callers expect a position in any case.
+        LatLonToUTM(lat, lon, utm, scenery);
+        UTMDifference(utm, scenery.utm, x, y);
+        return;
+    }
+    UpdateMetersPerSecond(scenery);
+    FlatLatLonToXY(scenery, scenery.centerLat, scenery.centerLon, lat, lon, x, y);
+}
+
+void XYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass& lat,
+                LatLonClass& lon, UTMCoordClass& utm) {
+    if (useUTM()) {
+        OffsetToUTM(utm, scenery.utm, x, y);
+        UTMToLatLon(utm, lat, lon, scenery);
+        return;
+    }
+    FlatXYToLatLon(scenery, x, y, lat, lon);
+}
+
+double PixelToMetersX(double pixelX, const WindowClass& window) {
+    return (pixelX - window.xloc) * window.ZoomMPerPixel;
+}
+
+double PixelToMetersY(double pixelY, const WindowClass& window) {
+    return (window.yloc - pixelY) * window.ZoomMPerPixel;
+}
+
+void GetCellIndex(SceneryModelClass& scenery, double x, double y, CellPointStruct& cell) {
+    // LOD8 cells of 0.46875° x 0.3515625°, numbered from 180° W eastwards and
+    // from 90° N southwards, each split into 32 x 32 LOD13 areas.
+    constexpr double kCellWidth = 0.46875;
+    constexpr double kCellHeight = 0.3515625;
+    constexpr double kAreaWidth = 0.0146484375;
+    constexpr double kAreaHeight = 0.010986328125;
+    constexpr double kSubHeightMetres = 4.769206237792968; // 1/256 of an area's height
+    constexpr double kPointOffset = 4080;                  // 16 x 255
+
+    LatLonClass lat;
+    LatLonClass lon;
+    UTMCoordClass utm;
+    XYToLatLon(scenery, x, y, lat, lon, utm);
+    cell.X = x;
+    cell.Y = y;
+    const double la = lat.DecimalDegrees;
+    const double lo = lon.DecimalDegrees;
+
+    setShort(cell.CellX, (lo + 180) / kCellWidth);
+    setShort(cell.CellY, (90 - la) / kCellHeight);
+    setShort(cell.AreaX, std::trunc((lo + 180) / kAreaWidth) - cell.CellX * 32.0);
+    setShort(cell.AreaY, std::trunc((90 - la) / kAreaHeight) - cell.CellY * 32.0);
+    setShort(cell.SubX,
+             256 * (lo - (cell.CellX * kCellWidth - 180 + cell.AreaX * kAreaWidth)) / kAreaWidth);
+    const double metresSouth =
+        (90 - cell.CellY * kCellHeight - cell.AreaY * kAreaHeight - la) * 3600 * kMetersPerSecondLat;
+    setShort(cell.SubY, metresSouth / kSubHeightMetres);
+    setShort(cell.PointX, cell.AreaX * 255.0 + cell.SubX + kPointOffset);
+    setShort(cell.PointY, cell.AreaY * 255.0 + cell.SubY + kPointOffset);
+}
+
+} // namespace vmk

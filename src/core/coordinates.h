@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/coordinate_types.h"
+
+namespace vmk {
+
+class SceneryModelClass;
+class WindowClass;
+
+// Map X/Y are metres east and north of the scenery reference point. The
+// setting gDesktop.CoordinateSystem chooses how they relate to latitude and
+// longitude: 1 = UTM easting/northing differences from the reference point's
+// UTM position, anything else = a flat local model.
+
+// Degrees to radians, with pi taken as 3.14159265358979.
+constexpr double kDegreesToRadians = 0.017453292519943278;
+// Metres per arc-second of latitude, and of longitude at the equator.
+constexpr double kMetersPerSecondLat = 30.8696;
+constexpr double kMetersPerSecondLonEquator = 30.922067;
+
+// Normalises the reference point and sets MetersPerSecLong for its latitude.
+void UpdateMetersPerSecond(SceneryModelClass& scenery);
+// Metres per arc-second of longitude at a latitude.
+double MetersPerSecondLon(const LatLonClass& latitude);
+
+// The flat model: 30.8696 m per arc-second of latitude and
+// 30.922067 x cos(reference latitude) m per arc-second of longitude, times the
+// scenery scale. The dispatch below is the way in; these are its two halves.
+void FlatLatLonToXY(const SceneryModelClass& scenery, const LatLonClass& centreLat,
+                    const LatLonClass& centreLon, const LatLonClass& lat, const LatLonClass& lon,
+                    double& x, double& y);
+// Repairs a scale of 0.001 or less to 1 in the document before dividing by it.
+void FlatXYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass& lat,
+                    LatLonClass& lon);
+
+// Metres north / east of the current airport's reference point (gAirportStruct),
+// times the scenery scale; LonToX takes the metres per arc-second to use.
+double LatToY(const SceneryModelClass& scenery, const LatLonClass& latitude);
+double LonToX(const SceneryModelClass& scenery, const LatLonClass& longitude,
+              double metersPerSecond);
+
+// Latitude/longitude to map metres by the coordinate system in use. lat and
+// lon are completed in place; utm receives the point's grid position in UTM
+// mode and is left alone in the flat model.
+void LatLonToXY(SceneryModelClass& scenery, LatLonClass& lat, LatLonClass& lon, double& x,
+                double& y, UTMCoordClass& utm);
+// Map metres to latitude/longitude (and the grid position in UTM mode).
+void XYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass& lat,
+                LatLonClass& lon, UTMCoordClass& utm);
+
+// Pixel position in the map window to map metres.
+double PixelToMetersX(double pixelX, const WindowClass& window);
+double PixelToMetersY(double pixelY, const WindowClass& window);
+
+// The simulator's terrain cell (LOD8), area (LOD13) and point indexes of a map point.
+void GetCellIndex(SceneryModelClass& scenery, double x, double y, CellPointStruct& cell);
+
+} // namespace vmk

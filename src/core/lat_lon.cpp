@@ -1,0 +1,163 @@
+#include "core/lat_lon.h"
+
+#include "core/numbers.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace vmk {
+
+namespace {
+
+bool isNegativeLetter(const QString& letter) {
+    return letter == QLatin1String("S") || letter == QLatin1String("W");
+}
+
+// Degrees, minutes and seconds of a decimal value by truncation; signed like the value.
+void splitDecimalDegrees(LatLonClass& value, double decimal) {
+    const double magnitude = std::fabs(decimal);
+    const double degrees = std::trunc(magnitude);
+    const double minutes = std::trunc((magnitude - degrees) * 60);
+    const double seconds = (magnitude - degrees - minutes / 60) * 3600;
+    const double sign = decimal < 0 ? -1 : 1;
+    value.Degrees = sign * degrees;
+    value.Minutes = sign * minutes;
+    value.Seconds = sign * seconds;
+}
+
+// The degrees/minutes/seconds of the blank-separated form: "47 30 12.5" or,
+// with two parts, degrees and decimal minutes ("33 52.5").
+void readBlankSeparated(LatLonClass& value, const QString& text) {
+    // Runs of blanks count as one separator, so "N 47 30" and "47  30" are 47° 30'.
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    value.Degrees = parts.isEmpty() ? 0 : Val(parts[0]);
+    value.Minutes = parts.size() > 1 ? ParseDecimal(parts[1]) : 0;
+    if (parts.size() > 2) {
+        value.Seconds = ParseDecimal(parts[2]);
+    } else if (parts.size() == 2) {
+        value.decimalMinutesSeconds = value.Minutes;
+        value.Minutes = std::trunc(value.decimalMinutesSeconds);
+        value.Seconds = (value.decimalMinutesSeconds - value.Minutes) * 60;
+    }
+}
+
+// "47:30:12.5" or, with one colon, degrees and decimal minutes ("47:30.25").
+void readColonSeparated(LatLonClass& value, const QString& text) {
+    const int first = text.indexOf(QLatin1Char(':'));
+    value.Degrees = ParseDecimal(text.left(first));
+    const QString rest = text.mid(first + 1);
+    const int second = rest.indexOf(QLatin1Char(':'));
+    if (second < 0) {
+        value.Minutes = std::trunc(Val(rest));
+        value.Seconds = (ParseDecimal(rest) - value.Minutes) * 60;
+    } else {
+        value.Minutes = ParseDecimal(rest.left(second));
+        value.Seconds = ParseDecimal(rest.mid(second + 1));
+    }
+}
+
+} // namespace
+
+void ClearLatLon(LatLonClass& value) {
+    value.Char = QStringLiteral(" ");
+    value.Degrees = 0;
+    value.Minutes = 0;
+    value.decimalMinutesSeconds = 0;
+    value.Seconds = 0;
+    value.DecimalDegrees = 0;
+    value.decimalSeconds = 0;
+    value.Equivalent.clear();
+    value.DMS.clear();
+    value.DM.clear();
+}
+
+void CopyLatLon(const LatLonClass& source, LatLonClass& destination) { destination = source; }
+
+QString LatLonEquivalentText(const LatLonClass& value) {
+    return value.Char + NumText(value.Degrees) + QLatin1Char(':') + NumText(value.Minutes) +
+           QLatin1Char(':') + NumText(value.Seconds);
+}
+
+QString LatLonDMSText(const LatLonClass& value) {
+    return value.Char + FormatDecimal(value.Degrees, QStringLiteral("00")) + QStringLiteral("d ") +
+           FormatDecimal(value.Minutes, QStringLiteral("00")) + QStringLiteral("m ") +
+           FormatDecimal(value.Seconds, QStringLiteral("00.0000")) + QStringLiteral("s");
+}
+
+QString LatLonDMText(const LatLonClass& value) {
+    return value.Char + FormatDecimal(value.Degrees, QStringLiteral("00")) + QLatin1Char(' ') +
+           FormatDecimal(value.decimalMinutesSeconds, QStringLiteral("0.00######"));
+}
+
+QString LatLonFileFormatText(const LatLonClass& value) {
+    return value.Char + QLatin1Char(' ') + FormatDecimal(value.Degrees, QStringLiteral("00")) +
+           QStringLiteral(" d ") + FormatDecimal(value.Minutes, QStringLiteral("00.#####")) +
+           QStringLiteral(" m ") + FormatDecimal(value.Seconds, QStringLiteral("00.0000#")) +
+           QStringLiteral(" s");
+}
+
+void NormalizeLatLon(LatLonClass& value, const QString& kind) {
+    const QString k = kind.toUpper();
+    if (value.DecimalDegrees != 0) {
+        if (k == QLatin1String("LAT"))
+            value.Char = value.DecimalDegrees < 0 ? QStringLiteral("S") : QStringLiteral("N");
+        else if (k == QLatin1String("LON"))
+            value.Char = value.DecimalDegrees < 0 ? QStringLiteral("W") : QStringLiteral("E");
+        splitDecimalDegrees(value, std::fabs(value.DecimalDegrees));
+    } else {
+        value.DecimalDegrees = value.Degrees + value.Minutes / 60 + value.Seconds / 3600;
+        if (isNegativeLetter(value.Char))
+            value.DecimalDegrees = -value.DecimalDegrees;
+    }
+    value.Char = value.Char.toUpper();
+    value.decimalMinutesSeconds = value.Minutes + value.Seconds / 60;
+    value.Equivalent = LatLonEquivalentText(value);
+    value.DMS = LatLonDMSText(value);
+    value.DM = LatLonDMText(value);
+    value.FileFormat = LatLonFileFormatText(value);
+    value.decimalSeconds = value.Degrees * 3600 + value.Minutes * 60 + value.Seconds;
+    if (isNegativeLetter(value.Char)) {
+        value.DecimalDegrees = -std::fabs(value.DecimalDegrees);
+        value.decimalSeconds = -std::fabs(value.decimalSeconds);
+    } else if (value.Char == QLatin1String("N") || value.Char == QLatin1String("E")) {
+        value.DecimalDegrees = std::fabs(value.DecimalDegrees);
+        value.decimalSeconds = std::fabs(value.decimalSeconds);
+    }
+}
+
+void ResolveLatLon(const QString& text, LatLonClass& value, const QString& kind) {
+    ClearLatLon(value);
+    QString rest = text.trimmed();
+    if (rest.isEmpty())
+        return;
+    const bool latitude = kind == QLatin1String("LAT");
+    const QChar first = rest.at(0);
+    if (first.isDigit()) {
+        value.Char = latitude ? QStringLiteral("N") : QStringLiteral("E");
+    } else {
+        if (first == QLatin1Char('+'))
+            value.Char = latitude ? QStringLiteral("N") : QStringLiteral("E");
+        else if (first == QLatin1Char('-'))
+            value.Char = latitude ? QStringLiteral("S") : QStringLiteral("W");
+        else
+            // A hemisphere letter counts in either case ("s47.5" is south).
+            value.Char = QString(first).toUpper();
+        // A blank between the letter and the number is not a missing degree
+        // field: "N 47 30" is 47° 30'.
+        rest = rest.mid(1).trimmed();
+    }
+
+    if (rest.contains(QLatin1Char(':'))) {
+        readColonSeparated(value, rest);
+    } else if (rest.contains(QLatin1Char(' '))) {
+        readBlankSeparated(value, rest);
+    } else {
+        value.DecimalDegrees = Val(rest);
+        if (isNegativeLetter(value.Char))
+            value.DecimalDegrees = -value.DecimalDegrees;
+        splitDecimalDegrees(value, value.DecimalDegrees);
+    }
+    NormalizeLatLon(value, kind);
+}
+
+} // namespace vmk

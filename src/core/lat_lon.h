@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/coordinate_types.h"
+
+#include <QString>
+
+namespace vmk {
+
+// A latitude or longitude in all its forms. Every text form uses "." as the
+// decimal separator, whatever the locale.
+
+// All numbers 0, letter " ", Equivalent, DMS and DM empty; FileFormat keeps its value.
+void ClearLatLon(LatLonClass& value);
+// Every field of source into destination.
+void CopyLatLon(const LatLonClass& source, LatLonClass& destination);
+
+// Completes every field from either the decimal degrees (when not 0) or the
+// degree/minute/second fields and the hemisphere letter. kind is "LAT" or
+// "LON" (any case): it chooses the letter a signed decimal value gets.
+void NormalizeLatLon(LatLonClass& value, const QString& kind);
+
+// Reads a typed coordinate into a cleared value and normalises it. Accepted:
+// decimal degrees (47.5036, -122.25, W122.25), colon forms (47:30:12.5,
+// N47:30.25) and blank-separated forms (N47 30 12.5, S33 52.5). A leading
+// "+", "-" or hemisphere letter (either case) gives the hemisphere. An empty
+// text leaves the value cleared. kind "LAT" reads a latitude, anything else a
+// longitude.
+void ResolveLatLon(const QString& text, LatLonClass& value, const QString& kind);
+
+// The text forms, built from the normalised fields (NormalizeLatLon sets them).
+QString LatLonEquivalentText(const LatLonClass& value); // N47:30:12.3456
+QString LatLonDMSText(const LatLonClass& value);        // N47d 30m 12.3456s
+QString LatLonDMText(const LatLonClass& value);         // N47 30.20576
+QString LatLonFileFormatText(const LatLonClass& value); // N 47 d 30. m 12.3456 s
+
+} // namespace vmk

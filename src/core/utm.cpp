@@ -1,0 +1,168 @@
+#include "core/utm.h"
+
+#include "core/globals.h"
+#include "core/lat_lon.h"
+#include "core/numbers.h"
+#include "core/scenery_model.h"
+#include "core/units.h"
+#include "platform/coordinate_converter.h"
+#include "platform/user_prompts.h"
+
+namespace vmk {
+
+QStringList gDatumNames;
+QStringList gGridNames;
+
+namespace {
+
+void showConversionError(const QString& what, const CoordinateConverterError& error) {
+    MsgBox(what + QLatin1Char('\n') + QString::number(error.number()) + QLatin1Char(' ') +
+               error.description(),
+           BoxButtons::OK, BoxIcon::Exclamation, ErrorTitle());
+}
+
+double altitudeInMetres(const SceneryModelClass& scenery) {
+    return ConvertToMeters(scenery.altitude.Number, scenery.altitude.unit);
+}
+
+// The grid a zone's latitude band asks for: bands C to M are south of the
+// equator. 0 when the zone has no band letter.
+int16_t gridOfZoneBand(const QString& zone) {
+    const QString text = zone.trimmed().toUpper();
+    for (const QChar c : text) {
+        if (c.isDigit())
+            continue;
+        if (!c.isLetter())
+            return 0;
+        return c < QLatin1Char('N') ? CoordinateConverter::kUTMSouth
+                                    : CoordinateConverter::kUTMNorth;
+    }
+    return 0;
+}
+
+} // namespace
+
+void InitUTMTables() {
+    gDatumNames = QStringList{
+        "No Datum",      "WGS 84",        "ETRS 89",      "OSGB 36",     "CH 1903+",
+        "RT 90",         "IRELAND 65",    "FINLAND HAYFORD", "LUREF",    "WGS 72",
+        "AGD 84",        "GDA 94",        "MGI",          "NZGD 49",     "NZGD 2000",
+        "NTF",           "BD 72",         "ED 50",        "POTSDAM",     "NAD 83",
+        "NAD 27 Alaska", "NAD 27 East",   "NAD 27 Conus", "NAD 27 West", "AMERSFOORT",
+        "ROME 40",       "NGO 48",        "ED 50 DENMARK"};
+    gGridNames = QStringList{"NO_GRID",
+                             "UTM_NORTH",
+                             "UTM_SOUTH",
+                             "BRITISH_GRID",
+                             "IRISH_GRID",
+                             "IRISH_GRID_ITM",
+                             "SWEDISH_GRID",
+                             "SWISS_GRID",
+                             "SWISS_GRID_LV95",
+                             "FINNISH_GRID_ZONE_1",
+                             "FINNISH_GRID_ZONE_2",
+                             "FINNISH_GRID_ZONE_3",
+                             "FINNISH_GRID_ZONE_4",
+                             "UTM_ETRS_89",
+                             "LUXEMBOURG_GRID",
+                             "UTM_AMG_84",
+                             "UTM_MGA_94",
+                             "AUSTRIAN_GRID_M28",
+                             "AUSTRIAN_GRID_M31",
+                             "AUSTRIAN_GRID_M34",
+                             "NZTM",
+                             "NZMG",
+                             "BELGIUM_GRID",
+                             "FRENCH_GRID_ZONE_1",
+                             "FRENCH_GRID_ZONE_2",
+                             "FRENCH_GRID_ZONE_3",
+                             "FRENCH_GRID_ZONE_4",
+                             "FRENCH_GRID_RGF_93",
+                             "UTM_ED_50",
+                             "DHDN",
+                             "SPCS_27",
+                             "SPCS_83",
+                             "UTM_NAD_27",
+                             "UTM_NAD_83",
+                             "DUTCH_GRID",
+                             "ITALIAN_GRID_ZONE_1",
+                             "ITALIAN_GRID_ZONE_2"};
+    for (int zone = 1; zone <= 8; ++zone)
+        gGridNames << QStringLiteral("NORWEGIAN_GRID_ZONE_%1").arg(zone);
+    gGridNames << "FRENCH_GRID_ZONE_2_ETENDU" << "FRENCH_GRID_GRAND_CHAMP" << "UTM_ED_50_DENMARK"
+               << "SYSTEM_34" << "SYSTEM_45" << "SWEDEN_LINKOPING";
+}
+
+double UTMZoneNumber(const QString& zone) { return Val(zone); }
+
+int16_t UTMZoneCentralMeridian(const QString& zone) {
+    return CInt(UTMZoneNumber(zone) * 6 - 183);
+}
+
+bool LatLonToUTM(LatLonClass& latitude, LatLonClass& longitude, UTMCoordClass& utm,
+                 SceneryModelClass& scenery) {
+    try {
+        CoordinateConverter converter;
+        converter.SetDatum(scenery.Datum);
+        NormalizeLatLon(latitude, QStringLiteral("LAT"));
+        NormalizeLatLon(longitude, QStringLiteral("LON"));
+        converter.SetLatitude(latitude.Degrees, latitude.Minutes, latitude.Seconds, latitude.Char);
+        converter.SetLongitude(longitude.Degrees, longitude.Minutes, longitude.Seconds,
+                               longitude.Char);
+        converter.SetAltitude(altitudeInMetres(scenery), 0);
+        converter.setGrid(latitude.Char == QLatin1String("S") ? CoordinateConverter::kUTMSouth
+                                                              : CoordinateConverter::kUTMNorth);
+        scenery.UTMGrid = QString::number(converter.Grid());
+        utm.Easting = converter.Easting();
+        utm.Northing = converter.Northing();
+        utm.Zone = converter.Zone();
+        utm.ZoneCM = UTMZoneCentralMeridian(utm.Zone);
+        return true;
+    } catch (const CoordinateConverterError& error) {
+        showConversionError(QStringLiteral("Error in Converting Lat/Lon to UTM Coordinate"), error);
+        return false;
+    }
+}
+
+bool UTMToLatLon(const UTMCoordClass& utm, LatLonClass& latitude, LatLonClass& longitude,
+                 SceneryModelClass& scenery) {
+    try {
+        CoordinateConverter converter;
+        // A zone without a band letter leaves the converter's grid as it is.
+        if (const int16_t grid = gridOfZoneBand(utm.Zone); grid != 0)
+            converter.setGrid(grid);
+        scenery.UTMGrid = QString::number(converter.Grid());
+        converter.SetAltitude(altitudeInMetres(scenery), 0);
+        converter.setZone(UTMZoneNumber(utm.Zone));
+        converter.setEasting(utm.Easting);
+        converter.setNorthing(utm.Northing);
+        converter.SetDatum(scenery.Datum);
+
+        ClearLatLon(latitude);
+        converter.GetLatitude(latitude.Degrees, latitude.Minutes, latitude.Seconds, latitude.Char);
+        NormalizeLatLon(latitude, QStringLiteral("LAT"));
+        ClearLatLon(longitude);
+        converter.GetLongitude(longitude.Degrees, longitude.Minutes, longitude.Seconds,
+                               longitude.Char);
+        NormalizeLatLon(longitude, QStringLiteral("LON"));
+        return true;
+    } catch (const CoordinateConverterError& error) {
+        showConversionError(QStringLiteral("Error in Converting UTM Coordinate to Lat/Long"),
+                            error);
+        return false;
+    }
+}
+
+void OffsetToUTM(UTMCoordClass& out, const UTMCoordClass& reference, double x, double y) {
+    out.Easting = reference.Easting + x;
+    out.Northing = reference.Northing + y;
+    out.Zone = reference.Zone;
+}
+
+void UTMDifference(const UTMCoordClass& point, const UTMCoordClass& reference, double& x,
+                   double& y) {
+    x = point.Easting - reference.Easting;
+    y = point.Northing - reference.Northing;
+}
+
+} // namespace vmk

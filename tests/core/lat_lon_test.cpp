@@ -1,0 +1,187 @@
+#include "core/lat_lon.h"
+
+#include "support/qstring_print.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace vmk {
+
+struct ResolveCase {
+    const char* text;
+    const char* kind;
+    const char* letter;
+    double decimal;
+    double degrees, minutes, seconds;
+};
+
+class ResolveLatLonTest : public ::testing::TestWithParam<ResolveCase> {};
+
+TEST_P(ResolveLatLonTest, ReadsTypedForms) {
+    const ResolveCase& c = GetParam();
+    LatLonClass value;
+    ResolveLatLon(QString::fromUtf8(c.text), value, QString::fromLatin1(c.kind));
+    EXPECT_EQ(value.Char, QString::fromLatin1(c.letter)) << c.text;
+    EXPECT_NEAR(value.DecimalDegrees, c.decimal, 1e-12) << c.text;
+    EXPECT_NEAR(value.Degrees, c.degrees, 1e-12) << c.text;
+    EXPECT_NEAR(value.Minutes, c.minutes, 1e-12) << c.text;
+    EXPECT_NEAR(value.Seconds, c.seconds, 1e-9) << c.text;
+    // Every resolved value is completed: its arc-seconds carry the sign of the decimal value.
+    EXPECT_NEAR(value.decimalSeconds, c.decimal * 3600, 1e-8) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ResolveLatLonTest,
+    ::testing::Values(
+        ResolveCase{"N47 30 12", "LAT", "N", 47 + 30.0 / 60 + 12.0 / 3600, 47, 30, 12},
+        ResolveCase{"-47:30", "LAT", "S", -47.5, 47, 30, 0},
+        ResolveCase{"122.25", "LON", "E", 122.25, 122, 15, 0},
+        ResolveCase{"W122.25", "LON", "W", -122.25, 122, 15, 0},
+        ResolveCase{"S33 52.5", "LAT", "S", -33.875, 33, 52, 30},
+        ResolveCase{"47:30:12.5", "LAT", "N", 47 + 30.0 / 60 + 12.5 / 3600, 47, 30, 12.5},
+        ResolveCase{"N47:30.25", "LAT", "N", 47 + 30.25 / 60, 47, 30, 15},
+        ResolveCase{"-122:15:00", "LON", "W", -122.25, 122, 15, 0},
+        ResolveCase{"+8.5", "LON", "E", 8.5, 8, 30, 0},
+        ResolveCase{"  E8 30 ", "LON", "E", 8.5, 8, 30, 0},
+        ResolveCase{"N47 30 12,5", "LAT", "N", 47 + 30.0 / 60 + 12.5 / 3600, 47, 30, 12.5},
+        // Any kind but "LAT" reads a longitude.
+        ResolveCase{"-8.5", "XYZ", "W", -8.5, 8, 30, 0},
+        // A lower-case hemisphere letter counts as its capital in every form.
+        ResolveCase{"s47.5", "LAT", "S", -47.5, 47, 30, 0},
+        ResolveCase{"s47 30", "LAT", "S", -47.5, 47, 30, 0},
+        ResolveCase{"w8:30", "LON", "W", -8.5, 8, 30, 0},
+        // A blank after the letter, or doubled blanks, do not shift the fields.
+        ResolveCase{"N 47 30", "LAT", "N", 47.5, 47, 30, 0},
+        ResolveCase{"N 47.5", "LAT", "N", 47.5, 47, 30, 0},
+        ResolveCase{"S  33  52  30", "LAT", "S", -33.875, 33, 52, 30}));
+
+TEST(ResolveLatLonTest, EmptyTextLeavesTheValueCleared) {
+    for (const char* text : {"", "   "}) {
+        LatLonClass value;
+        value.DecimalDegrees = 12;
+        value.Degrees = 12;
+        value.DMS = QStringLiteral("N12d 00m 00.0000s");
+        value.FileFormat = QStringLiteral("kept");
+        ResolveLatLon(QString::fromLatin1(text), value, QStringLiteral("LAT"));
+        EXPECT_EQ(value.Char, QStringLiteral(" "));
+        EXPECT_EQ(value.DecimalDegrees, 0);
+        EXPECT_EQ(value.Degrees, 0);
+        EXPECT_TRUE(value.DMS.isEmpty());
+        EXPECT_TRUE(value.Equivalent.isEmpty());
+        EXPECT_TRUE(value.DM.isEmpty());
+        EXPECT_EQ(value.FileFormat, QStringLiteral("kept"));
+    }
+}
+
+TEST(ResolveLatLonTest, DMSTextOfAResolvedValue) {
+    LatLonClass value;
+    ResolveLatLon(QStringLiteral("N47 30 12"), value, QStringLiteral("LAT"));
+    EXPECT_EQ(value.DMS, QStringLiteral("N47d 30m 12.0000s"));
+}
+
+struct FormsCase {
+    const char* letter;
+    double degrees, minutes, seconds;
+    const char* kind;
+    double decimal;
+    const char* equivalent;
+    const char* dms;
+    const char* dm;
+    const char* fileFormat;
+};
+
+class NormalizeLatLonTest : public ::testing::TestWithParam<FormsCase> {};
+
+TEST_P(NormalizeLatLonTest, BuildsEveryForm) {
+    const FormsCase& c = GetParam();
+    LatLonClass value;
+    value.Char = QString::fromLatin1(c.letter);
+    value.Degrees = c.degrees;
+    value.Minutes = c.minutes;
+    value.Seconds = c.seconds;
+    NormalizeLatLon(value, QString::fromLatin1(c.kind));
+    EXPECT_NEAR(value.DecimalDegrees, c.decimal, 1e-12);
+    EXPECT_EQ(value.Equivalent, QString::fromLatin1(c.equivalent));
+    EXPECT_EQ(value.DMS, QString::fromLatin1(c.dms));
+    EXPECT_EQ(value.DM, QString::fromLatin1(c.dm));
+    EXPECT_EQ(value.FileFormat, QString::fromLatin1(c.fileFormat));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, NormalizeLatLonTest,
+    ::testing::Values(
+        FormsCase{"N", 47, 30, 12.3456, "LAT", 47 + 30.0 / 60 + 12.3456 / 3600, "N47:30:12.3456",
+                  "N47d 30m 12.3456s", "N47 30.20576", "N 47 d 30. m 12.3456 s"},
+        FormsCase{"w", 8, 5, 3, "LON", -(8 + 5.0 / 60 + 3.0 / 3600), "W8:5:3", "W08d 05m 03.0000s",
+                  "W08 5.05", "W 08 d 05. m 03.0000 s"},
+        // A cleared value: texts on a blank letter.
+        FormsCase{" ", 0, 0, 0, "LAT", 0, " 0:0:0", " 00d 00m 00.0000s", " 00 0.00",
+                  "  00 d 00. m 00.0000 s"},
+        // Seconds that round up show as 60 without a carry into the minutes.
+        FormsCase{"N", 10, 59, 59.99996, "LAT", 10 + 59.0 / 60 + 59.99996 / 3600,
+                  "N10:59:59.99996", "N10d 59m 60.0000s", "N10 59.99999933", "N 10 d 59. m 59.99996 s"},
+        FormsCase{"S", 0, 0, 1.5, "LAT", -1.5 / 3600, "S0:0:1.5", "S00d 00m 01.5000s",
+                  "S00 0.025", "S 00 d 00. m 01.5000 s"}));
+
+TEST(NormalizeLatLonTest, DecimalDegreesGiveLetterAndFields) {
+    struct Case {
+        double decimal;
+        const char* kind;
+        const char* letter;
+        double degrees, minutes, seconds;
+    };
+    for (const Case& c : {Case{-122.25, "LON", "W", 122, 15, 0}, Case{47.5, "lat", "N", 47, 30, 0},
+                          Case{-33.875, "LAT", "S", 33, 52, 30}, Case{0.5, "LON", "E", 0, 30, 0}}) {
+        LatLonClass value;
+        value.DecimalDegrees = c.decimal;
+        NormalizeLatLon(value, QString::fromLatin1(c.kind));
+        EXPECT_EQ(value.Char, QString::fromLatin1(c.letter)) << c.decimal;
+        EXPECT_EQ(value.Degrees, c.degrees) << c.decimal;
+        EXPECT_EQ(value.Minutes, c.minutes) << c.decimal;
+        EXPECT_NEAR(value.Seconds, c.seconds, 1e-9) << c.decimal;
+        EXPECT_EQ(value.DecimalDegrees, c.decimal);
+        EXPECT_NEAR(value.decimalSeconds, c.decimal * 3600, 1e-8);
+    }
+}
+
+TEST(NormalizeLatLonTest, OtherKindKeepsTheLetterAndItsSign) {
+    LatLonClass value;
+    value.Char = QStringLiteral("S");
+    value.DecimalDegrees = 10;
+    NormalizeLatLon(value, QStringLiteral("XYZ"));
+    EXPECT_EQ(value.Char, QStringLiteral("S"));
+    EXPECT_EQ(value.DecimalDegrees, -10);
+    EXPECT_EQ(value.decimalSeconds, -36000);
+}
+
+TEST(NormalizeLatLonTest, TextsUseAPointInAnyLocale) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    LatLonClass value;
+    value.DecimalDegrees = 47.25;
+    NormalizeLatLon(value, QStringLiteral("LAT"));
+    QLocale::setDefault(saved);
+    EXPECT_EQ(value.DMS, QStringLiteral("N47d 15m 00.0000s"));
+    EXPECT_EQ(value.DM, QStringLiteral("N47 15.00"));
+}
+
+TEST(LatLonTest, ClearAndCopy) {
+    LatLonClass value;
+    ResolveLatLon(QStringLiteral("S33 52.5"), value, QStringLiteral("LAT"));
+    LatLonClass copy;
+    CopyLatLon(value, copy);
+    EXPECT_EQ(copy.DMS, value.DMS);
+    EXPECT_EQ(copy.DecimalDegrees, value.DecimalDegrees);
+    EXPECT_EQ(copy.FileFormat, value.FileFormat);
+
+    const QString fileFormat = value.FileFormat;
+    ClearLatLon(value);
+    EXPECT_EQ(value.Char, QStringLiteral(" "));
+    EXPECT_EQ(value.DecimalDegrees, 0);
+    EXPECT_EQ(value.decimalSeconds, 0);
+    EXPECT_EQ(value.decimalMinutesSeconds, 0);
+    EXPECT_TRUE(value.DMS.isEmpty());
+    EXPECT_EQ(value.FileFormat, fileFormat);
+}
+
+} // namespace vmk
