@@ -31,13 +31,12 @@ LatLonClass longitude(double decimal) {
     return v;
 }
 
-SceneryModelClass sceneryAt(double lat, double lon, double scale = 1) {
-    SceneryModelClass s;
+// The document model cannot be copied, so the caller's model is filled in place.
+void sceneryAt(SceneryModelClass& s, double lat, double lon, double scale = 1) {
     s.centerLat.DecimalDegrees = lat;
     s.centerLon.DecimalDegrees = lon;
     s.ScaleCMper100m = scale;
     UpdateMetersPerSecond(s);
-    return s;
 }
 
 // Runs a test in the flat model and puts the setting back afterwards.
@@ -54,7 +53,8 @@ protected:
 } // namespace
 
 TEST_F(FlatModelTest, OneArcSecondInMetres) {
-    SceneryModelClass s = sceneryAt(47.5, 8.5);
+    SceneryModelClass s;
+    sceneryAt(s, 47.5, 8.5);
     EXPECT_NEAR(s.MetersPerSecLong, 30.922067 * std::cos(47.5 * kDegreesToRadians), 1e-12);
 
     LatLonClass lat = latitude(47.5 + 1.0 / 3600);
@@ -95,7 +95,8 @@ protected:
 
 TEST_P(FlatRoundTripTest, XYToLatLonUndoesLatLonToXY) {
     const FlatRoundTrip& c = GetParam();
-    SceneryModelClass s = sceneryAt(c.centreLat, c.centreLon, c.scale);
+    SceneryModelClass s;
+    sceneryAt(s, c.centreLat, c.centreLon, c.scale);
     LatLonClass lat = latitude(c.lat);
     LatLonClass lon = longitude(c.lon);
     double x = 0, y = 0;
@@ -121,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FlatRoundTrip{64.1, -21.9, 1, 64.2, -22.1}));
 
 TEST_F(FlatModelTest, ScaleAtOrBelowOneThousandthIsRepaired) {
-    SceneryModelClass s = sceneryAt(10, 10);
+    SceneryModelClass s;
+    sceneryAt(s, 10, 10);
     s.ScaleCMper100m = 0;
     LatLonClass lat, lon;
     UTMCoordClass utm;
@@ -134,7 +136,8 @@ TEST(CoordinatesTest, LatToYAndLonToXMeasureFromTheCurrentAirport) {
     const AirportStruct saved = gAirportStruct;
     gAirportStruct.latitude = latitude(47.5);
     gAirportStruct.longitude = longitude(-8.5);
-    SceneryModelClass s = sceneryAt(0, 0, 2);
+    SceneryModelClass s;
+    sceneryAt(s, 0, 0, 2);
 
     LatLonClass north;
     north.Char = QStringLiteral("N");
@@ -179,7 +182,8 @@ protected:
 
 TEST_P(GetCellIndexTest, IndexesOfAMapPoint) {
     const CellCase& c = GetParam();
-    SceneryModelClass s = sceneryAt(c.centreLat, c.centreLon);
+    SceneryModelClass s;
+    sceneryAt(s, c.centreLat, c.centreLon);
     CellPointStruct cell;
     GetCellIndex(s, c.x, c.y, cell);
     EXPECT_EQ(cell.CellX, c.cellX);
