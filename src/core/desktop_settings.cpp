@@ -8,6 +8,7 @@
 #include "platform/user_prompts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <variant>
 #include <vector>
@@ -143,7 +144,8 @@ const std::vector<DesktopKey>& desktopKeys() {
             {"MDLDirectory", &D::MDLDirectory, Kind::Text, mdlDefault, true, true},
             {"MDLTextureDirectory", &D::MDLTextureDirectory, Kind::Text, mdlTextureDefault, true,
              true},
-            {"DefaultVMKDirectory", &D::DefaultVMKDirectory, Kind::Text, ProgramFolder, true, true},
+            {"DefaultVMKDirectory", &D::DefaultVMKDirectory, Kind::Text, DefaultProjectFolder, true,
+             true},
             {"TextEditor", &D::TextEditor, Kind::Text, textEditorDefault},
             {"ShiftIncr", &D::shiftincr, Kind::Number, number<100>, true, false, shiftIncrDefault},
             {"CtrlIncr", &D::ctrlincr, Kind::Number, number<500>, true, false, ctrlIncrDefault},
@@ -262,6 +264,11 @@ QString ProgramFolder() {
 
 QString UserDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString DefaultProjectFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
 int16_t LoadDesktopSettings(DesktopClass& desktop) {

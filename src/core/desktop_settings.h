@@ -17,6 +17,9 @@ QString ProgramFolder();
 // default (the user MDL, MDL texture and macro folders): the program folder may
 // be read-only.
 QString UserDataFolder();
+// Where new and imported projects go by default: the user's documents folder
+// (the program's own folder may be read-only).
+QString DefaultProjectFolder();
 
 // Loads the three configurations into gConfigurations, the "Desktop" section
 // into the desktop, and the three colour schemes into gColorSchemes. Returns the

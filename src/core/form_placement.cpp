@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/setting_values.h"
+#include "core/twips.h"
 #include "platform/settings_store.h"
 
 #include <QGuiApplication>
@@ -14,21 +15,6 @@
 namespace vmk {
 
 namespace {
-
-constexpr double kTwipsPerInch = 1440.0;
-
-double dpiOf(const QWidget* form) {
-    const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return dpi > 0 ? dpi : 96.0;
-}
-
-double toTwips(int pixels, const QWidget* form) {
-    return pixels * kTwipsPerInch / dpiOf(form);
-}
-int toPixels(double twips, const QWidget* form) {
-    return static_cast<int>(std::lround(twips * dpiOf(form) / kTwipsPerInch));
-}
 
 QRect availableArea(const QWidget* form) {
     const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
@@ -45,7 +31,7 @@ std::optional<int> storedPixels(const QString& formKey, const QString& key, cons
     if (!twips)
         return std::nullopt;
     // Far beyond any screen either way; keeps the pixel value within range.
-    return toPixels(std::clamp(*twips, -1e7, 1e7), form);
+    return TwipsToPixels(std::clamp(*twips, -1e7, 1e7), form);
 }
 
 // One coordinate of a stored place. A place off the available screen (stored on
@@ -73,11 +59,12 @@ void SaveFormPlacement(const QString& formKey, QWidget* form) {
     if (!form || form->isMinimized())
         return;
     const QRect g = form->frameGeometry();
-    WriteSetting(section(formKey), QStringLiteral("Top"), NumText(toTwips(g.top(), form)));
-    WriteSetting(section(formKey), QStringLiteral("Left"), NumText(toTwips(g.left(), form)));
+    WriteSetting(section(formKey), QStringLiteral("Top"), NumText(PixelsToTwips(g.top(), form)));
+    WriteSetting(section(formKey), QStringLiteral("Left"), NumText(PixelsToTwips(g.left(), form)));
     WriteSetting(section(formKey), QStringLiteral("Height"),
-                 NumText(toTwips(form->height(), form)));
-    WriteSetting(section(formKey), QStringLiteral("Width"), NumText(toTwips(form->width(), form)));
+                 NumText(PixelsToTwips(form->height(), form)));
+    WriteSetting(section(formKey), QStringLiteral("Width"),
+                 NumText(PixelsToTwips(form->width(), form)));
 }
 
 void RestoreFormPosition(const QString& formKey, QWidget* form) {

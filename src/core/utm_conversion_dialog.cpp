@@ -2,6 +2,7 @@
 
 #include "core/lat_lon.h"
 #include "core/numbers.h"
+#include "core/shared_routines.h"
 #include "core/utm.h"
 #include "platform/coordinate_converter.h"
 #include "platform/user_prompts.h"
@@ -62,6 +63,7 @@ frmUTMConversion::frmUTMConversion(QWidget* parent) : QDialog(parent) {
     if (gGridNames.isEmpty() || gDatumNames.isEmpty())
         InitUTMTables();
     buildControls();
+    SelectAllTextOnFocus(this);
 }
 
 void frmUTMConversion::buildControls() {

@@ -2,7 +2,7 @@
 
 #include "core/form_placement.h"
 #include "editor/editor_globals.h"
-#include "editor/twips.h"
+#include "core/twips.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "editor/browser_window.h"
 
 #include "editor/browser_status_view.h"
-#include "editor/twips.h"
+#include "core/twips.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "editor/messages_window.h"
 
 #include "core/form_placement.h"
-#include "editor/twips.h"
+#include "core/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "editor/editor_globals.h"
-#include "editor/twips.h"
+#include "core/twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -203,6 +203,16 @@ LaunchPlan planLaunch(const ProcessCommand& command) {
     return plan;
 }
 
+// The program, arguments, folder and environment of a plan on a process that
+// reads nothing from its input.
+void applyPlan(QProcess& process, const LaunchPlan& plan) {
+    process.setProgram(plan.executable);
+    process.setArguments(plan.arguments);
+    process.setWorkingDirectory(plan.workingFolder);
+    process.setProcessEnvironment(plan.environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+}
+
 ProcessRunner::ProcessRunner(QObject* parent) : QObject(parent) {}
 
 ProcessRunner::~ProcessRunner() = default;
@@ -216,11 +226,7 @@ ProcessResult ProcessRunner::startDetached(const ProcessCommand& command) {
         return result;
     }
     QProcess process;
-    process.setProgram(plan.executable);
-    process.setArguments(plan.arguments);
-    process.setWorkingDirectory(plan.workingFolder);
-    process.setProcessEnvironment(plan.environment);
-    process.setStandardInputFile(QProcess::nullDevice());
+    applyPlan(process, plan);
     if (!process.startDetached()) {
         result.errorCode = ENOEXEC;
         result.errorText = process.errorString();
@@ -246,11 +252,7 @@ ProcessResult ProcessRunner::run(const ProcessCommand& command, Output output) {
     }
 
     QProcess process;
-    process.setProgram(plan.executable);
-    process.setArguments(plan.arguments);
-    process.setWorkingDirectory(plan.workingFolder);
-    process.setProcessEnvironment(plan.environment);
-    process.setStandardInputFile(QProcess::nullDevice());
+    applyPlan(process, plan);
     if (output == Output::Merged) {
         process.setProcessChannelMode(QProcess::MergedChannels);
         connect(&process, &QProcess::readyReadStandardOutput, this, [this, &process, &result] {

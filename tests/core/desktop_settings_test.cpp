@@ -83,7 +83,7 @@ TEST_F(DesktopSettingsTest, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(d.DisassemblerDirectory, pgm + "/BGLX/BGLXML.EXE");
     EXPECT_EQ(d.BMP2KDirectory, pgm);
     EXPECT_EQ(d.ZIPFileDirectory, pgm + "/PKZIPC/pkzipc.exe");
-    EXPECT_EQ(d.DefaultVMKDirectory, pgm);
+    EXPECT_EQ(d.DefaultVMKDirectory, DefaultProjectFolder());
     EXPECT_EQ(d.TextEditor, "C:\\Windows\\Notepad.exe");
     EXPECT_EQ(d.shiftincr, 100);
     EXPECT_EQ(d.ctrlincr, 500);
@@ -160,7 +160,8 @@ TEST_F(DesktopSettingsTest, StoredValuesAndTheRulesAfterReading) {
         {"MDLDirectory", "", text(&DesktopClass::MDLDirectory), UserDataFolder() + "/UserMDL"},
         {"MDLTextureDirectory", "", text(&DesktopClass::MDLTextureDirectory),
          UserDataFolder() + "/MDLTexture"},
-        {"DefaultVMKDirectory", "", text(&DesktopClass::DefaultVMKDirectory), pgm},
+        {"DefaultVMKDirectory", "", text(&DesktopClass::DefaultVMKDirectory),
+         DefaultProjectFolder()},
         {"DISASSEMBLERDirectory", "", text(&DesktopClass::DisassemblerDirectory), ""},
         {"KRVDirectory", " D:\\Old Files\\ ", text(&DesktopClass::LastKRVDirectory),
          " D:\\Old Files\\ "},

@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/outside_programs.h"
 #include "support/fake_tool_copy.h"
+#include "support/file_helpers.h"
 #include "support/test_prompts.h"
 
 #include <QDir>
@@ -16,6 +17,9 @@
 
 namespace vmk {
 
+using test::readFile;
+using test::writeFile;
+
 using test::FakeToolCopy;
 using test::ScopedEnv;
 using test::testPrompts;
@@ -27,17 +31,6 @@ protected:
     QTemporaryDir dir;
     ScopedEnv path{"PATH", dir.filePath("bin")}; // no wine here
 };
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // The original path of a trashed file, from the trash's info file.
 QString trashedFrom(const QString& pathInTrash) {

@@ -1,4 +1,5 @@
 #include "core/packed_file.h"
+#include "support/file_helpers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,6 +8,9 @@
 #include <vector>
 
 namespace vmk {
+
+using test::readFile;
+using test::writeFile;
 
 namespace {
 
@@ -105,17 +109,6 @@ QByteArray bytes(std::initializer_list<int> values) {
     for (int v : values)
         out.append(static_cast<char>(v));
     return out;
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "editor/messages_window.h"
-#include "editor/twips.h"
+#include "core/twips.h"
 #include "platform/settings_store.h"
 
 #include <QHeaderView>

@@ -1,4 +1,5 @@
 #include "platform/file_services.h"
+#include "support/file_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,21 +8,8 @@
 
 namespace vmk {
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
+using test::readFile;
+using test::writeFile;
 
 TEST(FileServicesTest, CopyReplacesTargetAndKeepsItWhenSourceIsMissing) {
     QTemporaryDir dir;
