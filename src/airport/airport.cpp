@@ -1,0 +1,395 @@
+#include "airport/airport.h"
+
+#include "airport/record_values.h"
+#include "core/coordinates.h"
+#include "core/globals.h"
+#include "core/lat_lon.h"
+#include "core/numbers.h"
+#include "core/object_tree_node.h"
+#include "core/scenery_model.h"
+#include "core/utm.h"
+#include "editor/window_class.h"
+
+#include <QHash>
+
+namespace vmk {
+
+AirportClass* gCurrentAirport = nullptr;
+
+void ResetCurrentAirport() {
+    ResetAirportStruct();
+    gAirportStruct.Frequencies.clear();
+    gAirportStruct.Services.clear();
+    gAirportStruct.EdgeLights.clear();
+    gAirportStruct.TaxiwayNames.clear();
+    gAirportStruct.AirportObjects.Clear();
+    gCurrentAirport = nullptr;
+}
+
+namespace {
+
+// An airport never comes before a nearer object when the map looks for the
+// one under a click.
+constexpr double kNeverPicked = 99999;
+
+// The frequency keys of older files, each making one radio entry of its type.
+const QHash<QString, QString>& olderFrequencyKeys() {
+    static const QHash<QString, QString> keys{
+        {QStringLiteral("-ATISFREQ"), QStringLiteral("ATIS")},
+        {QStringLiteral("-CLRDELFREQ"), QStringLiteral("CLEARANCE")},
+        {QStringLiteral("-CTAFFREQ"), QStringLiteral("CTAF")},
+        {QStringLiteral("-GROUNDFREQ"), QStringLiteral("GROUND")},
+        {QStringLiteral("-TOWERFREQ"), QStringLiteral("TOWER")},
+        {QStringLiteral("-DEPCNTLFREQ"), QStringLiteral("DEPARTURE")},
+        {QStringLiteral("-APPCNTLFREQ"), QStringLiteral("APPROACH")},
+        {QStringLiteral("-CENTERFREQ"), QStringLiteral("CENTER")},
+        {QStringLiteral("-FSSFREQ"), QStringLiteral("FSS")},
+        {QStringLiteral("-MULTICOMFREQ"), QStringLiteral("MULTICOM")},
+        {QStringLiteral("-UNICOMFREQ"), QStringLiteral("UNICOM")},
+        {QStringLiteral("-AWOSFREQ"), QStringLiteral("AWOS")},
+        {QStringLiteral("-ASOSFREQ"), QStringLiteral("ASOS")},
+    };
+    return keys;
+}
+
+// A latitude or longitude given in decimal degrees. The value is cleared
+// first, so that 0 stays 0 instead of being taken from older fields.
+void readDecimalDegrees(const QString& text, LatLonClass& value, const char* kind) {
+    ClearLatLon(value);
+    value.DecimalDegrees = ParseDecimal(text);
+    NormalizeLatLon(value, QLatin1String(kind));
+}
+
+// The older form: hemisphere letter, degrees, d, minutes, m, seconds, s.
+void readDegreesMinutesSeconds(const QStringList& params, LatLonClass& value, const char* kind) {
+    ClearLatLon(value);
+    value.Char = KrvValue(params, 1);
+    value.Degrees = ParseDecimal(KrvValue(params, 2));
+    value.Minutes = ParseDecimal(KrvValue(params, 4));
+    value.Seconds = ParseDecimal(KrvValue(params, 6));
+    NormalizeLatLon(value, QLatin1String(kind));
+}
+
+void readAltitude(const QStringList& params, AltitudeClass& altitude) {
+    altitude.Number = static_cast<float>(ParseDecimal(KrvValue(params, 1)));
+    altitude.unit = KrvValue(params, 2);
+}
+
+// Every frequency is kept, two of one type included.
+void addFrequency(AirportStruct& s, const QString& type, const QString& frequency,
+                  const QString& name) {
+    CommClass comm;
+    comm.ctype = type;
+    comm.freq = ParseDecimal(frequency);
+    comm.name = name;
+    s.Frequencies.append(comm);
+}
+
+// Reads one key line; false when a value cannot be converted, which ends the
+// line (what it gave before stays).
+bool readKeyLine(AirportStruct& s, SceneryModelClass& nScenery, const QStringList& params) {
+    const QString key = params.value(1);
+    const QString v1 = KrvValue(params, 1);
+    if (key == QLatin1String("-ACTIVE"))
+        return KrvTruth(v1, s.active);
+    if (key == QLatin1String("-DISPLAY"))
+        return KrvWholeNumber(v1, s.displaylayer) &&
+               KrvWholeNumber(KrvValue(params, 2), s.DisplayColor) &&
+               KrvWholeNumber(KrvValue(params, 3), s.FillColor);
+    if (key == QLatin1String("-DELETEAIRPORT")) {
+        int16_t* const flags[] = {&s.DeleteAirport, &s.DeleteApproaches,  &s.DeleteApronLights,
+                                  &s.DeleteAprons,  &s.DeleteFrequencies, &s.DeleteHelipads,
+                                  &s.DeleteRunways, &s.DeleteStarts,      &s.DeleteTaxiways};
+        for (int k = 0; k < 9; ++k)
+            if (!KrvTruth(KrvValue(params, k + 1), *flags[k]))
+                return false;
+        return true;
+    }
+    if (const auto older = olderFrequencyKeys().constFind(key);
+        older != olderFrequencyKeys().constEnd()) {
+        addFrequency(s, older.value(), v1, KrvJoinedValues(params, 2));
+        return true;
+    }
+
+    if (key == QLatin1String("-COMMENT"))
+        s.Comment = KrvJoinedValues(params, 1);
+    else if (key == QLatin1String("-REGION"))
+        s.Region = KrvJoinedValues(params, 1);
+    else if (key == QLatin1String("-COUNTRY"))
+        s.Country = KrvJoinedValues(params, 1);
+    else if (key == QLatin1String("-STATE"))
+        s.State = KrvJoinedValues(params, 1);
+    else if (key == QLatin1String("-CITY"))
+        s.City = KrvJoinedValues(params, 1);
+    else if (key == QLatin1String("-NAME") || key == QLatin1String("-NOM"))
+        s.Name = KrvJoinedValues(params, 1);
+    else if (key == QLatin1String("-ICAO"))
+        s.ICAOIdent = v1;
+    else if (key == QLatin1String("-LATITUDE_DD"))
+        readDecimalDegrees(v1, s.latitude, "LAT");
+    else if (key == QLatin1String("-LONGITUDE_DD"))
+        readDecimalDegrees(v1, s.longitude, "LON");
+    else if (key == QLatin1String("-LATITUDE"))
+        readDegreesMinutesSeconds(params, s.latitude, "LAT");
+    else if (key == QLatin1String("-LONGITUDE"))
+        readDegreesMinutesSeconds(params, s.longitude, "LON");
+    else if (key == QLatin1String("-ALTITUDE"))
+        readAltitude(params, s.altitude);
+    else if (key == QLatin1String("-MAGVAR") || key == QLatin1String("-CORMAG"))
+        s.MagVar = ParseDecimal(v1);
+    else if (key == QLatin1String("-COMFREQ"))
+        addFrequency(s, v1, KrvValue(params, 2), KrvJoinedValues(params, 3));
+    else if (key == QLatin1String("-SERVICE")) {
+        FuelClass fuel;
+        fuel.fType = KrvValue(params, 2);
+        fuel.availability = KrvValue(params, 3);
+        s.Services.append(fuel);
+    } else if (key == QLatin1String("-TOWERLATITUDE"))
+        readDecimalDegrees(v1, s.TowerLatitude, "LAT");
+    else if (key == QLatin1String("-TOWERLONGITUDE"))
+        readDecimalDegrees(v1, s.TowerLongitude, "LON");
+    else if (key == QLatin1String("-TOWERPOSX"))
+        s.TowerX = ParseDecimal(v1);
+    else if (key == QLatin1String("-TOWERPOSY")) {
+        // The older tower position in map metres; -TOWERPOSX comes first.
+        s.TowerY = ParseDecimal(v1);
+        UTMCoordClass scratch;
+        XYToLatLon(nScenery, s.TowerX, s.TowerY, s.TowerLatitude, s.TowerLongitude, scratch);
+    } else if (key == QLatin1String("-TOWERALTITUDE"))
+        readAltitude(params, s.TowerAltitude);
+    else if (key == QLatin1String("-EDGELIGHT")) {
+        // The running number (value 1) is not used: lights keep the file's order.
+        EdgeLightClass light;
+        light.posX = ParseDecimal(KrvValue(params, 2));
+        light.posY = ParseDecimal(KrvValue(params, 3));
+        readDecimalDegrees(KrvValue(params, 4), light.latitude, "LAT");
+        readDecimalDegrees(KrvValue(params, 5), light.longitude, "LON");
+        s.EdgeLights.append(light);
+    }
+    // Any other key, the next section's header among them, is ignored.
+    return true;
+}
+
+QString altitudeValues(const AltitudeClass& altitude) {
+    return SingleText(altitude.Number) + QLatin1Char(' ') + KrvText(altitude.unit);
+}
+
+} // namespace
+
+AirportClass::~AirportClass() {
+    if (gCurrentAirport == this)
+        gCurrentAirport = nullptr;
+}
+
+std::unique_ptr<SceneryObject> AirportClass::Duplicate() const {
+    return std::make_unique<AirportClass>();
+}
+
+// The Airport and EdgeLights elements are not built yet.
+QString AirportClass::CreateXML(SceneryModelClass&, int16_t) {
+    return {};
+}
+
+void AirportClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
+                                   const QString&) {
+    mIndex = CountNewObject(nScenery, otype());
+    mStruct.DisplayColor = nWindow.Colors.clrExcludeObject;
+    mStruct.FillColor = nWindow.Colors.clrBackground;
+    ClearLatLon(mStruct.latitude);
+    mStruct.latitude.DecimalDegrees = nScenery.centerLat.DecimalDegrees;
+    NormalizeLatLon(mStruct.latitude, QStringLiteral("LAT"));
+    ClearLatLon(mStruct.longitude);
+    mStruct.longitude.DecimalDegrees = nScenery.centerLon.DecimalDegrees;
+    NormalizeLatLon(mStruct.longitude, QStringLiteral("LON"));
+    mStruct.MagVar = nScenery.MagVar;
+    mStruct.altitude.Number = nScenery.altitude.Number;
+    mStruct.altitude.unit = nScenery.altitude.unit;
+    LatLonToUTM(mStruct.latitude, mStruct.longitude, mStruct.utm, nScenery);
+}
+
+bool AirportClass::DeleteObject(SceneryModelClass& nScenery) {
+    return ConfirmDeleteObject(*this, nScenery);
+}
+
+double AirportClass::DistanceFromPoint(double, double, double, double, double) {
+    return kNeverPicked;
+}
+
+// The edge lights are drawn by the map drawing, which is not built yet.
+void AirportClass::DrawObject(QPainter&, QPainter*, int32_t, WindowClass&, int16_t,
+                              SceneryModelClass&, int16_t) {}
+
+// The airport editor is not built yet: the edit ends as a cancelled one.
+void AirportClass::EditObject(SceneryModelClass&, WindowClass&) {
+    gCancelFlag = -1;
+}
+
+// An airport moves only through its editor.
+void AirportClass::MoveObject(double, double, SceneryModelClass&, double, double) {}
+
+void AirportClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) {
+    readKeyLine(mStruct, nScenery, params);
+}
+
+void AirportClass::SetSelectMenuOptions(WindowClass& nWindow) {
+    ApplySelectMenuOptions(nWindow, QString());
+}
+
+QString AirportClass::Ident() const {
+    return mStruct.ICAOIdent + QStringLiteral(" Airport ") + mStruct.Name;
+}
+
+bool AirportClass::InsertPoint(SceneryModelClass&, WindowClass&) {
+    return false;
+}
+
+void AirportClass::InitializeObject(SceneryModelClass& nScenery) {
+    UpdateCoordsFromLatLon(nScenery);
+}
+
+void AirportClass::TransferToStruct() {
+    gAirportStruct = mStruct;
+}
+
+void AirportClass::TransferFromStruct() {
+    mStruct = gAirportStruct;
+}
+
+void AirportClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t mode) {
+    const AirportStruct& s = mStruct;
+    const QChar blank(QLatin1Char(' '));
+    if (mode == 0)
+        nfile.append(QStringLiteral("AIRPORT ") + QString::number(mIndex));
+    nfile.append(QStringLiteral("-ACTIVE = ") + KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + blank +
+                 QString::number(s.DisplayColor) + blank + QString::number(s.FillColor));
+    nfile.append(QStringLiteral("-COMMENT = ") + KrvText(s.Comment));
+    nfile.append(QStringLiteral("-REGION = ") + KrvText(s.Region));
+    nfile.append(QStringLiteral("-COUNTRY = ") + KrvText(s.Country));
+    nfile.append(QStringLiteral("-STATE = ") + KrvText(s.State));
+    nfile.append(QStringLiteral("-CITY = ") + KrvText(s.City));
+    nfile.append(QStringLiteral("-NAME = ") + KrvQuotedText(s.Name));
+    nfile.append(QStringLiteral("-ICAO = ") + KrvText(s.ICAOIdent));
+    nfile.append(QStringLiteral("-LATITUDE_DD = ") + NumText(s.latitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-LONGITUDE_DD = ") + NumText(s.longitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-ALTITUDE = ") + altitudeValues(s.altitude));
+    nfile.append(QStringLiteral("-MAGVAR = ") + NumText(s.MagVar));
+    QStringList flags;
+    for (int16_t flag :
+         {s.DeleteAirport, s.DeleteApproaches, s.DeleteApronLights, s.DeleteAprons,
+          s.DeleteFrequencies, s.DeleteHelipads, s.DeleteRunways, s.DeleteStarts, s.DeleteTaxiways})
+        flags.append(KrvTruthWord(flag));
+    nfile.append(QStringLiteral("-DELETEAIRPORT = ") + flags.join(blank));
+    for (const CommClass& comm : s.Frequencies)
+        nfile.append(QStringLiteral("-COMFREQ = ") + KrvText(comm.ctype) + blank +
+                     FormatDecimal(comm.freq, QStringLiteral("###.###")) + blank +
+                     KrvQuotedText(comm.name));
+    for (const FuelClass& fuel : s.Services)
+        nfile.append(QStringLiteral("-SERVICE = Fuel ") + KrvText(fuel.fType) + blank +
+                     KrvText(fuel.availability));
+    nfile.append(QStringLiteral("-TOWERLATITUDE = ") + NumText(s.TowerLatitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-TOWERLONGITUDE = ") + NumText(s.TowerLongitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-TOWERALTITUDE = ") + altitudeValues(s.TowerAltitude));
+    int n = 0;
+    for (const EdgeLightClass& light : s.EdgeLights)
+        nfile.append(QStringLiteral("-EDGELIGHT = ") + QString::number(++n) + blank +
+                     NumText(light.posX) + blank + NumText(light.posY) + blank +
+                     NumText(light.latitude.DecimalDegrees) + blank +
+                     NumText(light.longitude.DecimalDegrees));
+    if (mode == 0)
+        nfile.append(QStringLiteral(" "));
+}
+
+void AirportClass::RotateObject(double, SceneryModelClass&) {}
+void AirportClass::CheckParameters(WindowClass&) {}
+void AirportClass::MoveNext() {}
+void AirportClass::MovePrevious() {}
+
+bool AirportClass::GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) {
+    xpt = 0;
+    ypt = 0;
+    index = 0;
+    radius = 0;
+    return false;
+}
+
+void AirportClass::ResetColors(int16_t mode, WindowClass& nWindow) {
+    if (mode == 0)
+        mStruct.DisplayColor = nWindow.Colors.clrExcludeObject;
+    else if (mode == 1)
+        mStruct.FillColor = nWindow.Colors.clrBackground;
+}
+
+void AirportClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
+    AddObjectTreeNode(objTree, tnode, keystring(),
+                      QStringLiteral("Airport: ") + mStruct.ICAOIdent + QLatin1Char(' ') +
+                          mStruct.Name,
+                      active());
+}
+
+void AirportClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
+    LatLonToXY(nScenery, mStruct.latitude, mStruct.longitude, mStruct.posX, mStruct.posY,
+               mStruct.utm);
+}
+
+double AirportClass::latitude() const {
+    return mStruct.latitude.DecimalDegrees;
+}
+void AirportClass::setLatitude(double value) {
+    mStruct.latitude.DecimalDegrees = value;
+}
+double AirportClass::longitude() const {
+    return mStruct.longitude.DecimalDegrees;
+}
+void AirportClass::setLongitude(double value) {
+    mStruct.longitude.DecimalDegrees = value;
+}
+QString AirportClass::ICAOIdent() const {
+    return mStruct.ICAOIdent;
+}
+void AirportClass::setICAOIdent(const QString& value) {
+    mStruct.ICAOIdent = value;
+}
+bool AirportClass::AirportObjectFlag() const {
+    return true;
+}
+void AirportClass::setAirportObjectFlag(bool) {}
+bool AirportClass::AllPointsFlag() const {
+    return false;
+}
+void AirportClass::setAllPointsFlag(bool) {}
+bool AirportClass::InDragOutline() const {
+    return false;
+}
+void AirportClass::setInDragOutline(bool) {}
+int32_t AirportClass::Index() const {
+    return mIndex;
+}
+void AirportClass::setIndex(int32_t value) {
+    mIndex = value;
+}
+bool AirportClass::active() const {
+    return mStruct.active != 0;
+}
+void AirportClass::setActive(bool value) {
+    mStruct.active = Flag(value);
+}
+int16_t AirportClass::displaylayer() const {
+    return mStruct.displaylayer;
+}
+void AirportClass::setDisplaylayer(int16_t value) {
+    mStruct.displaylayer = value;
+}
+QString AirportClass::otype() const {
+    return QStringLiteral("Airport");
+}
+double AirportClass::posX() const {
+    return 0;
+}
+void AirportClass::setPosX(double) {}
+double AirportClass::posY() const {
+    return 0;
+}
+void AirportClass::setPosY(double) {}
+
+} // namespace vmk

@@ -1,0 +1,350 @@
+#include "airport/ils.h"
+
+#include "airport/airport_struct.h"
+#include "airport/record_values.h"
+#include "core/coordinates.h"
+#include "core/globals.h"
+#include "core/lat_lon.h"
+#include "core/numbers.h"
+#include "core/object_tree_node.h"
+#include "core/scenery_model.h"
+#include "core/shared_routines.h"
+#include "editor/window_class.h"
+
+#include <QTreeWidget>
+
+namespace vmk {
+
+namespace {
+
+// An ILS never comes before a nearer object when the map looks for the one
+// under a click.
+constexpr double kNeverPicked = 100000;
+
+// An older key: hemisphere letter, degrees, the letter d, minutes, the letter
+// m, seconds.
+void readDegreesMinutesSeconds(const QStringList& params, LatLonClass& value, const char* kind) {
+    ClearLatLon(value);
+    value.Char = KrvValue(params, 1);
+    value.Degrees = ParseDecimal(KrvValue(params, 2));
+    value.Minutes = ParseDecimal(KrvValue(params, 4));
+    value.Seconds = ParseDecimal(KrvValue(params, 6));
+    NormalizeLatLon(value, QLatin1String(kind));
+}
+
+QString altitudeValues(const AltitudeClass& altitude) {
+    return SingleText(altitude.Number) + QLatin1Char(' ') + KrvText(altitude.unit) +
+           QLatin1Char(' ') + KrvText(altitude.ref);
+}
+
+void readAltitude(const QStringList& params, AltitudeClass& altitude) {
+    altitude.Number = static_cast<float>(ParseDecimal(KrvValue(params, 1)));
+    altitude.unit = KrvValue(params, 2);
+    altitude.ref = KrvValue(params, 3);
+}
+
+// A point is kept by its map position in current files and by its latitude
+// and longitude in older ones: whichever is missing is computed from the other.
+void completePoint(SceneryModelClass& nScenery, LatLonClass& lat, LatLonClass& lon, double& x,
+                   double& y, UTMCoordClass& utm) {
+    if (lat.DecimalDegrees != 0 || lon.DecimalDegrees != 0)
+        LatLonToXY(nScenery, lat, lon, x, y, utm);
+    else
+        XYToLatLon(nScenery, x, y, lat, lon, utm);
+}
+
+// Reads one key line; false when a value cannot be converted, which ends the
+// line (the values read before it stay).
+bool readKeyLine(ILSStruct& s, const QStringList& params) {
+    const QString key = params.value(1);
+    const QString v1 = KrvValue(params, 1);
+    if (key == QLatin1String("-ACTIVE"))
+        return KrvTruth(v1, s.active);
+    if (key == QLatin1String("-DISPLAY"))
+        return KrvWholeNumber(v1, s.displaylayer) &&
+               KrvWholeNumber(KrvValue(params, 2), s.DisplayColor) &&
+               KrvWholeNumber(KrvValue(params, 3), s.FillColor);
+    if (key == QLatin1String("-POSX"))
+        s.posX = ParseDecimal(v1);
+    else if (key == QLatin1String("-POSY"))
+        s.posY = ParseDecimal(v1);
+    else if (key == QLatin1String("-RUNWAY"))
+        s.RunwayName = v1;
+    else if (key == QLatin1String("-ID")) {
+        s.Ident = v1;
+        s.Name = KrvJoinedValues(params, 2);
+    } else if (key == QLatin1String("-FREQ"))
+        s.Frequency = ParseDecimal(v1);
+    else if (key == QLatin1String("-ELEVATION"))
+        readAltitude(params, s.GSElevation);
+    else if (key == QLatin1String("-LOCALIZERELEV"))
+        readAltitude(params, s.LocElevation);
+    else if (key == QLatin1String("-GSPOINTS")) {
+        s.GSX = ParseDecimal(v1);
+        s.GSY = ParseDecimal(KrvValue(params, 2));
+    } else if (key == QLatin1String("-LOCPOINTS")) {
+        s.LocX = ParseDecimal(v1);
+        s.LocY = ParseDecimal(KrvValue(params, 2));
+    } else if (key == QLatin1String("-GLIDESLOPE"))
+        s.GlideAngle = ParseDecimal(v1);
+    else if (key == QLatin1String("-RANGE")) {
+        s.Range.Number = ParseDecimal(v1);
+        s.Range.unit = KrvValue(params, 2);
+    } else if (key == QLatin1String("-LOCALIZER")) {
+        s.Heading = ParseDecimal(v1);
+        s.MagVar = ParseDecimal(KrvValue(params, 2));
+        s.Width = ParseDecimal(KrvValue(params, 3));
+    } else if (key == QLatin1String("-GSLATITUDE"))
+        readDegreesMinutesSeconds(params, s.GSLatitude, "LAT");
+    else if (key == QLatin1String("-GSLONGITUDE"))
+        readDegreesMinutesSeconds(params, s.GSLongitude, "LON");
+    else if (key == QLatin1String("-LOCALIZERLAT"))
+        readDegreesMinutesSeconds(params, s.LocLatitude, "LAT");
+    else if (key == QLatin1String("-LOCALIZERLON"))
+        readDegreesMinutesSeconds(params, s.LocLongitude, "LON");
+    else if (key == QLatin1String("-BEACONS")) {
+        const int16_t i = KrvLeadingNumber(v1);
+        if (i >= 0 && i <= 2) {
+            s.Beacons[i].Number = ParseDecimal(KrvValue(params, 2));
+            s.Beacons[i].unit = KrvValue(params, 3);
+        }
+    } else if (key == QLatin1String("-FLAGS"))
+        return KrvWholeNumber(v1, s.DMEAtLoc) && KrvWholeNumber(KrvValue(params, 2), s.NoDME) &&
+               KrvWholeNumber(KrvValue(params, 3), s.NoGlide) &&
+               KrvWholeNumber(KrvValue(params, 4), s.NoLoc);
+    else if (key == QLatin1String("-BACKCOURSE"))
+        return KrvWholeNumber(v1, s.BackCourse);
+    else if (key == QLatin1String("-ICAO"))
+        s.ICAOIdent = v1;
+    else if (key == QLatin1String("-COMMENTS"))
+        s.Comments = KrvJoinedValues(params, 1);
+    // Any other key, -WIDTH among them (the width comes from -LOCALIZER), is ignored.
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<SceneryObject> ILSClass::Duplicate() const {
+    return std::make_unique<ILSClass>();
+}
+
+// The Ils element is not built yet.
+QString ILSClass::CreateXML(SceneryModelClass&, int16_t) {
+    return {};
+}
+
+void ILSClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {
+    mIndex = CountNewObject(nScenery, otype());
+    const QPointF at = CursorMapPosition(nWindow);
+    mStruct.posX = at.x();
+    mStruct.posY = at.y();
+    mStruct.MagVar = gAirportStruct.MagVar;
+    mStruct.GSX = mStruct.LocX = at.x();
+    mStruct.GSY = mStruct.LocY = at.y();
+    mStruct.DisplayColor = nWindow.Colors.clrILS;
+    mStruct.FillColor = nWindow.Colors.clrILS;
+    mStruct.ICAOIdent = gAirportStruct.ICAOIdent;
+    // Elevations start at the ground: 0 above it, in the scenery's unit.
+    const QString unit =
+        nScenery.altitude.unit.isEmpty() ? QStringLiteral("M") : nScenery.altitude.unit;
+    mStruct.GSElevation = {0, unit, QStringLiteral("AGL")};
+    mStruct.LocElevation = mStruct.GSElevation;
+}
+
+bool ILSClass::DeleteObject(SceneryModelClass& nScenery) {
+    return ConfirmDeleteObject(*this, nScenery);
+}
+
+double ILSClass::DistanceFromPoint(double, double, double, double, double) {
+    mInDragOutline = 0;
+    return kNeverPicked;
+}
+
+// The beam and the markers are drawn by the map drawing, which is not built yet.
+void ILSClass::DrawObject(QPainter&, QPainter*, int32_t, WindowClass&, int16_t, SceneryModelClass&,
+                          int16_t) {}
+
+// The ILS editor is not built yet: the edit ends as a cancelled one.
+void ILSClass::EditObject(SceneryModelClass&, WindowClass&) {
+    gCancelFlag = -1;
+}
+
+void ILSClass::MoveObject(double, double, SceneryModelClass&, double, double) {}
+
+void ILSClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
+    readKeyLine(mStruct, params);
+}
+
+void ILSClass::SetSelectMenuOptions(WindowClass& nWindow) {
+    ApplySelectMenuOptions(nWindow, QString());
+}
+
+QString ILSClass::Ident() const {
+    return QStringLiteral("ILS ") + mStruct.Ident + QLatin1Char(' ') + mStruct.Name;
+}
+
+bool ILSClass::InsertPoint(SceneryModelClass&, WindowClass&) {
+    return false;
+}
+
+void ILSClass::InitializeObject(SceneryModelClass& nScenery) {
+    completePoint(nScenery, mStruct.LocLatitude, mStruct.LocLongitude, mStruct.LocX, mStruct.LocY,
+                  mStruct.LocUTM);
+    completePoint(nScenery, mStruct.GSLatitude, mStruct.GSLongitude, mStruct.GSX, mStruct.GSY,
+                  mStruct.GSUTM);
+}
+
+void ILSClass::TransferToStruct() {
+    gILSStruct = mStruct;
+}
+
+void ILSClass::TransferFromStruct() {
+    mStruct = gILSStruct;
+}
+
+void ILSClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t mode) {
+    const ILSStruct& s = mStruct;
+    if (s.RunwayName.isEmpty() && s.active == 0)
+        return;
+    const QChar blank(QLatin1Char(' '));
+    if (mode == 0)
+        nfile.append(QStringLiteral("ILS ") + QString::number(mIndex));
+    nfile.append(QStringLiteral("-ICAO = ") + KrvText(s.ICAOIdent));
+    nfile.append(QStringLiteral("-ACTIVE = ") + QString::number(Flag(s.active != 0)));
+    nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + blank +
+                 QString::number(s.DisplayColor) + blank + QString::number(s.FillColor));
+    nfile.append(QStringLiteral("-POSX = ") + NumText(s.posX));
+    nfile.append(QStringLiteral("-POSY = ") + NumText(s.posY));
+    nfile.append(QStringLiteral("-RUNWAY = ") + KrvText(s.RunwayName));
+    nfile.append(QStringLiteral("-ID = ") + KrvText(s.Ident) + blank + KrvText(s.Name));
+    nfile.append(QStringLiteral("-FREQ = ") + NumText(s.Frequency));
+    nfile.append(QStringLiteral("-ELEVATION = ") + altitudeValues(s.GSElevation));
+    nfile.append(QStringLiteral("-GSPOINTS = ") + NumText(s.GSX) + blank + NumText(s.GSY));
+    nfile.append(QStringLiteral("-GLIDESLOPE = ") + NumText(s.GlideAngle));
+    nfile.append(QStringLiteral("-RANGE = ") + NumText(s.Range.Number) + blank +
+                 KrvText(s.Range.unit));
+    nfile.append(QStringLiteral("-LOCPOINTS = ") + NumText(s.LocX) + blank + NumText(s.LocY));
+    nfile.append(QStringLiteral("-LOCALIZERELEV = ") + altitudeValues(s.LocElevation));
+    nfile.append(QStringLiteral("-LOCALIZER = ") + NumText(s.Heading) + blank + NumText(s.MagVar) +
+                 blank + NumText(s.Width));
+    for (int i = 0; i < 3; ++i)
+        nfile.append(QStringLiteral("-BEACONS = ") + QString::number(i) + blank +
+                     NumText(s.Beacons[i].Number) + blank + KrvText(s.Beacons[i].unit));
+    nfile.append(QStringLiteral("-FLAGS = ") + QString::number(s.DMEAtLoc) + blank +
+                 QString::number(s.NoDME) + blank + QString::number(s.NoGlide) + blank +
+                 QString::number(s.NoLoc));
+    nfile.append(QStringLiteral("-BACKCOURSE = ") + QString::number(s.BackCourse));
+    nfile.append(QStringLiteral("-WIDTH = ") + NumText(s.Width));
+    nfile.append(QStringLiteral("-COMMENTS = ") + KrvText(s.Comments));
+    if (mode == 0)
+        nfile.append(QStringLiteral(" "));
+}
+
+void ILSClass::RotateObject(double orientation, SceneryModelClass&) {
+    mStruct.Heading = RotateHeading(mStruct.Heading, orientation);
+}
+
+void ILSClass::CheckParameters(WindowClass&) {}
+void ILSClass::MoveNext() {}
+void ILSClass::MovePrevious() {}
+
+bool ILSClass::GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) {
+    xpt = mStruct.posX;
+    ypt = mStruct.posY;
+    index = 0;
+    radius = 0;
+    return false;
+}
+
+void ILSClass::ResetColors(int16_t mode, WindowClass& nWindow) {
+    if (mode == 0)
+        mStruct.DisplayColor = nWindow.Colors.clrILS;
+    else if (mode == 1)
+        mStruct.FillColor = nWindow.Colors.clrILS;
+}
+
+void ILSClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
+    const QString airportKey = AddTreeNodeText(&objTree, tnode, mStruct.ICAOIdent);
+    QTreeWidgetItem* airportNode = FindTreeNode(&objTree, airportKey);
+    const QString text = QStringLiteral("ILS: ") + NumText(mStruct.Frequency) +
+                         QStringLiteral(" MHz ") + QStringLiteral(" Runway: ") + mStruct.RunwayName;
+    QTreeWidgetItem* node =
+        AddObjectTreeNode(objTree, airportNode ? airportNode : tnode, keystring(), text, active());
+    if (tnode)
+        tnode->setBackground(0, node->background(0));
+}
+
+void ILSClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
+    ILSStruct& s = mStruct;
+    LatLonToXY(nScenery, s.GSLatitude, s.GSLongitude, s.GSX, s.GSY, s.GSUTM);
+    LatLonToXY(nScenery, s.LocLatitude, s.LocLongitude, s.LocX, s.LocY, s.LocUTM);
+    LatLonToXY(nScenery, s.GSLatitude, s.GSLongitude, s.posX, s.posY, s.utm);
+}
+
+double ILSClass::latitude() const {
+    return mStruct.LocLatitude.DecimalDegrees;
+}
+void ILSClass::setLatitude(double value) {
+    mStruct.LocLatitude.DecimalDegrees = value;
+}
+double ILSClass::longitude() const {
+    return mStruct.LocLongitude.DecimalDegrees;
+}
+void ILSClass::setLongitude(double value) {
+    mStruct.LocLongitude.DecimalDegrees = value;
+}
+QString ILSClass::ICAOIdent() const {
+    return mStruct.ICAOIdent;
+}
+void ILSClass::setICAOIdent(const QString& value) {
+    mStruct.ICAOIdent = value;
+}
+bool ILSClass::AirportObjectFlag() const {
+    return true;
+}
+void ILSClass::setAirportObjectFlag(bool) {}
+bool ILSClass::AllPointsFlag() const {
+    return false;
+}
+void ILSClass::setAllPointsFlag(bool) {}
+bool ILSClass::InDragOutline() const {
+    return mInDragOutline != 0;
+}
+void ILSClass::setInDragOutline(bool value) {
+    mInDragOutline = Flag(value);
+}
+int32_t ILSClass::Index() const {
+    return mIndex;
+}
+void ILSClass::setIndex(int32_t value) {
+    mIndex = value;
+}
+bool ILSClass::active() const {
+    return mStruct.active != 0;
+}
+void ILSClass::setActive(bool value) {
+    mStruct.active = Flag(value);
+}
+int16_t ILSClass::displaylayer() const {
+    return mStruct.displaylayer;
+}
+void ILSClass::setDisplaylayer(int16_t value) {
+    mStruct.displaylayer = value;
+}
+QString ILSClass::otype() const {
+    return QStringLiteral("ILS");
+}
+double ILSClass::posX() const {
+    return mStruct.posX;
+}
+void ILSClass::setPosX(double value) {
+    mStruct.posX = value;
+}
+double ILSClass::posY() const {
+    return mStruct.posY;
+}
+void ILSClass::setPosY(double value) {
+    mStruct.posY = value;
+}
+
+} // namespace vmk

@@ -1,0 +1,7 @@
+#include "airport/ils_struct.h"
+
+namespace vmk {
+
+ILSStruct gILSStruct;
+
+} // namespace vmk

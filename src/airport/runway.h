@@ -1,0 +1,91 @@
+#pragma once
+
+#include "airport/runway_struct.h"
+#include "core/scenery_object.h"
+
+namespace vmk {
+
+// A runway: a rectangle given by its centre, heading, length and width, with
+// its markings, lights, approach systems and VASI per end, and the two ILS of
+// its ends, which it owns and derives from its own geometry every time it is
+// initialised, moved, rotated or edited.
+//
+// Not built yet: its map drawing (DrawObject draws nothing, so the outline
+// the hit test uses stays empty and the centre distance decides), its editor
+// (EditObject ends as a cancelled edit) and its XML, marker beacons included
+// (CreateXML gives the empty text).
+class RunwayClass final : public SceneryObject {
+public:
+    // The runway's own record.
+    const RunwayStruct& record() const { return mStruct; }
+    RunwayStruct& record() { return mStruct; }
+
+    // A stand-alone ILS of the document joins the runway: when it belongs to
+    // the runway's airport and names one of its ends, it takes that end's ILS
+    // place (a copy of it; the caller then removes the stand-alone object).
+    // False, changing nothing, when it names neither end.
+    bool AttachILS(const ILSClass& ils);
+
+    std::unique_ptr<SceneryObject> Duplicate() const override;
+    QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
+    void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
+                         const QString& nType) override;
+    bool DeleteObject(SceneryModelClass& nScenery) override;
+    double DistanceFromPoint(double cMapX, double cMapY, double x, double y, double Zoom) override;
+    void DrawObject(QPainter& pic, QPainter* picTemp, int32_t mObjColor, WindowClass& nWindow,
+                    int16_t nSelected, SceneryModelClass& nScenery, int16_t penmode) override;
+    void EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) override;
+    void MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
+                    double incrY) override;
+    void ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) override;
+    void SetSelectMenuOptions(WindowClass& nWindow) override;
+    QString Ident() const override;
+    bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
+    void InitializeObject(SceneryModelClass& nScenery) override;
+    void TransferToStruct() override;
+    void TransferFromStruct() override;
+    void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
+    void RotateObject(double orientation, SceneryModelClass& nScenery) override;
+    void CheckParameters(WindowClass& hWindow) override;
+    void MoveNext() override;
+    void MovePrevious() override;
+    bool GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) override;
+    void ResetColors(int16_t mode, WindowClass& nWindow) override;
+    void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
+    void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
+
+    // Decimal degrees of the centre.
+    double latitude() const override;
+    void setLatitude(double value) override;
+    double longitude() const override;
+    void setLongitude(double value) override;
+    QString ICAOIdent() const override;
+    void setICAOIdent(const QString& value) override;
+    bool AirportObjectFlag() const override;
+    void setAirportObjectFlag(bool value) override;
+    bool AllPointsFlag() const override;
+    void setAllPointsFlag(bool value) override;
+    bool InDragOutline() const override;
+    void setInDragOutline(bool value) override;
+    int32_t Index() const override;
+    void setIndex(int32_t value) override;
+    bool active() const override;
+    void setActive(bool value) override;
+    int16_t displaylayer() const override;
+    void setDisplaylayer(int16_t value) override;
+    QString otype() const override;
+    double posX() const override;
+    void setPosX(double value) override;
+    double posY() const override;
+    void setPosY(double value) override;
+
+private:
+    void computeVasiPositions();
+    void writeILSLines(QStringList& nfile, const ILSStruct& ils, int end) const;
+
+    RunwayStruct mStruct;
+    int32_t mIndex = 0;
+    int16_t mInDragOutline = 0;
+};
+
+} // namespace vmk

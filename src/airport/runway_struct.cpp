@@ -1,0 +1,7 @@
+#include "airport/runway_struct.h"
+
+namespace vmk {
+
+RunwayStruct gRunwayStruct;
+
+} // namespace vmk

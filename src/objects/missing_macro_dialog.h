@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace vmk {
+
+// The dialog shown when a macro file named by a project cannot be found
+// (dlgAPIFile). It only sets the shared flags and the browse answer; its
+// caller acts on them:
+// - "&Browse for File": a file chooser for "*.api" files starting in
+//   gBrowsePath; when a file was chosen, gBrowsePath := its folder + "/",
+//   gBrowseFilter := its full path, gOKFlag := -1 and the dialog closes; after
+//   Cancel the dialog stays open.
+// - "&OK Continue": gOKFlag := 0, go on without the file.
+// - "&Cancel Loading": gAbortFlag := -1 and gOKFlag := 0, the load stops.
+// The close box and Esc go on without the file, as "&OK Continue" does, so
+// gOKFlag never keeps a value from before the dialog.
+class MissingMacroDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit MissingMacroDialog(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr; // the missing file's path, set by the caller
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdBrowse = nullptr;
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void cmdBrowse_Click();
+};
+
+// Shows the dialog modally with the missing path in Label1.
+void ShowMissingMacroDialog(const QString& missingPath);
+
+} // namespace vmk
