@@ -1,5 +1,6 @@
 #include "core/airport_context.h"
 
+#include "airport/airport.h"
 #include "airport/airport_struct.h"
 #include "core/project_error.h"
 #include "core/scenery_model.h"
@@ -7,54 +8,20 @@
 
 namespace vmk {
 
-CurrentAirportRef gCurrentAirport;
-
-SceneryObject* CurrentAirportRef::get() const {
-    if (!mAirport || !mScenery || !mScenery->objects.Contains(mAirport))
-        return nullptr;
-    return mAirport;
+bool IsCurrentAirportOf(const SceneryModelClass& scenery) {
+    return gCurrentAirport != nullptr && scenery.objects.Contains(gCurrentAirport);
 }
 
-SceneryModelClass* CurrentAirportRef::scenery() const {
-    return get() ? mScenery : nullptr;
-}
-
-bool CurrentAirportRef::BelongsTo(const SceneryModelClass& scenery) const {
-    return get() != nullptr && mScenery == &scenery;
-}
-
-void CurrentAirportRef::set(SceneryObject* airport, SceneryModelClass& scenery) {
-    mAirport = airport;
-    mScenery = airport ? &scenery : nullptr;
-}
-
-void CurrentAirportRef::reset() {
-    mAirport = nullptr;
-    mScenery = nullptr;
-}
-
-void CurrentAirportRef::forget(const SceneryModelClass& scenery) {
-    if (mScenery == &scenery)
-        reset();
-}
-
-void CurrentAirportRef::TransferToStruct() const {
-    SceneryObject* airport = get();
-    if (!airport)
+void WriteBackCurrentAirport() {
+    if (!gCurrentAirport)
         throw ProjectError::objectNotSet();
-    airport->TransferToStruct();
+    gCurrentAirport->TransferFromStruct();
 }
 
-void CurrentAirportRef::TransferFromStruct() const {
-    SceneryObject* airport = get();
-    if (!airport)
+void ReloadCurrentAirport() {
+    if (!gCurrentAirport)
         throw ProjectError::objectNotSet();
-    airport->TransferFromStruct();
-}
-
-void ResetCurrentAirport() {
-    gCurrentAirport.reset();
-    gAirportStruct = AirportStruct{};
+    gCurrentAirport->TransferToStruct();
 }
 
 bool IsAirportObject(const SceneryObject* object) {
@@ -63,10 +30,10 @@ bool IsAirportObject(const SceneryObject* object) {
 
 namespace {
 
-SceneryObject* firstAirportWithIdent(const QString& ident, const SceneryModelClass& scenery) {
+AirportClass* firstAirportWithIdent(const QString& ident, const SceneryModelClass& scenery) {
     for (SceneryObject& object : scenery.objects) {
         if (IsAirportObject(&object) && object.ICAOIdent() == ident)
-            return &object;
+            return dynamic_cast<AirportClass*>(&object);
     }
     return nullptr;
 }
@@ -80,16 +47,16 @@ void SelectAirportByICAO(QString& ident, SceneryModelClass& scenery) {
     }
     // The record may still hold an airport of another document under the same
     // ident: only this document's current airport counts as already current.
-    if (ident == gAirportStruct.ICAOIdent && gCurrentAirport.BelongsTo(scenery))
+    if (ident == gAirportStruct.ICAOIdent && IsCurrentAirportOf(scenery))
         return;
-    SceneryObject* found = firstAirportWithIdent(ident, scenery);
+    AirportClass* found = firstAirportWithIdent(ident, scenery);
     if (!found)
         return;
     // With no current airport there is no record to give back.
-    if (gCurrentAirport.get())
-        gCurrentAirport.TransferFromStruct();
-    gCurrentAirport.set(found, scenery);
-    gCurrentAirport.TransferToStruct();
+    if (gCurrentAirport)
+        gCurrentAirport->TransferFromStruct();
+    gCurrentAirport = found;
+    gCurrentAirport->TransferToStruct();
 }
 
 void MoveAirportObjects(SceneryModelClass& scenery, const QString& ident, double offsetX,
@@ -107,13 +74,14 @@ void MoveAirportObjects(SceneryModelClass& scenery, const QString& ident, double
     // here once the taxiway kinds exist.
 }
 
-std::pair<double, double> GetAirportPosition(const QString& ident, SceneryModelClass& scenery) {
+std::pair<double, double> GetAirportPosition(const QString& ident,
+                                             const SceneryModelClass& scenery) {
     if (ident.trimmed().isEmpty())
         return {0, 0};
-    const SceneryObject* airport = firstAirportWithIdent(ident, scenery);
+    const AirportClass* airport = firstAirportWithIdent(ident, scenery);
     if (!airport)
         return {0, 0};
-    return {airport->posX(), airport->posY()};
+    return {airport->record().posX, airport->record().posY};
 }
 
 } // namespace vmk

@@ -1,6 +1,8 @@
 #include "core/older_sections.h"
 
 #include "airport/airport_struct.h"
+#include "airport/record_values.h"
+#include "core/airport_context.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/project_error.h"
@@ -37,6 +39,44 @@ void readCorner(LatLonClass& value, const QStringList& tokens, const QString& ki
 // The corner number at the end of a key ("-FLATLAT3" gives 3).
 int cornerNumber(const QString& key, const QString& stem) {
     return key.mid(stem.size()).toInt();
+}
+
+// The older one-key-per-type frequency lines: the radio type and the ending of
+// the entry's name after the airport's name.
+struct OlderFrequency {
+    const char* type;
+    const char* nameEnding;
+};
+
+const QHash<QString, OlderFrequency>& olderFrequencies() {
+    static const QHash<QString, OlderFrequency> keys{
+        {QStringLiteral("-ATISFREQ"), {"ATIS", " ATIS"}},
+        {QStringLiteral("-CLRDELFREQ"), {"CLEARANCE", " Clearance"}},
+        {QStringLiteral("-CTAFFREQ"), {"CTAF", " CTAF"}},
+        {QStringLiteral("-GROUNDFREQ"), {"GROUND", " Ground"}},
+        {QStringLiteral("-TOWERFREQ"), {"TOWER", " Tower"}},
+        {QStringLiteral("-DEPCNTLFREQ"), {"DEPARTURE", " Departure"}},
+        {QStringLiteral("-APPCNTLFREQ"), {"APPROACH", " Approach Control"}},
+        {QStringLiteral("-CENTERFREQ"), {"CENTER", " Center"}},
+        {QStringLiteral("-FSSFREQ"), {"FSS", " Flight Service"}},
+        {QStringLiteral("-MULTICOMFREQ"), {"MULTICOM", " Multicom"}},
+        {QStringLiteral("-UNICOMFREQ"), {"UNICOM", " Unicom"}},
+        {QStringLiteral("-AWOSFREQ"), {"AWOS", " AWOS"}},
+    };
+    return keys;
+}
+
+// A frequency of the current airport, named after it. Like the airport's own
+// frequency lines, a second frequency of one type is kept too. The record goes
+// back into the current airport in every case.
+void readOlderFrequency(const OlderFrequency& kind, const QStringList& tokens) {
+    CommClass comm;
+    comm.ctype = QLatin1String(kind.type);
+    comm.freq = ParseDecimal(tokens.value(3));
+    comm.name = gAirportStruct.Name + QLatin1String(kind.nameEnding);
+    if (comm.freq > 0)
+        gAirportStruct.Frequencies.append(comm);
+    WriteBackCurrentAirport();
 }
 
 } // namespace
@@ -85,7 +125,17 @@ void ReadFS2000Key(SceneryModelClass& scenery, const QStringList& tokens) {
     } else if (key == QLatin1String("-FLATELEV")) {
         scenery.flatElev = ParseDecimal(tokens.value(3));
     } else if (const auto field = addressKeys.constFind(key); field != addressKeys.constEnd()) {
-        gAirportStruct.*(field.value()) = JoinedText(tokens);
+        gAirportStruct.*(field.value()) = KrvJoinedValues(tokens, 1);
+    } else if (const auto frequency = olderFrequencies().constFind(key);
+               frequency != olderFrequencies().constEnd()) {
+        readOlderFrequency(frequency.value(), tokens);
+    } else if (key == QLatin1String("-TOWERPOSX")) {
+        gAirportStruct.TowerX = ParseDecimal(tokens.value(3));
+    } else if (key == QLatin1String("-TOWERPOSY")) {
+        gAirportStruct.TowerY = ParseDecimal(tokens.value(3));
+    } else if (key == QLatin1String("-TOWERALTITUDE")) {
+        gAirportStruct.TowerAltitude.Number = static_cast<float>(ParseDecimal(tokens.value(3)));
+        gAirportStruct.TowerAltitude.unit = tokens.value(4);
     }
 }
 
@@ -101,7 +151,7 @@ void ReadIncludeKey(SceneryModelClass& scenery, const QStringList& tokens,
             throw ProjectError::subscriptOutOfRange();
         includeMacroCount = static_cast<int16_t>(slot);
         scenery.IncludeMacroNames[slot] = tokens.value(3);
-        scenery.IncludeMacroParams[slot] = JoinedText(tokens, 4);
+        scenery.IncludeMacroParams[slot] = KrvJoinedValues(tokens, 2);
         scenery.IncludeMacroCount = includeMacroCount;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/project_loader.h"
 
-#include "core/airport_context.h"
+#include "airport/airport.h"
+#include "airport/airport_struct.h"
 #include "core/busy_pointer.h"
 #include "core/globals.h"
 #include "core/numbers.h"
@@ -158,6 +159,7 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
         // Each load starts without a current airport: none of another
         // document's airports can be linked into this one.
         ResetCurrentAirport();
+        gAirportStruct = AirportStruct{};
 
         gProgressMode = QStringLiteral("load");
         gLoadPercent = 0;

@@ -6,18 +6,6 @@
 
 namespace vmk {
 
-QString KrvText(const QString& value) {
-    QString text = value;
-    for (QChar& ch : text) {
-        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch == QLatin1Char('\t'))
-            ch = QLatin1Char(' ');
-    }
-    if (!text.contains(QLatin1Char(';')))
-        return text;
-    text.remove(QLatin1Char('"'));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 namespace {
 
 // The plain decimal form of a value already taken to its significant digits,
@@ -53,19 +41,6 @@ QString KrvNumber(double value) {
 
 QString KrvSingle(float value) {
     return fileNumber(SingleText(value), static_cast<double>(value), 7);
-}
-
-QString JoinedText(const QStringList& tokens, int first) {
-    QString text;
-    for (qsizetype i = first; i < tokens.size(); ++i) {
-        const QString& token = tokens.at(i);
-        if (token.isEmpty())
-            continue;
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
-        text += token;
-    }
-    return text.trimmed();
 }
 
 double PlainNumber(const QString& token) {

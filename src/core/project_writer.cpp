@@ -1,5 +1,6 @@
 #include "core/project_writer.h"
 
+#include "airport/record_values.h"
 #include "core/busy_pointer.h"
 #include "core/globals.h"
 #include "core/numbers.h"

@@ -1,6 +1,8 @@
 #include "core/record_interpreter.h"
 
+#include "airport/airport.h"
 #include "airport/airport_struct.h"
+#include "airport/record_values.h"
 #include "core/airport_context.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
@@ -101,7 +103,7 @@ void readLatLon(LatLonClass& value, const QString& token, const QString& kind) {
 // An older file's background bitmap, named in GENERAL: its object takes this
 // line and the -BITMAPSCALE line that follows.
 void startGeneralBitmap(Line& line) {
-    if (JoinedText(line.tokens).isEmpty())
+    if (KrvJoinedValues(line.tokens, 1).isEmpty())
         return;
     gLoadObject.SetNew(NewSectionObject(QStringLiteral("MAPFILE")));
     gLoadObject->ConstructObject(line.scenery, line.window, QString());
@@ -130,16 +132,16 @@ void readGeneralKey(Line& line) {
             throw ProjectError::divisionByZero();
         scenery.InverseScale = 1 / scenery.ScaleCMper100m;
     } else if (key == QLatin1String("-AUTEUR")) {
-        scenery.Author = JoinedText(tokens);
+        scenery.Author = KrvJoinedValues(tokens, 1);
     } else if (key == QLatin1String("-NAME")) {
-        scenery.name = JoinedText(tokens);
+        scenery.name = KrvJoinedValues(tokens, 1);
     } else if (key == QLatin1String("-RANGE")) {
         scenery.range.Number = ParseDecimal(tokens.value(3));
         scenery.range.unit = tokens.value(4);
     } else if (key == QLatin1String("-MAGVAR") || key == QLatin1String("-CORMAG")) {
         scenery.MagVar = ParseDecimal(tokens.value(3));
     } else if (key == QLatin1String("-COMMENT1")) {
-        scenery.description = JoinedText(tokens);
+        scenery.description = KrvJoinedValues(tokens, 1);
     } else if (key == QLatin1String("-LATITUDE")) {
         readLatLon(scenery.centerLat, tokens.value(3), QStringLiteral("LAT"));
     } else if (key == QLatin1String("-LONGITUDE")) {
@@ -148,15 +150,15 @@ void readGeneralKey(Line& line) {
         scenery.altitude.Number = static_cast<float>(ParseDecimal(tokens.value(3)));
         scenery.altitude.unit = tokens.value(4);
     } else if (key == QLatin1String("-BGLDIRECTORY")) {
-        const QString folder = JoinedText(tokens);
+        const QString folder = KrvJoinedValues(tokens, 1);
         if (!folder.isEmpty())
             scenery.BGLDirectory = folder;
     } else if (key == QLatin1String("-UTMGRID")) {
         // Written by every save: read back, so a document keeps its grid and
         // datum (the reference point's UTM at the close is in that datum).
-        scenery.UTMGrid = JoinedText(tokens);
+        scenery.UTMGrid = KrvJoinedValues(tokens, 1);
     } else if (key == QLatin1String("-DATUM")) {
-        scenery.Datum = JoinedText(tokens);
+        scenery.Datum = KrvJoinedValues(tokens, 1);
     } else if (key == QLatin1String("-BITMAPFILE")) {
         startGeneralBitmap(line);
     } else if (key == QLatin1String("-BITMAPSCALE")) {
@@ -190,13 +192,26 @@ bool readKeyLine(Line& line) {
 }
 
 // The object belongs to the airport its ICAO ident names: that airport is made
-// current and the object joins its members.
+// current and the object joins its objects. While the document has no current
+// airport (none read yet, none of that ident) there is nothing to link into,
+// and the object simply stays in the document.
 bool linkToAirport(Line& line) {
     QString ident = gLoadObject->ICAOIdent();
     if (ident.isEmpty())
         return true;
-    return step(line, Loss::None, [&] { SelectAirportByICAO(ident, line.scenery); }) &&
-           step(line, Loss::None, [&] { gCurrentAirport.TransferFromStruct(); });
+    SceneryObject* object = &gLoadObject.get();
+    if (!step(line, Loss::None, [&] { SelectAirportByICAO(ident, line.scenery); }))
+        return false;
+    if (!IsCurrentAirportOf(line.scenery))
+        return true;
+    return step(line, Loss::None,
+                [&] {
+                    // Only an object the document holds can be listed: one left
+                    // out is about to go.
+                    if (line.scenery.objects.Contains(object))
+                        gAirportStruct.AirportObjects.Add(object);
+                }) &&
+           step(line, Loss::None, [&] { WriteBackCurrentAirport(); });
 }
 
 bool fileAndLink(Line& line) {
@@ -213,7 +228,7 @@ bool fileClosingObject(Line& line) {
         // it is filed so that they are written back.
         if (section == kAtis && IsKeptSection(&gLoadObject.get()))
             return fileAndLink(line);
-        return step(line, Loss::None, [&] { gCurrentAirport.TransferFromStruct(); });
+        return step(line, Loss::None, [&] { WriteBackCurrentAirport(); });
     }
     // Surface and fuel areas of older files are read and dropped.
     if (section == QLatin1String("SURFACETYPE") || section == QLatin1String("FUEL"))
@@ -254,16 +269,17 @@ bool closeAirport(Line& line) {
     if (!ok)
         return false;
     if (!step(line, Loss::None, [&] {
-            gCurrentAirport.set(scenery.objects.Item(gLoadObject->keystring()), scenery);
-            if (!gCurrentAirport.get())
+            gCurrentAirport =
+                dynamic_cast<AirportClass*>(scenery.objects.Item(gLoadObject->keystring()));
+            if (!gCurrentAirport)
                 throw ProjectError::objectNotSet();
-            gCurrentAirport.get()->UpdateCoordsFromLatLon(scenery);
-            gCurrentAirport.TransferToStruct();
+            gCurrentAirport->UpdateCoordsFromLatLon(scenery);
+            gCurrentAirport->TransferToStruct();
         }))
         return false;
     if (!askAirportIdent(line))
         return false;
-    return step(line, Loss::None, [&] { gCurrentAirport.TransferFromStruct(); });
+    return step(line, Loss::None, [&] { WriteBackCurrentAirport(); });
 }
 
 bool closeSection(Line& line) {
@@ -272,8 +288,7 @@ bool closeSection(Line& line) {
                         line.scenery);
         }))
         return false;
-    if (line.section == kScene &&
-        !step(line, Loss::None, [&] { gCurrentAirport.TransferToStruct(); }))
+    if (line.section == kScene && !step(line, Loss::None, [&] { ReloadCurrentAirport(); }))
         return false;
     if (gLoadObject.IsNothing())
         return true;

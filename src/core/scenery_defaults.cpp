@@ -1,6 +1,10 @@
 #include "core/scenery_defaults.h"
 
+#include "airport/airport.h"
 #include "airport/airport_struct.h"
+#include "airport/ils.h"
+#include "airport/runway.h"
+#include "core/airport_context.h"
 #include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/globals.h"
@@ -98,10 +102,45 @@ void repairListNumber(QString& value) {
 }
 
 // Every object completes itself and repairs its values, in collection order.
+// An object of an airport is completed with its own airport current (a runway
+// takes its airport's ident and magnetic variation for its ILS), not with the
+// airport that happened to be read last; that one is current again afterwards.
 void initializeObjects(SceneryModelClass& scenery, WindowClass& window) {
+    AirportClass* const current = gCurrentAirport;
     scenery.objects.ForEach([&](SceneryObject& object) {
+        guarded([&] {
+            QString ident = object.ICAOIdent();
+            if (!IsAirportObject(&object) && !ident.trimmed().isEmpty())
+                SelectAirportByICAO(ident, scenery);
+        });
         guarded([&] { object.InitializeObject(scenery); });
         guarded([&] { object.CheckParameters(window); });
+    });
+    guarded([&] {
+        if (current && current != gCurrentAirport && scenery.objects.Contains(current)) {
+            WriteBackCurrentAirport();
+            gCurrentAirport = current;
+            ReloadCurrentAirport();
+        }
+    });
+}
+
+// A stand-alone ILS that names an end of a runway of its airport moves into
+// that end (the first such runway) and leaves the collection.
+void bindStandAloneILS(SceneryModelClass& scenery) {
+    scenery.objects.ForEach([&](SceneryObject& object) {
+        auto* ils = dynamic_cast<ILSClass*>(&object);
+        if (!ils)
+            return;
+        guarded([&] {
+            for (SceneryObject& candidate : scenery.objects) {
+                auto* runway = dynamic_cast<RunwayClass*>(&candidate);
+                if (runway && runway->AttachILS(*ils)) {
+                    scenery.objects.Remove(ils);
+                    return;
+                }
+            }
+        });
     });
 }
 
@@ -165,6 +204,7 @@ void InitializeScenery(SceneryModelClass& scenery, WindowClass& window) {
         scenery.IncludeXMLFilename.clear();
     });
     initializeObjects(scenery, window);
+    bindStandAloneILS(scenery);
     // Roof helipads are bound into their buildings here once helipads and
     // buildings exist as kinds.
     guarded([&] {

@@ -1,14 +1,11 @@
 #include "core/scenery_model.h"
 
 #include "airport/airport_struct.h"
-#include "core/airport_context.h"
 
 namespace vmk {
 
 SceneryModelClass::SceneryModelClass() = default;
-SceneryModelClass::~SceneryModelClass() {
-    gCurrentAirport.forget(*this);
-}
+SceneryModelClass::~SceneryModelClass() = default;
 
 void ResetAirportStruct() {
     gAirportStruct.latitude = LatLonClass{};
@@ -22,7 +19,6 @@ void ResetAirportStruct() {
     gAirportStruct.ICAOIdent.clear();
     gAirportStruct.Region.clear();
     gAirportStruct.State.clear();
-    gCurrentAirport.reset();
 }
 
 } // namespace vmk

@@ -126,9 +126,7 @@ public:
 
 // Clears the current airport record for a new file or an import: its position,
 // its altitude (0 "FT" "MSL") and its city, country, name, ICAO ident, region
-// and state. Its other fields keep their values. There is no current airport
-// afterwards, so the cleared record is never written into an airport of
-// another document.
+// and state. Its other fields keep their values.
 void ResetAirportStruct();
 
 } // namespace vmk

@@ -1,5 +1,8 @@
 #include "core/section_factory.h"
 
+#include "airport/airport.h"
+#include "airport/ils.h"
+#include "airport/runway.h"
 #include "core/kept_section.h"
 #include "core/scenery_kinds.h"
 
@@ -15,7 +18,11 @@ using Maker = std::function<std::unique_ptr<SceneryObject>()>;
 // The kinds built so far, by their class name in the kinds table; every
 // section word of a kind makes the same class. A kind missing here is kept.
 const QHash<QString, Maker>& builtKinds() {
-    static const QHash<QString, Maker> makers{};
+    static const QHash<QString, Maker> makers{
+        {QStringLiteral("AirportClass"), [] { return std::make_unique<AirportClass>(); }},
+        {QStringLiteral("RunwayClass"), [] { return std::make_unique<RunwayClass>(); }},
+        {QStringLiteral("ILSClass"), [] { return std::make_unique<ILSClass>(); }},
+    };
     return makers;
 }
 

@@ -1,8 +1,10 @@
+#include "airport/airport.h"
 #include "airport/airport_struct.h"
 #include "core/airport_context.h"
 #include "core/project_error.h"
 #include "core/scenery_model.h"
 #include "fake_scenery_object.h"
+#include "support/qstring_print.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +14,26 @@ using test::FakeObject;
 
 namespace {
 
+AirportClass* addAirport(SceneryModelClass& scenery, int index, const QString& icao,
+                         const QString& name = QString()) {
+    auto airport = std::make_unique<AirportClass>();
+    airport->setIndex(index);
+    airport->record().ICAOIdent = icao;
+    airport->record().Name = name;
+    std::unique_ptr<SceneryObject> object = std::move(airport);
+    return static_cast<AirportClass*>(scenery.objects.Add(object->keystring(), object));
+}
+
 FakeObject* addObject(SceneryModelClass& scenery, const QString& kind, int index,
                       const QString& icao) {
     std::unique_ptr<SceneryObject> object = std::make_unique<FakeObject>(kind, index, icao);
     return static_cast<FakeObject*>(scenery.objects.Add(object->keystring(), object));
+}
+
+// Makes the airport current the way the routines do: its record loaded.
+void makeCurrent(AirportClass* airport) {
+    gCurrentAirport = airport;
+    airport->TransferToStruct();
 }
 
 class AirportContextTest : public ::testing::Test {
@@ -28,42 +46,35 @@ protected:
 
 TEST_F(AirportContextTest, SelectMakesTheFirstAirportOfThatIdentCurrent) {
     SceneryModelClass scenery;
-    FakeObject* other = addObject(scenery, "Airport", 1, "AAAA");
-    FakeObject* first = addObject(scenery, "Airport", 2, "XXXX");
-    FakeObject* second = addObject(scenery, "Airport", 3, "XXXX");
-    gCurrentAirport.set(other, scenery);
-    gAirportStruct.ICAOIdent = "AAAA";
+    AirportClass* other = addAirport(scenery, 1, "AAAA", "Other");
+    AirportClass* first = addAirport(scenery, 2, "XXXX", "First");
+    addAirport(scenery, 3, "XXXX", "Second");
+    makeCurrent(other);
+    gAirportStruct.City = "Changed in the record";
 
     QString ident = "XXXX";
     SelectAirportByICAO(ident, scenery);
-    EXPECT_EQ(gCurrentAirport.get(), first);
-    EXPECT_EQ(other->transfersFrom, 1); // the old record went back into its airport
-    EXPECT_EQ(first->transfersTo, 1);
-    EXPECT_EQ(second->transfersTo, 0);
+    EXPECT_EQ(gCurrentAirport, first);
+    EXPECT_EQ(gAirportStruct.Name, "First");
+    // The old record went back into its own airport first.
+    EXPECT_EQ(other->record().City, "Changed in the record");
 }
 
-TEST_F(AirportContextTest, IdentsCompareExactly) {
+TEST_F(AirportContextTest, IdentsCompareExactlyAndTheCurrentOneIsNotReloaded) {
     SceneryModelClass scenery;
-    FakeObject* current = addObject(scenery, "Airport", 1, "AAAA");
-    addObject(scenery, "Airport", 2, "XXXX");
-    gCurrentAirport.set(current, scenery);
-    gAirportStruct.ICAOIdent = "AAAA";
+    AirportClass* current = addAirport(scenery, 1, "AAAA", "Current");
+    addAirport(scenery, 2, "XXXX");
+    makeCurrent(current);
+    gAirportStruct.City = "Not written back";
 
     QString lower = "xxxx";
     SelectAirportByICAO(lower, scenery);
-    EXPECT_EQ(gCurrentAirport.get(), current);
-    EXPECT_EQ(current->transfersFrom, 0);
-}
-
-TEST_F(AirportContextTest, TheCurrentAirportIsNotReloaded) {
-    SceneryModelClass scenery;
-    FakeObject* current = addObject(scenery, "Airport", 1, "XXXX");
-    gCurrentAirport.set(current, scenery);
-    gAirportStruct.ICAOIdent = "XXXX";
-    QString ident = "XXXX";
-    SelectAirportByICAO(ident, scenery);
-    EXPECT_EQ(current->transfersFrom, 0);
-    EXPECT_EQ(current->transfersTo, 0);
+    EXPECT_EQ(gCurrentAirport, current);
+    QString same = "AAAA";
+    SelectAirportByICAO(same, scenery);
+    EXPECT_EQ(gCurrentAirport, current);
+    EXPECT_EQ(current->record().City, "");
+    EXPECT_EQ(gAirportStruct.City, "Not written back");
 }
 
 TEST_F(AirportContextTest, ABlankIdentReceivesTheCurrentOne) {
@@ -77,50 +88,28 @@ TEST_F(AirportContextTest, ABlankIdentReceivesTheCurrentOne) {
 TEST_F(AirportContextTest, AnAirportOfAnotherDocumentIsNeverCurrentHere) {
     SceneryModelClass first;
     SceneryModelClass second;
-    FakeObject* firstAirport = addObject(first, "Airport", 1, "XXXX");
-    FakeObject* secondAirport = addObject(second, "Airport", 1, "XXXX");
-    gCurrentAirport.set(firstAirport, first);
-    gAirportStruct.ICAOIdent = "XXXX";
+    AirportClass* firstAirport = addAirport(first, 1, "XXXX", "In the first");
+    AirportClass* secondAirport = addAirport(second, 1, "XXXX", "In the second");
+    makeCurrent(firstAirport);
+    EXPECT_TRUE(IsCurrentAirportOf(first));
+    EXPECT_FALSE(IsCurrentAirportOf(second));
 
     // The same ident in the other document: its own airport becomes current.
     QString ident = "XXXX";
     SelectAirportByICAO(ident, second);
-    EXPECT_EQ(gCurrentAirport.get(), secondAirport);
-    EXPECT_TRUE(gCurrentAirport.BelongsTo(second));
-    EXPECT_EQ(firstAirport->transfersFrom, 1);
+    EXPECT_EQ(gCurrentAirport, secondAirport);
+    EXPECT_EQ(gAirportStruct.Name, "In the second");
 }
 
-TEST_F(AirportContextTest, AnAirportGoneFromItsDocumentIsNoLongerCurrent) {
-    FakeObject* airport = nullptr;
-    {
-        SceneryModelClass scenery;
-        airport = addObject(scenery, "Airport", 1, "XXXX");
-        gCurrentAirport.set(airport, scenery);
-        EXPECT_EQ(gCurrentAirport.get(), airport);
-        scenery.objects.Remove(airport);
-        EXPECT_EQ(gCurrentAirport.get(), nullptr);
-        airport = addObject(scenery, "Airport", 2, "XXXX");
-        gCurrentAirport.set(airport, scenery);
-    }
-    // The document closed.
-    EXPECT_EQ(gCurrentAirport.get(), nullptr);
-    EXPECT_THROW(gCurrentAirport.TransferFromStruct(), ProjectError);
-}
-
-TEST_F(AirportContextTest, WithoutACurrentAirportSelectGivesNothingBack) {
+TEST_F(AirportContextTest, WithoutACurrentAirportThereIsNothingToWriteBack) {
     SceneryModelClass scenery;
-    FakeObject* airport = addObject(scenery, "Airport", 1, "XXXX");
+    AirportClass* airport = addAirport(scenery, 1, "XXXX", "Only");
+    EXPECT_THROW(WriteBackCurrentAirport(), ProjectError);
+    EXPECT_THROW(ReloadCurrentAirport(), ProjectError);
     QString ident = "XXXX";
     EXPECT_NO_THROW(SelectAirportByICAO(ident, scenery));
-    EXPECT_EQ(gCurrentAirport.get(), airport);
-    EXPECT_EQ(airport->transfersTo, 1);
-}
-
-TEST_F(AirportContextTest, ResetAirportStructLeavesNoCurrentAirport) {
-    SceneryModelClass scenery;
-    gCurrentAirport.set(addObject(scenery, "Airport", 1, "XXXX"), scenery);
-    ResetAirportStruct();
-    EXPECT_EQ(gCurrentAirport.get(), nullptr);
+    EXPECT_EQ(gCurrentAirport, airport);
+    EXPECT_EQ(gAirportStruct.Name, "Only");
 }
 
 TEST_F(AirportContextTest, MoveAirportObjectsMovesOnlyThatAirportsObjects) {
@@ -150,9 +139,13 @@ TEST_F(AirportContextTest, MoveAirportObjectsMovesOnlyThatAirportsObjects) {
     EXPECT_EQ(runway->moves.size(), 1u);
 }
 
-TEST_F(AirportContextTest, NoAirportPositionForABlankOrUnknownIdent) {
+TEST_F(AirportContextTest, AnAirportPositionIsItsReferencePoint) {
     SceneryModelClass scenery;
-    addObject(scenery, "Airport", 1, "XXXX");
+    AirportClass* first = addAirport(scenery, 1, "XXXX");
+    first->record().posX = 120.5;
+    first->record().posY = -40;
+    addAirport(scenery, 2, "XXXX")->record().posX = 999;
+    EXPECT_EQ(GetAirportPosition("XXXX", scenery), std::make_pair(120.5, -40.0));
     EXPECT_EQ(GetAirportPosition(" ", scenery), std::make_pair(0.0, 0.0));
     EXPECT_EQ(GetAirportPosition("YYYY", scenery), std::make_pair(0.0, 0.0));
 }

@@ -1,3 +1,4 @@
+#include "airport/airport.h"
 #include "airport/airport_struct.h"
 #include "core/airport_context.h"
 #include "core/desktop.h"
@@ -351,23 +352,27 @@ TEST_F(ProjectLoaderTest, AKeptAtisSectionIsFiledSoItsLinesSurvive) {
 
 TEST_F(ProjectLoaderTest, EachLoadStartsWithoutACurrentAirport) {
     SceneryModelClass other;
-    std::unique_ptr<SceneryObject> airport =
-        std::make_unique<test::FakeObject>("Airport", 1, "OTHR");
-    SceneryObject* filed = other.objects.Add("Airport00001", airport);
-    gCurrentAirport.set(filed, other);
-    gAirportStruct.ICAOIdent = "OTHR";
-    gAirportStruct.latitude.DecimalDegrees = 10;
-    gAirportStruct.longitude.DecimalDegrees = 20;
-    gAirportStruct.MagVar = 7;
+    auto airport = std::make_unique<AirportClass>();
+    airport->record().ICAOIdent = "OTHR";
+    airport->record().latitude.DecimalDegrees = 10;
+    airport->record().longitude.DecimalDegrees = 20;
+    airport->record().MagVar = 7;
+    airport->setIndex(1);
+    std::unique_ptr<SceneryObject> object = std::move(airport);
+    auto* filed = static_cast<AirportClass*>(other.objects.Add("Airport00001", object));
+    gCurrentAirport = filed;
+    filed->TransferToStruct();
 
-    ASSERT_TRUE(loadLines({"GENERAL", "-NAME = Fresh", "VOR 1", "FIN"}));
-    EXPECT_EQ(gCurrentAirport.get(), nullptr);
+    // A runway naming the other document's airport ident.
+    ASSERT_TRUE(loadLines({"GENERAL", "-NAME = Fresh", "RUNWAY 1", "-ICAO = OTHR", "FIN"}));
+    EXPECT_EQ(gCurrentAirport, nullptr);
     EXPECT_EQ(gAirportStruct.ICAOIdent, "");
-    // Nothing of the other document's airport reaches this one.
+    // Nothing of the other document's airport reaches this one, nor the reverse.
     EXPECT_EQ(scenery.centerLat.DecimalDegrees, 0);
     EXPECT_EQ(scenery.centerLon.DecimalDegrees, 0);
     EXPECT_EQ(scenery.MagVar, 0);
-    EXPECT_EQ(static_cast<test::FakeObject*>(filed)->transfersFrom, 0);
+    EXPECT_TRUE(filed->record().AirportObjects.isEmpty());
+    EXPECT_EQ(filed->record().ICAOIdent, "OTHR");
 }
 
 TEST_F(ProjectLoaderTest, ADocumentBeingLoadedIsGuarded) {

@@ -1,3 +1,4 @@
+#include "airport/record_values.h"
 #include "core/project_line_reader.h"
 #include "core/project_paths.h"
 #include "core/project_values.h"
@@ -18,7 +19,7 @@ QString readBack(const QString& written) {
     int32_t lineCount = 0;
     int count = 0;
     LectureLigneKrv(tokens, lineCount, count, file);
-    return JoinedText(tokens);
+    return KrvJoinedValues(tokens, 1);
 }
 
 } // namespace
@@ -94,12 +95,6 @@ TEST(KrvNumberTest, SinglesHaveSevenDigits) {
     EXPECT_EQ(KrvSingle(243.84f), "243.84");
     EXPECT_EQ(KrvSingle(1.0f / 3.0f), "0.3333333");
     EXPECT_EQ(KrvSingle(1e-12f), "0.000000000001");
-}
-
-TEST(JoinedTextTest, TokensThreeOnJoinedBySingleBlanks) {
-    EXPECT_EQ(JoinedText({"", "-NAME", "=", "A;", "B", "", "", "", "", "", ""}), "A; B");
-    EXPECT_EQ(JoinedText({"", "-NAME", "=", "", "", "", "", "", "", "", ""}), "");
-    EXPECT_EQ(JoinedText({"", "-VISUEL", "=", "M", "1", "2", "", "", "", "", ""}, 4), "1 2");
 }
 
 TEST(PlainNumberTest, OnlyThePointIsADecimalPoint) {

@@ -1,3 +1,4 @@
+#include "airport/airport.h"
 #include "airport/airport_struct.h"
 #include "core/airport_context.h"
 #include "core/globals.h"
@@ -5,6 +6,7 @@
 #include "core/project_line_reader.h"
 #include "core/project_loader.h"
 #include "core/project_paths.h"
+#include "core/project_values.h"
 #include "core/project_writer.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
@@ -249,14 +251,17 @@ TEST_P(RoundTripTest, LoadSaveLoadKeepsTheDocumentAndSaveOpenSaveTheBytes) {
     EXPECT_EQ(second.Author, first.Author);
     EXPECT_EQ(second.description, first.description);
     EXPECT_EQ(second.BGLDirectory, first.BGLDirectory);
-    EXPECT_EQ(second.ScaleCMper100m, first.ScaleCMper100m);
-    EXPECT_EQ(second.range.Number, first.range.Number);
+    // Numbers are equal as a file holds them: to 15 significant digits.
+    EXPECT_EQ(KrvNumber(second.ScaleCMper100m), KrvNumber(first.ScaleCMper100m));
+    EXPECT_EQ(KrvNumber(second.range.Number), KrvNumber(first.range.Number));
     EXPECT_EQ(second.range.unit, first.range.unit);
     EXPECT_EQ(second.altitude.Number, first.altitude.Number);
     EXPECT_EQ(second.altitude.unit, first.altitude.unit);
-    EXPECT_EQ(second.centerLat.DecimalDegrees, first.centerLat.DecimalDegrees);
-    EXPECT_EQ(second.centerLon.DecimalDegrees, first.centerLon.DecimalDegrees);
-    EXPECT_EQ(second.MagVar, first.MagVar);
+    EXPECT_EQ(KrvNumber(second.centerLat.DecimalDegrees),
+              KrvNumber(first.centerLat.DecimalDegrees));
+    EXPECT_EQ(KrvNumber(second.centerLon.DecimalDegrees),
+              KrvNumber(first.centerLon.DecimalDegrees));
+    EXPECT_EQ(KrvNumber(second.MagVar), KrvNumber(first.MagVar));
     EXPECT_EQ(second.objects.Count(), first.objects.Count());
     const QDateTime when(QDate(2024, 2, 1), QTime(10, 0));
     second.filename = first.filename;

@@ -1,3 +1,4 @@
+#include "airport/airport.h"
 #include "airport/airport_struct.h"
 #include "core/airport_context.h"
 #include "core/desktop.h"
