@@ -282,6 +282,16 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RoundTripTest,
                          ::testing::Values("current.vmk", "older.krv", "no_fin.vmk",
                                            "kept_sections.vmk"));
 
+TEST_F(ProjectWriterTest, ACurrentProjectIsWrittenAsItsGoldenFile) {
+    SceneryModelClass scenery;
+    ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
+    SetProjectFilePaths(scenery, dir.filePath("current.vmk"));
+    ASSERT_TRUE(WriteVellumarkFile(scenery));
+    if (qEnvironmentVariableIsSet("VMK_DUMP_GOLDEN"))
+        QFile::copy(scenery.pathfilename, qEnvironmentVariable("VMK_DUMP_GOLDEN"));
+    expectGolden(scenery.pathfilename, "golden_current.vmk", "current.vmk");
+}
+
 TEST_F(ProjectWriterTest, KeptSectionsAreWrittenBackAsTheyWereRead) {
     SceneryModelClass scenery;
     ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
