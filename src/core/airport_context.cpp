@@ -49,13 +49,15 @@ void SelectAirportByICAO(QString& ident, SceneryModelClass& scenery) {
     // ident: only this document's current airport counts as already current.
     if (ident == gAirportStruct.ICAOIdent && IsCurrentAirportOf(scenery))
         return;
-    AirportClass* found = firstAirportWithIdent(ident, scenery);
-    if (!found)
-        return;
+    if (AirportClass* found = firstAirportWithIdent(ident, scenery))
+        MakeAirportCurrent(*found);
+}
+
+void MakeAirportCurrent(AirportClass& airport) {
     // With no current airport there is no record to give back.
     if (gCurrentAirport)
         gCurrentAirport->TransferFromStruct();
-    gCurrentAirport = found;
+    gCurrentAirport = &airport;
     gCurrentAirport->TransferToStruct();
 }
 

@@ -5,6 +5,7 @@
 
 namespace vmk {
 
+class AirportClass;
 class SceneryModelClass;
 class SceneryObject;
 
@@ -20,6 +21,10 @@ bool IsCurrentAirportOf(const SceneryModelClass& scenery);
 // object-not-set error (the caller's error handling decides).
 void WriteBackCurrentAirport();
 void ReloadCurrentAirport();
+
+// Makes the airport current: the current record goes back into its own
+// airport first (when there is one), then the airport's record is loaded.
+void MakeAirportCurrent(AirportClass& airport);
 
 // Makes the airport with this ident (exact text) the current airport. An ident
 // that is empty after trimming instead receives the current airport's ident.

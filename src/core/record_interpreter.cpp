@@ -166,28 +166,54 @@ void readGeneralKey(Line& line) {
     }
 }
 
-bool isObjectReaderSection(const QString& section) {
-    return SectionMakesObject(section) || section == kScene || section == QLatin1String("DYN") ||
-           section == QLatin1String("DYN2") || section == QLatin1String("ELEVPOLYGON");
+// Who reads the key lines of a section.
+enum class SectionReader { Nobody, General, Reference, FS2000, Include, Object };
+
+SectionReader readerOfSection(const QString& section) {
+    if (section == kGeneral)
+        return SectionReader::General;
+    if (section == kReference)
+        return SectionReader::Reference;
+    if (section == QLatin1String("FS2000"))
+        return SectionReader::FS2000;
+    if (section == QLatin1String("INCLURE"))
+        return SectionReader::Include;
+    if (SectionMakesObject(section) || section == kScene || section == QLatin1String("DYN") ||
+        section == QLatin1String("DYN2") || section == QLatin1String("ELEVPOLYGON"))
+        return SectionReader::Object;
+    return SectionReader::Nobody;
+}
+
+// The reader of the current section, worked out once per section rather than
+// for each of its lines.
+SectionReader currentReader(const QString& section) {
+    static QString known;
+    static SectionReader reader = readerOfSection(known);
+    if (section != known) {
+        known = section;
+        reader = readerOfSection(section);
+    }
+    return reader;
 }
 
 // The line goes to the reader of the current section.
 bool readKeyLine(Line& line) {
-    const QString& section = line.section;
-    if (section == kGeneral)
+    switch (currentReader(line.section)) {
+    case SectionReader::General:
         return step(line, Loss::Data, [&] { readGeneralKey(line); });
-    if (section == kReference) {
+    case SectionReader::Reference:
         return step(line, Loss::Data, [&] { ReadReferenceKey(line.scenery, line.tokens); }) &&
                step(line, Loss::Data, [&] { gLoadObject->ReadKRVFile(line.scenery, line.tokens); });
-    }
-    if (section == QLatin1String("FS2000"))
+    case SectionReader::FS2000:
         return step(line, Loss::Data, [&] { ReadFS2000Key(line.scenery, line.tokens); });
-    if (section == QLatin1String("INCLURE")) {
+    case SectionReader::Include:
         return step(line, Loss::Data,
                     [&] { ReadIncludeKey(line.scenery, line.tokens, line.includeMacroCount); });
-    }
-    if (isObjectReaderSection(section))
+    case SectionReader::Object:
         return step(line, Loss::Data, [&] { gLoadObject->ReadKRVFile(line.scenery, line.tokens); });
+    case SectionReader::Nobody:
+        break;
+    }
     return true;
 }
 
@@ -208,8 +234,14 @@ bool linkToAirport(Line& line) {
                 [&] {
                     // Only an object the document holds can be listed: one left
                     // out is about to go.
-                    if (line.scenery.objects.Contains(object))
-                        gAirportStruct.AirportObjects.Add(object);
+                    if (!line.scenery.objects.Contains(object))
+                        return;
+                    // The airport's own list is replaced by the write-back
+                    // below: letting go of it first keeps the record's list
+                    // unshared, so an airport of many objects is not copied
+                    // whole for each one.
+                    gCurrentAirport->record().AirportObjects.Clear();
+                    gAirportStruct.AirportObjects.Add(object);
                 }) &&
            step(line, Loss::None, [&] { WriteBackCurrentAirport(); });
 }

@@ -18,6 +18,7 @@
 #include "editor/window_class.h"
 #include "platform/user_prompts.h"
 
+#include <QHash>
 #include <functional>
 
 namespace vmk {
@@ -107,21 +108,28 @@ void repairListNumber(QString& value) {
 // airport that happened to be read last; that one is current again afterwards.
 void initializeObjects(SceneryModelClass& scenery, WindowClass& window) {
     AirportClass* const current = gCurrentAirport;
+    // The first airport of each ident, as SelectAirportByICAO finds it.
+    QHash<QString, AirportClass*> airports;
+    for (SceneryObject& object : scenery.objects) {
+        auto* airport = dynamic_cast<AirportClass*>(&object);
+        if (airport && !airports.contains(airport->ICAOIdent()))
+            airports.insert(airport->ICAOIdent(), airport);
+    }
     scenery.objects.ForEach([&](SceneryObject& object) {
         guarded([&] {
-            QString ident = object.ICAOIdent();
-            if (!IsAirportObject(&object) && !ident.trimmed().isEmpty())
-                SelectAirportByICAO(ident, scenery);
+            const QString ident = object.ICAOIdent();
+            AirportClass* own = IsAirportObject(&object) || ident.trimmed().isEmpty()
+                                    ? nullptr
+                                    : airports.value(ident);
+            if (own && own != gCurrentAirport && scenery.objects.Contains(own))
+                MakeAirportCurrent(*own);
         });
         guarded([&] { object.InitializeObject(scenery); });
         guarded([&] { object.CheckParameters(window); });
     });
     guarded([&] {
-        if (current && current != gCurrentAirport && scenery.objects.Contains(current)) {
-            WriteBackCurrentAirport();
-            gCurrentAirport = current;
-            ReloadCurrentAirport();
-        }
+        if (current && current != gCurrentAirport && scenery.objects.Contains(current))
+            MakeAirportCurrent(*current);
     });
 }
 
