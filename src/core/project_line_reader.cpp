@@ -219,17 +219,28 @@ void ReadMacroLine(QStringList& tokens, int32_t& lineCount, int& tokenCount, int
 }
 
 QString KrvLineOfTokens(const QStringList& tokens) {
+    // The line's length is known before it is built: one allocation per line.
+    qsizetype length = 0;
+    for (qsizetype i = 1; i < tokens.size(); ++i) {
+        const QString& token = tokens.at(i);
+        if (!token.isEmpty())
+            length += token.size() + 1 + (token.contains(QLatin1Char(';')) ? 2 : 0);
+    }
     QString line;
+    line.reserve(length);
     for (qsizetype i = 1; i < tokens.size(); ++i) {
         const QString& token = tokens.at(i);
         if (token.isEmpty())
             continue;
         if (!line.isEmpty())
             line += QLatin1Char(' ');
-        if (token.contains(QLatin1Char(';')))
-            line += QLatin1Char('"') + token + QLatin1Char('"');
-        else
+        if (token.contains(QLatin1Char(';'))) {
+            line += QLatin1Char('"');
             line += token;
+            line += QLatin1Char('"');
+        } else {
+            line += token;
+        }
     }
     return line;
 }

@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProgressBar>
 
 namespace vmk {
 
@@ -169,10 +168,9 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
         progress.show();
         progress.SetFileName(scenery.filename);
         progress.Refresh();
-        gLoadProgressDisplay = [&progress](int32_t percent) {
-            progress.SetPercent(percent);
-            progress.ProgressBar2->repaint();
-        };
+        // The bar takes each new percentage; it is painted with the window at
+        // the next pause of the reading.
+        gLoadProgressDisplay = [&progress](int32_t percent) { progress.SetPercent(percent); };
 
         gFileFormat = 0;
         gTaxiwayInfoShown = 0;

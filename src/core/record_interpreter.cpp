@@ -17,8 +17,6 @@
 #include "core/utm.h"
 #include "platform/user_prompts.h"
 
-#include <functional>
-
 namespace vmk {
 
 namespace {
@@ -59,29 +57,35 @@ struct Line {
 // Whether a failing step leaves part of the file out of the document.
 enum class Loss { None, Data };
 
-// Runs one step of the interpretation. A failure shows the interpreter's box:
-// OK goes on (true), Cancel stops the load (false).
-bool step(Line& line, Loss loss, const std::function<void()>& action) {
+// The interpreter's box after a failed step: OK goes on (true), Cancel stops
+// the load (false).
+bool reportFailedStep(Line& line, Loss loss, const std::exception& error) {
+    int32_t number = 0;
+    QString description;
+    DescribeError(error, number, description);
+    if (loss == Loss::Data)
+        line.scenery.PartialLoadFlag = kTrue;
+    const BoxResult answer =
+        MsgBox(QStringLiteral("In MemoLigneKrv section: ") + line.section + QLatin1Char(' ') +
+                   line.key() + QStringLiteral(" ..... Error: ") + description +
+                   QString::number(number) + QStringLiteral("\r\nContinue Loading File?"),
+               BoxButtons::OKCancel, BoxIcon::Exclamation, ErrorTitle());
+    if (answer == BoxResult::Cancel) {
+        gAbortFlag = kTrue;
+        return false;
+    }
+    gAbortFlag = kFalse;
+    return true;
+}
+
+// Runs one step of the interpretation (a step per line and more: no wrapper
+// to build for it). A failure is reported as above.
+template <class Action> bool step(Line& line, Loss loss, Action&& action) {
     try {
         action();
         return true;
     } catch (const std::exception& error) {
-        int32_t number = 0;
-        QString description;
-        DescribeError(error, number, description);
-        if (loss == Loss::Data)
-            line.scenery.PartialLoadFlag = kTrue;
-        const BoxResult answer =
-            MsgBox(QStringLiteral("In MemoLigneKrv section: ") + line.section + QLatin1Char(' ') +
-                       line.key() + QStringLiteral(" ..... Error: ") + description +
-                       QString::number(number) + QStringLiteral("\r\nContinue Loading File?"),
-                   BoxButtons::OKCancel, BoxIcon::Exclamation, ErrorTitle());
-        if (answer == BoxResult::Cancel) {
-            gAbortFlag = kTrue;
-            return false;
-        }
-        gAbortFlag = kFalse;
-        return true;
+        return reportFailedStep(line, loss, error);
     }
 }
 

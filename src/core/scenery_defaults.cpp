@@ -19,7 +19,6 @@
 #include "platform/user_prompts.h"
 
 #include <QHash>
-#include <functional>
 
 namespace vmk {
 
@@ -83,17 +82,21 @@ void ResetSceneryModel(SceneryModelClass& scenery) {
 
 namespace {
 
+void reportFailedStep(const std::exception& error) {
+    int32_t number = 0;
+    QString description;
+    DescribeError(error, number, description);
+    MsgBox(QStringLiteral("Error Initializing Scenery : ") + QString::number(number) +
+               QLatin1Char(' ') + description,
+           BoxButtons::OK, BoxIcon::Information, ErrorTitle());
+}
+
 // Runs one step of the completion; a failure is shown and the next step runs.
-void guarded(const std::function<void()>& step) {
+template <class Step> void guarded(Step&& step) {
     try {
         step();
     } catch (const std::exception& error) {
-        int32_t number = 0;
-        QString description;
-        DescribeError(error, number, description);
-        MsgBox(QStringLiteral("Error Initializing Scenery : ") + QString::number(number) +
-                   QLatin1Char(' ') + description,
-               BoxButtons::OK, BoxIcon::Information, ErrorTitle());
+        reportFailedStep(error);
     }
 }
 
