@@ -4,6 +4,7 @@
 #include "airport/airport_struct.h"
 #include "core/busy_pointer.h"
 #include "core/globals.h"
+#include "core/macro_binding.h"
 #include "core/numbers.h"
 #include "core/project_error.h"
 #include "core/project_line_reader.h"
@@ -155,6 +156,7 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
     BusyPointer busy;
     try {
         gLineCount = 0;
+        ClearMacroRemaps();
         // Each load starts without a current airport: none of another
         // document's airports can be linked into this one.
         ResetCurrentAirport();

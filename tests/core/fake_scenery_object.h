@@ -5,6 +5,7 @@
 #include "core/project_error.h"
 #include "core/scenery_object.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace vmk::test {
@@ -34,6 +35,7 @@ public:
     int checkCalls = 0;
     bool throwOnInitialize = false;
     bool throwOnWrite = false;
+    bool throwOnRead = false;
 
     std::unique_ptr<SceneryObject> Duplicate() const override {
         return std::make_unique<FakeObject>(mOtype, 0);
@@ -51,7 +53,10 @@ public:
                     double incrY) override {
         moves.push_back({xctr, yctr, incrX, incrY, mAllPoints});
     }
-    void ReadKRVFile(SceneryModelClass&, const QStringList&) override {}
+    void ReadKRVFile(SceneryModelClass&, const QStringList&) override {
+        if (throwOnRead)
+            throw std::out_of_range("index beyond the list");
+    }
     void SetSelectMenuOptions(WindowClass&) override {}
     QString Ident() const override { return QStringLiteral("Fake") + QString::number(mIndex); }
     bool InsertPoint(SceneryModelClass&, WindowClass&) override { return false; }

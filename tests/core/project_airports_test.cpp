@@ -174,6 +174,14 @@ TEST_F(ProjectAirportsTest, WithoutReferencePointTheFirstAirportGivesIt) {
     EXPECT_EQ(single.MagVar, 2);
 }
 
+TEST_F(ProjectAirportsTest, OppositeNumbersAreAReferencePoint) {
+    QStringList lines{"GENERAL", "-LATITUDE = 10", "-LONGITUDE = -10", " "};
+    lines << airportSection(1, "AAAA", 47, 8, 0) << airportSection(2, "BBBB", 46, 7, 0) << "FIN";
+    ASSERT_TRUE(loadLines(lines));
+    EXPECT_EQ(scenery.centerLat.DecimalDegrees, 10);
+    EXPECT_EQ(scenery.centerLon.DecimalDegrees, -10);
+}
+
 TEST_F(ProjectAirportsTest, AnAirportWithoutIdentAsksForOneUntilItIsGiven) {
     testPrompts().answerInput(QStringLiteral("   "));
     testPrompts().answerInput(QStringLiteral(" kabc "));

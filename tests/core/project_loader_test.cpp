@@ -4,9 +4,11 @@
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/kept_section.h"
+#include "core/macro_binding.h"
 #include "core/project_loader.h"
 #include "core/project_paths.h"
 #include "core/project_writer.h"
+#include "core/record_interpreter.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
 #include "editor/editor_globals.h"
@@ -184,6 +186,14 @@ TEST_F(ProjectLoaderTest, AMissingFileOrAFolderIsNotLoaded) {
     }
 }
 
+TEST_F(ProjectLoaderTest, EachLoadForgetsTheMacroFilesReplacedInTheLastOne) {
+    gMacroRemapFrom = QStringList{"@OLD.API"};
+    gMacroRemapTo = QStringList{"@NEW.API"};
+    ASSERT_TRUE(loadLines({"GENERAL", "-NAME = x", "FIN"}));
+    EXPECT_TRUE(gMacroRemapFrom.isEmpty());
+    EXPECT_TRUE(gMacroRemapTo.isEmpty());
+}
+
 TEST_F(ProjectLoaderTest, EmptyAndCommentOnlyFilesGiveANewScenery) {
     for (const QStringList& lines : {QStringList{}, QStringList{"; only a comment", " ", ""}}) {
         ASSERT_TRUE(loadLines(lines));
@@ -314,6 +324,26 @@ TEST_F(ProjectLoaderTest, CancelAtAnErrorStopsTheLoad) {
     EXPECT_EQ(scenery.PartialLoadFlag, -1);
     // The document is still completed.
     EXPECT_EQ(scenery.ScaleCMper100m, 1);
+}
+
+TEST_F(ProjectLoaderTest, AReaderThatFailsIsReportedAndTheLineSkipped) {
+    // What any kind's reader raises (an index beyond a list...) reaches the
+    // interpreter's box, never the user as a crash.
+    auto reader = std::make_unique<test::FakeObject>("VOR", 1);
+    reader->throwOnRead = true;
+    gLoadObject.SetNew(std::move(reader));
+    QString section = "VOR";
+    int32_t number = 1;
+    int16_t includes = 0;
+    const QStringList tokens{"", "-POINT", "=", "99999", "1", "2", "", "", "", "", ""};
+    MemoLigneKrv(scenery, window, section, number, tokens, includes);
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    EXPECT_EQ(testPrompts().lastBox().text,
+              "In MemoLigneKrv section: VOR -POINT ..... Error: index beyond the list0\r\n"
+              "Continue Loading File?");
+    EXPECT_EQ(gAbortFlag, 0);
+    EXPECT_EQ(scenery.PartialLoadFlag, -1);
+    gLoadObject.SetNothing();
 }
 
 TEST_F(ProjectLoaderTest, AScaleOfZeroIsReportedAndRepaired) {

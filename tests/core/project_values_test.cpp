@@ -1,4 +1,5 @@
 #include "airport/record_values.h"
+#include "core/project_error.h"
 #include "core/project_line_reader.h"
 #include "core/project_paths.h"
 #include "core/project_values.h"
@@ -6,6 +7,7 @@
 
 #include <QLocale>
 #include <clocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vmk {
@@ -95,6 +97,20 @@ TEST(KrvNumberTest, SinglesHaveSevenDigits) {
     EXPECT_EQ(KrvSingle(243.84f), "243.84");
     EXPECT_EQ(KrvSingle(1.0f / 3.0f), "0.3333333");
     EXPECT_EQ(KrvSingle(1e-12f), "0.000000000001");
+}
+
+TEST(IndexInRangeTest, NoIndexFromAFileReachesPastItsList) {
+    EXPECT_EQ(IndexInRange(3, 1, 12), 3);
+    EXPECT_EQ(IndexInRange(2.5, 1, 12), 2); // halves to even
+    for (double bad : {0.0, 13.0, -1.0, 1e12, std::nan("")}) {
+        try {
+            IndexInRange(bad, 1, 12);
+            ADD_FAILURE() << bad;
+        } catch (const ProjectError& error) {
+            EXPECT_EQ(error.number(), 9);
+            EXPECT_EQ(error.description(), "Subscript out of range");
+        }
+    }
 }
 
 TEST(PlainNumberTest, OnlyThePointIsADecimalPoint) {
