@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -229,6 +231,11 @@ double statusMB(const char* field) {
 
 // The best of several runs; before each, what the last one left is undone
 // (untimed).
+// Bytes the heap holds in use, in MB.
+double heapMB() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
 template <class F, class U> double bestOf(int runs, F f, U undo) {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
@@ -248,11 +255,14 @@ void printSummary() {
     const auto nothing = [] {};
     const double plain = bestOf(
         5, [&] { benchmark::DoNotOptimize(plainRead(path)); }, nothing);
-    const double before = statusMB("VmRSS:");
     std::unique_ptr<SceneryModelClass> kept;
     const double load = bestOf(
         5, [&] { kept = loadBig(window); }, [&] { kept.reset(); });
-    const double loaded = statusMB("VmRSS:");
+    // The document's own memory: what the heap holds with it and without it.
+    const double loaded = heapMB();
+    kept.reset();
+    const double before = heapMB();
+    kept = loadBig(window);
     QTemporaryDir dir;
     SetProjectFilePaths(*kept, dir.filePath(QStringLiteral("saved.vmk")));
     const double save = bestOf(
@@ -261,7 +271,7 @@ void printSummary() {
                 static_cast<long long>(QFile(path).size()), gPrompts->boxes);
     std::printf("plain read %.1f ms | load %.1f ms = %.2fx | save %.1f ms = %.2fx\n", plain, load,
                 load / plain, save, save / plain);
-    std::printf("resident memory: document %.1f MB, process peak %.1f MB\n", loaded - before,
+    std::printf("memory: loaded document %.1f MB, process peak resident %.1f MB\n", loaded - before,
                 statusMB("VmHWM:"));
 }
 
