@@ -5,5 +5,6 @@ namespace vmk {
 QString gBrowsePath;
 QString gBrowseFilter;
 QString gProgressMode;
+SceneryObject* gLastDrawnMap = nullptr;
 
 } // namespace vmk
