@@ -152,6 +152,60 @@ Destination destinationOf(int32_t width, int32_t height, double posX, double pos
             RoundHalfEven(width / z * k), RoundHalfEven(height / z * k)};
 }
 
+// Above this many map pixels per picture pixel, each picture pixel is filled
+// as a rectangle of its own: the painter's stretch steps through the picture
+// in fixed point and would lose its place.
+constexpr double kLargestStretch = 32;
+constexpr double kFarEdge = 1 << 24;
+
+// Stretches the whole picture into the destination, nearest pixel. Only the
+// picture pixels over the painter's device are drawn: zoomed far in, the
+// destination is far larger than any painter can take.
+void drawStretched(QPainter& pic, const QImage& picture, const Destination& d) {
+    const double scaleX = d.width / picture.width();
+    const double scaleY = d.height / picture.height();
+    double left = d.left;
+    double top = d.top;
+    double right = d.left + d.width;
+    double bottom = d.top + d.height;
+    if (const QPaintDevice* device = pic.device()) {
+        left = std::max(left, 0.0);
+        top = std::max(top, 0.0);
+        right = std::min(right, static_cast<double>(device->width()));
+        bottom = std::min(bottom, static_cast<double>(device->height()));
+    }
+    if (right <= left || bottom <= top)
+        return;
+    const auto column = [](double x, int limit) {
+        return static_cast<int>(std::clamp(x, 0.0, static_cast<double>(limit)));
+    };
+    const int x0 = column(std::floor((left - d.left) / scaleX), picture.width());
+    const int x1 = column(std::ceil((right - d.left) / scaleX), picture.width());
+    const int y0 = column(std::floor((top - d.top) / scaleY), picture.height());
+    const int y1 = column(std::ceil((bottom - d.top) / scaleY), picture.height());
+    if (scaleX <= kLargestStretch && scaleY <= kLargestStretch) {
+        const QRectF target(d.left + x0 * scaleX, d.top + y0 * scaleY, (x1 - x0) * scaleX,
+                            (y1 - y0) * scaleY);
+        pic.drawImage(target, picture, QRectF(x0, y0, x1 - x0, y1 - y0));
+        return;
+    }
+    // Edges far outside the device are held where a rectangle can still
+    // reach them; the painter clips the rest.
+    const auto edge = [](double origin, double scale, int i) {
+        return static_cast<int>(std::clamp(RoundHalfEven(origin + i * scale), -kFarEdge, kFarEdge));
+    };
+    for (int y = y0; y < y1; ++y) {
+        const int cellTop = edge(d.top, scaleY, y);
+        const int cellHeight = edge(d.top, scaleY, y + 1) - cellTop;
+        for (int x = x0; x < x1; ++x) {
+            const int cellLeft = edge(d.left, scaleX, x);
+            pic.fillRect(
+                QRect(cellLeft, cellTop, edge(d.left, scaleX, x + 1) - cellLeft, cellHeight),
+                picture.pixelColor(x, y));
+        }
+    }
+}
+
 } // namespace
 
 bool ReadBitmapHeader(const QString& path, BitmapHeader& header, BitmapError& error) {
@@ -177,13 +231,12 @@ bool ReadBitmapHeader(const QString& path, BitmapHeader& header, BitmapError& er
     }
     header.width = size.width();
     header.height = size.height();
-    header.bitsPerPixel = reader.format() == "bmp" ? bmpBitsPerPixel(head)
-                                                   : depthOfFormat(reader.imageFormat());
+    header.bitsPerPixel =
+        reader.format() == "bmp" ? bmpBitsPerPixel(head) : depthOfFormat(reader.imageFormat());
     return true;
 }
 
-bool LoadBitmapImage(const QString& path, QImage& image, BitmapError& error,
-                     BitmapHeader* header) {
+bool LoadBitmapImage(const QString& path, QImage& image, BitmapError& error, BitmapHeader* header) {
     image = QImage();
     BitmapHeader read;
     if (!ReadBitmapHeader(path, read, error))
@@ -286,31 +339,11 @@ void MapClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWindo
         destinationOf(width, height, mStruct.posX, mStruct.posY, mStruct.BitmapScale, nWindow);
     if (!(d.width > 0) || !(d.height > 0))
         return;
-    // Only the part over the picture is drawn: zoomed far in, the whole
-    // rectangle would be far larger than any painter can take.
-    double visibleLeft = d.left;
-    double visibleTop = d.top;
-    double visibleRight = d.left + d.width;
-    double visibleBottom = d.top + d.height;
-    if (const QPaintDevice* device = pic.device()) {
-        visibleLeft = std::max(visibleLeft, 0.0);
-        visibleTop = std::max(visibleTop, 0.0);
-        visibleRight = std::min(visibleRight, static_cast<double>(device->width()));
-        visibleBottom = std::min(visibleBottom, static_cast<double>(device->height()));
-    }
-    if (visibleRight <= visibleLeft || visibleBottom <= visibleTop)
-        return;
-    const double sx = mPicture.width() / d.width;
-    const double sy = mPicture.height() / d.height;
-    const QRectF target(visibleLeft, visibleTop, visibleRight - visibleLeft,
-                        visibleBottom - visibleTop);
-    const QRectF source((visibleLeft - d.left) * sx, (visibleTop - d.top) * sy,
-                        target.width() * sx, target.height() * sy);
     pic.save();
     // A plain copy of the picture's pixels, whatever mode the painter is in.
     pic.setCompositionMode(QPainter::CompositionMode_SourceOver);
     pic.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    pic.drawImage(target, mPicture, source);
+    drawStretched(pic, mPicture, d);
     pic.restore();
 }
 

@@ -26,8 +26,8 @@ struct MapStruct {
     UTMCoordClass utm;
     LatLonClass latitude;
     LatLonClass longitude;
-    QString path;       // the picture file, as stored (possibly a Windows path)
-    int32_t width = 0;  // picture size in pixels, from the file's header
+    QString path;      // the picture file, as stored (possibly a Windows path)
+    int32_t width = 0; // picture size in pixels, from the file's header
     int32_t height = 0;
     float rotation = 0; // kept in the record only: neither drawn nor saved
     QString comment;

@@ -203,9 +203,11 @@ void frmMap::buildControls() {
     connect(Drive1, &QComboBox::activated, this, [this](int index) { Drive1_Change(index); });
     connect(Dir1, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { Dir1_Change(item); });
-    connect(File1, &QListWidget::currentItemChanged, this, [this] { File1_Click(); });
+    // The choice is complete once the selection follows the current item.
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] { File1_Click(); });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] { Command3_Click(); });
-    connect(TextGeneralEchelle, &QLineEdit::textEdited, this, [this] { Command3->setDefault(true); });
+    connect(TextGeneralEchelle, &QLineEdit::textEdited, this,
+            [this] { Command3->setDefault(true); });
     connect(cmdUp, &QToolButton::clicked, this, [this] { moveBy(0, kMoveStep); });
     connect(cmdDown, &QToolButton::clicked, this, [this] { moveBy(0, -kMoveStep); });
     connect(cmdLeft, &QToolButton::clicked, this, [this] { moveBy(-kMoveStep, 0); });
