@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/coordinate_types.h"
+
 #include <QString>
+#include <cstdint>
 
 namespace vmk {
 
@@ -13,5 +16,22 @@ extern QString gBrowseFilter;
 // "load" while the project loader shows the progress window; the window picks
 // its step caption by it.
 extern QString gProgressMode;
+
+// Values handed to the positioner and the point editor; their openers set them
+// before every opening and read them back after OK.
+// The point editor's mode (1 = one point, any other value = two points); also
+// the preferences page to open and the land/water capture spacing.
+extern int16_t gDialogParam;
+// Which part of gCoordinate the positioner's opener filled: 1 map X/Y, 2 latitude/longitude.
+extern int16_t gPositionMode;
+// The position the positioner edits, in every form.
+extern CoordinateClass gCoordinate;
+// The first and second point of the point editor (posX and posY are edited).
+extern VertexStruct gEditPoint;
+extern VertexStruct gEditPoint2;
+
+// The last aircraft position read from the simulator.
+extern LatLonClass gAircraftLat;
+extern LatLonClass gAircraftLon;
 
 } // namespace vmk
