@@ -37,7 +37,7 @@ QString xmlCharactersOnly(const QString& text) {
     return out;
 }
 
-// VB's Trim: blanks only, other white space stays part of the value.
+// Blanks only: other white space at the ends stays part of the value.
 QString trimBlanks(const QString& text) {
     qsizetype start = 0;
     qsizetype end = text.size();
