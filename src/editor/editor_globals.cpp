@@ -7,6 +7,11 @@ namespace vmk {
 QString gBrowsePath;
 QString gBrowseFilter;
 QString gProgressMode;
+int16_t gDialogParam = 0;
+int16_t gPositionMode = 0;
+CoordinateClass gCoordinate;
+VertexStruct gEditPoint;
+VertexStruct gEditPoint2;
 
 namespace {
 BlankClass gNoMap;

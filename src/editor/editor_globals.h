@@ -3,6 +3,7 @@
 #include "core/coordinate_types.h"
 
 #include <QString>
+#include <cstdint>
 
 namespace vmk {
 
@@ -33,5 +34,18 @@ extern double gAircraftHeading;
 extern double gAircraftX;
 extern double gAircraftY;
 extern double gAircraftDrawnHeading;
+
+// Values handed to the positioner and the point editor; their openers set them
+// before every opening and read them back after OK.
+// The point editor's mode (1 = one point, any other value = two points); also
+// the preferences page to open and the land/water capture spacing.
+extern int16_t gDialogParam;
+// Which part of gCoordinate the positioner's opener filled: 1 map X/Y, 2 latitude/longitude.
+extern int16_t gPositionMode;
+// The position the positioner edits, in every form.
+extern CoordinateClass gCoordinate;
+// The first and second point of the point editor (posX and posY are edited).
+extern VertexStruct gEditPoint;
+extern VertexStruct gEditPoint2;
 
 } // namespace vmk
