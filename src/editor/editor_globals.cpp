@@ -5,5 +5,6 @@ namespace vmk {
 QString gBrowsePath;
 QString gBrowseFilter;
 QString gProgressMode;
+int16_t gDialogParam = 0;
 
 } // namespace vmk

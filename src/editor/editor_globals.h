@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace vmk {
 
@@ -9,6 +10,12 @@ namespace vmk {
 // both empty after Cancel.
 extern QString gBrowsePath;
 extern QString gBrowseFilter;
+
+// A small value handed to a dialog before it opens: the page of the
+// preferences (1 display, 2 folders and tools, 3 simulator configurations,
+// 4 colours), the number of points the point editor shows, the land/water
+// capture spacing.
+extern int16_t gDialogParam;
 
 // "load" while the project loader shows the progress window; the window picks
 // its step caption by it.
