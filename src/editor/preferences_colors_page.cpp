@@ -17,7 +17,7 @@ namespace vmk {
 
 namespace {
 
-struct ColorLabelSpec {
+struct ColorLabelRow {
     const char* name;
     const char* caption;
     int32_t ColorSchemeStruct::*member;
@@ -26,7 +26,7 @@ struct ColorLabelSpec {
 using S = ColorSchemeStruct;
 
 // Every scheme colour the page edits but the background; TaxiwaySign has no label.
-constexpr ColorLabelSpec kColorLabels[] = {
+constexpr ColorLabelRow kColorLabels[] = {
     {"lblGridx", "Grid X", &S::GridX},
     {"lblGridY", "Grid Y", &S::GridY},
     {"lblGridXCenter", "Grid X Centerline", &S::GridXmain},
@@ -103,12 +103,12 @@ PreferencesColorsPage::PreferencesColorsPage(QWidget* parent) : QWidget(parent) 
     grid->addWidget(Label24, 0, 0);
     grid->addWidget(lblBackground, 0, 1);
     int i = 0;
-    for (const ColorLabelSpec& spec : kColorLabels) {
-        QLabel* label = NamedLabel(fraColorScheme, QString::fromLatin1(spec.name),
-                                   QString::fromLatin1(spec.caption));
+    for (const ColorLabelRow& row : kColorLabels) {
+        QLabel* label = NamedLabel(fraColorScheme, QString::fromLatin1(row.name),
+                                   QString::fromLatin1(row.caption));
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
-        mLabels.append({label, spec.member});
+        mLabels.append({label, row.member});
         grid->addWidget(label, 1 + i % kLabelRows, i / kLabelRows);
         ++i;
     }

@@ -216,6 +216,8 @@ void PreferencesDialog::cmdDefaults_Click() {
 void PreferencesDialog::reject() {
     // The reset of Defaults is already in force; the windows are to show it.
     if (mSettingsReset) {
+        if (mWindow)
+            SetWindowColors(*mWindow);
         gRedrawFlag = -1;
         if (ApplyToOpenWindows)
             ApplyToOpenWindows();

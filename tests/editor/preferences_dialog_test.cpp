@@ -379,6 +379,7 @@ TEST_F(PreferencesTest, DefaultsResetsTheStoreAndEverySetting) {
     gDesktop.setRecentFile(1, path("a.vmk"));
     gColorSchemes[1].VOR = 0x010203;
     gColorSchemes[0].Background = 0x0A0B0C;
+    mWindow.SetWindowColors();
     SaveDesktopSettings(gDesktop);
     open();
     EXPECT_EQ(control<QPushButton>("Command2")->text(), "&Annuler");
@@ -410,6 +411,7 @@ TEST_F(PreferencesTest, DefaultsResetsTheStoreAndEverySetting) {
     EXPECT_EQ(gRedrawFlag, -1);
     EXPECT_EQ(mApplied, 1);
     EXPECT_EQ(gDesktop.SelectPixels, 200);
+    EXPECT_EQ(mWindow.Colors.clrBackground, test::builtInScheme(0).Background);
 }
 
 TEST_F(PreferencesTest, HelpAsksForItsPage) {
