@@ -15,6 +15,12 @@ class SceneryObject;
 extern QString gBrowsePath;
 extern QString gBrowseFilter;
 
+// A small value handed to a dialog before it opens: the page of the
+// preferences (1 display, 2 folders and tools, 3 simulator configurations,
+// 4 colours), the number of points the point editor shows, the land/water
+// capture spacing.
+extern int16_t gDialogParam;
+
 // "load" while the project loader shows the progress window; the window picks
 // its step caption by it.
 extern QString gProgressMode;
@@ -37,9 +43,6 @@ extern double gAircraftDrawnHeading;
 
 // Values handed to the positioner and the point editor; their openers set them
 // before every opening and read them back after OK.
-// The point editor's mode (1 = one point, any other value = two points); also
-// the preferences page to open and the land/water capture spacing.
-extern int16_t gDialogParam;
 // Which part of gCoordinate the positioner's opener filled: 1 map X/Y, 2 latitude/longitude.
 extern int16_t gPositionMode;
 // The position the positioner edits, in every form.
