@@ -154,7 +154,7 @@ TEST_F(StartupTest, ShiftAndCtrlAnsweredYesStartsFromTheDefaults) {
     EXPECT_EQ(gCheckDisplayFlag, -1); // a first use again
     EXPECT_EQ(gDesktop.AutoReloadFlag, 0);
     EXPECT_EQ(gDesktop.RecentFile(1), "");
-    EXPECT_EQ(gDesktop.DefaultVMKDirectory, ProgramFolder());
+    EXPECT_EQ(gDesktop.DefaultVMKDirectory, DefaultProjectFolder());
     EXPECT_EQ(gDesktop.LastKRVDirectory, ProgramFolder());
     EXPECT_FALSE(SettingsSectionExists("Forms"));
     EXPECT_FALSE(SettingsSectionExists("Files"));
