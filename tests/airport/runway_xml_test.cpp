@@ -288,6 +288,9 @@ TEST_F(RunwayXML, StartsStandWhereTheDrawingPutsThem) {
     RunwayStruct record = fullRunway();
     record.posX = 500;
     record.posY = -250;
+    // What an earlier drawing at the runway's old place left behind.
+    record.StartX = {9999, -9999};
+    record.StartY = {9999, -9999};
     auto runway = runwayWith(record);
     const QString before = runway->CreateXML(*model, 3);
 
