@@ -51,6 +51,19 @@ struct CoordinateClass {
     double CoordY = 0;
 };
 
+// One vertex of a point-list object (aprons, lines, areas) and the point
+// editor's points: map X/Y in metres east and north of the reference point,
+// with the latitude, longitude and UTM position derived from them.
+struct VertexStruct {
+    double posX = 0;
+    double posY = 0;
+    LatLonClass latitude;
+    LatLonClass longitude;
+    UTMCoordClass utm;
+    int16_t flag = 0;     // apron: -1 when the edge to the next vertex carries edge lights
+    int16_t reserved = 0; // kept in the record, used by nothing
+};
+
 // Terrain indexes of one map point.
 struct CellPointStruct {
     int16_t CellX = 0, CellY = 0;

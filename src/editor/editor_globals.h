@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/coordinate_types.h"
+
 #include <QString>
+#include <cstdint>
 
 namespace vmk {
+
+class SceneryObject;
 
 // Start folder and file pattern handed to the browse dialog, and its answer:
 // the chosen folder (ending with a separator) and the chosen file's full path,
@@ -10,8 +15,40 @@ namespace vmk {
 extern QString gBrowsePath;
 extern QString gBrowseFilter;
 
+// A small value handed to a dialog before it opens: the page of the
+// preferences (1 display, 2 folders and tools, 3 simulator configurations,
+// 4 colours), the number of points the point editor shows, the land/water
+// capture spacing.
+extern int16_t gDialogParam;
+
 // "load" while the project loader shows the progress window; the window picks
 // its step caption by it.
 extern QString gProgressMode;
+
+// The background map drawn last by the latest redraw of a map window (the
+// keyboard map moves act on it); the null object when none was drawn. Never null.
+extern SceneryObject* gLastDrawnMap;
+// gLastDrawnMap becomes the null object.
+void ResetLastDrawnMap();
+
+// The live aircraft: its latitude, longitude and true heading (degrees) as the
+// simulator last gave them, and the map metres and heading of the symbol now
+// drawn on the active map (both metres 0 when no symbol is drawn).
+extern LatLonClass gAircraftLat;
+extern LatLonClass gAircraftLon;
+extern double gAircraftHeading;
+extern double gAircraftX;
+extern double gAircraftY;
+extern double gAircraftDrawnHeading;
+
+// Values handed to the positioner and the point editor; their openers set them
+// before every opening and read them back after OK.
+// Which part of gCoordinate the positioner's opener filled: 1 map X/Y, 2 latitude/longitude.
+extern int16_t gPositionMode;
+// The position the positioner edits, in every form.
+extern CoordinateClass gCoordinate;
+// The first and second point of the point editor (posX and posY are edited).
+extern VertexStruct gEditPoint;
+extern VertexStruct gEditPoint2;
 
 } // namespace vmk

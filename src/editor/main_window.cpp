@@ -4,10 +4,19 @@
 #include "core/desktop.h"
 #include "core/desktop_settings.h"
 #include "core/globals.h"
+#include "core/scenery_model.h"
+#include "core/utm_conversion_dialog.h"
+#include "editor/about_window.h"
 #include "editor/frame_globals.h"
+#include "editor/help_topics.h"
+#include "editor/map_window_access.h"
 #include "editor/menu_languages.h"
+#include "editor/messages_window.h"
+#include "editor/outside_tools.h"
 #include "editor/recent_files.h"
+#include "editor/web_links.h"
 #include "editor/window_class.h"
+#include "platform/printing.h"
 #include "platform/settings_store.h"
 #include "platform/user_prompts.h"
 
@@ -22,6 +31,7 @@
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QPrinter>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -954,6 +964,15 @@ QMdiSubWindow* frmMain::ActiveDocument() const {
     return mdiArea->currentSubWindow();
 }
 
+MapWindowAccess* frmMain::ActiveMapWindow() const {
+    QMdiSubWindow* window = ActiveDocument();
+    if (!window)
+        return nullptr;
+    if (auto* access = dynamic_cast<MapWindowAccess*>(window->widget()))
+        return access;
+    return dynamic_cast<MapWindowAccess*>(window);
+}
+
 bool frmMain::invokeOnActive(const QString& member, const char* argumentType,
                              QGenericArgument argument) {
     QMdiSubWindow* window = ActiveDocument();
@@ -1188,6 +1207,125 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 // ---------------------------------------------------------------------------
+// Printing
+
+QPrinter& frmMain::Printer() {
+    if (!mPrinter)
+        mPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *mPrinter;
+}
+
+void frmMain::mnuFilePrintSetup_Click() {
+    ChoosePrinter(Printer(), this);
+}
+
+void frmMain::mnuFilePrintMap_Click() {
+    if (!ChoosePrinter(Printer(), this))
+        return;
+    MapWindowAccess* map = ActiveMapWindow();
+    if (!map)
+        return;
+    PrintPicture(Printer(), map->MapPicture());
+}
+
+// ---------------------------------------------------------------------------
+// Outside tools, help and web links
+
+void frmMain::mnuViewMessages_Click() {
+    frmMessages().ShowMessages();
+}
+
+void frmMain::mnuViewSceneryCFG_Click() {
+    OpenSimulatorFile(QStringLiteral("Scenery.CFG"));
+}
+
+void frmMain::mnuViewFSReadme_Click() {
+    OpenSimulatorFile(QStringLiteral("Readme.txt"));
+}
+
+namespace {
+// A document's datum or grid code; a text that is no whole number leaves the
+// converter's value as it was.
+void takeCode(const QString& text, int16_t& code) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (ok && value >= INT16_MIN && value <= INT16_MAX)
+        code = static_cast<int16_t>(value);
+}
+} // namespace
+
+frmUTMConversion* frmMain::ConverterWindow() const {
+    return mConverter;
+}
+
+void frmMain::mnuToolsUTM_Click() {
+    if (!mConverter)
+        mConverter = new frmUTMConversion(this);
+    if (MapWindowAccess* map = ActiveMapWindow()) {
+        takeCode(map->Scenery().Datum, mConverter->mDatum);
+        takeCode(map->Scenery().UTMGrid, mConverter->mGrid);
+    }
+    mConverter->show();
+    mConverter->raise();
+    mConverter->activateWindow();
+}
+
+void frmMain::mnuToolsBMPViewer_Click() {
+    StartTextureTool();
+}
+
+void frmMain::mnuToolBGLTest_Click() {
+    StartBGLTestUtility();
+}
+
+void frmMain::mnuToolsTextEdit_Click() {
+    StartTextEditor();
+}
+
+void frmMain::mnuToolsCalc_Click() {
+    StartCalculator();
+}
+
+void frmMain::mnuHelpContents_Click() {
+    ShowHelpContents();
+}
+
+void frmMain::mnuHelpTutorial_Click() {
+    ShowHelpContents();
+}
+
+void frmMain::mnuHelpKeys_Click() {
+    ShowHelpTopic(kHelpHotKeys);
+}
+
+void frmMain::mnuHelpTroubleshooting_Click() {
+    ShowHelpTopic(kHelpTroubleshooting);
+}
+
+// The pages have no keyword search and no help on help of their own: the
+// contents page lists every topic and says how the pages work.
+void frmMain::mnuHelpSearch_Click() {
+    ShowHelpContents();
+}
+
+void frmMain::mnuHelpHowTo_Click() {
+    ShowHelpContents();
+}
+
+void frmMain::mnuHelpAbout_Click() {
+    AboutWindow about(this);
+    about.exec();
+}
+
+void frmMain::mnuHelpInternet_Click(int index) {
+    OpenBrowserWindow(InternetHelpAddress(index));
+}
+
+void frmMain::mnuLinks_Click(int index) {
+    OpenBrowserWindow(LinkAddress(index));
+}
+
+// ---------------------------------------------------------------------------
 // The object clipboard
 
 void frmMain::setClipboardQuery(std::function<bool()> holdsObject) {
@@ -1210,31 +1348,12 @@ void frmMain::mnuFileNew_Click() {}  // ask for a new project's name, open a map
 void frmMain::mnuFileOpen_Click() {} // ask for a project file, load it in a map window
 void frmMain::OpenRecentProject(const QString&) {} // load a recent project in a map window
 void frmMain::OpenImportWindow() {}                // a map window prepared for an XML import
-void frmMain::LaunchFlightSim() {}         // start the simulator of the active configuration
-void frmMain::mnuFilePrintSetup_Click() {} // printer dialog
-void frmMain::mnuFilePrintMap_Click() {}   // print the active map
-void frmMain::mnuViewFSUIPC_Click() {}     // live aircraft position on or off
-void frmMain::mnuViewMessages_Click() {}   // show the message list
-void frmMain::mnuViewSceneryCFG_Click() {} // the simulator's Scenery.CFG in the text editor
-void frmMain::mnuViewFSReadme_Click() {}   // the simulator's Readme.txt in the text editor
-void frmMain::mnuToolsUTM_Click() {}       // coordinate converter
-void frmMain::mnuToolsBMPViewer_Click() {} // texture tool
-void frmMain::mnuToolBGLTest_Click() {}    // BGL test utility
-void frmMain::mnuToolsTextEdit_Click() {}  // text editor
-void frmMain::mnuToolsCalc_Click() {}      // calculator
-void frmMain::mnuHelpContents_Click() {}
-void frmMain::mnuHelpTutorial_Click() {}
-void frmMain::mnuHelpKeys_Click() {}
-void frmMain::mnuHelpTroubleshooting_Click() {}
-void frmMain::mnuHelpSearch_Click() {}
-void frmMain::mnuHelpHowTo_Click() {}
-void frmMain::mnuHelpAbout_Click() {}       // about box
-void frmMain::mnuHelpInternet_Click(int) {} // browser window on a support page
-void frmMain::mnuLinks_Click(int) {}        // browser window on a web link
-void frmMain::timFSUIPC_Timer() {}          // poll the simulator
-void frmMain::ResetLivePosition() {}        // clear the live-position panels and reconnect
-void frmMain::CloseSimLink() {}             // close the simulator link
-void frmMain::ResortMacroCatalogue() {}     // the macro catalogue's sort follows the language
+void frmMain::LaunchFlightSim() {}      // start the simulator of the active configuration
+void frmMain::mnuViewFSUIPC_Click() {}  // live aircraft position on or off
+void frmMain::timFSUIPC_Timer() {}      // poll the simulator
+void frmMain::ResetLivePosition() {}    // clear the live-position panels and reconnect
+void frmMain::CloseSimLink() {}         // close the simulator link
+void frmMain::ResortMacroCatalogue() {} // the macro catalogue's sort follows the language
 
 // ---------------------------------------------------------------------------
 

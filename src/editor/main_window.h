@@ -2,22 +2,27 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPrinter;
 class QTimer;
 class QToolBar;
 class QToolButton;
 
 namespace vmk {
 
+class MapWindowAccess;
 class WindowClass;
+class frmUTMConversion;
 
 // The program's frame window (frmMain): the menu bar, the toolbar Toolbar1, the
 // live-position bar StatusBar2, the hidden context menu mnuCreate that a map
@@ -116,6 +121,9 @@ public:
     QMdiSubWindow* NewDocumentWindow(const std::function<QWidget*()>& makeWindow);
     // The active map window, nullptr when none is open.
     QMdiSubWindow* ActiveDocument() const;
+    // What the frame reads from the active map window (its project and its
+    // map picture); nullptr when no map window is open.
+    MapWindowAccess* ActiveMapWindow() const;
 
     // ---- Forwarding to the active map window ----
     // True when the member was found and called.
@@ -152,27 +160,45 @@ public:
     void OpenRecentProject(const QString& path);
     void OpenImportWindow();
     void LaunchFlightSim();
-    void mnuFilePrintSetup_Click();
-    void mnuFilePrintMap_Click();
     void mnuViewFSUIPC_Click();
-    void mnuViewMessages_Click();
-    void mnuViewSceneryCFG_Click();
-    void mnuViewFSReadme_Click();
+
+    // ---- Printing ----
+    // The printer dialog; the choice becomes the printer of the run. Cancel
+    // ends silently.
+    void mnuFilePrintSetup_Click();
+    // The printer dialog, then the active map window's picture on one page
+    // (a PDF file when the printer prints to a file). Cancel, no map window
+    // or a failure end silently.
+    void mnuFilePrintMap_Click();
+    // The printer of the run, made on first use.
+    QPrinter& Printer();
+
+    // ---- Outside tools, help and web links ----
+    void mnuViewMessages_Click();   // the message list
+    void mnuViewSceneryCFG_Click(); // the simulator's Scenery.CFG in the text editor
+    void mnuViewFSReadme_Click();   // the simulator's Readme.txt in the text editor
+    // The converter window with the active project's datum and grid; without
+    // a map window it keeps the values it had.
     void mnuToolsUTM_Click();
-    void mnuToolsBMPViewer_Click();
-    void mnuToolBGLTest_Click();
-    void mnuToolsTextEdit_Click();
-    void mnuToolsCalc_Click();
-    void mnuHelpContents_Click();
-    void mnuHelpTutorial_Click();
-    void mnuHelpKeys_Click();
-    void mnuHelpTroubleshooting_Click();
-    void mnuHelpSearch_Click();
-    void mnuHelpHowTo_Click();
-    void mnuHelpAbout_Click();
-    // Internet Help item 1..4 and Links item 1..14.
+    void mnuToolsBMPViewer_Click();      // texture tool
+    void mnuToolBGLTest_Click();         // BGL test utility
+    void mnuToolsTextEdit_Click();       // text editor
+    void mnuToolsCalc_Click();           // calculator
+    void mnuHelpContents_Click();        // help contents page
+    void mnuHelpTutorial_Click();        // help contents page
+    void mnuHelpKeys_Click();            // help on the hot keys
+    void mnuHelpTroubleshooting_Click(); // help on troubleshooting
+    void mnuHelpSearch_Click();          // help contents page (topic list)
+    void mnuHelpHowTo_Click();           // help contents page (how the pages work)
+    void mnuHelpAbout_Click();           // the about box, modal
+    // Internet Help item 1..4 and Links item 1..14: a new browser window on
+    // the item's address.
     void mnuHelpInternet_Click(int index);
     void mnuLinks_Click(int index);
+    // The converter window, nullptr before the first use.
+    frmUTMConversion* ConverterWindow() const;
+
+    // ---- Work of later parts: they do nothing yet ----
     void timFSUIPC_Timer();
     void ResetLivePosition();
     void CloseSimLink();
@@ -233,6 +259,8 @@ private:
     QHash<QString, QAction*> mButtons;
     QList<QAction*> mWindowListItems;
     QList<QLabel*> mPanels;
+    QPointer<frmUTMConversion> mConverter;
+    std::unique_ptr<QPrinter> mPrinter;
 };
 
 // The program's frame, nullptr before it is created and after it is gone.

@@ -15,13 +15,20 @@ QString groupOf(const QString& section) {
     return g;
 }
 
-// QSettings objects are cheap and share one cache per file, so each call opens
-// its own; that also follows a path change made by the tests.
+// One store object for the whole run: writing goes to memory and reaches the
+// file on SyncSettings, at the end of the run or when Qt's own timer flushes it,
+// so a dialog that stores a hundred keys writes the file once, not a hundred times.
+std::unique_ptr<QSettings>& storeObject() {
+    static std::unique_ptr<QSettings> settings;
+    return settings;
+}
+
 QSettings& store() {
-    static thread_local std::unique_ptr<QSettings> settings;
-    settings =
-        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                    QStringLiteral("Vellumark"), QStringLiteral("Vellumark"));
+    auto& settings = storeObject();
+    if (!settings)
+        settings =
+            std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                        QStringLiteral("Vellumark"), QStringLiteral("Vellumark"));
     return *settings;
 }
 
@@ -30,6 +37,13 @@ QString keyPath(const QString& section, const QString& key) {
 }
 
 } // namespace
+
+void ReopenSettingsStore() {
+    auto& settings = storeObject();
+    if (settings)
+        settings->sync();
+    settings.reset();
+}
 
 QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue) {
     const QVariant v = store().value(keyPath(section, key));

@@ -8,6 +8,10 @@ namespace vmk {
 // "Files\a.vmk", "Forms\RunwayForm") of named text values, kept by QSettings
 // under the application key "Vellumark". Tests point QSettings at a temporary folder.
 
+// Writes what is pending and opens the store afresh at the place QSettings
+// now points to (after QSettings::setPath).
+void ReopenSettingsStore();
+
 QString ReadSetting(const QString& section, const QString& key,
                     const QString& defaultValue = QString());
 void WriteSetting(const QString& section, const QString& key, const QString& value);

@@ -472,6 +472,7 @@ TEST_F(DesktopSettingsTest, SettingsSurviveARestart) {
     ASSERT_TRUE(QDir().mkpath(restart.path() + "/Vellumark"));
     ASSERT_TRUE(QFile::copy(oldFile, restart.path() + "/Vellumark/Vellumark.ini"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, restart.path());
+    ReopenSettingsStore();
 
     gDesktop = DesktopClass();
     gConfigurations = {};
@@ -479,6 +480,7 @@ TEST_F(DesktopSettingsTest, SettingsSurviveARestart) {
         InitColorScheme(gColorSchemes[static_cast<size_t>(n)], n);
     const int16_t firstUse = LoadDesktopSettings(gDesktop);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, oldRoot);
+    ReopenSettingsStore();
 
     EXPECT_EQ(firstUse, 0);
     expectSameStoredFields(gDesktop, out);
@@ -562,10 +564,12 @@ TEST_F(DesktopSettingsTest, AResetThatCannotWriteTheStoreSaysSo) {
     QTemporaryDir blocked;
     ASSERT_TRUE(QDir().mkpath(blocked.path() + "/Vellumark/Vellumark.ini"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocked.path());
+    ReopenSettingsStore();
     WriteSetting("Desktop", "ShiftIncr", "7");
     const bool cleared = ClearVellumarkRegistry();
     const bool removed = RemoveVellumarkKey("Desktop", "ShiftIncr");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, oldRoot);
+    ReopenSettingsStore();
 
     EXPECT_FALSE(cleared);
     EXPECT_FALSE(removed);

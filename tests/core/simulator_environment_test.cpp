@@ -3,6 +3,7 @@
 #include "core/scenery_model.h"
 #include "core/simulator_environment.h"
 #include "support/fake_tool_copy.h"
+#include "support/magdec_table.h"
 #include "support/test_prompts.h"
 
 #include <QDir>
@@ -14,38 +15,12 @@
 namespace vmk {
 
 using test::FakeToolCopy;
+using test::kMagDecSize;
+using test::MagDecTable;
 using test::ScopedEnv;
 using test::testPrompts;
 
 namespace {
-
-constexpr int kMagDecSize = 136 + 360 * 181 * 2;
-
-// A declination table laid out as the simulator's: a 136-byte header, then
-// 360 columns of 181 little-endian 16-bit values. Every cell holds 7 unless set.
-class MagDecTable {
-public:
-    MagDecTable() : mBytes(kMagDecSize, '\0') {
-        for (int lon = 0; lon < 360; ++lon)
-            for (int lat = -90; lat <= 90; ++lat)
-                set(lat, lon, 7);
-    }
-    void set(int lat, int lon, int16_t value) {
-        qToLittleEndian<qint16>(value, mBytes.data() + offset(lat, lon));
-    }
-    static int offset(int lat, int lon) {
-        return (lon < 0 ? lon + 360 : lon) * 362 + lat * 2 + 316;
-    }
-    void write(const QString& path, int size = kMagDecSize) const {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(mBytes.left(size));
-    }
-
-private:
-    QByteArray mBytes;
-};
 
 // The active configuration pointed at a simulator folder of the test's own.
 class SimulatorTest : public ::testing::Test {

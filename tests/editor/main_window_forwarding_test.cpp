@@ -33,8 +33,6 @@ const std::map<QString, QStringList> kItemCalls = {
     {"mnuFilePackageScenery", {"mnuOptionsFileList_Click"}},
     {"mnuFileMapEdit", {"mnuFileMapEdit_Click"}},
     {"mnuFileImportBackground", {"mnuFileImportBackground_Click"}},
-    {"mnuFilePrintSetup", {}},
-    {"mnuFilePrintMap", {}},
     // Edit
     {"mnuEditCut", {"EditCut"}},
     {"mnuEditCopy", {"EditCopy"}},
@@ -48,7 +46,6 @@ const std::map<QString, QStringList> kItemCalls = {
     {"mnuViewFSUIPC", {}},
     {"mnuViewObjectTree", {"mnuViewObjectTree_Click"}},
     {"mnuViewToolbox", {}},
-    {"mnuViewMessages", {}},
     {"mnuViewNorthArrow", {"mnuViewNorthArrow_Click"}},
     {"mnuViewExclude", {"mnuViewExclude_Click"}},
     {"mnuViewFlatten", {"mnuViewFlatten_Click"}},
@@ -63,8 +60,6 @@ const std::map<QString, QStringList> kItemCalls = {
     {"mnuViewCOMPILELog", {"mnuViewCOMPILELog_Click"}},
     {"mnuOptionsFileList", {"mnuOptionsFileList_Click"}},
     {"mnuOptionsSourceFileList", {"mnuOptionsSourceFileList_Click"}},
-    {"mnuViewSceneryCFG", {}},
-    {"mnuViewFSReadme", {}},
     // Layers
     {"mnuLayersAll", {"mnuLayersAll_Click"}},
     {"mnuLayersHide", {"mnuLayersHide_Click"}},
@@ -114,26 +109,14 @@ const std::map<QString, QStringList> kItemCalls = {
     {"mnuOptionsFillReset", {"mnuOptionsFillReset_Click"}},
     {"mnuOptionsLayerReset", {"ResetLayers", "mnuLayersAll_Click"}},
     // Tools, Windows, Help
-    {"mnuToolsUTM", {}},
     {"mnuToolsTextureView", {}},
     {"mnuToolSeasonTexture", {}},
-    {"mnuToolsBMPViewer", {}},
-    {"mnuToolBGLTest", {}},
-    {"mnuToolsTextEdit", {}},
-    {"mnuToolsCalc", {}},
     {"mnuWindowsTileH", {}},
     {"mnuWindowsTileV", {}},
     {"mnuWindowsCascade", {}},
     {"mnuWindowsMinimize", {}},
     {"mnuWindowsRestore", {}},
-    {"mnuHelpContents", {}},
-    {"mnuHelpTutorial", {}},
     {"mnuHelpXMLCommands", {}},
-    {"mnuHelpTroubleshooting", {}},
-    {"mnuHelpKeys", {}},
-    {"mnuHelpSearch", {}},
-    {"mnuHelpHowTo", {}},
-    {"mnuHelpAbout", {}},
     // The context menu
     {"mnuCreateEdit", {"mnuCreateEdit_Click"}},
     {"mnuCreateSelectPolygon", {"mnuCreateSelectPolygon_Click"}},
@@ -180,9 +163,18 @@ const std::map<QString, QStringList> kItemCalls = {
 };
 
 // Items checked elsewhere: the exit closes the frame, the language items
-// relabel it, the recent files and the airport list have their own tests.
+// relabel it, the recent files and the airport list have their own tests, and
+// so have the frame's own commands that start programs, open help pages or
+// browser windows, print or show a window.
+const QStringList kOwnCommands = {"mnuFilePrintSetup",      "mnuFilePrintMap", "mnuViewMessages",
+                                  "mnuViewSceneryCFG",      "mnuViewFSReadme", "mnuToolsUTM",
+                                  "mnuToolsBMPViewer",      "mnuToolBGLTest",  "mnuToolsTextEdit",
+                                  "mnuToolsCalc",           "mnuHelpContents", "mnuHelpTutorial",
+                                  "mnuHelpTroubleshooting", "mnuHelpKeys",     "mnuHelpSearch",
+                                  "mnuHelpHowTo",           "mnuHelpAbout"};
+
 bool coveredElsewhere(const QString& name) {
-    return name == "mnuFileExit" || name.startsWith("mnuLanguage") ||
+    return name == "mnuFileExit" || kOwnCommands.contains(name) || name.startsWith("mnuLanguage") ||
            name.startsWith("mnuFileLast(") || name.startsWith("mnuSectionAirport(") ||
            name.startsWith("mnuHelpInternetItem(") || name.startsWith("mnuLinkItem(") ||
            name.startsWith("mnuLayer(");
@@ -327,9 +319,8 @@ TEST_F(ForwardingTest, OnlySlotsWithTheRightArgumentAreCalled) {
 
 TEST_F(ForwardingTest, WithoutAWindowForwardedCommandsDoNothing) {
     WarningGuard guard;
-    for (const char* name :
-         {"mnuImportBGL", "mnuFileFullCompile", "mnuFileMDLLibrary", "mnuFilePackageSource",
-          "mnuFilePackageScenery", "mnuFilePrintMap", "mnuImportXML"})
+    for (const char* name : {"mnuImportBGL", "mnuFileFullCompile", "mnuFileMDLLibrary",
+                             "mnuFilePackageSource", "mnuFilePackageScenery", "mnuImportXML"})
         click(frame->MenuItem(name));
     EXPECT_FALSE(frame->Forward("ImportBGL"));
     EXPECT_EQ(frame->HasChildren(), 0);

@@ -1,0 +1,113 @@
+#include "editor/drawing_primitives.h"
+
+#include "core/numbers.h"
+#include "editor/window_class.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vmk {
+
+QColor ColorOf(int32_t value) {
+    const auto v = static_cast<uint32_t>(value);
+    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                  static_cast<int>((v >> 16) & 0xFF));
+}
+
+QPointF MapToPixelF(const WindowClass& window, double X, double Y) {
+    return {window.xloc + X / window.ZoomMPerPixel, window.yloc - Y / window.ZoomMPerPixel};
+}
+
+std::optional<int> PixelOf(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double r = RoundHalfEven(value);
+    if (r > std::numeric_limits<int32_t>::max() || r < std::numeric_limits<int32_t>::min())
+        return std::nullopt;
+    return static_cast<int>(r);
+}
+
+std::optional<QPoint> MapToPixel(const WindowClass& window, double X, double Y) {
+    const QPointF p = MapToPixelF(window, X, Y);
+    const std::optional<int> x = PixelOf(p.x());
+    const std::optional<int> y = PixelOf(p.y());
+    if (!x || !y)
+        return std::nullopt;
+    return QPoint(*x, *y);
+}
+
+int PictureWidth(const QPainter& pic) {
+    return pic.device() ? pic.device()->width() : 0;
+}
+
+int PictureHeight(const QPainter& pic) {
+    return pic.device() ? pic.device()->height() : 0;
+}
+
+QPoint RotateVector(QPoint vector, double angle) {
+    constexpr double kPi = 3.14159265358979;
+    const double x = vector.x();
+    const double y = vector.y();
+    const double r = std::sqrt(x * x + y * y);
+    // The vector's bearing from the +y axis towards +x, 0 to 2 pi.
+    double a = 0;
+    if (y != 0) {
+        a = std::atan(std::fabs(x / y));
+        if (y < 0)
+            a = x <= 0 ? kPi + a : kPi - a;
+        else if (x < 0)
+            a = 2 * kPi - a;
+    } else {
+        a = x <= 0 ? 3 * kPi / 2 : kPi / 2;
+    }
+    return {CLng(r * std::sin(angle + a)), CLng(r * std::cos(angle + a))};
+}
+
+void FillPolygonOnPicture(QPainter& pic, int32_t fillColor, std::span<const QPoint> points,
+                          int count, const WindowClass& window) {
+    const size_t n = std::min(points.size(), static_cast<size_t>(std::max(count, 0)));
+    QPolygon polygon;
+    polygon.reserve(static_cast<qsizetype>(n));
+    for (size_t i = 0; i < n; ++i) {
+        // A point the view cannot place is left out; the rest still fill.
+        if (const auto pixel = MapToPixel(window, points[i].x(), points[i].y()))
+            polygon << *pixel;
+    }
+    if (polygon.isEmpty())
+        return;
+    pic.save();
+    QPen pen = pic.pen();
+    pen.setWidth(1);
+    pic.setPen(pen);
+    pic.setBrush(QBrush(ColorOf(fillColor), Qt::SolidPattern));
+    pic.drawPolygon(polygon, Qt::WindingFill);
+    pic.restore();
+}
+
+void DrawLineSegments(QPainter& pic, std::span<const PixelSegment> segments, int count) {
+    const size_t n = std::min(segments.size(), static_cast<size_t>(std::max(count, 0)));
+    for (size_t i = 0; i < n; ++i) {
+        const PixelSegment& s = segments[i];
+        pic.drawLine(QLineF(s.x1, s.y1, s.x2, s.y2));
+    }
+}
+
+void DrawPointMarker(double X, double Y, int32_t color, QPainter& pic, const WindowClass& window) {
+    const std::optional<QPoint> centre = MapToPixel(window, X, Y);
+    if (!centre)
+        return;
+    pic.save();
+    QPen pen = pic.pen();
+    pen.setColor(ColorOf(color));
+    pic.setPen(pen);
+    pic.setBrush(Qt::NoBrush);
+    pic.drawEllipse(QPointF(*centre), 2, 2);
+    pic.drawPoint(*centre);
+    pic.restore();
+}
+
+} // namespace vmk

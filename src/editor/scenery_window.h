@@ -1,0 +1,181 @@
+#pragma once
+
+#include "core/blank_object.h"
+#include "core/coordinate_types.h"
+#include "editor/status_panels.h"
+#include "editor/window_class.h"
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPainter;
+class QScrollBar;
+class QStatusBar;
+
+namespace vmk {
+
+class MapPicture;
+class SceneryModelClass;
+class SceneryObject;
+
+// The map window of one open project (frmScenery), the widget inside one of
+// the frame's sub-windows. It owns the project (mScenery) and its view
+// (mWindow) for its lifetime and keeps the selection (mSelectedObject).
+//
+// The map (picScene) keeps its picture between redraws: GraphDraw paints it
+// afresh from the model (background maps, grid, overlays, layers 1 to 10, the
+// north arrow, the names of hidden layers); the selection, drag outlines,
+// rubber lines and the aircraft symbol are drawn over it, the transient ones
+// with the exclusive-or draw mode so that drawing them again erases them.
+//
+// The frame reaches the view commands by name: they are the public slots
+// below (mnuLayer_Click takes the layer number, the others no argument).
+class frmScenery : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmScenery(QWidget* parent = nullptr);
+    ~frmScenery() override;
+
+    // ---- The project, its view and the selection ----
+    std::unique_ptr<SceneryModelClass> mScenery;
+    WindowClass mWindow;
+    // The selected object; the null object (otype "NOTHING") when none. Never null.
+    SceneryObject* mSelectedObject = nullptr;
+    // Coastline drawing mode is on (-1).
+    int16_t mCoastLineMode = 0;
+    // UTM position of the pointer.
+    UTMCoordClass mouseUTM;
+
+    // ---- Controls ----
+    MapPicture* picScene = nullptr;
+    QScrollBar* HScroll = nullptr;
+    QScrollBar* VScroll = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* Label2 = nullptr;
+    // Panel 1..4 of StatusBar1; nullptr for any other number.
+    QLabel* Panel(int index) const;
+
+    // ---- Selection ----
+    // Nothing is selected any more.
+    void SelectNothing();
+    // True while an object of the project is selected. A selection that has
+    // left the project (deleted, cut) is dropped here.
+    bool HasSelection();
+
+    // Draws on the map now: draw receives a painter on the map's picture and
+    // one on the scratch picture picTemp; the map is shown again afterwards.
+    void PaintOnMap(const std::function<void(QPainter& pic, QPainter& temp)>& draw);
+
+    // Resets the window's transient state (modes, anchors, the selection), not the model.
+    void InitiateScenery();
+    // Panels 1 to 3 for map point (X, Y).
+    void ShowStatusPanels(double X, double Y, StatusVariant variant = StatusVariant::View);
+
+    // The smaller / larger of two values; a tie gives the first.
+    template <typename T> static T Minimum(const T& a, const T& b) { return b < a ? b : a; }
+    template <typename T> static T Maximum(const T& a, const T& b) { return a < b ? b : a; }
+
+public slots:
+    // ---- Redraw ----
+    // Re-initialises the view and redraws everything.
+    void GraphMain();
+    void GraphInit();
+    // Repaints the map from the model; clears gRedrawFlag.
+    void GraphDraw();
+    // Draws the selection over the map (an inactive selection is dropped).
+    void GraphDrawSelectedObject();
+    // Places the map, the scroll bars and the status bar in the window.
+    void GraphResize();
+
+    // ---- Zoom and centring ----
+    void ImageZoomPlus();
+    void ImageZoomMinus();
+    void ImageCenter();
+    void mnuCreateZoomIn_Click();
+    void mnuCreateZoomOut_Click();
+    void mnuCreateCenterHere_Click();
+    void mnuCreateCenterFSUIPC_Click();
+
+    // ---- Layers and display switches ----
+    // Layer 1..10 shown or hidden; any other number does nothing.
+    void mnuLayer_Click(int index);
+    void mnuLayersAll_Click();
+    void mnuLayersHide_Click();
+    void mnuViewGrid_Click();
+    void mnuViewExclude_Click();
+    void mnuViewFlatten_Click();
+    void mnuViewCellsAreas_Click();
+    void mnuViewNorthArrow_Click();
+    void mnuViewPolygons_Click();
+    void mnuViewRoads_Click();
+    void mnuViewNavaids_Click();
+    void mnuViewLatLon_Click();
+    // Every object back on its kind's default layer; the project is modified.
+    void ResetLayers();
+
+    // ---- Status and menus ----
+    // Panel 4 shows the selection; the frame's menus follow the toolbar.
+    void Toolbar3Maj();
+    // The Sections and Create items follow the model's contents (comes with
+    // the object commands; nothing yet).
+    void MajMenuSections();
+    // Clears every object's whole-object selection.
+    void ClearSelectAllPoints();
+
+    // ---- Live aircraft ----
+    // Moves the aircraft symbol to the position in gAircraftLat / gAircraftLon.
+    void ShowFSUIPC();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Redraw { None, Draw, Main };
+
+    void buildControls();
+    void layOutControls();
+    void setUpScrollBar(QScrollBar* bar, int value);
+    void showViewInScrollBar(QScrollBar* bar, int32_t position);
+    void onScroll(QScrollBar* bar, int value);
+    void recomputeOrigin();
+    void redraw(Redraw how);
+    void toggleDisplay(int16_t WindowClass::*flag, const char* item, Redraw how);
+    void setAllLayers(int16_t visible);
+    void holdCentreWhileZooming(double oldZoom, double newZoom, int64_t& xloc, int64_t& yloc) const;
+    void afterZoom();
+    void drawBackgroundMaps(QPainter& pic, QPainter& temp);
+    void drawLayers(QPainter& pic, QPainter& temp);
+    void drawObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t color,
+                    int16_t selected, int16_t penmode, const char* routine);
+    void reportDrawError(const char* routine, const QString& description);
+    void eraseAircraft(QPainter& pic);
+
+    QLabel* mPanels[4] = {};
+    // The scratch picture handed to every DrawObject.
+    QImage picTemp;
+    BlankClass mNothing;
+
+    // Transient state of the window.
+    int16_t MeasureMode = 0;
+    int16_t MeasureAnchorSet = 0;
+    int32_t MeasureAnchorX = 0;
+    int32_t MeasureAnchorY = 0;
+    int32_t RubberEndX = 0;
+    int32_t RubberEndY = 0;
+    SceneryObject* HitCandidate = nullptr;
+    // Scroll-bar changes redraw only once the view is initialised.
+    int16_t ScrollRedrawArmed = 0;
+    // Where this window's aircraft symbol now stands, so that the next tick
+    // erases exactly that one.
+    bool mAircraftDrawn = false;
+    double mAircraftDrawnX = 0;
+    double mAircraftDrawnY = 0;
+    double mAircraftDrawnHeading = 0;
+};
+
+} // namespace vmk

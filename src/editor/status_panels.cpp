@@ -1,0 +1,126 @@
+#include "editor/status_panels.h"
+
+#include "core/coordinates.h"
+#include "core/desktop.h"
+#include "core/numbers.h"
+#include "core/scenery_model.h"
+#include "core/scenery_object.h"
+#include "editor/window_class.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace vmk {
+
+namespace {
+
+constexpr double kMetersPerFoot = 0.3048;
+constexpr int16_t kUTMCoordinateSystem = 1;
+
+QString whole(int32_t value) {
+    return QString::number(value);
+}
+
+} // namespace
+
+QString UserNumber(double value, const QString& pattern) {
+    // The patterns give "," for grouping and "." for the decimal point; both
+    // become the user's own.
+    const QString formatted = FormatNumber(value, pattern);
+    const QLocale locale;
+    const QString group = locale.groupSeparator();
+    const QString point = locale.decimalPoint();
+    QString out;
+    out.reserve(formatted.size());
+    for (const QChar ch : formatted) {
+        if (ch == QLatin1Char(','))
+            out += group;
+        else if (ch == QLatin1Char('.'))
+            out += point;
+        else
+            out += ch;
+    }
+    return out;
+}
+
+QString MapScaleText(double X, double Y, double zoom, bool englishUnits) {
+    const QString pattern = zoom < 0.5 ? QStringLiteral("##,##0.000") : QStringLiteral("##,##0.00");
+    const double factor = englishUnits ? 1 / kMetersPerFoot : 1;
+    const QString unit = englishUnits ? QStringLiteral(" ft") : QStringLiteral(" m");
+    return QStringLiteral(" Map scale : X= ") + UserNumber(X * factor, pattern) + unit +
+           QStringLiteral("  Y= ") + UserNumber(Y * factor, pattern) + unit +
+           QStringLiteral("  Zoom = ") + UserNumber(zoom, QStringLiteral("#0.00")) +
+           QStringLiteral(" m/pixel");
+}
+
+QString CellText(const CellPointStruct& cell) {
+    return QStringLiteral("   Cell: (") + Str(cell.CellX) + ',' + Str(cell.CellY) +
+           QStringLiteral(") Point (") + Str(cell.PointX) + ',' + Str(cell.PointY) +
+           QStringLiteral(")   Area: (") + Str(cell.AreaX) + ',' + Str(cell.AreaY) +
+           QStringLiteral(") Point (") + Str(cell.SubX) + ',' + Str(cell.SubY) + ')';
+}
+
+QString RealPositionText(double realX, double realY, StatusVariant variant,
+                         const QString& cellText) {
+    const bool pointer = variant == StatusVariant::Pointer;
+    const QString pattern = pointer ? QStringLiteral("##,##0.0") : QStringLiteral("##,##0.00");
+    const double distance = std::sqrt(realX * realX + realY * realY);
+    return QStringLiteral(" Real : X= ") + UserNumber(realX, pattern) + QStringLiteral(" m  Y= ") +
+           UserNumber(realY, pattern) + QStringLiteral(" m  Dist= ") +
+           UserNumber(distance,
+                      pointer ? QStringLiteral("##,##0 m") : QStringLiteral("##,##0.00 m")) +
+           cellText;
+}
+
+QString LatLonPositionText(const LatLonClass& lat, const LatLonClass& lon,
+                           const QString& cellText) {
+    return QStringLiteral(" Lat/Lon : ") + lat.DM + QStringLiteral("  ") + lon.DM + cellText;
+}
+
+QString CoordinateSystemText(bool utmMode, const UTMCoordClass& utm) {
+    if (!utmMode)
+        return QStringLiteral(" Simple Coordinate Conversion ");
+    return QStringLiteral(" UTM Easting: ") + UserNumber(utm.Easting, QStringLiteral("0,000.00")) +
+           QStringLiteral("  Northing:") + UserNumber(utm.Northing, QStringLiteral("0,000.00")) +
+           QStringLiteral(" Zone: ") + utm.Zone;
+}
+
+StatusPanelTexts StatusPanels(SceneryModelClass& scenery, const WindowClass& window, double X,
+                              double Y, StatusVariant variant) {
+    StatusPanelTexts texts;
+    texts.panel1 = MapScaleText(X, Y, window.ZoomMPerPixel, gDesktop.EnglishUnitsFlag != 0);
+
+    LatLonClass lat;
+    LatLonClass lon;
+    UTMCoordClass utm;
+    XYToLatLon(scenery, X, Y, lat, lon, utm);
+
+    QString cellText;
+    if (window.ShowCellArea == -1) {
+        CellPointStruct cell;
+        GetCellIndex(scenery, X, Y, cell);
+        cellText = CellText(cell);
+    }
+    if (window.ShowLatLong != 0) {
+        texts.panel2 = LatLonPositionText(lat, lon, cellText);
+    } else {
+        const double scale = scenery.ScaleCMper100m;
+        texts.panel2 = RealPositionText(X / scale, Y / scale, variant, cellText);
+    }
+    texts.panel2ToolTip = cellText;
+    texts.panel3 = CoordinateSystemText(gDesktop.CoordinateSystem == kUTMCoordinateSystem, utm);
+    return texts;
+}
+
+QString SelectionText(const SceneryObject& selection) {
+    return selection.Ident() + QStringLiteral(" at (") +
+           UserNumber(selection.posX(), QStringLiteral("#,##0.00")) + ',' +
+           UserNumber(selection.posY(), QStringLiteral("#,##0.00")) + ')';
+}
+
+QString ViewOriginText(const WindowClass& window) {
+    return QStringLiteral("origin: ") + whole(window.OriginX) + ' ' + whole(window.OriginY) +
+           QStringLiteral("-- crax,y = ") + whole(window.xloc) + ' ' + whole(window.yloc);
+}
+
+} // namespace vmk

@@ -1,0 +1,179 @@
+#pragma once
+
+// Helpers for the map drawing tests: a drawable test kind, a view with the
+// black scheme's colours, and pixel probes on a drawn picture.
+#include "core/scenery_kinds.h"
+#include "core/scenery_object.h"
+#include "editor/color_schemes.h"
+#include "editor/drawing_primitives.h"
+#include "editor/window_class.h"
+#include "support/qstring_print.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+namespace vmk::test {
+
+// The three built-in schemes, put back after each test that changes them.
+class SchemeGuard {
+public:
+    SchemeGuard() : mSaved(gColorSchemes) {
+        for (int n = 0; n <= 2; ++n)
+            InitColorScheme(gColorSchemes[static_cast<size_t>(n)], n);
+    }
+    ~SchemeGuard() { gColorSchemes = mSaved; }
+
+private:
+    std::array<ColorSchemeStruct, 3> mSaved;
+};
+
+// A view of scheme 0 (black background) with the map origin at (ox, oy).
+inline WindowClass blackView(int ox, int oy, double zoom) {
+    WindowClass w;
+    ColorSchemeStruct scheme;
+    InitColorScheme(scheme, 0);
+    const auto saved = gColorSchemes[0];
+    gColorSchemes[0] = scheme;
+    w.ColorScheme = 0;
+    w.SetWindowColors();
+    gColorSchemes[0] = saved;
+    w.xloc = ox;
+    w.yloc = oy;
+    w.ZoomMPerPixel = zoom;
+    return w;
+}
+
+inline QImage blackImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
+inline QColor pixel(const QImage& image, int x, int y) {
+    return QColor::fromRgb(image.pixel(x, y));
+}
+
+inline QColor color(int32_t value) {
+    return ColorOf(value);
+}
+
+// Pixels of exactly the colour inside the rectangle.
+inline int countColor(const QImage& image, const QRect& area, const QColor& c) {
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (image.pixel(x, y) == c.rgb())
+                ++n;
+    return n;
+}
+
+// Pixels inside the rectangle that are not the colour.
+inline int countOther(const QImage& image, const QRect& area, const QColor& c) {
+    const QRect r = area.intersected(image.rect());
+    return r.width() * r.height() - countColor(image, r, c);
+}
+
+inline QRect column(const QImage& image, int x) {
+    return QRect(x, 0, 1, image.height());
+}
+inline QRect row(const QImage& image, int y) {
+    return QRect(0, y, image.width(), 1);
+}
+
+// A drawable kind for tests: a rectangle of map metres filled in its own
+// colour (or in the colour handed in when drawn as the selection), on its
+// layer; every draw is written to the log by name, with the pen mode.
+class ShapeObject final : public SceneryObject {
+public:
+    ShapeObject(QStringList& log, QString name, int16_t layer, QRectF metres, int32_t colour,
+                QString kind = QStringLiteral("Building"))
+        : mLog(log), mName(std::move(name)), mArea(metres), mColour(colour), mKind(std::move(kind)),
+          mLayer(layer) {}
+
+    bool isActive = true;
+    bool allPoints = false;
+    // When set, drawing fails with this message (after it is logged).
+    const char* failWith = nullptr;
+
+    std::unique_ptr<SceneryObject> Duplicate() const override {
+        return std::make_unique<ShapeObject>(mLog, mName, mLayer, mArea, mColour, mKind);
+    }
+    QString CreateXML(SceneryModelClass&, int16_t) override { return {}; }
+    void ConstructObject(SceneryModelClass&, WindowClass&, const QString&) override {}
+    bool DeleteObject(SceneryModelClass&) override { return true; }
+    double DistanceFromPoint(double, double, double, double, double) override { return 0; }
+    void DrawObject(QPainter& pic, QPainter*, int32_t objColor, WindowClass& w, int16_t selected,
+                    SceneryModelClass&, int16_t penmode) override {
+        mLog << mName + '/' + QString::number(penmode) + (selected == -1 ? "/selected" : "");
+        if (failWith)
+            throw std::runtime_error(failWith);
+        SetDrawMode(pic, penmode);
+        const int32_t c = selected == -1 ? objColor : mColour;
+        const auto topLeft = MapToPixel(w, mArea.left(), mArea.bottom());
+        const auto bottomRight = MapToPixel(w, mArea.right(), mArea.top());
+        pic.setPen(Qt::NoPen);
+        pic.setBrush(ColorOf(c));
+        pic.drawRect(QRect(*topLeft, *bottomRight));
+        // Left behind on purpose: the next object must not inherit it.
+        pic.setBrush(QColor(1, 2, 3));
+    }
+    void EditObject(SceneryModelClass&, WindowClass&) override {}
+    void MoveObject(double, double, SceneryModelClass&, double, double) override {}
+    void ReadKRVFile(SceneryModelClass&, const QStringList&) override {}
+    void SetSelectMenuOptions(WindowClass&) override {}
+    QString Ident() const override { return mName; }
+    bool InsertPoint(SceneryModelClass&, WindowClass&) override { return false; }
+    void InitializeObject(SceneryModelClass&) override {}
+    void TransferToStruct() override {}
+    void TransferFromStruct() override {}
+    void WriteKRVFile(QStringList&, SceneryModelClass&, int16_t) override {}
+    void RotateObject(double, SceneryModelClass&) override {}
+    void CheckParameters(WindowClass&) override {}
+    void MoveNext() override {}
+    void MovePrevious() override {}
+    bool GetSelectedPoint(double&, double&, int32_t&, int32_t&) override { return false; }
+    void ResetColors(int16_t, WindowClass&) override {}
+    void ObjectTree(QTreeWidget&, QTreeWidgetItem*) override {}
+    void UpdateCoordsFromLatLon(SceneryModelClass&) override {}
+
+    double latitude() const override { return 0; }
+    void setLatitude(double) override {}
+    double longitude() const override { return 0; }
+    void setLongitude(double) override {}
+    QString ICAOIdent() const override { return {}; }
+    void setICAOIdent(const QString&) override {}
+    bool AirportObjectFlag() const override { return false; }
+    void setAirportObjectFlag(bool) override {}
+    bool AllPointsFlag() const override { return allPoints; }
+    void setAllPointsFlag(bool v) override { allPoints = v; }
+    bool InDragOutline() const override { return false; }
+    void setInDragOutline(bool) override {}
+    int32_t Index() const override { return mIndex; }
+    void setIndex(int32_t v) override { mIndex = v; }
+    bool active() const override { return isActive; }
+    void setActive(bool v) override { isActive = v; }
+    int16_t displaylayer() const override { return mLayer; }
+    void setDisplaylayer(int16_t v) override { mLayer = v; }
+    QString otype() const override { return mKind; }
+    double posX() const override { return mArea.center().x(); }
+    void setPosX(double) override {}
+    double posY() const override { return mArea.center().y(); }
+    void setPosY(double) override {}
+
+private:
+    QStringList& mLog;
+    QString mName;
+    QRectF mArea;
+    int32_t mColour;
+    QString mKind;
+    int16_t mLayer;
+    int32_t mIndex = 1;
+};
+
+} // namespace vmk::test
