@@ -1360,9 +1360,8 @@ frmScenery* frmMain::newMapWindow() {
 void frmMain::mnuFileNew_Click() {
     // The user types the new project's name; the chooser does not ask about
     // an existing file, the question below says what would happen to it.
-    const QString path =
-        SaveFileName(kOpenDialogTitle, gDesktop.DefaultVMKDirectory, ProjectFileFilter(),
-                     QStringLiteral("NewScenery.VMK"), false);
+    const QString path = SaveFileName(kOpenDialogTitle, gDesktop.DefaultVMKDirectory,
+                                      ProjectFileFilter(), QStringLiteral("NewScenery.VMK"), false);
     if (path.isEmpty())
         return;
     if (QFileInfo::exists(path) &&

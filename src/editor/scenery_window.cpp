@@ -98,11 +98,14 @@ frmScenery::frmScenery(QWidget* parent)
     // step with it again.
     stopLiveDisplay();
     if (frmMain* frame = MainFrame())
-        connect(frame->mdiArea, &QMdiArea::subWindowActivated, this,
-                [this](QMdiSubWindow* window) { onActivated(window && window == parentWidget()); });
+        mActivation = connect(
+            frame->mdiArea, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* window) { onActivated(window && window == parentWidget()); });
 }
 
 frmScenery::~frmScenery() {
+    // The frame may be going away around this window.
+    disconnect(mActivation);
     if (mScenery->objects.Contains(gLastDrawnMap))
         ResetLastDrawnMap();
 }

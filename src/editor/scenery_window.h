@@ -187,6 +187,8 @@ private:
     void eraseAircraft(QPainter& pic);
 
     QLabel* mPanels[4] = {};
+    // Activation of this window among the frame's map windows.
+    QMetaObject::Connection mActivation;
     // The scratch picture handed to every DrawObject.
     QImage picTemp;
     BlankClass mNothing;

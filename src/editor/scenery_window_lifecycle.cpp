@@ -38,10 +38,9 @@ struct ProjectFileNames {
         ExcludeFilenameRoot;
 
     static ProjectFileNames of(const SceneryModelClass& s) {
-        return {s.RootFilename,       s.filename,          s.pathfilename,
-                s.filepath,           s.shortfilepath,     s.shortfilename,
-                s.XMLFilename,        s.ExcludeSCASMFilename, s.BGLFilename,
-                s.SceneryXCLFilename, s.ExcludeBGLFilename, s.ExcludeFilenameRoot};
+        return {s.RootFilename,  s.filename,           s.pathfilename,       s.filepath,
+                s.shortfilepath, s.shortfilename,      s.XMLFilename,        s.ExcludeSCASMFilename,
+                s.BGLFilename,   s.SceneryXCLFilename, s.ExcludeBGLFilename, s.ExcludeFilenameRoot};
     }
     void restore(SceneryModelClass& s) const {
         s.RootFilename = RootFilename;
@@ -179,15 +178,14 @@ bool frmScenery::SaveSceneryFile() {
     // a project still under the default new name (or none, as after an
     // import) is given a real name first.
     if (name.right(3) == QLatin1String("KRV") ||
-        name.compare(kDefaultNewName, Qt::CaseInsensitive) == 0 ||
-        mScenery->pathfilename.isEmpty())
+        name.compare(kDefaultNewName, Qt::CaseInsensitive) == 0 || mScenery->pathfilename.isEmpty())
         return SaveAsSceneryFile();
     return SaveProjectFile(*mScenery, SaveMode::User);
 }
 
 bool frmScenery::SaveAsSceneryFile() {
-    QString name = SaveFileName(QStringLiteral("Save Vellumark Scenery File"),
-                                mScenery->filepath, ProjectFileFilter(), mScenery->filename);
+    QString name = SaveFileName(QStringLiteral("Save Vellumark Scenery File"), mScenery->filepath,
+                                ProjectFileFilter(), mScenery->filename);
     if (name.isEmpty())
         return false;
     if (name.right(4).toUpper() != kProjectExtension)
@@ -199,6 +197,8 @@ bool frmScenery::SaveAsSceneryFile() {
         before.restore(*mScenery);
         return false;
     }
+    // The short forms exist only now that the file does.
+    LoadFilePaths(name);
     addRecentFile(name);
     showDocumentTitle();
     return true;
