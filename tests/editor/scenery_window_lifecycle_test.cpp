@@ -446,4 +446,11 @@ TEST_F(LifecycleTest, AnImportWindowHasAnEmptyModifiedProjectWithoutAName) {
     EXPECT_EQ(fileRequests().size(), 1);
 }
 
+TEST_F(LifecycleTest, ImportXMLOpensAWindowOnlyWhenNoneIsOpen) {
+    item("mnuImportXML")->trigger();
+    EXPECT_EQ(frame->HasChildren(), 1);
+    item("mnuImportXML")->trigger();
+    EXPECT_EQ(frame->HasChildren(), 1);
+}
+
 } // namespace vmk::test
