@@ -19,6 +19,7 @@
 #include "platform/user_prompts.h"
 
 #include <QHash>
+#include <vector>
 
 namespace vmk {
 
@@ -105,25 +106,42 @@ void repairListNumber(QString& value) {
         value = QStringLiteral("1");
 }
 
+// The airports, runways and stand-alone ILS of a document, in collection
+// order, gathered in one walk.
+struct AirportKinds {
+    // The first airport of each ident, as SelectAirportByICAO finds it.
+    QHash<QString, AirportClass*> airports;
+    std::vector<RunwayClass*> runways;
+    std::vector<ILSClass*> ils;
+};
+
+AirportKinds gatherAirportKinds(const SceneryModelClass& scenery) {
+    AirportKinds kinds;
+    for (SceneryObject& object : scenery.objects) {
+        if (auto* airport = dynamic_cast<AirportClass*>(&object)) {
+            if (!kinds.airports.contains(airport->ICAOIdent()))
+                kinds.airports.insert(airport->ICAOIdent(), airport);
+        } else if (auto* runway = dynamic_cast<RunwayClass*>(&object)) {
+            kinds.runways.push_back(runway);
+        } else if (auto* ils = dynamic_cast<ILSClass*>(&object)) {
+            kinds.ils.push_back(ils);
+        }
+    }
+    return kinds;
+}
+
 // Every object completes itself and repairs its values, in collection order.
 // An object of an airport is completed with its own airport current (a runway
 // takes its airport's ident and magnetic variation for its ILS), not with the
 // airport that happened to be read last; that one is current again afterwards.
-void initializeObjects(SceneryModelClass& scenery, WindowClass& window) {
+void initializeObjects(SceneryModelClass& scenery, WindowClass& window, const AirportKinds& kinds) {
     AirportClass* const current = gCurrentAirport;
-    // The first airport of each ident, as SelectAirportByICAO finds it.
-    QHash<QString, AirportClass*> airports;
-    for (SceneryObject& object : scenery.objects) {
-        auto* airport = dynamic_cast<AirportClass*>(&object);
-        if (airport && !airports.contains(airport->ICAOIdent()))
-            airports.insert(airport->ICAOIdent(), airport);
-    }
     scenery.objects.ForEach([&](SceneryObject& object) {
         guarded([&] {
             const QString ident = object.ICAOIdent();
             AirportClass* own = IsAirportObject(&object) || ident.trimmed().isEmpty()
                                     ? nullptr
-                                    : airports.value(ident);
+                                    : kinds.airports.value(ident);
             if (own && own != gCurrentAirport && scenery.objects.Contains(own))
                 MakeAirportCurrent(*own);
         });
@@ -137,22 +155,21 @@ void initializeObjects(SceneryModelClass& scenery, WindowClass& window) {
 }
 
 // A stand-alone ILS that names an end of a runway of its airport moves into
-// that end (the first such runway) and leaves the collection.
-void bindStandAloneILS(SceneryModelClass& scenery) {
-    scenery.objects.ForEach([&](SceneryObject& object) {
-        auto* ils = dynamic_cast<ILSClass*>(&object);
-        if (!ils)
-            return;
+// that end (the first such runway in collection order) and leaves the
+// collection.
+void bindStandAloneILS(SceneryModelClass& scenery, const AirportKinds& kinds) {
+    for (ILSClass* ils : kinds.ils) {
+        if (!scenery.objects.Contains(ils))
+            continue;
         guarded([&] {
-            for (SceneryObject& candidate : scenery.objects) {
-                auto* runway = dynamic_cast<RunwayClass*>(&candidate);
-                if (runway && runway->AttachILS(*ils)) {
+            for (RunwayClass* runway : kinds.runways) {
+                if (scenery.objects.Contains(runway) && runway->AttachILS(*ils)) {
                     scenery.objects.Remove(ils);
                     return;
                 }
             }
         });
-    });
+    }
 }
 
 } // namespace
@@ -214,8 +231,9 @@ void InitializeScenery(SceneryModelClass& scenery, WindowClass& window) {
         scenery.IncludeMacroCount = 0;
         scenery.IncludeXMLFilename.clear();
     });
-    initializeObjects(scenery, window);
-    bindStandAloneILS(scenery);
+    const AirportKinds kinds = gatherAirportKinds(scenery);
+    initializeObjects(scenery, window, kinds);
+    bindStandAloneILS(scenery, kinds);
     // Roof helipads are bound into their buildings here once helipads and
     // buildings exist as kinds.
     guarded([&] {
