@@ -1230,7 +1230,7 @@ void frmMain::mnuFilePrintMap_Click() {
     MapWindowAccess* map = ActiveMapWindow();
     if (!map)
         return;
-    PrintPicture(Printer(), map->MapPicture());
+    PrintPicture(Printer(), map->MapImage());
 }
 
 // ---------------------------------------------------------------------------

@@ -86,6 +86,14 @@ void checkFrameItem(const char* item, int16_t flag) {
 // ---------------------------------------------------------------------------
 // Window load
 
+const SceneryModelClass& frmScenery::Scenery() const {
+    return *mScenery;
+}
+
+QImage frmScenery::MapImage() const {
+    return picScene ? picScene->Picture() : QImage();
+}
+
 frmScenery::frmScenery(QWidget* parent)
     : QWidget(parent), mScenery(std::make_unique<SceneryModelClass>()) {
     setObjectName(QStringLiteral("frmScenery"));

@@ -2,6 +2,7 @@
 
 #include "core/blank_object.h"
 #include "core/coordinate_types.h"
+#include "editor/map_window_access.h"
 #include "editor/status_panels.h"
 #include "editor/window_class.h"
 
@@ -34,10 +35,14 @@ class SceneryObject;
 //
 // The frame reaches the view commands by name: they are the public slots
 // below (mnuLayer_Click takes the layer number, the others no argument).
-class frmScenery : public QWidget {
+class frmScenery : public QWidget, public MapWindowAccess {
     Q_OBJECT
 public:
     explicit frmScenery(QWidget* parent = nullptr);
+
+    // What the frame's own commands read: the project and the map as shown.
+    const SceneryModelClass& Scenery() const override;
+    QImage MapImage() const override;
     ~frmScenery() override;
 
     // ---- The project, its view and the selection ----

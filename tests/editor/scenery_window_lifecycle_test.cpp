@@ -173,6 +173,16 @@ TEST_F(LifecycleTest, OpenShowsTheProjectAndAddsItToTheRecentFiles) {
     EXPECT_EQ(fileRequests().last().folder, dir.path());
 }
 
+TEST_F(LifecycleTest, FrameCommandsReachTheOpenProjectAndItsMap) {
+    const QString path = fixtureCopy("current.vmk");
+    frmScenery* map = open(path);
+    ASSERT_NE(map, nullptr);
+    MapWindowAccess* access = frame->ActiveMapWindow();
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(&access->Scenery(), map->mScenery.get());
+    EXPECT_FALSE(access->MapImage().isNull());
+}
+
 TEST_F(LifecycleTest, OpenCancelledOrFailedLeavesNoWindowAndNoRecentFile) {
     item("mnuFileOpen")->trigger();
     EXPECT_EQ(frame->HasChildren(), 0);
