@@ -1,6 +1,7 @@
 #include "airport/ils.h"
 
 #include "airport/airport_struct.h"
+#include "airport/ils_dialog.h"
 #include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
@@ -165,8 +166,11 @@ void ILSClass::DrawObject(QPainter&, QPainter*, int32_t, WindowClass&, int16_t, 
                           int16_t) {}
 
 // The ILS editor is not built yet: the edit ends as a cancelled one.
-void ILSClass::EditObject(SceneryModelClass&, WindowClass&) {
-    gCancelFlag = -1;
+void ILSClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
+    RunEditor(*this, [&] {
+        frmILS form(nScenery, nWindow, this);
+        form.exec();
+    });
 }
 
 void ILSClass::MoveObject(double, double, SceneryModelClass&, double, double) {}

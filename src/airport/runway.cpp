@@ -2,6 +2,7 @@
 
 #include "airport/airport_struct.h"
 #include "airport/record_values.h"
+#include "airport/runway_dialog.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
@@ -367,8 +368,14 @@ void RunwayClass::DrawObject(QPainter&, QPainter*, int32_t, WindowClass&, int16_
                              SceneryModelClass&, int16_t) {}
 
 // The runway editor is not built yet: the edit ends as a cancelled one.
-void RunwayClass::EditObject(SceneryModelClass&, WindowClass&) {
-    gCancelFlag = -1;
+void RunwayClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
+    RunEditor(*this, [&] {
+        frmRunway form(nScenery, nWindow, this);
+        form.exec();
+    });
+    // The edited runway derives its VASI places and both ILS again.
+    if (gCancelFlag != -1)
+        InitializeObject(nScenery);
 }
 
 void RunwayClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,

@@ -11,9 +11,8 @@ namespace vmk {
 // initialised, moved, rotated or edited.
 //
 // Not built yet: its map drawing (DrawObject draws nothing, so the outline
-// the hit test uses stays empty and the centre distance decides), its editor
-// (EditObject ends as a cancelled edit) and its XML, marker beacons included
-// (CreateXML gives the empty text).
+// the hit test uses stays empty and the centre distance decides) and its XML,
+// marker beacons included (CreateXML gives the empty text).
 class RunwayClass final : public SceneryObject {
 public:
     // The runway's own record.
