@@ -682,8 +682,9 @@ void frmRunway::SetVasiDefaults(int i) {
     v.txtVASISide->setText(FormatNumber(widthInMeters() / 2 * 1.2, QStringLiteral("#0")));
     v.txtVASISpace->setText(QStringLiteral("20"));
     v.txtVasiAngle->setText(QStringLiteral("3.0"));
+    // The defaults are in metres: the distances take the list's own word.
     for (QComboBox* units : {v.cmbVASIDist, v.cmbVASISide, v.cmbVASISpace})
-        units->setCurrentIndex(0);
+        ShowChoice(units, 0, units->itemText(0));
 }
 
 // Leaving the length or width box puts the VASI defaults in again only when
