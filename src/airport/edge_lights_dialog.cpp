@@ -8,7 +8,6 @@
 #include "core/twips.h"
 #include "editor/window_class.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>

@@ -44,7 +44,10 @@ AirportDistanceClass frmRunway::lengthFrom(const QLineEdit* box, const QComboBox
 }
 
 void frmRunway::FormToStruct(RunwayStruct& record) {
-    record.ICAOIdent = gAirportStruct.ICAOIdent;
+    // A runway stays with its own airport; only one without an airport joins
+    // the current one (editing a runway of another airport must not move it).
+    if (record.ICAOIdent.trimmed().isEmpty())
+        record.ICAOIdent = gAirportStruct.ICAOIdent;
     record.Length = lengthFrom(TextLongueur, ComboLongueur, record.Length);
     record.Width = lengthFrom(TextLargeur, ComboLargeur, record.Width);
     record.Elevation.Number = static_cast<float>(NumberFrom(TextAltitude));

@@ -2,13 +2,18 @@
 #include "airport/airport_dialog.h"
 #include "airport/editor_test_support.h"
 #include "airport/runway.h"
+#include "core/desktop.h"
 #include "core/numbers.h"
 #include "core/utm.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QtEndian>
 
 namespace vmk::test {
 
@@ -65,6 +70,40 @@ TEST_F(AirportDialogTest, FillsEveryControlFromTheRecord) {
     EXPECT_TRUE(d->chkDeleteRunways->isChecked());
     EXPECT_TRUE(d->chkDeleteApronLights->isChecked());
     EXPECT_FALSE(d->chkDeleteAprons->isChecked());
+}
+
+// No elevation and no tower show empty boxes; OK keeps them as they were
+// (a tower altitude of 0 is no tower), and a typed tower altitude is in the
+// unit the list shows.
+TEST_F(AirportDialogTest, ZeroElevationAndNoTowerShowEmptyBoxes) {
+    sample.altitude = {0, "FT", "MSL"};
+    sample.TowerAltitude = {0, "M", "MSL"};
+    gAirportStruct = sample;
+    auto d = open();
+    EXPECT_TRUE(d->TxtSceneAltitude->text().isEmpty());
+    EXPECT_EQ(d->ComboSceneAltitude->currentIndex(), -1);
+    EXPECT_TRUE(d->TxtTowerAltitude->text().isEmpty());
+    EXPECT_TRUE(d->txtTowerLatitude->text().isEmpty());
+    EXPECT_EQ(d->ComboAltitude->currentIndex(), -1);
+    Click(d->Command3);
+    ExpectSameAirport(gAirportStruct, sample);
+
+    gAirportStruct = sample;
+    auto again = open();
+    TypeInto(again->TxtTowerAltitude, "30");
+    again->ComboAltitude->setCurrentIndex(1);
+    Click(again->Command3);
+    EXPECT_EQ(gAirportStruct.TowerAltitude.Number, 30);
+    EXPECT_EQ(gAirportStruct.TowerAltitude.unit, "FT");
+}
+
+// An airport below sea level shows its elevation.
+TEST_F(AirportDialogTest, NegativeElevationIsShown) {
+    sample.altitude = {-7, "M", "MSL"};
+    gAirportStruct = sample;
+    auto d = open();
+    EXPECT_EQ(d->TxtSceneAltitude->text(), "-7");
+    EXPECT_EQ(d->ComboSceneAltitude->currentText(), "Meters");
 }
 
 TEST_F(AirportDialogTest, OkWithoutEditsLeavesTheRecordUnchanged) {
@@ -287,6 +326,55 @@ TEST_F(AirportDialogTest, TowerPositionComesFromThePositioner) {
     Click(d->Command3);
     EXPECT_EQ(gAirportStruct.TowerLatitude.DecimalDegrees, 47.47);
     EXPECT_EQ(gAirportStruct.TowerLongitude.DecimalDegrees, 8.56);
+}
+
+// A simulator folder whose declination table gives -1.000 at 47 N 9 E,
+// the whole degrees of the sample airport.
+class AirportMagVarTest : public AirportDialogTest {
+protected:
+    void SetUp() override {
+        AirportDialogTest::SetUp();
+        saved = gDesktop.ActiveConfig();
+        gDesktop.ActiveConfig().FSDirectory = dir.path();
+        gDesktop.ActiveConfig().fsVersion = 7;
+        const qint64 header = 136;
+        const qint64 column = 181 * 2;
+        QByteArray table(header + 360 * column, '\0');
+        // East is negative in the program: 182 x 360 / 65536 is 0.99976.
+        qToLittleEndian<qint16>(182, table.data() + header + 9 * column + (47 + 90) * 2);
+        const QString folder = dir.filePath("scenery/Base/Scenery");
+        QDir().mkpath(folder);
+        QFile file(folder + "/magdec.bgl");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(table);
+    }
+    void TearDown() override {
+        gDesktop.ActiveConfig() = saved;
+        AirportDialogTest::TearDown();
+    }
+    QTemporaryDir dir;
+    ConfigurationClass saved;
+};
+
+TEST_F(AirportMagVarTest, OkOffersTheSimulatorsVariationWhenTheyDifferByMoreThanATenth) {
+    const std::pair<const char*, int> cases[] = {{"-1,05", 0}, {"-1,2", 1}, {"-0,8", 1}};
+    for (const auto& [typed, questions] : cases) {
+        gAirportStruct = sample;
+        testPrompts().clear();
+        auto d = open();
+        EXPECT_EQ(d->lblFSMagDec->text(),
+                  "Magnetic Declination in FS is: -1.000 (East is Negative)");
+        TypeInto(d->TextSceneCormag, typed);
+        Click(d->Command3);
+        ASSERT_EQ(testPrompts().boxCount(), questions) << typed;
+        if (questions) {
+            EXPECT_EQ(testPrompts().lastBox().title, BoxTitle(" Warning Message"));
+            EXPECT_TRUE(testPrompts().lastBox().text.endsWith("\r\nMake these values the same?"));
+            EXPECT_EQ(gAirportStruct.MagVar, -1); // answered Yes
+        } else {
+            EXPECT_EQ(gAirportStruct.MagVar, -1.05);
+        }
+    }
 }
 
 class AirportMoveTest : public AirportDialogTest {

@@ -177,6 +177,7 @@ protected:
             return true;
         });
         SetCodeWindowHook([this](const QString& text) { codeWindowTexts.append(text); });
+        SetHelpHook([this](int32_t context) { helpContexts.push_back(context); });
         SetMoveAirportObjectsHook(
             [this](SceneryModelClass&, const QString& ident, double dx, double dy) {
                 moves.push_back({ident, dx, dy});
@@ -185,6 +186,7 @@ protected:
     void TearDown() override {
         SetPositionerHook({});
         SetCodeWindowHook({});
+        SetHelpHook({});
         SetMoveAirportObjectsHook({});
         SetColorChooser({});
         gAirportStruct = mSavedAirport;
@@ -214,6 +216,7 @@ protected:
     std::deque<CoordinateClass> positionerAnswers;
     std::vector<int16_t> positionerModes;
     QStringList codeWindowTexts;
+    std::vector<int32_t> helpContexts;
     std::vector<Move> moves;
 
 private:

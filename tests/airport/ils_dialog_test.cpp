@@ -50,6 +50,14 @@ TEST_F(ILSDialogTest, FillsTheControlsFromTheRecord) {
     EXPECT_EQ(d->lblFSMagDec->text(), "Magnetic Declination in FS is: not available");
 }
 
+TEST_F(ILSDialogTest, HelpButtonAndF1OpenTheILSTopic) {
+    auto d = open();
+    Click(d->Command2);
+    QTest::keyClick(d.get(), Qt::Key_F1);
+    EXPECT_EQ(helpContexts, (std::vector<int32_t>{742, 742}));
+    EXPECT_TRUE(d->isVisible());
+}
+
 TEST_F(ILSDialogTest, FrenchKeepsTheDesignCaptions) {
     gDesktop.language = 1;
     auto d = open();

@@ -102,6 +102,24 @@ TEST_F(RunwayDialogTest, FillsEveryTabFromTheRecord) {
               CoordsText(sample.PrimaryILS.record().LocX, sample.PrimaryILS.record().LocY));
 }
 
+TEST_F(RunwayDialogTest, HelpButtonAndF1OpenTheRunwayTopic) {
+    auto d = open();
+    Click(d->Command2);
+    QTest::keyClick(d.get(), Qt::Key_F1);
+    EXPECT_EQ(helpContexts, (std::vector<int32_t>{740, 740}));
+}
+
+TEST_F(RunwayDialogTest, DesignatorLettersShowTheirWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"W", "WATER"}, {"C", "CENTER"}, {"R", "RIGHT"}, {"NONE", "NONE"}};
+    for (const auto& [letter, word] : cases) {
+        sample.PrimaryDesignator = letter;
+        gRunwayStruct = sample;
+        auto d = open();
+        EXPECT_EQ(d->ComboId2->currentText(), word) << letter;
+    }
+}
+
 TEST_F(RunwayDialogTest, OkWithoutEditsLeavesTheRecordUnchangedInEitherLanguage) {
     for (const int16_t language : {int16_t{0}, int16_t{1}}) {
         gDesktop.language = language;
@@ -491,6 +509,18 @@ TEST_F(RunwayDialogTest, ILSTabsStoreActiveMarkersAndElevation) {
     EXPECT_EQ(p.LocElevation.Number, 1500);
     EXPECT_EQ(p.LocElevation.unit, "FT");
     EXPECT_EQ(p.LocElevation.ref, "MSL");
+}
+
+// Editing a runway of another airport leaves it with that airport; one
+// without an airport joins the current one.
+TEST_F(RunwayDialogTest, RunwayKeepsItsOwnAirport) {
+    for (const QString& ident : {QStringLiteral("LSGG"), QString()}) {
+        sample.ICAOIdent = ident;
+        gRunwayStruct = sample;
+        auto d = open();
+        Click(d->Command3);
+        EXPECT_EQ(gRunwayStruct.ICAOIdent, ident.isEmpty() ? QStringLiteral("LSZH") : ident);
+    }
 }
 
 TEST_F(RunwayDialogTest, FillColourOfTheBackgroundIsNone) {
