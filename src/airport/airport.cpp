@@ -2,6 +2,7 @@
 
 #include "airport/airport_drawing.h"
 #include "airport/airport_xml.h"
+#include "airport/airport_dialog.h"
 #include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
@@ -9,6 +10,7 @@
 #include "core/numbers.h"
 #include "core/object_tree_node.h"
 #include "core/scenery_model.h"
+#include "core/simulator_environment.h"
 #include "core/utm.h"
 #include "editor/window_class.h"
 
@@ -178,6 +180,12 @@ QString altitudeValues(const AltitudeClass& altitude) {
 
 } // namespace
 
+QString AirportMagDecText() {
+    return FSMagDecText(GetMagDec(CInt(gAirportStruct.latitude.DecimalDegrees),
+                                  CInt(gAirportStruct.longitude.DecimalDegrees)),
+                        QStringLiteral("#.000"));
+}
+
 AirportClass::~AirportClass() {
     if (gCurrentAirport == this)
         gCurrentAirport = nullptr;
@@ -229,9 +237,40 @@ void AirportClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nW
     DrawAirportEdgeLights(mStruct, pic, nWindow);
 }
 
-// The airport editor is not built yet: the edit ends as a cancelled one.
-void AirportClass::EditObject(SceneryModelClass&, WindowClass&) {
-    gCancelFlag = -1;
+void AirportClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
+    // The frequency and services dialogs and the XML preview change the edit
+    // record while the editor is open; a cancelled edit leaves none of it.
+    const AirportStruct before = gAirportStruct;
+    const QString oldIdent = mStruct.ICAOIdent;
+    RunEditor(*this, [&] {
+        frmAirportData form(nScenery, nWindow, this);
+        form.exec();
+    });
+    if (gCancelFlag == -1) {
+        gAirportStruct = before;
+        return;
+    }
+    UpdateCoordsFromLatLon(nScenery);
+    carryIdentChange(nScenery, oldIdent);
+}
+
+void AirportClass::carryIdentChange(SceneryModelClass& nScenery, const QString& oldIdent) {
+    const QString newIdent = mStruct.ICAOIdent;
+    QList<SceneryObject*> reached = mStruct.AirportObjects.FiledIn(nScenery.objects);
+    // Objects belong to the airport by their ident, whether listed or not;
+    // another airport of the same ident keeps its own.
+    if (newIdent != oldIdent && !oldIdent.trimmed().isEmpty())
+        for (SceneryObject& object : nScenery.objects)
+            if (&object != this && object.otype() != otype() && object.ICAOIdent() == oldIdent &&
+                !reached.contains(&object))
+                reached.append(&object);
+    for (SceneryObject* object : reached) {
+        if (object == this || object->ICAOIdent() == newIdent)
+            continue;
+        object->setICAOIdent(newIdent);
+        // Keys of runways and taxiway objects hold the ident.
+        nScenery.objects.Rekey(*object);
+    }
 }
 
 // An airport moves only through its editor.

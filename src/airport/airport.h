@@ -10,8 +10,7 @@ namespace vmk {
 // tower, taxiway names, edge lights). Objects belong to it by exact equality
 // of their ICAO ident. On the map it is never picked.
 //
-// On the map it draws only its edge lights. Not built yet: its editor
-// (EditObject ends as a cancelled edit).
+// On the map it draws only its edge lights.
 class AirportClass final : public SceneryObject {
 public:
     AirportClass() = default;
@@ -30,6 +29,11 @@ public:
     double DistanceFromPoint(double cMapX, double cMapY, double x, double y, double Zoom) override;
     void DrawObject(QPainter& pic, QPainter* picTemp, int32_t mObjColor, WindowClass& nWindow,
                     int16_t nSelected, SceneryModelClass& nScenery, int16_t penmode) override;
+    // The airport editor on the airport's record. After OK the airport takes
+    // the record back and its objects follow a new ICAO ident: every object
+    // of the document with the old ident (other airports aside) and every
+    // object of its list takes the new one and is filed under its new key.
+    // After Cancel the airport and gAirportStruct are as they were.
     void EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
                     double incrY) override;
@@ -80,6 +84,8 @@ public:
     void setPosY(double value) override;
 
 private:
+    void carryIdentChange(SceneryModelClass& nScenery, const QString& oldIdent);
+
     AirportStruct mStruct;
     int32_t mIndex = 0;
 };
@@ -93,5 +99,10 @@ extern AirportClass* gCurrentAirport;
 // document's objects, frequencies, services, taxiway names and edge lights,
 // and no airport object is current any more.
 void ResetCurrentAirport();
+
+// "Magnetic Declination in FS is: " + the simulator's declination at the
+// current airport's position (whole degrees) + " (East is Negative)", or the
+// words "not available" in place of the value.
+QString AirportMagDecText();
 
 } // namespace vmk

@@ -3,6 +3,7 @@
 #include "airport/airport_struct.h"
 #include "airport/ils_drawing.h"
 #include "airport/ils_xml.h"
+#include "airport/ils_dialog.h"
 #include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
@@ -173,9 +174,11 @@ void ILSClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWindo
     DrawILSFigure(mStruct, pic, nWindow, nSelected);
 }
 
-// The ILS editor is not built yet: the edit ends as a cancelled one.
-void ILSClass::EditObject(SceneryModelClass&, WindowClass&) {
-    gCancelFlag = -1;
+void ILSClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
+    RunEditor(*this, [&] {
+        frmILS form(nScenery, nWindow, this);
+        form.exec();
+    });
 }
 
 void ILSClass::MoveObject(double, double, SceneryModelClass&, double, double) {}

@@ -4,6 +4,7 @@
 #include "airport/record_values.h"
 #include "airport/runway_drawing.h"
 #include "airport/runway_xml.h"
+#include "airport/runway_dialog.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
@@ -378,9 +379,14 @@ void RunwayClass::DrawObject(QPainter& pic, QPainter* picTemp, int32_t, WindowCl
             ils->DrawObject(pic, picTemp, colour, nWindow, nSelected, nScenery, penmode);
 }
 
-// The runway editor is not built yet: the edit ends as a cancelled one.
-void RunwayClass::EditObject(SceneryModelClass&, WindowClass&) {
-    gCancelFlag = -1;
+void RunwayClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
+    RunEditor(*this, [&] {
+        frmRunway form(nScenery, nWindow, this);
+        form.exec();
+    });
+    // The edited runway derives its VASI places and both ILS again.
+    if (gCancelFlag != -1)
+        InitializeObject(nScenery);
 }
 
 void RunwayClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,

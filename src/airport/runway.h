@@ -11,8 +11,7 @@ namespace vmk {
 // initialised, moved, rotated or edited.
 //
 // The hit test reads the outline of the runway's last drawing; until it has
-// been drawn the distance to its centre decides. Not built yet: its editor
-// (EditObject ends as a cancelled edit).
+// been drawn the distance to its centre decides.
 class RunwayClass final : public SceneryObject {
 public:
     // The runway's own record.

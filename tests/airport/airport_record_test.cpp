@@ -435,14 +435,6 @@ TEST_F(AirportObject, DeleteAnsweredNoKeepsTheCounter) {
     EXPECT_EQ(model->nAirport, 1);
 }
 
-TEST_F(AirportObject, EditorNotBuiltYetAnswersAsCancelled) {
-    AirportClass airport;
-    WindowClass window;
-    gCancelFlag = 0;
-    airport.EditObject(*model, window);
-    EXPECT_EQ(gCancelFlag, -1);
-}
-
 TEST_F(AirportObject, TreeNodeText) {
     QTreeWidget tree;
     AirportClass airport;

@@ -282,12 +282,4 @@ TEST_F(IlsObject, IdentTreeAndDelete) {
     EXPECT_EQ(testPrompts().lastBox().text, "Delete Object: ILS IZH Zurich");
 }
 
-TEST_F(IlsObject, EditorNotBuiltYetAnswersAsCancelled) {
-    ILSClass ils;
-    WindowClass window;
-    gCancelFlag = 0;
-    ils.EditObject(*model, window);
-    EXPECT_EQ(gCancelFlag, -1);
-}
-
 } // namespace vmk::test

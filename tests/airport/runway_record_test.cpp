@@ -700,14 +700,6 @@ TEST_F(RunwayObject, IdentTreeAndDelete) {
     EXPECT_EQ(model->nILS, 2);
 }
 
-TEST_F(RunwayObject, EditorNotBuiltYetAnswersAsCancelled) {
-    RunwayClass runway;
-    WindowClass window;
-    gCancelFlag = 0;
-    runway.EditObject(*model, window);
-    EXPECT_EQ(gCancelFlag, -1);
-}
-
 TEST_F(RunwayObject, RecordCopiesCarryTheirOwnIls) {
     RunwayClass runway;
     runway.record().PrimaryILS.record().Frequency = 110.1;

@@ -1,0 +1,140 @@
+#include "airport/edge_lights_dialog.h"
+
+#include "airport/airport_struct.h"
+#include "airport/dialog_controls.h"
+#include "core/globals.h"
+#include "core/lat_lon.h"
+#include "core/numbers.h"
+#include "core/twips.h"
+#include "editor/window_class.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace vmk {
+
+int16_t gEdgeLightMode = 0;
+
+namespace {
+
+const QString kMapPattern = QStringLiteral("#0.0000");
+
+QString dmText(LatLonClass value, const char* kind) {
+    if (value.DM.isEmpty())
+        NormalizeLatLon(value, QLatin1String(kind));
+    return value.DM;
+}
+
+} // namespace
+
+dlgEdgeLights::dlgEdgeLights(WindowClass& window, QWidget* owner, QWidget* parent)
+    : EditorDialog(QStringLiteral("EdgeLightForm"), 0, true, parent), mWindow(&window),
+      frmOwner(owner) {
+    setObjectName(QStringLiteral("dlgEdgeLights"));
+    setWindowTitle(QStringLiteral("Edge Lights Edit Dialog"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    buildControls();
+    resize(TwipsToPixels(9000, this), TwipsToPixels(4500, this));
+    Form_Load();
+}
+
+void dlgEdgeLights::buildControls() {
+    lblAirport = NewLabel(this, QStringLiteral("lblAirport"));
+    lvwEdgeLights =
+        NewReportList(this, QStringLiteral("lvwEdgeLights"),
+                      {QStringLiteral("Num"), QStringLiteral("Map X"), QStringLiteral("Map Y"),
+                       QStringLiteral("Latitude"), QStringLiteral("Longitude")},
+                      {600});
+    cmdOK = NewButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdAddEdgeLight =
+        NewButton(this, QStringLiteral("cmdAddEdgeLight"), QStringLiteral("Add Edge Light"));
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { Cancel(); });
+    connect(cmdAddEdgeLight, &QPushButton::clicked, this, [this] { cmdAddEdgeLight_Click(); });
+    connect(lvwEdgeLights, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { lvwEdgeLights_DblClick(item); });
+}
+
+void dlgEdgeLights::Form_Load() {
+    lblAirport->setText(QStringLiteral("Airport: ") + gAirportStruct.ICAOIdent);
+    lvwEdgeLights->clear();
+    int n = 0;
+    for (const EdgeLightClass& light : gAirportStruct.EdgeLights) {
+        auto* row = new QTreeWidgetItem(lvwEdgeLights);
+        row->setText(0, QString::number(++n));
+        row->setText(1, FormatNumber(light.posX, kMapPattern));
+        row->setText(2, FormatNumber(light.posY, kMapPattern));
+        row->setText(3, dmText(light.latitude, "LAT"));
+        row->setText(4, dmText(light.longitude, "LON"));
+        row->setData(0, Qt::UserRole, n);
+    }
+}
+
+void dlgEdgeLights::resizeEvent(QResizeEvent* event) {
+    EditorDialog::resizeEvent(event);
+    const int gap = TwipsToPixels(100, this);
+    const int inner = width();
+    const int buttonWidth = cmdOK->sizeHint().width() + gap;
+    const int buttonLeft = inner - buttonWidth - gap;
+    const int labelHeight = lblAirport->sizeHint().height();
+    lblAirport->setGeometry(0, 0, inner, labelHeight);
+    const int top = labelHeight + gap / 2;
+    int y = top;
+    for (QPushButton* button : {cmdOK, cmdCancel, cmdAddEdgeLight}) {
+        button->setGeometry(buttonLeft, y, buttonWidth, button->sizeHint().height());
+        y += button->sizeHint().height() + gap / 2;
+    }
+    const int listWidth = std::max(0, buttonLeft - gap);
+    lvwEdgeLights->setGeometry(0, top, listWidth,
+                               std::max(0, height() - TwipsToPixels(50, this) - top));
+    lvwEdgeLights->setColumnWidth(1, listWidth / 6);
+    lvwEdgeLights->setColumnWidth(2, listWidth / 6);
+    lvwEdgeLights->setColumnWidth(3, listWidth / 4);
+    lvwEdgeLights->setColumnWidth(4, listWidth / 4);
+}
+
+void dlgEdgeLights::lvwEdgeLights_DblClick(QTreeWidgetItem* item) {
+    const int n = item ? item->data(0, Qt::UserRole).toInt() : 0;
+    if (n < 1 || n > gAirportStruct.EdgeLights.size())
+        return;
+    const EdgeLightClass& light = gAirportStruct.EdgeLights.at(n - 1);
+    if (mWindow->ZoomMPerPixel != 0) {
+        mWindow->xloc = CLng(mWindow->OriginX - light.posX / mWindow->ZoomMPerPixel);
+        mWindow->yloc = CLng(mWindow->OriginY + light.posY / mWindow->ZoomMPerPixel);
+    }
+    done(QDialog::Accepted);
+    gRedrawFlag = -1;
+    gOKFlag = -1;
+}
+
+void dlgEdgeLights::cmdOK_Click() {
+    gCancelFlag = 0;
+    gOKFlag = -1;
+    done(QDialog::Accepted);
+    gRedrawFlag = -1;
+}
+
+void dlgEdgeLights::Cancel() {
+    gCancelFlag = -1;
+    gOKFlag = 0;
+    gRedrawFlag = -1;
+    done(QDialog::Rejected);
+    gEdgeLightMode = 0;
+    if (frmOwner)
+        frmOwner->unsetCursor();
+}
+
+void dlgEdgeLights::cmdAddEdgeLight_Click() {
+    gEdgeLightMode = -1;
+    // Nothing of the dialog is to be taken: the lights come from the map clicks.
+    gOKFlag = 0;
+    if (frmOwner)
+        frmOwner->setCursor(Qt::CrossCursor);
+    done(QDialog::Rejected);
+}
+
+} // namespace vmk

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/coordinate_types.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace vmk {
+
+class SceneryModelClass;
+class WindowClass;
+
+// The airport editors reach four facilities of other parts of the program
+// through these hooks: the positioner (frmPosition), the code window that
+// previews generated XML or SCASM text (frmXMLCode), the help viewer, and the
+// move of an airport's objects. The program installs them once at start-up;
+// without one installed the editor's button does nothing (the positioner
+// counts as cancelled).
+
+// Opens the positioner modally on coordinate: positionMode 1 when the caller
+// filled CoordX/CoordY, 2 when it filled lat/lon; refUTM is shown as the
+// reference. True on OK, coordinate then complete (X/Y, lat/lon, and UTM in
+// UTM mode); false on Cancel, coordinate to be ignored.
+using PositionerHook =
+    std::function<bool(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
+                       int16_t positionMode, CoordinateClass& coordinate)>;
+void SetPositionerHook(PositionerHook hook);
+bool ShowPositioner(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
+                    int16_t positionMode, CoordinateClass& coordinate);
+
+// Shows generated source text modally in the code window.
+using CodeWindowHook = std::function<void(const QString& text)>;
+void SetCodeWindowHook(CodeWindowHook hook);
+void ShowCodeWindow(const QString& text);
+
+// Opens the help file of the current language at a context number.
+using HelpHook = std::function<void(int32_t context)>;
+void SetHelpHook(HelpHook hook);
+void ShowHelpContext(int32_t context);
+
+// Moves every object of the airport with that ident by the offset in map
+// metres: the core's MoveAirportObjects unless a test installed its own.
+using MoveAirportObjectsHook = std::function<void(SceneryModelClass& scenery, const QString& ident,
+                                                  double offsetX, double offsetY)>;
+void SetMoveAirportObjectsHook(MoveAirportObjectsHook hook);
+void MoveAirportObjectsBy(SceneryModelClass& scenery, const QString& ident, double offsetX,
+                          double offsetY);
+
+} // namespace vmk

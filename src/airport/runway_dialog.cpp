@@ -1,0 +1,824 @@
+#include "airport/runway_dialog.h"
+
+#include "airport/airport_struct.h"
+#include "airport/editor_hooks.h"
+#include "core/coordinates.h"
+#include "core/globals.h"
+#include "core/numbers.h"
+#include "core/runway_ils.h"
+#include "core/scenery_model.h"
+#include "core/scenery_object.h"
+#include "core/shared_routines.h"
+#include "core/units.h"
+#include "editor/menu_languages.h"
+#include "editor/window_class.h"
+#include "platform/user_prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace vmk {
+
+namespace {
+
+constexpr int32_t kHelpContext = 740;
+
+const QStringList& surfaces() {
+    static const QStringList words{
+        QStringLiteral("ASPHALT"),    QStringLiteral("BITUMINOUS"), QStringLiteral("BRICK"),
+        QStringLiteral("CLAY"),       QStringLiteral("CEMENT"),     QStringLiteral("CONCRETE"),
+        QStringLiteral("CORAL"),      QStringLiteral("DIRT"),       QStringLiteral("GRASS"),
+        QStringLiteral("GRAVEL"),     QStringLiteral("ICE"),        QStringLiteral("MACADAM"),
+        QStringLiteral("OILTREATED"), QStringLiteral("PLANKS"),     QStringLiteral("SAND"),
+        QStringLiteral("SHALE"),      QStringLiteral("SNOW"),       QStringLiteral("STEELMATS"),
+        QStringLiteral("TARMAC"),     QStringLiteral("UNKNOWN"),    QStringLiteral("WATER")};
+    return words;
+}
+
+const QStringList& approachSystems() {
+    static const QStringList words{
+        QStringLiteral("NONE"),    QStringLiteral("ODALS"),    QStringLiteral("MALSR"),
+        QStringLiteral("MALSF"),   QStringLiteral("SSALF"),    QStringLiteral("SSALR"),
+        QStringLiteral("ALSF1"),   QStringLiteral("ALSF2"),    QStringLiteral("RAIL"),
+        QStringLiteral("CALVERT"), QStringLiteral("CALVERT2"), QStringLiteral("SALS")};
+    return words;
+}
+
+const QStringList kLights{QStringLiteral("NONE"), QStringLiteral("LOW"), QStringLiteral("MEDIUM"),
+                          QStringLiteral("HIGH")};
+const QStringList kLengthCodes{QStringLiteral("M"), QStringLiteral("FT")};
+
+QStringList layerItems() {
+    QStringList items;
+    for (int i = 1; i <= 10; ++i)
+        items.append(QString::number(i));
+    return items;
+}
+
+// Label and box (and list) in one row of a grid.
+void addRow(QGridLayout* grid, int row, QWidget* label, QWidget* box, QWidget* list = nullptr) {
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+    if (list)
+        grid->addWidget(list, row, 2);
+}
+
+QLabel* plainLabel(QWidget* parent, const QString& caption) {
+    return new QLabel(caption, parent);
+}
+
+} // namespace
+
+const QStringList& frmRunway::VasiTypes() {
+    static const QStringList types{
+        QStringLiteral("PAPI2"),    QStringLiteral("PAPI4"),  QStringLiteral("PVASI"),
+        QStringLiteral("TRICOLOR"), QStringLiteral("TVASI"),  QStringLiteral("VASI21"),
+        QStringLiteral("VASI22"),   QStringLiteral("VASI23"), QStringLiteral("VASI31"),
+        QStringLiteral("VASI32"),   QStringLiteral("VASI33"), QStringLiteral("BALL"),
+        QStringLiteral("APAP"),     QStringLiteral("PANELS")};
+    return types;
+}
+
+frmRunway::frmRunway(SceneryModelClass& scenery, WindowClass& window, SceneryObject* object,
+                     QWidget* parent)
+    : EditorDialog(QStringLiteral("RunwayForm"), kHelpContext, false, parent), mScenery(&scenery),
+      mWindow(&window), mObject(object) {
+    setObjectName(QStringLiteral("frmRunway"));
+    buildControls();
+    connectHandlers();
+    Form_Load();
+    SelectAllTextOnFocus(this);
+}
+
+QStringList frmRunway::lengthUnitWords() const {
+    if (DialogsUseFrench())
+        return {QStringLiteral("Mètres"), QStringLiteral("Pieds")};
+    return {QStringLiteral("Meters"), QStringLiteral("Feet")};
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void frmRunway::buildControls() {
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(buildRunwayTab(), QStringLiteral("Runway"));
+    SSTab1->addTab(buildLightsTab(), QStringLiteral("&Lights && Threshold"));
+    SSTab1->addTab(buildILSTab(0), QStringLiteral("ILS Rwy 09"));
+    SSTab1->addTab(buildILSTab(1), QStringLiteral("ILS Rwy 27"));
+    SSTab1->addTab(buildVasiTab(), QStringLiteral("VASI && PAPI"));
+
+    auto* Frame2 = NewFrame(this, QStringLiteral("Frame2"), QStringLiteral("Display Options"));
+    optVisible[0] = NewOption(Frame2, ArrayName("optVisible", 0), QStringLiteral("Active"));
+    optVisible[1] = NewOption(Frame2, ArrayName("optVisible", 1), QStringLiteral("Hidden"));
+    lstDisplayLayer = NewList(Frame2, QStringLiteral("lstDisplayLayer"), layerItems());
+    txtDisplayColor = NewBox(Frame2, QStringLiteral("txtDisplayColor"));
+    txtFillColor = NewBox(Frame2, QStringLiteral("txtFillColor"));
+    auto* display = new QGridLayout(Frame2);
+    display->addWidget(optVisible[0], 0, 0);
+    display->addWidget(optVisible[1], 0, 1);
+    addRow(display, 1, plainLabel(Frame2, QStringLiteral("Layer:")), lstDisplayLayer);
+    addRow(display, 2, plainLabel(Frame2, QStringLiteral("Display Color")), txtDisplayColor);
+    addRow(display, 3, plainLabel(Frame2, QStringLiteral("Fill Color")), txtFillColor);
+    display->addWidget(plainLabel(Frame2, QStringLiteral("Double-Click on color to Edit")), 4, 0, 1,
+                       2);
+    textcomment = NewBox(this, QStringLiteral("textcomment"));
+    lblAirport = NewLabel(this, QStringLiteral("lblAirport"));
+    cmdXML = NewButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
+    Command1 = NewButton(this, QStringLiteral("Command1"), QStringLiteral("&Cancel"));
+    Command2 = NewButton(this, QStringLiteral("Command2"), QStringLiteral("&Help"));
+    Command3 = NewButton(this, QStringLiteral("Command3"), QStringLiteral("&Ok"));
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(lblAirport);
+    side->addWidget(Frame2);
+    side->addWidget(plainLabel(this, QStringLiteral("Comment:")));
+    side->addWidget(textcomment);
+    side->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(SSTab1, 1);
+    columns->addLayout(side);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdXML);
+    buttons->addStretch();
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+}
+
+QWidget* frmRunway::buildRunwayTab() {
+    auto* tab = new QWidget;
+    const QStringList units = lengthUnitWords();
+    LabelLongueur = NewLabel(tab, QStringLiteral("LabelLongueur"), QStringLiteral("&Length :"));
+    TextLongueur = NewBox(tab, QStringLiteral("TextLongueur"));
+    ComboLongueur = NewList(tab, QStringLiteral("ComboLongueur"), units);
+    LabelLargeur = NewLabel(tab, QStringLiteral("LabelLargeur"), QStringLiteral("&Width :"));
+    TextLargeur = NewBox(tab, QStringLiteral("TextLargeur"));
+    ComboLargeur = NewList(tab, QStringLiteral("ComboLargeur"), units);
+    LabelOrientation =
+        NewLabel(tab, QStringLiteral("LabelOrientation"), QStringLiteral("&Orientation :"));
+    textorientation = NewBox(tab, QStringLiteral("textorientation"));
+    LabelId = NewLabel(tab, QStringLiteral("LabelId"), QStringLiteral("&ID :"));
+    TextId1 = NewBox(tab, QStringLiteral("TextId1"));
+    ComboId2 = NewList(tab, QStringLiteral("ComboId2"),
+                       {QStringLiteral("NONE"), QStringLiteral("RIGHT"), QStringLiteral("LEFT"),
+                        QStringLiteral("CENTER"), QStringLiteral("WATER")});
+    txtLatitude = NewBox(tab, QStringLiteral("txtLatitude"));
+    txtLongitude = NewBox(tab, QStringLiteral("txtLongitude"));
+    txtLatitude->setReadOnly(true);
+    txtLongitude->setReadOnly(true);
+    cmdPosition = NewButton(tab, QStringLiteral("cmdPosition"), QStringLiteral("Position"));
+
+    auto* fraAltitude = NewFrame(tab, QStringLiteral("fraAltitude"), QStringLiteral("Altitude"));
+    TextAltitude = NewBox(fraAltitude, QStringLiteral("TextAltitude"));
+    ComboAltitude = NewList(fraAltitude, QStringLiteral("ComboAltitude"), units);
+    optMSL = NewOption(fraAltitude, QStringLiteral("optMSL"), QStringLiteral("Mean Sea Level"));
+    optAGL =
+        NewOption(fraAltitude, QStringLiteral("optAGL"), QStringLiteral("Above Ground Level "));
+    auto* altitude = new QGridLayout(fraAltitude);
+    altitude->addWidget(TextAltitude, 0, 0);
+    altitude->addWidget(ComboAltitude, 0, 1);
+    altitude->addWidget(optMSL, 1, 0);
+    altitude->addWidget(optAGL, 1, 1);
+
+    lstSurface = NewList(tab, QStringLiteral("lstSurface"), surfaces());
+    LabelType2 = NewLabel(tab, QStringLiteral("LabelType2"), QStringLiteral("Center Lights:"));
+    cmbCenter = NewList(tab, QStringLiteral("cmbCenter"), kLights);
+    cmbEdge = NewList(tab, QStringLiteral("cmbEdge"), kLights);
+    txtPatternAlt = NewBox(tab, QStringLiteral("txtPatternAlt"));
+    cmbPattern = NewList(tab, QStringLiteral("cmbPattern"), kLengthCodes);
+
+    std::array<QGroupBox*, 2> patterns{};
+    for (int e = 0; e < 2; ++e) {
+        patterns[e] = NewFrame(tab, ArrayName("Frame1", e),
+                               e == 0 ? QStringLiteral("Primary Runway Pattern")
+                                      : QStringLiteral("Secondary Runway Pattern"));
+        auto& options = e == 0 ? optPrimaryPattern : optSecondaryPattern;
+        const char* name = e == 0 ? "optPrimaryPattern" : "optSecondaryPattern";
+        options[0] = NewOption(patterns[e], ArrayName(name, 0), QStringLiteral("Right Hand"));
+        options[1] = NewOption(patterns[e], ArrayName(name, 1), QStringLiteral("Left Hand"));
+        chkPatternTO[e] =
+            NewCheck(patterns[e], ArrayName("chkPatternTO", e), QStringLiteral("Takeoffs"));
+        chkPatternLanding[e] =
+            NewCheck(patterns[e], ArrayName("chkPatternLanding", e), QStringLiteral("Landings"));
+        auto* grid = new QGridLayout(patterns[e]);
+        grid->addWidget(options[0], 0, 0);
+        grid->addWidget(options[1], 0, 1);
+        grid->addWidget(chkPatternTO[e], 1, 0);
+        grid->addWidget(chkPatternLanding[e], 1, 1);
+    }
+
+    const QStringList markings{
+        QStringLiteral("Precision markers "), QStringLiteral("ID Numbers"),
+        QStringLiteral("Centerline"),         QStringLiteral("Fixed Distance markers at 300m"),
+        QStringLiteral("Touchdown markings"), QStringLiteral("Threshold markings"),
+        QStringLiteral("Edge Markings")};
+    for (int k = 0; k < 7; ++k)
+        CheckType1[k] = NewCheck(tab, ArrayName("CheckType1", k), markings.at(k));
+    checkRedCenterline = NewCheck(tab, QStringLiteral("checkRedCenterline"),
+                                  QStringLiteral("Centerline Lights Change to RED at End"));
+    chkEdgePavement = NewCheck(tab, QStringLiteral("chkEdgePavement"),
+                               QStringLiteral("Pavement Beyond Edge Lines"));
+    chkSingleEnd =
+        NewCheck(tab, QStringLiteral("chkSingleEnd"), QStringLiteral("Single End Runway"));
+    chkRunwayStart = NewCheck(tab, QStringLiteral("chkRunwayStart"),
+                              QStringLiteral("Create Runway Start Positions at Runway Ends"));
+    txtMagVar = NewBox(tab, QStringLiteral("txtMagVar"));
+    txtMagVar->setReadOnly(true);
+    Label12 = NewLabel(tab, QStringLiteral("Label12"), QStringLiteral("(set in Airport Data)"));
+
+    auto* grid = new QGridLayout(tab);
+    addRow(grid, 0, LabelLongueur, TextLongueur, ComboLongueur);
+    addRow(grid, 1, LabelLargeur, TextLargeur, ComboLargeur);
+    addRow(grid, 2, LabelOrientation, textorientation,
+           plainLabel(tab, QStringLiteral("deg Magnetic")));
+    addRow(grid, 3, LabelId, TextId1, ComboId2);
+    addRow(grid, 4, plainLabel(tab, QStringLiteral("Center Latitude:")), txtLatitude, cmdPosition);
+    addRow(grid, 5, plainLabel(tab, QStringLiteral("Center Longitude:")), txtLongitude);
+    grid->addWidget(fraAltitude, 6, 0, 1, 3);
+    addRow(grid, 7, plainLabel(tab, QStringLiteral("Surface:")), lstSurface);
+    addRow(grid, 8, LabelType2, cmbCenter);
+    addRow(grid, 9, plainLabel(tab, QStringLiteral("Edge Lights:")), cmbEdge);
+    addRow(grid, 10, plainLabel(tab, QStringLiteral("Pattern Altitude:")), txtPatternAlt,
+           cmbPattern);
+    addRow(grid, 11, plainLabel(tab, QStringLiteral("Mag Var:")), txtMagVar, Label12);
+    grid->addWidget(patterns[0], 0, 3, 3, 2);
+    grid->addWidget(patterns[1], 3, 3, 3, 2);
+    for (int k = 0; k < 7; ++k)
+        grid->addWidget(CheckType1[k], 6 + k, 3);
+    grid->addWidget(checkRedCenterline, 6, 4);
+    grid->addWidget(chkEdgePavement, 7, 4);
+    grid->addWidget(chkSingleEnd, 8, 4);
+    grid->addWidget(chkRunwayStart, 9, 4);
+    return tab;
+}
+
+QWidget* frmRunway::buildLightsTab() {
+    auto* tab = new QWidget;
+    const QStringList units = lengthUnitWords();
+    LabelDebut = NewLabel(tab, QStringLiteral("LabelDebut"), QStringLiteral("Piste 00 :"));
+    LabelFin = NewLabel(tab, QStringLiteral("LabelFin"), QStringLiteral("Piste 18 :"));
+    auto* grid = new QGridLayout(tab);
+    grid->addWidget(LabelDebut, 0, 0);
+    grid->addWidget(LabelFin, 0, 1);
+    for (int e = 0; e < 2; ++e) {
+        EndControls& c = mEnd[e];
+        auto* column = new QVBoxLayout;
+        c.lblRwySide = NewLabel(tab, ArrayName("lblRwySide", e));
+        c.chkTDZ = NewCheck(tab, ArrayName("chkTDZ", e), QStringLiteral("Touchdown Zone Lights"));
+        c.chkEndLights = NewCheck(tab, ArrayName("chkEndLights", e), QStringLiteral("End Lights"));
+        c.chkREIL =
+            NewCheck(tab, ArrayName("chkREIL", e), QStringLiteral("Runway End Ident Lights"));
+        c.LabelSignal = NewLabel(
+            tab, e == 0 ? QStringLiteral("LabelSignalDebut") : QStringLiteral("LabelSignalFin"),
+            QStringLiteral("Rampe"));
+        c.comboApproachLights =
+            NewList(tab, ArrayName("comboApproachLights", e), approachSystems());
+        c.LabelSeuil = NewLabel(
+            tab, e == 0 ? QStringLiteral("LabelSeuilDebut1") : QStringLiteral("LabelSeuilFin1"),
+            QStringLiteral("Strobes"));
+        c.textStrobes = NewBox(tab, ArrayName("textStrobes", e));
+        c.chkRwyClosed =
+            NewCheck(tab, ArrayName("chkRwyClosed", e), QStringLiteral("Runway Closed"));
+        c.chkSTOL = NewCheck(tab, ArrayName("chkSTOL", e), QStringLiteral("STOL Runway Markings"));
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 c.lblRwySide, c.chkTDZ, c.chkEndLights, c.chkREIL, c.LabelSignal,
+                 c.comboApproachLights, c.LabelSeuil, c.textStrobes, c.chkRwyClosed, c.chkSTOL})
+            column->addWidget(w);
+
+        struct Part {
+            int frame;
+            const char* caption;
+            const char* box;
+            const char* unit;
+            const char* surface;
+            QLineEdit** boxField;
+            QComboBox** unitField;
+            QComboBox** surfaceField;
+        };
+        const Part parts[] = {
+            {e == 0 ? 0 : 3, "Displaced Threshold", "TextDisplaced", "cmbThreshhold",
+             "cmbThresholdSurface", &c.TextDisplaced, &c.cmbThreshhold, &c.cmbThresholdSurface},
+            {e == 0 ? 1 : 4, "Blast Pad", "textBlastPad", "cmbBlast", "cmbBlastSurface",
+             &c.textBlastPad, &c.cmbBlast, &c.cmbBlastSurface},
+            {e == 0 ? 2 : 5, "Overrun", "TextStopway", "cmbStopway", "cmbOverrunSurface",
+             &c.TextStopway, &c.cmbStopway, &c.cmbOverrunSurface}};
+        for (const Part& part : parts) {
+            QGroupBox* frame =
+                NewFrame(tab, ArrayName("Frame5", part.frame), QLatin1String(part.caption));
+            *part.boxField = NewBox(frame, ArrayName(part.box, e));
+            *part.unitField = NewList(frame, ArrayName(part.unit, e), units);
+            *part.surfaceField = NewList(frame, ArrayName(part.surface, e), surfaces());
+            auto* frameGrid = new QGridLayout(frame);
+            addRow(frameGrid, 0, plainLabel(frame, QStringLiteral("Length:")), *part.boxField,
+                   *part.unitField);
+            addRow(frameGrid, 1, plainLabel(frame, QStringLiteral("Surface:")), *part.surfaceField);
+            column->addWidget(frame);
+        }
+        grid->addLayout(column, 1, e);
+    }
+    return tab;
+}
+
+QWidget* frmRunway::buildILSTab(int e) {
+    auto* tab = new QWidget;
+    ILSTab& t = mTab[e];
+    t.FrameSeuil = NewFrame(tab, ArrayName("FrameSeuil", e), QString());
+    QWidget* f = t.FrameSeuil;
+    t.lblILS = NewLabel(f, ArrayName("lblILS", e));
+    t.LabelInactive =
+        NewLabel(f, ArrayName("LabelInactive", e), QStringLiteral(" I N A C T I V E "));
+    t.chkActive = NewCheck(f, ArrayName("chkActive", e), QStringLiteral("Active"));
+    t.labelFreq = NewLabel(f, ArrayName("labelFreq", e), QStringLiteral("Fréquence"));
+    t.textfreq = NewBox(f, ArrayName("textfreq", e));
+    t.Labelrange = NewLabel(f, ArrayName("Labelrange", e), QStringLiteral("Portée"));
+    t.textrange = NewBox(f, ArrayName("textrange", e));
+    t.ComboRange =
+        NewList(f, ArrayName("ComboRange", e), {QStringLiteral("KM"), QStringLiteral("NM")});
+    t.lblILSId = NewLabel(f, ArrayName("lblILSId", e), QStringLiteral("Indicatif :"));
+    t.textILSID = NewBox(f, ArrayName("textILSID", e));
+    t.Labelnom = NewLabel(f, ArrayName("Labelnom", e), QStringLiteral("Nom :"));
+    t.textILSName = NewBox(f, ArrayName("textILSName", e));
+    t.checknoloc = NewCheck(f, ArrayName("checknoloc", e), QStringLiteral("Sans Loc"));
+    t.checknoglide = NewCheck(f, ArrayName("checknoglide", e), QStringLiteral("Sans Glide"));
+    t.checkBackcourse = NewCheck(f, ArrayName("checkBackcourse", e), QStringLiteral("BackCourse"));
+    // Captions only: the DME choice is the option frame below.
+    t.checknodme = NewCheck(f, ArrayName("checknodme", e), QStringLiteral("Sans DME"));
+    t.checkdmeloc = NewCheck(f, ArrayName("checkdmeloc", e), QStringLiteral("DME sur Loc"));
+    t.checknodme->hide();
+    t.checkdmeloc->hide();
+    auto* Frame4 = NewFrame(f, ArrayName("Frame4", e), QStringLiteral("DME Position"));
+    t.optNoDME = NewOption(Frame4, ArrayName("optNoDME", e), QStringLiteral("No DME"));
+    t.optDMELOC = NewOption(Frame4, ArrayName("optDMELOC", e), QStringLiteral("DME at Localizer"));
+    t.optDMETDZ =
+        NewOption(Frame4, ArrayName("optDMETDZ", e), QStringLiteral("DME at Touchdown Zone (TDZ)"));
+    auto* dme = new QVBoxLayout(Frame4);
+    dme->addWidget(t.optNoDME);
+    dme->addWidget(t.optDMELOC);
+    dme->addWidget(t.optDMETDZ);
+    const char* const markerChecks[] = {"chkIM", "chkMM", "chkOM"};
+    const char* const markerTexts[] = {"textIM", "textMM", "textOM"};
+    const char* const markerLists[] = {"ComboIMark", "ComboMMark", "ComboOMark"};
+    const char* const markerCaptions[] = {"IM", "MM", "OM"};
+    auto* station = new QGridLayout(f);
+    station->addWidget(t.lblILS, 0, 0, 1, 2);
+    station->addWidget(t.LabelInactive, 0, 2);
+    station->addWidget(t.chkActive, 0, 3);
+    addRow(station, 1, t.labelFreq, t.textfreq, plainLabel(f, QStringLiteral("Mhz")));
+    addRow(station, 2, t.Labelrange, t.textrange, t.ComboRange);
+    addRow(station, 3, t.lblILSId, t.textILSID);
+    addRow(station, 4, t.Labelnom, t.textILSName);
+    station->addWidget(t.checknoloc, 5, 0);
+    station->addWidget(t.checknoglide, 5, 1);
+    station->addWidget(t.checkBackcourse, 5, 2);
+    station->addWidget(Frame4, 1, 3, 4, 1);
+    for (int k = 0; k < 3; ++k) {
+        t.chkMarker[k] =
+            NewCheck(f, ArrayName(markerChecks[k], e), QLatin1String(markerCaptions[k]));
+        t.textMarker[k] = NewBox(f, ArrayName(markerTexts[k], e));
+        t.ComboMarker[k] =
+            NewList(f, ArrayName(markerLists[k], e),
+                    {QStringLiteral("Kilometers"), QStringLiteral("Nautical miles")});
+        station->addWidget(t.chkMarker[k], 6 + k, 0);
+        station->addWidget(t.textMarker[k], 6 + k, 1);
+        station->addWidget(t.ComboMarker[k], 6 + k, 2);
+    }
+
+    auto buildPoint = [&](int frameIndex, const QString& caption, PositionControls& p,
+                          const char* prefix, QLabel*& equivLat, QLabel*& equivLong,
+                          QLabel*& coords, QPushButton*& defaults, QPushButton*& position) {
+        QGroupBox* frame = NewFrame(tab, ArrayName("FrameReference", frameIndex), caption);
+        const QString pre = QLatin1String(prefix);
+        const bool loc = pre == QLatin1String("Loc");
+        p.latHemisphere = NewList(frame, ArrayName(loc ? "cmbLocLat" : "cmbGSLat", e),
+                                  {QStringLiteral("North"), QStringLiteral("South")});
+        p.latDegrees = NewBox(frame, ArrayName(loc ? "TextLocLatDeg" : "textGSLatDeg", e));
+        p.latMinutes = NewBox(frame, ArrayName(loc ? "TextLocLatMin" : "textGSLatMin", e));
+        p.lonHemisphere = NewList(frame, ArrayName(loc ? "cmbLocLon" : "cmbGSLon", e),
+                                  {QStringLiteral("East"), QStringLiteral("West")});
+        p.lonDegrees = NewBox(frame, ArrayName(loc ? "TextLocLonDeg" : "textGSLonDeg", e));
+        p.lonMinutes = NewBox(frame, ArrayName(loc ? "TextLocLonMin" : "textGSLonMin", e));
+        // The points come from the runway and the position buttons only.
+        for (QLineEdit* box : {p.latDegrees, p.latMinutes, p.lonDegrees, p.lonMinutes})
+            box->setReadOnly(true);
+        p.latHemisphere->setEnabled(false);
+        p.lonHemisphere->setEnabled(false);
+        equivLat = NewLabel(frame, ArrayName(loc ? "lblEquivLocLat" : "lblEquivGSLat", e));
+        equivLong = NewLabel(frame, ArrayName(loc ? "lblEquivLocLong" : "lblEquivGSLong", e));
+        coords = NewLabel(frame, ArrayName(loc ? "lblLocCoords" : "lblGSCoords", e));
+        defaults = NewButton(frame, ArrayName(loc ? "cmdLocDefault" : "cmdGSDefault", e),
+                             QStringLiteral("Defaults"));
+        position = NewButton(frame, ArrayName(loc ? "cmdLocPosition" : "cmdGSPosition", e),
+                             QStringLiteral("&Position"));
+        auto* grid = new QGridLayout(frame);
+        grid->addWidget(p.latHemisphere, 0, 0);
+        grid->addWidget(p.latDegrees, 0, 1);
+        grid->addWidget(p.latMinutes, 0, 2);
+        grid->addWidget(equivLat, 0, 3);
+        grid->addWidget(p.lonHemisphere, 1, 0);
+        grid->addWidget(p.lonDegrees, 1, 1);
+        grid->addWidget(p.lonMinutes, 1, 2);
+        grid->addWidget(equivLong, 1, 3);
+        grid->addWidget(coords, 2, 0, 1, 2);
+        grid->addWidget(defaults, 2, 2);
+        grid->addWidget(position, 2, 3);
+        return frame;
+    };
+    t.FrameLoc = buildPoint(e == 0 ? 0 : 3, QStringLiteral("Point de référence Localizer"), t.loc,
+                            "Loc", t.lblEquivLocLat, t.lblEquivLocLong, t.lblLocCoords,
+                            t.cmdLocDefault, t.cmdLocPosition);
+    t.FrameGS = buildPoint(e == 0 ? 1 : 2, QStringLiteral("Point de référence Glide Slope"), t.gs,
+                           "GS", t.lblEquivGSLat, t.lblEquivGSLong, t.lblGSCoords, t.cmdGSDefault,
+                           t.cmdGSPosition);
+    QWidget* l = t.FrameLoc;
+    t.textLocAltitude = NewBox(l, ArrayName("textLocAltitude", e));
+    t.ComboLocAltitude = NewList(l, ArrayName("ComboLocAltitude", e), kLengthCodes);
+    t.textLocCorMag = NewBox(l, ArrayName("textLocCorMag", e));
+    t.textLocOrientation = NewBox(l, ArrayName("textLocOrientation", e));
+    t.textLocOrientation->setReadOnly(true);
+    t.lblfsmagdec = NewLabel(l, ArrayName("lblfsmagdec", e), QStringLiteral("FS MagDec"));
+    auto* locGrid = static_cast<QGridLayout*>(l->layout());
+    addRow(locGrid, 3, plainLabel(l, QStringLiteral("A&ltitude (MSL) :")), t.textLocAltitude,
+           t.ComboLocAltitude);
+    addRow(locGrid, 4, plainLabel(l, QStringLiteral("Cor. ma&g. :")), t.textLocCorMag);
+    addRow(locGrid, 5, plainLabel(l, QStringLiteral("&Orientation :")), t.textLocOrientation,
+           plainLabel(l, QStringLiteral("deg Magnetic")));
+    locGrid->addWidget(t.lblfsmagdec, 6, 0, 1, 4);
+    QWidget* g = t.FrameGS;
+    t.LabelGSAngle = NewLabel(g, ArrayName("LabelGSAngle", e), QStringLiteral("Angle "));
+    t.textGSAngle = NewBox(g, ArrayName("textGSAngle", e));
+    t.textGSWidth = NewBox(g, ArrayName("textGSWidth", e));
+    auto* gsGrid = static_cast<QGridLayout*>(g->layout());
+    addRow(gsGrid, 3, t.LabelGSAngle, t.textGSAngle, plainLabel(g, QStringLiteral("deg.")));
+    addRow(gsGrid, 4, plainLabel(g, QStringLiteral("&Width :")), t.textGSWidth,
+           plainLabel(g, QStringLiteral("deg.")));
+
+    auto* note = NewLabel(tab, ArrayName("Label4", e),
+                          QStringLiteral("To be consistent with FS2000, all Lat/Long is input in "
+                                         "Degress and Decimal Minutes only."));
+    note->setWordWrap(true);
+    auto* layout = new QGridLayout(tab);
+    layout->addWidget(t.FrameSeuil, 0, 0, 2, 1);
+    layout->addWidget(t.FrameLoc, 0, 1);
+    layout->addWidget(t.FrameGS, 1, 1);
+    layout->addWidget(note, 2, 0, 1, 2);
+    return tab;
+}
+
+QWidget* frmRunway::buildVasiTab() {
+    auto* tab = new QWidget;
+    const QStringList units = lengthUnitWords();
+    auto* grid = new QGridLayout(tab);
+    for (int e = 0; e < 2; ++e) {
+        VasiControls& v = mVasi[e];
+        v.CheckVasi = NewCheck(tab, ArrayName("CheckVasi", e), QStringLiteral("Piste 00 :"));
+        v.lstVASI =
+            NewReportList(tab, ArrayName("lstVASI", e),
+                          {QStringLiteral("Type"), QStringLiteral("Description")}, {1000, 2000});
+        v.ComboVASISide = NewList(tab, ArrayName("ComboVASISide", e));
+        v.txtVasiAngle = NewBox(tab, ArrayName("txtVasiAngle", e));
+        v.txtVASISide = NewBox(tab, ArrayName("txtVASISide", e));
+        v.cmbVASISide = NewList(tab, ArrayName("cmbVASISide", e), units);
+        v.txtVASIDist = NewBox(tab, ArrayName("txtVASIDist", e));
+        v.cmbVASIDist = NewList(tab, ArrayName("cmbVASIDist", e), units);
+        v.txtVASISpace = NewBox(tab, ArrayName("txtVASISpace", e));
+        v.cmbVASISpace = NewList(tab, ArrayName("cmbVASISpace", e), units);
+        auto* end = new QGridLayout;
+        end->addWidget(v.CheckVasi, 0, 0, 1, 3);
+        end->addWidget(v.lstVASI, 1, 0, 1, 3);
+        addRow(end, 2, plainLabel(tab, QStringLiteral("Side")), v.ComboVASISide);
+        addRow(end, 3, plainLabel(tab, QStringLiteral("Angle")), v.txtVasiAngle,
+               plainLabel(tab, QStringLiteral("deg.")));
+        addRow(end, 4, plainLabel(tab, QStringLiteral("From Centerline:")), v.txtVASISide,
+               v.cmbVASISide);
+        addRow(end, 5, plainLabel(tab, QStringLiteral("From Threshold:")), v.txtVASIDist,
+               v.cmbVASIDist);
+        addRow(end, 6, plainLabel(tab, QStringLiteral("Spacing:")), v.txtVASISpace, v.cmbVASISpace);
+        grid->addLayout(end, 0, e);
+    }
+    cmdVasiPosition = NewButton(tab, ArrayName("cmdVasiPosition", 0), QStringLiteral("&Position"));
+    grid->addWidget(cmdVasiPosition, 1, 0);
+    return tab;
+}
+
+void frmRunway::connectHandlers() {
+    connect(textorientation, &QLineEdit::textEdited, this, [this] { textorientation_Change(); });
+    connect(TextId1, &QLineEdit::textEdited, this, [this] { TextId1_Change(); });
+    for (QLineEdit* box : {TextLongueur, TextLargeur}) {
+        connect(box, &QLineEdit::textEdited, this, [this] {
+            Command3->setDefault(true);
+            mRunwayChanged = true;
+        });
+        box->installEventFilter(this);
+    }
+    TextId1->installEventFilter(this);
+    connect(textcomment, &QLineEdit::textEdited, this, [this] { Command3->setDefault(true); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
+    for (int e = 0; e < 2; ++e) {
+        mEnd[e].TextDisplaced->installEventFilter(this);
+        connect(mVasi[e].CheckVasi, &QCheckBox::clicked, this, [this, e] { CheckVasi_Click(e); });
+        connect(mVasi[e].lstVASI, &QTreeWidget::itemChanged, this,
+                [this, e](QTreeWidgetItem* item) { lstVASI_ItemCheck(e, item); });
+        connect(mTab[e].chkActive, &QCheckBox::clicked, this, [this, e] { chkActive_Click(e); });
+        connect(mTab[e].cmdLocPosition, &QPushButton::clicked, this,
+                [this, e] { cmdILSPosition_Click(e, true); });
+        connect(mTab[e].cmdGSPosition, &QPushButton::clicked, this,
+                [this, e] { cmdILSPosition_Click(e, false); });
+        connect(mTab[e].cmdLocDefault, &QPushButton::clicked, this,
+                [this, e] { cmdILSDefault_Click(e, true); });
+        connect(mTab[e].cmdGSDefault, &QPushButton::clicked, this,
+                [this, e] { cmdILSDefault_Click(e, false); });
+    }
+    MakeColorBox(txtDisplayColor, [this](int32_t color) { ShowColorBox(txtDisplayColor, color); });
+    MakeColorBox(txtFillColor, [this](int32_t color) {
+        ShowFillColorBox(txtFillColor, color, mWindow->Colors.clrBackground);
+    });
+    connect(cmdPosition, &QPushButton::clicked, this, [this] { cmdPosition_Click(); });
+    connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Cancel(); });
+    connect(Command2, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+bool frmRunway::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == TextLargeur)
+        Command3->setDefault(true);
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == TextLongueur || watched == TextLargeur)
+            sizeLostFocus();
+        else if (watched == TextId1)
+            TextId1_LostFocus();
+        for (int e = 0; e < 2; ++e)
+            if (watched == mEnd[e].TextDisplaced)
+                TextDisplaced_LostFocus(e);
+    }
+    return EditorDialog::eventFilter(watched, event);
+}
+
+// The number follows the heading: a tenth of it, rounded half to even, in 1..36.
+void frmRunway::textorientation_Change() {
+    Command3->setDefault(true);
+    int number = CInt(ParseDecimal(textorientation->text()) / 10);
+    if (number <= 0)
+        number += 36;
+    if (number > 36)
+        number -= 36;
+    TextId1->setText(QString::number(number));
+    TextId1_Change();
+    mRunwayChanged = true;
+}
+
+void frmRunway::TextId1_Change() {
+    Command3->setDefault(true);
+    const double end1 = ParseDecimal(TextId1->text());
+    double end2 = end1 + 18;
+    if (end2 > 36)
+        end2 -= 36;
+    const QString first = FormatNumber(end1, QStringLiteral("00"));
+    const QString second = FormatNumber(end2, QStringLiteral("00"));
+    LabelDebut->setText(QStringLiteral("Runway ") + first);
+    LabelFin->setText(QStringLiteral("Runway ") + second);
+    QString d1;
+    QString d2;
+    switch (ComboId2->currentIndex()) {
+    case 1:
+        d1 = QStringLiteral("R");
+        d2 = QStringLiteral("L");
+        break;
+    case 2:
+        d1 = QStringLiteral("L");
+        d2 = QStringLiteral("R");
+        break;
+    case 3:
+        d1 = d2 = QStringLiteral("C");
+        break;
+    default:
+        break;
+    }
+    SSTab1->setTabText(2, QStringLiteral("ILS ") + first + d1);
+    SSTab1->setTabText(3, QStringLiteral("ILS ") + second + d2);
+    mRunwayChanged = true;
+}
+
+void frmRunway::TextId1_LostFocus() {
+    const QString shown = FormatNumber(ParseDecimal(TextId1->text()), QStringLiteral("00"));
+    if (TextId1->text() != shown)
+        TextId1->setText(shown);
+}
+
+void frmRunway::SSTab1_Click(int tab) {
+    if (mLoading || (tab != 2 && tab != 3) || !mRunwayChanged)
+        return;
+    deriveILSTabs();
+}
+
+// The working ILS derived again from the runway as the form shows it.
+void frmRunway::deriveILSTabs() {
+    FormToStruct(mRunway);
+    MakeRunwayILS(mRunway, mILS[0], mILS[1], *mScenery);
+    ILSTabsToForm();
+}
+
+void frmRunway::CheckVasi_Click(int i) {
+    VasiControls& v = mVasi[i];
+    v.lstVASI->setEnabled(v.CheckVasi->isChecked());
+    if (!v.CheckVasi->isChecked())
+        return;
+    // Only a VASI switched on for the first time gets the default distances:
+    // switching one off and on again keeps what it holds.
+    if (!mVasiWasOn[i])
+        SetVasiDefaults(i);
+    mVasiWasOn[i] = true;
+}
+
+void frmRunway::lstVASI_ItemCheck(int i, QTreeWidgetItem* item) {
+    if (mLoading || !item)
+        return;
+    QTreeWidget* list = mVasi[i].lstVASI;
+    const QSignalBlocker block(list);
+    // One type per end: the clicked row is the one checked.
+    for (int r = 0; r < list->topLevelItemCount(); ++r)
+        list->topLevelItem(r)->setCheckState(0, Qt::Unchecked);
+    item->setCheckState(0, Qt::Checked);
+    list->setCurrentItem(item);
+}
+
+void frmRunway::chkActive_Click(int e) {
+    mTab[e].LabelInactive->setVisible(!mTab[e].chkActive->isChecked());
+}
+
+double frmRunway::lengthInMeters() const {
+    return ConvertToMeters(NumberFrom(TextLongueur),
+                           ChoiceFrom(ComboLongueur, kLengthCodes, mRunway.Length.unit));
+}
+
+double frmRunway::widthInMeters() const {
+    return ConvertToMeters(NumberFrom(TextLargeur),
+                           ChoiceFrom(ComboLargeur, kLengthCodes, mRunway.Width.unit));
+}
+
+void frmRunway::SetVasiDefaults(int i) {
+    VasiControls& v = mVasi[i];
+    if (!v.CheckVasi->isChecked())
+        return;
+    v.txtVASIDist->setText(QStringLiteral("285"));
+    v.txtVASISide->setText(FormatNumber(widthInMeters() / 2 * 1.2, QStringLiteral("#0")));
+    v.txtVASISpace->setText(QStringLiteral("20"));
+    v.txtVasiAngle->setText(QStringLiteral("3.0"));
+    // The defaults are in metres: the distances take the list's own word.
+    for (QComboBox* units : {v.cmbVASIDist, v.cmbVASISide, v.cmbVASISpace})
+        ShowChoice(units, 0, units->itemText(0));
+}
+
+// Leaving the length or width box puts the VASI defaults in again only when
+// the size really changed, never over typed distances on a mere focus change.
+void frmRunway::sizeLostFocus() {
+    const double length = lengthInMeters();
+    const double width = widthInMeters();
+    if (length == mSeenLength && width == mSeenWidth)
+        return;
+    mSeenLength = length;
+    mSeenWidth = width;
+    SetVasiDefaults(0);
+    SetVasiDefaults(1);
+}
+
+void frmRunway::TextDisplaced_LostFocus(int i) {
+    const EndControls& c = mEnd[i];
+    const double threshold =
+        ConvertToMeters(NumberFrom(c.TextDisplaced),
+                        ChoiceFrom(c.cmbThreshhold, kLengthCodes, mRunway.ThresholdLength[i].unit));
+    if (threshold == mSeenThreshold[i])
+        return;
+    mSeenThreshold[i] = threshold;
+    SetVasiDefaults(i);
+}
+
+void frmRunway::cmdPosition_Click() {
+    CoordinateClass coordinate;
+    coordinate.CoordX = gRunwayStruct.posX;
+    coordinate.CoordY = gRunwayStruct.posY;
+    if (!ShowPositioner(*mScenery, *mWindow, gAirportStruct.utm, 1, coordinate))
+        return;
+    // The centre goes into the edit record and the working copy alike, so
+    // that the ILS derived next stand at the new place.
+    for (RunwayStruct* record : {&gRunwayStruct, &mRunway}) {
+        record->posX = coordinate.CoordX;
+        record->posY = coordinate.CoordY;
+        XYToLatLon(*mScenery, record->posX, record->posY, record->latitude, record->longitude,
+                   record->utm);
+    }
+    txtLatitude->setText(gRunwayStruct.latitude.DM);
+    txtLongitude->setText(gRunwayStruct.longitude.DM);
+    deriveILSTabs();
+}
+
+void frmRunway::cmdILSPosition_Click(int e, bool localizer) {
+    ILSStruct& ils = mILS[e];
+    double& x = localizer ? ils.LocX : ils.GSX;
+    double& y = localizer ? ils.LocY : ils.GSY;
+    CoordinateClass coordinate;
+    coordinate.CoordX = x;
+    coordinate.CoordY = y;
+    if (!ShowPositioner(*mScenery, *mWindow, gAirportStruct.utm, 1, coordinate))
+        return;
+    // The offset is from the place the runway gives the point, so a second
+    // move adds to the first.
+    (localizer ? ils.LocOffsetX : ils.GSOffsetX) += coordinate.CoordX - x;
+    (localizer ? ils.LocOffsetY : ils.GSOffsetY) += coordinate.CoordY - y;
+    x = coordinate.CoordX;
+    y = coordinate.CoordY;
+    if (localizer)
+        XYToLatLon(*mScenery, x, y, ils.LocLatitude, ils.LocLongitude, ils.LocUTM);
+    else
+        XYToLatLon(*mScenery, x, y, ils.GSLatitude, ils.GSLongitude, ils.GSUTM);
+    showILSPoint(e, localizer);
+}
+
+void frmRunway::cmdILSDefault_Click(int e, bool localizer) {
+    if (localizer) {
+        mILS[e].LocOffsetX = 0;
+        mILS[e].LocOffsetY = 0;
+    } else {
+        mILS[e].GSOffsetX = 0;
+        mILS[e].GSOffsetY = 0;
+    }
+    deriveILSTabs();
+}
+
+bool frmRunway::refuse(QLineEdit* box, const QString& message) {
+    MsgBox(message, BoxButtons::OK, BoxIcon::Critical, ErrorTitle());
+    box->setFocus();
+    return false;
+}
+
+bool frmRunway::ValidateRunway() {
+    // After each passing check its box keeps only the whole number.
+    auto keepWhole = [](QLineEdit* box, double value) {
+        if (Fix(value) != value)
+            box->setText(NumText(Fix(value)));
+    };
+    if (lengthInMeters() < 1)
+        return refuse(TextLongueur,
+                      QStringLiteral("Length must be numeric and greater than zero."));
+    keepWhole(TextLongueur, NumberFrom(TextLongueur));
+    if (widthInMeters() < 1)
+        return refuse(TextLargeur, QStringLiteral("Width must be numeric and greater than zero."));
+    keepWhole(TextLargeur, NumberFrom(TextLargeur));
+    const double heading = NumberFrom(textorientation);
+    if (heading < 0 || heading >= 360)
+        return refuse(textorientation, QStringLiteral("Heading must be numeric, greater or equal "
+                                                      "than zero and less than 360 degrees."));
+    const double number = ParseDecimal(TextId1->text());
+    if (number < 1 || number > 36)
+        return refuse(TextId1, QStringLiteral("Runway ID must be numeric, greater or equal than "
+                                              "01 and less or equal than 36."));
+    keepWhole(TextId1, number);
+    return true;
+}
+
+void frmRunway::Command3_Click() {
+    if (!ValidateRunway())
+        return;
+    FormToStruct(gRunwayStruct);
+    FormToILSTab(mILS[0], 0);
+    gILSStruct = mILS[0];
+    gRunwayStruct.PrimaryILS.TransferFromStruct();
+    FormToILSTab(mILS[1], 1);
+    gILSStruct = mILS[1];
+    gRunwayStruct.SecondaryILS.TransferFromStruct();
+    gCancelFlag = 0;
+    gOKFlag = -1;
+    done(QDialog::Accepted);
+    gRedrawFlag = -1;
+}
+
+void frmRunway::Cancel() {
+    gCancelFlag = -1;
+    done(QDialog::Rejected);
+    gRedrawFlag = -1;
+}
+
+void frmRunway::cmdXML_Click() {
+    FormToStruct(gRunwayStruct);
+    ShowCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : QString());
+}
+
+} // namespace vmk

@@ -1,0 +1,105 @@
+#include "airport/services_dialog.h"
+
+#include "airport/dialog_controls.h"
+#include "core/globals.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vmk {
+
+const QStringList& dlgServices::FuelTypes() {
+    static const QStringList types{
+        QStringLiteral("73"),    QStringLiteral("87"),   QStringLiteral("100"),
+        QStringLiteral("130"),   QStringLiteral("145"),  QStringLiteral("MOGAS"),
+        QStringLiteral("JET"),   QStringLiteral("JETA"), QStringLiteral("JETA1"),
+        QStringLiteral("JETAP"), QStringLiteral("JETB"), QStringLiteral("JET4"),
+        QStringLiteral("JET5")};
+    return types;
+}
+
+const QStringList& dlgServices::Availabilities() {
+    static const QStringList values{QStringLiteral("YES"), QStringLiteral("NO"),
+                                    QStringLiteral("UNKNOWN"), QStringLiteral("PRIOR_REQUEST")};
+    return values;
+}
+
+dlgServices::dlgServices(QList<FuelClass>& services, int16_t serviceIndex, QWidget* parent)
+    : EditorDialog(QStringLiteral("FuelForm"), 0, false, parent), mServices(&services),
+      nServiceIndex(serviceIndex) {
+    setObjectName(QStringLiteral("dlgServices"));
+    setWindowTitle(QStringLiteral("Services"));
+    buildControls();
+    Form_Load();
+}
+
+void dlgServices::buildControls() {
+    cmbService = NewList(this, QStringLiteral("cmbService"), {QStringLiteral("Fuel")});
+    cmbService->setEnabled(false);
+    cmbFuelType = NewList(this, QStringLiteral("cmbFuelType"), FuelTypes());
+    cmbAvailability = NewList(this, QStringLiteral("cmbAvailability"), Availabilities());
+    cmdOK = NewButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdRemove = NewButton(this, QStringLiteral("cmdRemove"), QStringLiteral("&Remove"));
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { Cancel(); });
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Service:"), cmbService);
+    fields->addRow(QStringLiteral("Type:"), cmbFuelType);
+    fields->addRow(QStringLiteral("Availability:"), cmbAvailability);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdRemove);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+}
+
+void dlgServices::Form_Load() {
+    if (nServiceIndex < 0 || nServiceIndex > mServices->size())
+        nServiceIndex = 0;
+    if (nServiceIndex != 0) {
+        mFuel = mServices->at(nServiceIndex - 1);
+    } else {
+        mFuel = FuelClass();
+        mFuel.fType = FuelTypes().constFirst();
+        mFuel.availability = Availabilities().constFirst();
+    }
+    ShowChoice(cmbFuelType, static_cast<int>(FuelTypes().indexOf(mFuel.fType)), mFuel.fType);
+    ShowChoice(cmbAvailability, static_cast<int>(Availabilities().indexOf(mFuel.availability)),
+               mFuel.availability);
+}
+
+void dlgServices::cmdOK_Click() {
+    mFuel.fType = ChoiceFrom(cmbFuelType, FuelTypes(), mFuel.fType);
+    mFuel.availability = ChoiceFrom(cmbAvailability, Availabilities(), mFuel.availability);
+    if (nServiceIndex > 0)
+        (*mServices)[nServiceIndex - 1] = mFuel;
+    else
+        mServices->append(mFuel);
+    gOKFlag = -1;
+    gCancelFlag = 0;
+    done(QDialog::Accepted);
+}
+
+void dlgServices::cmdRemove_Click() {
+    if (nServiceIndex > 0)
+        mServices->removeAt(nServiceIndex - 1);
+    gOKFlag = -1;
+    done(QDialog::Accepted);
+}
+
+void dlgServices::Cancel() {
+    gOKFlag = 0;
+    gCancelFlag = -1;
+    done(QDialog::Rejected);
+}
+
+} // namespace vmk
