@@ -192,20 +192,24 @@ bool frmATI::CheckForm() {
                          title, TextRange);
         return false;
     }
-    TextRange->setText(wholePart(*range));
-    for (QLineEdit* box : TextPistes) {
-        const std::optional<double> runway = TypedNumber(box->text());
+    std::array<double, 4> runways{};
+    for (size_t i = 0; i < TextPistes.size(); ++i) {
+        const std::optional<double> runway = TypedNumber(TextPistes[i]->text());
         if (!runway || !(*runway >= 1 && *runway <= 36)) {
             ShowCheckFailure(QStringLiteral("Runway ID must be numeric, from 01 to 36."), title,
-                             box);
+                             TextPistes[i]);
             return false;
         }
-        box->setText(wholePart(*runway));
+        runways[i] = *runway;
     }
     if (TextTexte->text().trimmed().isEmpty()) {
         ShowCheckFailure(QStringLiteral("Atis message is mandatory."), title, TextTexte);
         return false;
     }
+    // Cut only once every check has passed: a failed OK leaves the boxes as typed.
+    TextRange->setText(wholePart(*range));
+    for (size_t i = 0; i < TextPistes.size(); ++i)
+        TextPistes[i]->setText(wholePart(runways[i]));
     return true;
 }
 

@@ -51,8 +51,8 @@ public:
     QPushButton* Command2 = nullptr; // Help
 
     // The checks of OK in their order; a failure is shown, the focus goes to
-    // its control and the result is false. Values that pass are cut to their
-    // whole part in their boxes.
+    // its control and the result is false. When every check passes the range
+    // and runway boxes are cut to their whole part ("09" becomes "9").
     bool CheckForm();
 
 public slots:

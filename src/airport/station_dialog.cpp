@@ -291,7 +291,6 @@ bool StationDialog::CheckForm() {
         ShowCheckFailure(kRangeMessage, c.title, TextRange);
         return false;
     }
-    TextRange->setText(NumText(std::floor(*range)));
     if (TextNom1->text().trimmed().isEmpty()) {
         ShowCheckFailure(c.identMessage, c.title, TextNom1);
         return false;
@@ -300,6 +299,9 @@ bool StationDialog::CheckForm() {
         ShowCheckFailure(c.nameMessage, c.title, TextNom2);
         return false;
     }
+    // Cut only once every check has passed: a failed OK leaves the boxes as
+    // typed, so that a range cut below its limit does not fail the next OK.
+    TextRange->setText(NumText(std::floor(*range)));
     return true;
 }
 

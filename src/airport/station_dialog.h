@@ -68,8 +68,8 @@ public:
     QPushButton* cmdPosition = nullptr;
 
     // The checks of OK in their order; a failure is shown, the focus goes to
-    // its control and the result is false. A range that passes is cut to its
-    // whole part in its box.
+    // its control and the result is false. When every check passes the range
+    // box is cut to its whole part.
     bool CheckForm();
 
 public slots:
