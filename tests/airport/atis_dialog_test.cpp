@@ -190,8 +190,9 @@ TEST_F(AtisDialog, OkChecksOneControlAtATimeAndStoresNothingOnFailure) {
         ExpectSameATIS(gATISStruct, opening);
         EXPECT_EQ(window.ShowNav, 0);
         // A failed OK leaves the other boxes as they were.
-        if (QString::fromLatin1(c.box) != "TextPistes(0)")
+        if (QString::fromLatin1(c.box) != "TextPistes(0)") {
             EXPECT_EQ(text("TextPistes(0)"), "14 ");
+        }
     }
 }
 
