@@ -1,5 +1,7 @@
 #include "airport/airport.h"
 
+#include "airport/airport_drawing.h"
+#include "airport/airport_xml.h"
 #include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
@@ -185,9 +187,15 @@ std::unique_ptr<SceneryObject> AirportClass::Duplicate() const {
     return std::make_unique<AirportClass>();
 }
 
-// The Airport and EdgeLights elements are not built yet.
-QString AirportClass::CreateXML(SceneryModelClass&, int16_t) {
-    return {};
+// Pass 2 (the top level) has nothing of the airport; pass 4 is its edge
+// lights; every other pass the opening Airport element, pass 1 (the editor's
+// preview) from the edit record.
+QString AirportClass::CreateXML(SceneryModelClass&, int16_t mode) {
+    if (mode == 2)
+        return {};
+    if (mode == 4)
+        return AirportEdgeLightsXML(mStruct);
+    return AirportElementXML(mode == 1 ? gAirportStruct : mStruct);
 }
 
 void AirportClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
@@ -215,9 +223,11 @@ double AirportClass::DistanceFromPoint(double, double, double, double, double) {
     return kNeverPicked;
 }
 
-// The edge lights are drawn by the map drawing, which is not built yet.
-void AirportClass::DrawObject(QPainter&, QPainter*, int32_t, WindowClass&, int16_t,
-                              SceneryModelClass&, int16_t) {}
+// Only the edge lights; selection, colour and draw mode play no part.
+void AirportClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWindow, int16_t,
+                              SceneryModelClass&, int16_t) {
+    DrawAirportEdgeLights(mStruct, pic, nWindow);
+}
 
 // The airport editor is not built yet: the edit ends as a cancelled one.
 void AirportClass::EditObject(SceneryModelClass&, WindowClass&) {

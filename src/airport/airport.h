@@ -10,9 +10,8 @@ namespace vmk {
 // tower, taxiway names, edge lights). Objects belong to it by exact equality
 // of their ICAO ident. On the map it is never picked.
 //
-// Not built yet: its map drawing (the edge lights; DrawObject draws nothing),
-// its editor (EditObject ends as a cancelled edit) and its XML (CreateXML
-// gives the empty text).
+// On the map it draws only its edge lights. Not built yet: its editor
+// (EditObject ends as a cancelled edit).
 class AirportClass final : public SceneryObject {
 public:
     AirportClass() = default;

@@ -1,6 +1,8 @@
 #include "airport/ils.h"
 
 #include "airport/airport_struct.h"
+#include "airport/ils_drawing.h"
+#include "airport/ils_xml.h"
 #include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
@@ -128,9 +130,14 @@ std::unique_ptr<SceneryObject> ILSClass::Duplicate() const {
     return std::make_unique<ILSClass>();
 }
 
-// The Ils element is not built yet.
-QString ILSClass::CreateXML(SceneryModelClass&, int16_t) {
-    return {};
+// Pass 2 (the top level) has nothing: an ILS is written inside its airport
+// only. Pass 6 serves a runway's secondary end; pass 1 (the editor's preview)
+// comes from the edit record.
+QString ILSClass::CreateXML(SceneryModelClass&, int16_t mode) {
+    if (mode == 2)
+        return {};
+    return ILSElementXML(mode == 1 ? gILSStruct : mStruct,
+                         mode == 6 ? ILSEnd::Secondary : ILSEnd::Primary);
 }
 
 void ILSClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {
@@ -160,9 +167,11 @@ double ILSClass::DistanceFromPoint(double, double, double, double, double) {
     return kNeverPicked;
 }
 
-// The beam and the markers are drawn by the map drawing, which is not built yet.
-void ILSClass::DrawObject(QPainter&, QPainter*, int32_t, WindowClass&, int16_t, SceneryModelClass&,
-                          int16_t) {}
+void ILSClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWindow,
+                          int16_t nSelected, SceneryModelClass&, int16_t penmode) {
+    SetDrawMode(pic, penmode);
+    DrawILSFigure(mStruct, pic, nWindow, nSelected);
+}
 
 // The ILS editor is not built yet: the edit ends as a cancelled one.
 void ILSClass::EditObject(SceneryModelClass&, WindowClass&) {

@@ -10,9 +10,7 @@ namespace vmk {
 // runway, which holds it by value and writes it inside its own section. It is
 // never picked on the map and never moved by a drag.
 //
-// Not built yet: its map drawing (DrawObject draws nothing), its editor
-// (EditObject ends as a cancelled edit) and its XML (CreateXML gives the
-// empty text).
+// Not built yet: its editor (EditObject ends as a cancelled edit).
 class ILSClass final : public SceneryObject {
 public:
     ILSClass() = default;

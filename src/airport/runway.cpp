@@ -2,6 +2,8 @@
 
 #include "airport/airport_struct.h"
 #include "airport/record_values.h"
+#include "airport/runway_drawing.h"
+#include "airport/runway_xml.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
@@ -312,9 +314,12 @@ std::unique_ptr<SceneryObject> RunwayClass::Duplicate() const {
     return std::make_unique<RunwayClass>();
 }
 
-// The Runway element and the marker beacons are not built yet.
-QString RunwayClass::CreateXML(SceneryModelClass&, int16_t) {
-    return {};
+// Pass 2 (the top level) gives the marker beacons of both ends; every other
+// pass the Runway element, pass 1 (the editor's preview) from the edit record.
+QString RunwayClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
+    if (mode == 2)
+        return RunwayMarkersXML(mStruct, nScenery);
+    return RunwayElementXML(mode == 1 ? gRunwayStruct : mStruct, nScenery);
 }
 
 void RunwayClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
@@ -362,9 +367,16 @@ double RunwayClass::DistanceFromPoint(double cMapX, double cMapY, double x, doub
     return distance;
 }
 
-// The runway drawing is not built yet.
-void RunwayClass::DrawObject(QPainter&, QPainter*, int32_t, WindowClass&, int16_t,
-                             SceneryModelClass&, int16_t) {}
+// The ILS of the ends are drawn after the runway, in the colour it chose.
+void RunwayClass::DrawObject(QPainter& pic, QPainter* picTemp, int32_t, WindowClass& nWindow,
+                             int16_t nSelected, SceneryModelClass& nScenery, int16_t penmode) {
+    SetDrawMode(pic, penmode);
+    computeVasiPositions();
+    const int32_t colour = DrawRunwayFigure(mStruct, pic, nWindow, nSelected);
+    for (ILSClass* ils : {&mStruct.PrimaryILS, &mStruct.SecondaryILS})
+        if (ils->record().active != 0)
+            ils->DrawObject(pic, picTemp, colour, nWindow, nSelected, nScenery, penmode);
+}
 
 // The runway editor is not built yet: the edit ends as a cancelled one.
 void RunwayClass::EditObject(SceneryModelClass&, WindowClass&) {

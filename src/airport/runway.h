@@ -10,10 +10,9 @@ namespace vmk {
 // its ends, which it owns and derives from its own geometry every time it is
 // initialised, moved, rotated or edited.
 //
-// Not built yet: its map drawing (DrawObject draws nothing, so the outline
-// the hit test uses stays empty and the centre distance decides), its editor
-// (EditObject ends as a cancelled edit) and its XML, marker beacons included
-// (CreateXML gives the empty text).
+// The hit test reads the outline of the runway's last drawing; until it has
+// been drawn the distance to its centre decides. Not built yet: its editor
+// (EditObject ends as a cancelled edit).
 class RunwayClass final : public SceneryObject {
 public:
     // The runway's own record.

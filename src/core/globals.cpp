@@ -12,6 +12,8 @@ int16_t gCtrlAtStart = 0;
 int16_t gCheckDisplayFlag = 0;
 QString gLastAPIDirectory;
 QString gAPIFilename;
+QString gLibraryXMLPath;
+QString gLibraryBGLPath;
 
 void InitAppVersion() {
     gAppVersion.Major = VMK_VERSION_MAJOR;

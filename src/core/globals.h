@@ -36,5 +36,9 @@ extern int16_t gCheckDisplayFlag;
 extern QString gLastAPIDirectory;
 // The macro file chosen last in the macro-file dialog (SelectAPIFile).
 extern QString gAPIFilename;
+// The MDL library sources last built, cleared whenever a document is completed
+// after a new file, a load or an import.
+extern QString gLibraryXMLPath;
+extern QString gLibraryBGLPath;
 
 } // namespace vmk

@@ -1,7 +1,8 @@
 #include "core/numbers.h"
 
+#include <QHash>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -20,20 +21,25 @@ Digits toDigits(double value, int significant) {
     Digits d;
     if (!std::isfinite(value) || value == 0.0)
         return d;
+    // The shortest correctly rounded scientific form, as "%.*e" writes it;
+    // to_chars does it without the locale and the formatting machinery, which
+    // matters for the many numbers a large project file holds.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, value);
-    std::string s(buffer);
-    size_t pos = 0;
-    if (s[pos] == '-') {
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, significant - 1);
+    const char* p = buffer;
+    const char* const end = result.ptr;
+    if (p < end && *p == '-') {
         d.negative = true;
-        ++pos;
+        ++p;
     }
-    const size_t e = s.find('e');
-    std::string mantissa = s.substr(pos, e - pos);
-    int exponent = std::stoi(s.substr(e + 1));
-    for (char c : mantissa)
-        if (c >= '0' && c <= '9')
-            d.digits.push_back(c);
+    d.digits.reserve(static_cast<size_t>(significant));
+    for (; p < end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.digits.push_back(*p);
+    int exponent = 0;
+    if (p < end && *p == 'e')
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
     d.exp10 = exponent + 1;
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
@@ -89,8 +95,21 @@ std::string fractionPart(const Digits& d) {
     return out;
 }
 
-QString formatDigits(Digits d, const QString& pattern) {
-    // Split the pattern into prefix, number picture and suffix.
+// A picture pattern taken apart: the text before and after the number
+// picture, where its point is, and how many digits it asks for.
+struct Picture {
+    bool hasNumber = false;
+    QString prefix;
+    QString suffix;
+    int point = -1;
+    bool grouping = false;
+    int minInt = 0;
+    int minFrac = 0;
+    int maxFrac = 0;
+};
+
+Picture parsePicture(const QString& pattern) {
+    Picture p;
     int first = -1, last = -1;
     for (int i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
@@ -101,17 +120,45 @@ QString formatDigits(Digits d, const QString& pattern) {
         }
     }
     if (first < 0)
-        return pattern;
-    const QString prefix = pattern.left(first);
-    const QString suffix = pattern.mid(last + 1);
+        return p;
+    p.hasNumber = true;
+    p.prefix = pattern.left(first);
+    p.suffix = pattern.mid(last + 1);
     const QString picture = pattern.mid(first, last - first + 1);
-    const int point = picture.indexOf('.');
-    const QString intPic = point < 0 ? picture : picture.left(point);
-    const QString fracPic = point < 0 ? QString() : picture.mid(point + 1);
-    const bool grouping = intPic.contains(',');
-    int minInt = intPic.count('0');
-    int minFrac = fracPic.count('0');
-    int maxFrac = fracPic.count('0') + fracPic.count('#');
+    p.point = picture.indexOf('.');
+    const QString intPic = p.point < 0 ? picture : picture.left(p.point);
+    const QString fracPic = p.point < 0 ? QString() : picture.mid(p.point + 1);
+    p.grouping = intPic.contains(',');
+    p.minInt = intPic.count('0');
+    p.minFrac = fracPic.count('0');
+    p.maxFrac = fracPic.count('0') + fracPic.count('#');
+    return p;
+}
+
+// The program formats with a handful of patterns, many times over: each is
+// taken apart once.
+Picture pictureOf(const QString& pattern) {
+    static thread_local QHash<QString, Picture> pictures;
+    const auto found = pictures.constFind(pattern);
+    if (found != pictures.constEnd())
+        return found.value();
+    const Picture picture = parsePicture(pattern);
+    if (pictures.size() < 256)
+        pictures.insert(pattern, picture);
+    return picture;
+}
+
+QString formatDigits(Digits d, const QString& pattern) {
+    const Picture pic = pictureOf(pattern);
+    if (!pic.hasNumber)
+        return pattern;
+    const QString& prefix = pic.prefix;
+    const QString& suffix = pic.suffix;
+    const int point = pic.point;
+    const bool grouping = pic.grouping;
+    const int minInt = pic.minInt;
+    const int minFrac = pic.minFrac;
+    const int maxFrac = pic.maxFrac;
 
     roundDigits(d, maxFrac);
     std::string intDigits = integerPart(d);
@@ -207,7 +254,9 @@ double ParseDecimal(const QString& value) {
     return Val(text);
 }
 
-QString CommaToPoint(QString text) { return text.replace(',', '.'); }
+QString CommaToPoint(QString text) {
+    return text.replace(',', '.');
+}
 
 double Val(const QString& text) {
     std::string s;
@@ -262,8 +311,11 @@ double Round15(double value) {
     if (!std::isfinite(value) || value == 0.0)
         return value;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    return std::strtod(buffer, nullptr);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    double rounded = value;
+    std::from_chars(buffer, written.ptr, rounded);
+    return rounded;
 }
 
 QString FormatNumber(double value, const QString& pattern) {
@@ -283,7 +335,9 @@ QString NumText(double value) {
     return text;
 }
 
-QString SingleText(float value) { return plainText(toDigits(static_cast<double>(value), 7)); }
+QString SingleText(float value) {
+    return plainText(toDigits(static_cast<double>(value), 7));
+}
 
 QString Str(double value) {
     QString text = NumText(value);
@@ -322,8 +376,12 @@ int32_t CLng(double value) {
     return static_cast<int32_t>(r);
 }
 
-double Fix(double value) { return std::trunc(value); }
-double IntFloor(double value) { return std::floor(value); }
+double Fix(double value) {
+    return std::trunc(value);
+}
+double IntFloor(double value) {
+    return std::floor(value);
+}
 
 double RoundTo(double value, int decimals) {
     Digits d = toDigits(value, 15);

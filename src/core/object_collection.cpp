@@ -31,6 +31,7 @@ QString ObjectCollection::KeyOf(const SceneryObject* object) const {
 SceneryObject* ObjectCollection::Add(const QString& key, std::unique_ptr<SceneryObject>& object) {
     if (!object || mByKey.contains(key) || mByObject.contains(object.get()))
         return nullptr;
+    ++mChanges;
     mEntries.push_back(Entry{key, std::move(object), ++mNextSerial});
     const auto it = std::prev(mEntries.end());
     mByKey.insert(key, it);
@@ -54,6 +55,7 @@ SceneryObject* ObjectCollection::AddWithIndexBump(std::unique_ptr<SceneryObject>
 }
 
 void ObjectCollection::erase(List::iterator it) {
+    ++mChanges;
     mByKey.remove(it->key);
     mByObject.remove(it->object.get());
     mEntries.erase(it);
@@ -64,6 +66,7 @@ std::unique_ptr<SceneryObject> ObjectCollection::Take(const QString& key) {
     if (found == mByKey.end())
         return nullptr;
     const List::iterator it = found.value();
+    ++mChanges;
     std::unique_ptr<SceneryObject> object = std::move(it->object);
     mByKey.erase(found);
     mByObject.remove(object.get());
@@ -93,6 +96,7 @@ bool ObjectCollection::Remove(const SceneryObject* object) {
 }
 
 void ObjectCollection::Clear() {
+    ++mChanges;
     mByKey.clear();
     mByObject.clear();
     mEntries.clear();
@@ -124,14 +128,21 @@ bool ObjectCollection::Rekey(SceneryObject& object) {
 
 void ObjectCollection::ForEach(const std::function<void(SceneryObject&)>& visit) {
     struct Visit {
-        const SceneryObject* object;
+        SceneryObject* object;
         uint64_t serial;
     };
     std::vector<Visit> order;
     order.reserve(mEntries.size());
     for (const Entry& entry : mEntries)
         order.push_back({entry.object.get(), entry.serial});
+    const uint64_t changesAtStart = mChanges;
     for (const Visit& item : order) {
+        // While nothing was added or removed, every object seen at the start
+        // is still here: no need to look it up.
+        if (mChanges == changesAtStart) {
+            visit(*item.object);
+            continue;
+        }
         const auto found = mByObject.constFind(item.object);
         if (found == mByObject.constEnd() || found.value()->serial != item.serial)
             continue;

@@ -105,6 +105,9 @@ private:
     QHash<QString, List::iterator> mByKey;
     QHash<const SceneryObject*, List::iterator> mByObject;
     uint64_t mNextSerial = 0;
+    // Counts the changes of which objects are filed, so that a walk knows
+    // when it can trust what it saw at its start.
+    uint64_t mChanges = 0;
 };
 
 } // namespace vmk

@@ -16,9 +16,12 @@ int32_t gLoadPercent = 0;
 int32_t gLoadPercentShown = 0;
 std::function<void(int32_t percent)> gLoadProgressDisplay;
 
-TextLineFile::TextLineFile(QStringList lines) : mLines(std::move(lines)) {
-    for (const QString& line : mLines)
+TextLineFile::TextLineFile(QStringList lines) {
+    for (const QString& line : lines) {
+        mText += line;
+        mText += QLatin1Char('\n');
         mLength += line.size() + 2;
+    }
 }
 
 bool TextLineFile::Open(const QString& path, QString* error) {
@@ -34,14 +37,31 @@ bool TextLineFile::Open(const QString& path, QString* error) {
             *error = file.errorString();
         return false;
     }
-    mLines = splitLines(decodeWindows1252(bytes));
+    mText = decodeWindows1252(bytes);
     mNext = 0;
     mLength = bytes.size();
     return true;
 }
 
+QStringView TextLineFile::ReadLineView() {
+    // CR LF, LF or a lone CR ends a line; a final line end makes no extra line.
+    const qsizetype start = mNext;
+    const qsizetype size = mText.size();
+    const QChar* text = mText.constData();
+    qsizetype end = start;
+    while (end < size && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+        ++end;
+    mNext = end;
+    if (mNext < size) {
+        ++mNext;
+        if (text[end] == QLatin1Char('\r') && mNext < size && text[mNext] == QLatin1Char('\n'))
+            ++mNext;
+    }
+    return QStringView(mText).mid(start, end - start);
+}
+
 QString TextLineFile::ReadLine() {
-    return AtEnd() ? QString() : mLines.at(mNext++);
+    return ReadLineView().toString();
 }
 
 namespace {
@@ -51,7 +71,7 @@ constexpr int kFirstKrvSlots = 11; // indices 0..10 always exist
 // Bytes read, the percentage of the file, and the progress bar when the whole
 // percentage changed. A file with LF line ends counts more bytes than it holds,
 // so the percentage is kept within the bar's 0..100.
-void countLoadProgress(const QString& line) {
+void countLoadProgress(QStringView line) {
     gLoadBytesRead += line.size() + 2;
     if (gLoadFileLength <= 0)
         return;
@@ -64,17 +84,22 @@ void countLoadProgress(const QString& line) {
     }
 }
 
-// Stores the next token of a project-file line at index count + 1.
-void keepKrvToken(QStringList& tokens, int& count, const QString& token) {
+// Stores the next token of a project-file line at index count + 1. The list
+// is reused line after line: a token's text goes into the room the token at
+// that place already has, so most lines need no new memory.
+void keepKrvToken(QStringList& tokens, int& count, QStringView token) {
     ++count;
-    if (count < tokens.size())
-        tokens[count] = token;
-    else
-        tokens.append(token);
+    if (count >= tokens.size()) {
+        tokens.append(token.toString());
+        return;
+    }
+    QString& place = tokens[count];
+    place.resize(token.size());
+    std::copy(token.begin(), token.end(), place.data());
 }
 
 // Splits one project-file line into tokens 1..n of the list; returns n.
-int splitKrvLine(const QString& line, QStringList& tokens) {
+int splitKrvLine(QStringView line, QStringList& tokens) {
     int count = 0;
     if (!line.contains(QLatin1Char('"'))) {
         // Without quotes a token is a run of characters other than blanks, and
@@ -164,17 +189,18 @@ void readMacroLines(QStringList& tokens, int32_t& lineCount, int& tokenCount, in
 void LectureLigneKrv(QStringList& tokens, int32_t& lineCount, int& tokenCount, TextLineFile& file) {
     tokenCount = 0;
     // The caller's list is reused line after line; it grows only for long lines.
-    tokens.resize(kFirstKrvSlots);
+    // Emptied tokens keep their room for the next line.
+    tokens.resize(std::max<qsizetype>(tokens.size(), kFirstKrvSlots));
     for (QString& token : tokens)
-        token.clear();
+        token.resize(0);
     try {
         while (tokenCount == 0 && !file.AtEnd()) {
-            const QString line = file.ReadLine();
+            const QStringView line = file.ReadLineView();
             countLoadProgress(line);
             ++lineCount;
             tokenCount = splitKrvLine(line, tokens);
         }
-        tokens[1] = tokens[1].toUpper();
+        tokens[1] = std::move(tokens[1]).toUpper();
     } catch (const std::exception& error) {
         MsgBox(QStringLiteral("In LectureLigneKrv... Error: ") +
                    QString::fromLocal8Bit(error.what()),
@@ -193,17 +219,28 @@ void ReadMacroLine(QStringList& tokens, int32_t& lineCount, int& tokenCount, int
 }
 
 QString KrvLineOfTokens(const QStringList& tokens) {
+    // The line's length is known before it is built: one allocation per line.
+    qsizetype length = 0;
+    for (qsizetype i = 1; i < tokens.size(); ++i) {
+        const QString& token = tokens.at(i);
+        if (!token.isEmpty())
+            length += token.size() + 1 + (token.contains(QLatin1Char(';')) ? 2 : 0);
+    }
     QString line;
+    line.reserve(length);
     for (qsizetype i = 1; i < tokens.size(); ++i) {
         const QString& token = tokens.at(i);
         if (token.isEmpty())
             continue;
         if (!line.isEmpty())
             line += QLatin1Char(' ');
-        if (token.contains(QLatin1Char(';')))
-            line += QLatin1Char('"') + token + QLatin1Char('"');
-        else
+        if (token.contains(QLatin1Char(';'))) {
+            line += QLatin1Char('"');
             line += token;
+            line += QLatin1Char('"');
+        } else {
+            line += token;
+        }
     }
     return line;
 }

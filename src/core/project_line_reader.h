@@ -19,14 +19,18 @@ public:
 
     // Reads the whole file. False, with the reason in error, when it cannot be read.
     bool Open(const QString& path, QString* error = nullptr);
-    bool AtEnd() const { return mNext >= mLines.size(); }
+    bool AtEnd() const { return mNext >= mText.size(); }
     // The next physical line; the empty text at the end of the file.
     QString ReadLine();
+    // The same without a copy: valid while the file object lives.
+    QStringView ReadLineView();
     // The length of the file in bytes.
     int64_t Length() const { return mLength; }
 
 private:
-    QStringList mLines;
+    // The whole text, read once; lines are cut from it as they are read, so a
+    // large file is held once and not again as a list of lines.
+    QString mText;
     qsizetype mNext = 0;
     int64_t mLength = 0;
 };

@@ -47,6 +47,13 @@ public:
     QString ExcludeFilenameRoot;
 
     int16_t FileModifiedFlag = 0;
+    // -1 when the project file was opened only in part: its load was stopped,
+    // or something it holds could not be taken in. Saving such a document asks
+    // first and automatic saving skips it; a save clears the flag.
+    int16_t PartialLoadFlag = 0;
+    // True while the project file is being read into this document: the
+    // document cannot be reset, loaded again or closed meanwhile.
+    bool LoadInProgress = false;
 
     // Per-kind counters: ConstructObject raises its kind's counter and takes the
     // new value as Index; a confirmed delete lowers it. nPolygons, nRoadTaxi and

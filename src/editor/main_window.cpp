@@ -14,6 +14,7 @@
 #include "editor/messages_window.h"
 #include "editor/outside_tools.h"
 #include "editor/recent_files.h"
+#include "editor/scenery_window.h"
 #include "editor/web_links.h"
 #include "editor/window_class.h"
 #include "platform/printing.h"
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,6 +51,9 @@ enum ItemFlag { kHidden = 1, kOff = 2, kCheckable = 4 };
 
 // A command that would number the 32768th window of a run opens nothing.
 constexpr int16_t kMaxDocuments = 32767;
+
+// The project chooser of New and Open.
+const QString kOpenDialogTitle = QStringLiteral("Open Airport Scenery File");
 
 QPointer<frmMain> gFrame;
 std::function<bool()> gClipboardQuery;
@@ -1225,7 +1230,7 @@ void frmMain::mnuFilePrintMap_Click() {
     MapWindowAccess* map = ActiveMapWindow();
     if (!map)
         return;
-    PrintPicture(Printer(), map->MapPicture());
+    PrintPicture(Printer(), map->MapImage());
 }
 
 // ---------------------------------------------------------------------------
@@ -1341,13 +1346,63 @@ bool frmMain::clipboardHoldsObject() const {
 }
 
 // ---------------------------------------------------------------------------
+// New, Open and the import window
+
+QString ProjectFileFilter() {
+    return QStringLiteral("Vellumark  (*.VMK *.vmk);;All Files (*)");
+}
+
+frmScenery* frmMain::newMapWindow() {
+    QMdiSubWindow* window = NewDocumentWindow([] { return new frmScenery; });
+    return window ? qobject_cast<frmScenery*>(window->widget()) : nullptr;
+}
+
+void frmMain::mnuFileNew_Click() {
+    // The user types the new project's name; the chooser does not ask about
+    // an existing file, the question below says what would happen to it.
+    const QString path = SaveFileName(kOpenDialogTitle, gDesktop.DefaultVMKDirectory,
+                                      ProjectFileFilter(), QStringLiteral("NewScenery.VMK"), false);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path) &&
+        MsgBox(path + QStringLiteral(" already exists.\r\nA new project under this name replaces "
+                                     "that file when it is saved.  Start a new project anyway?"),
+               BoxButtons::YesNo, BoxIcon::Exclamation, BoxTitle(), 1) != BoxResult::Yes)
+        return;
+    if (frmScenery* map = newMapWindow())
+        map->StartNewFile(path);
+}
+
+void frmMain::mnuFileOpen_Click() {
+    const QString path = OpenFileName(kOpenDialogTitle, mOpenDialogFolder, ProjectFileFilter());
+    if (path.isEmpty())
+        return;
+    mOpenDialogFolder = QFileInfo(path).absolutePath();
+    // The chooser has no read-only box: every project opens for writing.
+    if (frmScenery* map = newMapWindow())
+        map->LoadFile(path, 0);
+}
+
+void frmMain::OpenRecentProject(const QString& path) {
+    frmScenery* map = newMapWindow();
+    if (!map)
+        return;
+    QPointer<frmScenery> guard(map);
+    QCoreApplication::processEvents();
+    if (guard)
+        guard->LoadFile(path, 0);
+    SetMenuOptions();
+}
+
+void frmMain::OpenImportWindow() {
+    if (frmScenery* map = newMapWindow())
+        map->SetupImportFile();
+}
+
+// ---------------------------------------------------------------------------
 // Commands whose work comes with later windows. Each is the one place its
 // command arrives, so the later work replaces the body and nothing else.
 
-void frmMain::mnuFileNew_Click() {}  // ask for a new project's name, open a map window
-void frmMain::mnuFileOpen_Click() {} // ask for a project file, load it in a map window
-void frmMain::OpenRecentProject(const QString&) {} // load a recent project in a map window
-void frmMain::OpenImportWindow() {}                // a map window prepared for an XML import
 void frmMain::LaunchFlightSim() {}      // start the simulator of the active configuration
 void frmMain::mnuViewFSUIPC_Click() {}  // live aircraft position on or off
 void frmMain::timFSUIPC_Timer() {}      // poll the simulator

@@ -22,6 +22,7 @@ namespace vmk {
 
 class MapWindowAccess;
 class WindowClass;
+class frmScenery;
 class frmUTMConversion;
 
 // The program's frame window (frmMain): the menu bar, the toolbar Toolbar1, the
@@ -154,11 +155,19 @@ public:
     // below 1024 pixels in either direction, if the start-up asked for it.
     void CheckDisplaySize(int width, int height);
 
-    // ---- Commands whose work comes with later windows: they do nothing yet ----
+    // ---- New, Open and the import window ----
+    // Asks for the new project's file name (a name of an existing file only
+    // once the user agrees to replace it) and opens an empty project for it
+    // in a new map window. Cancel ends silently.
     void mnuFileNew_Click();
+    // Asks for a project file and loads it in a new map window. Cancel ends silently.
     void mnuFileOpen_Click();
+    // Loads the project file in a new map window, shown before the load.
     void OpenRecentProject(const QString& path);
+    // A new map window prepared for an XML import.
     void OpenImportWindow();
+
+    // ---- Commands whose work comes with later windows: they do nothing yet ----
     void LaunchFlightSim();
     void mnuViewFSUIPC_Click();
 
@@ -251,6 +260,7 @@ private:
     void FrameActivate();
     void FrameUnload();
     bool clipboardHoldsObject() const;
+    frmScenery* newMapWindow();
 
     QMenu* mnuSectionApt = nullptr;
     QMenu* mnuWindow = nullptr;
@@ -260,8 +270,13 @@ private:
     QList<QAction*> mWindowListItems;
     QList<QLabel*> mPanels;
     QPointer<frmUTMConversion> mConverter;
+    // Where the project chooser of Open starts: where its last use left it.
+    QString mOpenDialogFolder;
     std::unique_ptr<QPrinter> mPrinter;
 };
+
+// The file-type choice of the project choosers.
+QString ProjectFileFilter();
 
 // The program's frame, nullptr before it is created and after it is gone.
 frmMain* MainFrame();

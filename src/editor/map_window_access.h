@@ -16,7 +16,7 @@ public:
     virtual ~MapWindowAccess() = default;
     virtual const SceneryModelClass& Scenery() const = 0;
     // The current image of the map (picScene); a null image when there is none.
-    virtual QImage MapPicture() const = 0;
+    virtual QImage MapImage() const = 0;
 };
 
 } // namespace vmk

@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -84,6 +86,14 @@ void checkFrameItem(const char* item, int16_t flag) {
 // ---------------------------------------------------------------------------
 // Window load
 
+const SceneryModelClass& frmScenery::Scenery() const {
+    return *mScenery;
+}
+
+QImage frmScenery::MapImage() const {
+    return picScene ? picScene->Picture() : QImage();
+}
+
 frmScenery::frmScenery(QWidget* parent)
     : QWidget(parent), mScenery(std::make_unique<SceneryModelClass>()) {
     setObjectName(QStringLiteral("frmScenery"));
@@ -94,13 +104,16 @@ frmScenery::frmScenery(QWidget* parent)
     InitiateScenery();
     // A window opening stops the live display until the frame's menus are in
     // step with it again.
-    if (frmMain* frame = MainFrame()) {
-        frame->timFSUIPC->stop();
-        checkFrameItem("mnuViewFSUIPC", 0);
-    }
+    stopLiveDisplay();
+    if (frmMain* frame = MainFrame())
+        mActivation = connect(
+            frame->mdiArea, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* window) { onActivated(window && window == parentWidget()); });
 }
 
 frmScenery::~frmScenery() {
+    // The frame may be going away around this window.
+    disconnect(mActivation);
     if (mScenery->objects.Contains(gLastDrawnMap))
         ResetLastDrawnMap();
 }

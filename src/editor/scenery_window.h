@@ -2,6 +2,7 @@
 
 #include "core/blank_object.h"
 #include "core/coordinate_types.h"
+#include "editor/map_window_access.h"
 #include "editor/status_panels.h"
 #include "editor/window_class.h"
 
@@ -34,10 +35,14 @@ class SceneryObject;
 //
 // The frame reaches the view commands by name: they are the public slots
 // below (mnuLayer_Click takes the layer number, the others no argument).
-class frmScenery : public QWidget {
+class frmScenery : public QWidget, public MapWindowAccess {
     Q_OBJECT
 public:
     explicit frmScenery(QWidget* parent = nullptr);
+
+    // What the frame's own commands read: the project and the map as shown.
+    const SceneryModelClass& Scenery() const override;
+    QImage MapImage() const override;
     ~frmScenery() override;
 
     // ---- The project, its view and the selection ----
@@ -80,6 +85,29 @@ public:
     template <typename T> static T Maximum(const T& a, const T& b) { return a < b ? b : a; }
 
 public slots:
+    // ---- Document lifecycle ----
+    // An empty project for the file chosen in the frame's New dialog; it
+    // counts as modified until saved.
+    void StartNewFile(const QString& path);
+    // An empty project without file names for an XML import into this window.
+    void SetupImportFile();
+    // Loads the project file; on failure (the loader said why) the window
+    // closes. roflag (read-only) is accepted and not used.
+    void LoadFile(const QString& nFilename, int roflag = 0);
+    // The project's file names from the path of its project file.
+    void LoadFilePaths(const QString& fname);
+    // Saves in place; an older project (".KRV") or one still under the
+    // default new name goes to Save As. True when the file was written.
+    bool SaveSceneryFile();
+    // Asks for a new name and saves under it. Cancel or a failed save leave
+    // the project under its old name and still modified. True when written.
+    bool SaveAsSceneryFile();
+    // The save question of a modified project: "yes" (saved), "no" (changes
+    // dropped) or "cancel" (answered Cancel, or the save did not happen).
+    QString AskSave();
+    // Closes the window (with its save question).
+    void FileClose();
+
     // ---- Redraw ----
     // Re-initialises the view and redraws everything.
     void GraphMain();
@@ -130,7 +158,11 @@ public slots:
     // Moves the aircraft symbol to the position in gAircraftLat / gAircraftLon.
     void ShowFSUIPC();
 
+    // The window's title: the project's name, " - " and its file name.
+    QString DocumentTitle() const;
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -138,6 +170,10 @@ private:
     enum class Redraw { None, Draw, Main };
 
     void buildControls();
+    void showDocumentTitle();
+    void stopLiveDisplay();
+    void openSceneryDataDialog();
+    void onActivated(bool active);
     void layOutControls();
     void setUpScrollBar(QScrollBar* bar, int value);
     void showViewInScrollBar(QScrollBar* bar, int32_t position);
@@ -156,6 +192,8 @@ private:
     void eraseAircraft(QPainter& pic);
 
     QLabel* mPanels[4] = {};
+    // Activation of this window among the frame's map windows.
+    QMetaObject::Connection mActivation;
     // The scratch picture handed to every DrawObject.
     QImage picTemp;
     BlankClass mNothing;

@@ -17,15 +17,18 @@ constexpr std::array<char16_t, 32> kHigh = {
 } // namespace
 
 QString decodeWindows1252(const QByteArray& bytes) {
-    QString out;
-    out.resize(bytes.size());
-    QChar* dst = out.data();
+    // Latin-1 is the code page but for 0x80..0x9F: the fast Latin-1 decoding
+    // first, then those few places put right.
+    QString out = QString::fromLatin1(bytes);
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
+    QChar* dst = nullptr;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0)
-            dst[i] = QChar(kHigh[b - 0x80]);
-        else
-            dst[i] = QChar(b);
+        const unsigned char b = src[i];
+        if (b < 0x80 || b > 0x9F || kHigh[b - 0x80] == 0)
+            continue;
+        if (!dst)
+            dst = out.data();
+        dst[i] = QChar(kHigh[b - 0x80]);
     }
     return out;
 }

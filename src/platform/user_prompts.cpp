@@ -76,8 +76,10 @@ public:
             QString start = request.folder;
             if (!request.fileName.isEmpty())
                 start = start.isEmpty() ? request.fileName : start + "/" + request.fileName;
-            return QFileDialog::getSaveFileName(gPromptParent, request.title, start,
-                                                request.filter);
+            return QFileDialog::getSaveFileName(
+                gPromptParent, request.title, start, request.filter, nullptr,
+                request.confirmOverwrite ? QFileDialog::Options()
+                                         : QFileDialog::DontConfirmOverwrite);
         }
         case FileRequest::Kind::Folder:
             return QFileDialog::getExistingDirectory(gPromptParent, request.title,
@@ -134,8 +136,9 @@ QString OpenFileName(const QString& title, const QString& folder, const QString&
 }
 
 QString SaveFileName(const QString& title, const QString& folder, const QString& filter,
-                     const QString& fileName) {
-    return prompts().chooseFile({FileRequest::Kind::Save, title, folder, filter, fileName});
+                     const QString& fileName, bool confirmOverwrite) {
+    return prompts().chooseFile(
+        {FileRequest::Kind::Save, title, folder, filter, fileName, confirmOverwrite});
 }
 
 QString ChooseFolder(const QString& title, const QString& folder) {

@@ -37,6 +37,9 @@ struct FileRequest {
     QString folder;   // starting folder or file
     QString filter;   // Qt filter form: "Project Files (*.vmk *.krv);;All Files (*)"
     QString fileName; // suggested name (save)
+    // Save: the chooser asks before an existing file is picked. Off where the
+    // caller asks its own, more telling question.
+    bool confirmOverwrite = true;
 };
 
 class UserPrompts {
@@ -67,7 +70,7 @@ std::optional<QString> InputBoxOrCancel(const QString& prompt, const QString& ti
                                         const QString& defaultText = QString());
 QString OpenFileName(const QString& title, const QString& folder, const QString& filter);
 QString SaveFileName(const QString& title, const QString& folder, const QString& filter,
-                     const QString& fileName = QString());
+                     const QString& fileName = QString(), bool confirmOverwrite = true);
 QString ChooseFolder(const QString& title, const QString& folder);
 
 // The buttons of a box in the order they are shown.

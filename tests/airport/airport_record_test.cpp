@@ -435,13 +435,12 @@ TEST_F(AirportObject, DeleteAnsweredNoKeepsTheCounter) {
     EXPECT_EQ(model->nAirport, 1);
 }
 
-TEST_F(AirportObject, NotBuiltYetPartsAnswerAsCancelledAndEmpty) {
+TEST_F(AirportObject, EditorNotBuiltYetAnswersAsCancelled) {
     AirportClass airport;
     WindowClass window;
     gCancelFlag = 0;
     airport.EditObject(*model, window);
     EXPECT_EQ(gCancelFlag, -1);
-    EXPECT_EQ(airport.CreateXML(*model, 3), "");
 }
 
 TEST_F(AirportObject, TreeNodeText) {

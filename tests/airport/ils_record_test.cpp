@@ -282,13 +282,12 @@ TEST_F(IlsObject, IdentTreeAndDelete) {
     EXPECT_EQ(testPrompts().lastBox().text, "Delete Object: ILS IZH Zurich");
 }
 
-TEST_F(IlsObject, NotBuiltYetPartsAnswerAsCancelledAndEmpty) {
+TEST_F(IlsObject, EditorNotBuiltYetAnswersAsCancelled) {
     ILSClass ils;
     WindowClass window;
     gCancelFlag = 0;
     ils.EditObject(*model, window);
     EXPECT_EQ(gCancelFlag, -1);
-    EXPECT_EQ(ils.CreateXML(*model, 5), "");
 }
 
 } // namespace vmk::test

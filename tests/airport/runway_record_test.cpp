@@ -700,13 +700,12 @@ TEST_F(RunwayObject, IdentTreeAndDelete) {
     EXPECT_EQ(model->nILS, 2);
 }
 
-TEST_F(RunwayObject, NotBuiltYetPartsAnswerAsCancelledAndEmpty) {
+TEST_F(RunwayObject, EditorNotBuiltYetAnswersAsCancelled) {
     RunwayClass runway;
     WindowClass window;
     gCancelFlag = 0;
     runway.EditObject(*model, window);
     EXPECT_EQ(gCancelFlag, -1);
-    EXPECT_EQ(runway.CreateXML(*model, 2), "");
 }
 
 TEST_F(RunwayObject, RecordCopiesCarryTheirOwnIls) {

@@ -2,7 +2,11 @@
 
 // A small kind for tests: keeps its properties in plain fields, records the
 // edit-record transfers, and has a one-field record with a global edit record.
+#include "core/project_error.h"
 #include "core/scenery_object.h"
+
+#include <stdexcept>
+#include <vector>
 
 namespace vmk::test {
 
@@ -20,6 +24,18 @@ public:
     FakeStruct mStruct;
     int transfersTo = 0;
     int transfersFrom = 0;
+    // Every MoveObject call, with the AllPointsFlag it was made under.
+    struct Move {
+        double xctr, yctr, incrX, incrY;
+        bool allPoints;
+    };
+    std::vector<Move> moves;
+    // Calls of the completion after a load, and failures to make on demand.
+    int initializeCalls = 0;
+    int checkCalls = 0;
+    bool throwOnInitialize = false;
+    bool throwOnWrite = false;
+    bool throwOnRead = false;
 
     std::unique_ptr<SceneryObject> Duplicate() const override {
         return std::make_unique<FakeObject>(mOtype, 0);
@@ -33,12 +49,22 @@ public:
     void DrawObject(QPainter&, QPainter*, int32_t, WindowClass&, int16_t, SceneryModelClass&,
                     int16_t) override {}
     void EditObject(SceneryModelClass&, WindowClass&) override {}
-    void MoveObject(double, double, SceneryModelClass&, double, double) override {}
-    void ReadKRVFile(SceneryModelClass&, const QStringList&) override {}
+    void MoveObject(double xctr, double yctr, SceneryModelClass&, double incrX,
+                    double incrY) override {
+        moves.push_back({xctr, yctr, incrX, incrY, mAllPoints});
+    }
+    void ReadKRVFile(SceneryModelClass&, const QStringList&) override {
+        if (throwOnRead)
+            throw std::out_of_range("index beyond the list");
+    }
     void SetSelectMenuOptions(WindowClass&) override {}
     QString Ident() const override { return QStringLiteral("Fake") + QString::number(mIndex); }
     bool InsertPoint(SceneryModelClass&, WindowClass&) override { return false; }
-    void InitializeObject(SceneryModelClass&) override {}
+    void InitializeObject(SceneryModelClass&) override {
+        ++initializeCalls;
+        if (throwOnInitialize)
+            throw ProjectError::typeMismatch();
+    }
     void TransferToStruct() override {
         ++transfersTo;
         gFakeStruct = mStruct;
@@ -47,9 +73,12 @@ public:
         ++transfersFrom;
         mStruct = gFakeStruct;
     }
-    void WriteKRVFile(QStringList&, SceneryModelClass&, int16_t) override {}
+    void WriteKRVFile(QStringList&, SceneryModelClass&, int16_t) override {
+        if (throwOnWrite)
+            throw ProjectError::typeMismatch();
+    }
     void RotateObject(double, SceneryModelClass&) override {}
-    void CheckParameters(WindowClass&) override {}
+    void CheckParameters(WindowClass&) override { ++checkCalls; }
     void MoveNext() override {}
     void MovePrevious() override {}
     bool GetSelectedPoint(double&, double&, int32_t&, int32_t&) override { return false; }
@@ -65,8 +94,8 @@ public:
     void setICAOIdent(const QString& v) override { mIcao = v; }
     bool AirportObjectFlag() const override { return false; }
     void setAirportObjectFlag(bool) override {}
-    bool AllPointsFlag() const override { return false; }
-    void setAllPointsFlag(bool) override {}
+    bool AllPointsFlag() const override { return mAllPoints; }
+    void setAllPointsFlag(bool v) override { mAllPoints = v; }
     bool InDragOutline() const override { return false; }
     void setInDragOutline(bool) override {}
     int32_t Index() const override { return mIndex; }
@@ -86,6 +115,7 @@ private:
     int32_t mIndex;
     QString mIcao;
     int16_t mLayer = 0;
+    bool mAllPoints = false;
 };
 
 } // namespace vmk::test

@@ -13,7 +13,7 @@ namespace vmk::test {
 class FakeMapWindow : public QWidget, public MapWindowAccess {
 public:
     const SceneryModelClass& Scenery() const override { return scenery; }
-    QImage MapPicture() const override { return picture; }
+    QImage MapImage() const override { return picture; }
 
     SceneryModelClass scenery;
     QImage picture;

@@ -320,7 +320,7 @@ TEST_F(ForwardingTest, OnlySlotsWithTheRightArgumentAreCalled) {
 TEST_F(ForwardingTest, WithoutAWindowForwardedCommandsDoNothing) {
     WarningGuard guard;
     for (const char* name : {"mnuImportBGL", "mnuFileFullCompile", "mnuFileMDLLibrary",
-                             "mnuFilePackageSource", "mnuFilePackageScenery", "mnuImportXML"})
+                             "mnuFilePackageSource", "mnuFilePackageScenery"})
         click(frame->MenuItem(name));
     EXPECT_FALSE(frame->Forward("ImportBGL"));
     EXPECT_EQ(frame->HasChildren(), 0);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace vmk {
+
+struct ILSStruct;
+
+// Which runway end an Ils element serves.
+enum class ILSEnd { Primary, Secondary };
+
+// The Ils element of an ILS record, with its GlideSlope (unless the glide
+// slope is switched off) and its Dme (unless the DME is switched off), both
+// standing at the glide-slope point. Altitudes are taken from the current
+// airport (gAirportStruct) plus the localizer's elevation above the ground.
+// Every line ends in CR LF.
+QString ILSElementXML(const ILSStruct& ils, ILSEnd end);
+
+} // namespace vmk

@@ -1,0 +1,210 @@
+#include "core/project_loader.h"
+
+#include "airport/airport.h"
+#include "airport/airport_struct.h"
+#include "core/busy_pointer.h"
+#include "core/globals.h"
+#include "core/macro_binding.h"
+#include "core/numbers.h"
+#include "core/project_error.h"
+#include "core/project_line_reader.h"
+#include "core/record_interpreter.h"
+#include "core/scenery_defaults.h"
+#include "core/scenery_model.h"
+#include "editor/editor_globals.h"
+#include "editor/progress_window.h"
+#include "platform/user_prompts.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace vmk {
+
+int32_t gLineCount = 0;
+int32_t gFileFormat = 0;
+int16_t gTaxiwayInfoShown = 0;
+LoadObjectSlot gLoadObject;
+int gLoadYieldMs = 25;
+
+namespace {
+bool gLoadRunning = false;
+} // namespace
+
+SceneryObject& LoadObjectSlot::get() {
+    if (mOwned)
+        return *mOwned;
+    if (mFiled && mScenery && mScenery->objects.Contains(mFiled))
+        return *mFiled;
+    return mNothing;
+}
+
+bool LoadObjectSlot::IsNothing() {
+    return vmk::IsNothing(&get());
+}
+
+void LoadObjectSlot::SetNew(std::unique_ptr<SceneryObject> object) {
+    mOwned = std::move(object);
+    mFiled = nullptr;
+    mScenery = nullptr;
+}
+
+void LoadObjectSlot::SetNothing() {
+    SetNew(nullptr);
+}
+
+void LoadObjectSlot::File(SceneryModelClass& scenery) {
+    if (!mOwned)
+        throw ProjectError::keyTaken();
+    const QString key = mOwned->keystring();
+    SceneryObject* filed = scenery.objects.Add(key, mOwned);
+    if (!filed)
+        throw ProjectError::keyTaken();
+    mFiled = filed;
+    mScenery = &scenery;
+}
+
+bool AnyLoadInProgress() {
+    return gLoadRunning;
+}
+
+namespace {
+
+// Marks the document and the program as loading for the load's whole run.
+class LoadRun {
+public:
+    explicit LoadRun(SceneryModelClass& scenery) : mScenery(scenery) {
+        gLoadRunning = true;
+        mScenery.LoadInProgress = true;
+    }
+    ~LoadRun() {
+        mScenery.LoadInProgress = false;
+        gLoadRunning = false;
+        // The document may close after the load: nothing keeps pointing into it.
+        gLoadObject.SetNothing();
+        gLoadProgressDisplay = nullptr;
+    }
+    LoadRun(const LoadRun&) = delete;
+    LoadRun& operator=(const LoadRun&) = delete;
+
+private:
+    SceneryModelClass& mScenery;
+};
+
+// The progress window's step text: the section and the number the loader gave
+// its object ("RUNWAY 3"); in a POLY3D section also the line's key and value.
+QString stepText(const QString& section, int32_t number, const QStringList& tokens) {
+    QString text = section + Str(number);
+    if (section == QLatin1String("POLY3D"))
+        text += tokens.value(1) + QLatin1Char(' ') + tokens.value(3);
+    return text;
+}
+
+void showStep(ProgressWindow& progress, const QString& text) {
+    progress.SetStep(text);
+    progress.Refresh();
+}
+
+void loadFailed(const QString& text) {
+    MsgBox(text, BoxButtons::OK, BoxIcon::Critical, LegacyErrorTitle());
+}
+
+// Reads every line into the document; stops early when gAbortFlag is set.
+void readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& file,
+               ProgressWindow& progress) {
+    QString section;
+    int32_t sectionNumber = 0;
+    int16_t includeMacroCount = 0;
+    QStringList tokens;
+    int tokenCount = 0;
+    QElapsedTimer sinceYield;
+    sinceYield.start();
+    while (!file.AtEnd()) {
+        LectureLigneKrv(tokens, gLineCount, tokenCount, file);
+        const QString stepSection = section;
+        const int32_t stepNumber = sectionNumber;
+        MemoLigneKrv(scenery, window, section, sectionNumber, tokens, includeMacroCount);
+        if (gAbortFlag)
+            return;
+        // Let the other windows work and the progress window repaint, often
+        // enough to stay responsive, seldom enough not to slow a large file.
+        if (sinceYield.elapsed() >= gLoadYieldMs) {
+            showStep(progress, stepText(stepSection, stepNumber, tokens));
+            QCoreApplication::processEvents();
+            sinceYield.restart();
+        }
+    }
+    // A file that ends right after the last key line of a section (no FIN, no
+    // blank line) still closes that section, so its object is kept.
+    if (tokenCount != 0) {
+        QStringList end(11);
+        MemoLigneKrv(scenery, window, section, sectionNumber, end, includeMacroCount);
+    }
+}
+
+} // namespace
+
+bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
+    if (scenery.LoadInProgress)
+        return false;
+    if (gLoadRunning) {
+        MsgBox(QStringLiteral("Another project is being loaded.  Open this one when that load "
+                              "has finished."),
+               BoxButtons::OK, BoxIcon::Exclamation, BoxTitle());
+        return false;
+    }
+    LoadRun run(scenery);
+    BusyPointer busy;
+    try {
+        gLineCount = 0;
+        ClearMacroRemaps();
+        // Each load starts without a current airport: none of another
+        // document's airports can be linked into this one.
+        ResetCurrentAirport();
+        gAirportStruct = AirportStruct{};
+
+        gProgressMode = QStringLiteral("load");
+        gLoadPercent = 0;
+        gLoadPercentShown = 0;
+        gLoadBytesRead = 0;
+        ProgressWindow progress;
+        progress.show();
+        progress.SetFileName(scenery.filename);
+        progress.Refresh();
+        // The bar takes each new percentage; it is painted with the window at
+        // the next pause of the reading.
+        gLoadProgressDisplay = [&progress](int32_t percent) { progress.SetPercent(percent); };
+
+        gFileFormat = 0;
+        gTaxiwayInfoShown = 0;
+        gAbortFlag = 0;
+
+        TextLineFile file;
+        if (!file.Open(scenery.pathfilename)) {
+            loadFailed(QStringLiteral("The file: ") + scenery.pathfilename +
+                       QStringLiteral(" doesn't exist or can't be opened."));
+            return false;
+        }
+        gLoadFileLength = file.Length();
+        gLoadObject.SetNothing();
+
+        readLines(scenery, window, file, progress);
+        if (gAbortFlag)
+            scenery.PartialLoadFlag = kTrue;
+
+        showStep(progress, QStringLiteral("Reinitializing..."));
+        InitializeScenery(scenery, window);
+        showStep(progress, QStringLiteral("Updating Taxiways...."));
+        // Older taxiway paths become taxiway points and segments here once the
+        // taxiway kinds exist.
+        return true;
+    } catch (const std::exception& error) {
+        int32_t number = 0;
+        QString description;
+        DescribeError(error, number, description);
+        loadFailed(QStringLiteral("Errors In LoadVellumarkFile: ") + QString::number(number) +
+                   QStringLiteral(" - ") + description);
+        return false;
+    }
+}
+
+} // namespace vmk

@@ -1,0 +1,25 @@
+#include "core/project_paths.h"
+
+#include "core/scenery_model.h"
+#include "core/shared_routines.h"
+#include "core/simulator_environment.h"
+#include "platform/file_services.h"
+
+namespace vmk {
+
+QString ProjectRootFilename(const QString& filename) {
+    const qsizetype dot = filename.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? filename : filename.left(dot);
+}
+
+void SetProjectFilePaths(SceneryModelClass& scenery, const QString& path) {
+    scenery.pathfilename = path;
+    scenery.filename = GetFileName(path);
+    scenery.filepath = GetDirectory(path);
+    scenery.RootFilename = ProjectRootFilename(scenery.filename);
+    scenery.shortfilepath = shortPathName(scenery.filepath);
+    scenery.shortfilename = shortPathName(scenery.pathfilename);
+    SetOutputFilenames(scenery);
+}
+
+} // namespace vmk

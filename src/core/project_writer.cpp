@@ -1,0 +1,151 @@
+#include "core/project_writer.h"
+
+#include "airport/record_values.h"
+#include "core/busy_pointer.h"
+#include "core/globals.h"
+#include "core/numbers.h"
+#include "core/project_error.h"
+#include "core/project_loader.h"
+#include "core/project_values.h"
+#include "core/record_interpreter.h"
+#include "core/scenery_model.h"
+#include "core/scenery_object.h"
+#include "core/section_factory.h"
+#include "platform/text_codec.h"
+#include "platform/user_prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace vmk {
+
+namespace {
+
+constexpr int32_t kFileFormat = 300117;
+
+QString headerComment(const SceneryModelClass& scenery, const QDateTime& when) {
+    const QLocale locale = QLocale::system();
+    const QString blanks(7, QLatin1Char(' '));
+    if (gAppVersion.VersionText.isEmpty())
+        InitAppVersion();
+    QString line = QStringLiteral("; ") + scenery.filename + blanks +
+                   locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
+                   locale.toString(when.time(), QLocale::ShortFormat) + blanks +
+                   gAppVersion.VersionText;
+    // A comment line: only a line break inside it could do harm.
+    for (QChar& ch : line) {
+        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
+            ch = QLatin1Char(' ');
+    }
+    return line;
+}
+
+QString keyLine(const char* key, const QString& values) {
+    return QLatin1String(key) + QStringLiteral(" = ") + values;
+}
+
+void appendGeneral(QStringList& lines, const SceneryModelClass& scenery) {
+    lines << QStringLiteral("GENERAL")
+          << keyLine("-FILEFORMAT", QString::number(kFileFormat) + QLatin1Char(' ') +
+                                        KrvNumber(ProgramVersionNumber()))
+          << keyLine("-ECHELLE", KrvNumber(scenery.ScaleCMper100m))
+          << keyLine("-AUTEUR", KrvText(scenery.Author))
+          << keyLine("-RANGE", KrvNumber(scenery.range.Number) + QLatin1Char(' ') +
+                                   KrvText(scenery.range.unit))
+          << keyLine("-COMMENT1", KrvText(scenery.description))
+          << keyLine("-BGLDIRECTORY", KrvText(scenery.BGLDirectory))
+          << keyLine("-ALTITUDE", KrvSingle(scenery.altitude.Number) + QLatin1Char(' ') +
+                                      KrvText(scenery.altitude.unit))
+          << keyLine("-LATITUDE", KrvNumber(scenery.centerLat.DecimalDegrees))
+          << keyLine("-LONGITUDE", KrvNumber(scenery.centerLon.DecimalDegrees))
+          << keyLine("-MAGVAR", KrvNumber(scenery.MagVar))
+          << keyLine("-NAME", KrvText(scenery.name))
+          << keyLine("-UTMGRID", KrvText(scenery.UTMGrid))
+          << keyLine("-DATUM", KrvText(scenery.Datum));
+}
+
+// Airports first, so that a reader knows every airport before it meets the
+// objects that name one; then the others, each group in collection order.
+void appendObjects(QStringList& lines, SceneryModelClass& scenery) {
+    for (SceneryObject& object : scenery.objects) {
+        if (IsAirportSection(&object))
+            object.WriteKRVFile(lines, scenery, 0);
+    }
+    for (SceneryObject& object : scenery.objects) {
+        if (!IsAirportSection(&object))
+            object.WriteKRVFile(lines, scenery, 0);
+    }
+}
+
+void saveFailed(const SceneryModelClass& scenery, int32_t number, const QString& description) {
+    MsgBox(QStringLiteral("Error Saving VMK File in WriteVellumarkFile: ") + scenery.pathfilename +
+               QStringLiteral(" \r\n") + QString::number(number) + QLatin1Char(' ') + description,
+           BoxButtons::OK, BoxIcon::Critical, ErrorTitle());
+}
+
+// The number of a failed write as the program's messages give it: the folder
+// is missing (76) or the file cannot be written (75).
+int32_t writeErrorNumber(const QString& path) {
+    return QFileInfo(path).absoluteDir().exists() ? 75 : 76;
+}
+
+bool confirmPartialSave(const SceneryModelClass& scenery) {
+    return MsgBox(scenery.filename +
+                      QStringLiteral(" was opened only in part: its loading was stopped, or some "
+                                     "of its contents could not be read.\r\nSaving it now "
+                                     "replaces the file with only what was read.  Save anyway?"),
+                  BoxButtons::YesNo, BoxIcon::Exclamation, BoxTitle(), 1) == BoxResult::Yes;
+}
+
+} // namespace
+
+QStringList ProjectFileLines(SceneryModelClass& scenery, const QDateTime& when) {
+    QStringList lines;
+    lines << headerComment(scenery, when) << QStringLiteral(" ") << QStringLiteral(" ");
+    appendGeneral(lines, scenery);
+    gFileFormat = kFileFormat;
+    lines << QStringLiteral(" ");
+    appendObjects(lines, scenery);
+    lines << QStringLiteral(" ") << QStringLiteral("FIN");
+    return lines;
+}
+
+bool WriteVellumarkFile(SceneryModelClass& scenery) {
+    BusyPointer busy;
+    // Older taxiway paths become taxiway points and segments here, before the
+    // writing, once the taxiway kinds exist.
+    QStringList lines;
+    try {
+        lines = ProjectFileLines(scenery, QDateTime::currentDateTime());
+    } catch (const std::exception& error) {
+        int32_t number = 0;
+        QString description;
+        DescribeError(error, number, description);
+        saveFailed(scenery, number, description);
+        return false;
+    }
+    QString error;
+    if (!writeTextFileLines(scenery.pathfilename, lines, &error)) {
+        saveFailed(scenery, writeErrorNumber(scenery.pathfilename), error);
+        return false;
+    }
+    return true;
+}
+
+bool SaveProjectFile(SceneryModelClass& scenery, SaveMode mode) {
+    // Written while it loads, the file would lose what is not read yet.
+    if (scenery.LoadInProgress)
+        return false;
+    if (scenery.PartialLoadFlag != 0) {
+        if (mode == SaveMode::Automatic || !confirmPartialSave(scenery))
+            return false;
+    }
+    if (!WriteVellumarkFile(scenery))
+        return false;
+    scenery.FileModifiedFlag = 0;
+    scenery.PartialLoadFlag = 0;
+    return true;
+}
+
+} // namespace vmk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace vmk {
+
+class SceneryModelClass;
+
+// The project file of a document, line by line: a comment line with the file
+// name, the date and time and the version, the GENERAL section, every airport's
+// section, every other object's section in collection order, and FIN. Values
+// are written so that reading them back gives the same document: numbers with
+// "." and without exponent, texts with line breaks made blanks and a ";"
+// protected by double quotes.
+QStringList ProjectFileLines(SceneryModelClass& scenery, const QDateTime& when);
+
+// Writes the document into the file named by its pathfilename, through a
+// temporary file renamed over the old one. True when written; on a failure a
+// box says so, the old file stays whole and the result is false.
+bool WriteVellumarkFile(SceneryModelClass& scenery);
+
+enum class SaveMode {
+    User,      // the user's Save, Save As or the save question
+    Automatic, // a save the program makes on its own (before generating)
+};
+
+// A document's save: one opened only in part is written only when the user
+// confirms it, and never by an automatic save. After a successful write the
+// document is no longer modified nor marked as opened in part; after a failed
+// or skipped one it keeps both marks. True when the file was written.
+bool SaveProjectFile(SceneryModelClass& scenery, SaveMode mode);
+
+} // namespace vmk

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/scenery_object.h"
+
+#include <QString>
+#include <memory>
+
+namespace vmk {
+
+// The project reader's keyword table, as far as it makes objects: the new
+// object a section word opens (upper case, as the reader gives it), not yet
+// constructed. Words of a kind that is not built yet give a kept section of
+// that word, which holds the section's lines and writes them back, so opening
+// and saving a project loses nothing. Words that make no object (GENERAL,
+// SCENE, FS2000, INCLURE, DYN, FIN, unknown words) give null.
+std::unique_ptr<SceneryObject> NewSectionObject(const QString& keyword);
+
+// True when the word opens a section that makes an object.
+bool SectionMakesObject(const QString& keyword);
+
+// True when the object is a kept section (its kind not built yet).
+bool IsKeptSection(const SceneryObject* object);
+
+// True for an airport: the real airport object, or a kept section of an
+// airport word (the writer puts airports first either way).
+bool IsAirportSection(const SceneryObject* object);
+
+} // namespace vmk

@@ -1,0 +1,309 @@
+#include "airport/airport.h"
+#include "airport/airport_struct.h"
+#include "core/airport_context.h"
+#include "core/globals.h"
+#include "core/kept_section.h"
+#include "core/project_line_reader.h"
+#include "core/project_loader.h"
+#include "core/project_paths.h"
+#include "core/project_values.h"
+#include "core/project_writer.h"
+#include "core/scenery_defaults.h"
+#include "core/scenery_model.h"
+#include "editor/window_class.h"
+#include "fake_scenery_object.h"
+#include "project_test_support.h"
+#include "support/file_helpers.h"
+#include "support/qstring_print.h"
+#include "support/test_prompts.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vmk {
+
+using test::fileLines;
+using test::loadProject;
+using test::projectFixture;
+using test::testPrompts;
+
+namespace {
+
+class ProjectWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCurrentAirport();
+        window.UseFileBGLDirectory = -1;
+        gLoadYieldMs = 0;
+    }
+    void TearDown() override {
+        ResetCurrentAirport();
+        gLoadYieldMs = 25;
+    }
+
+    // A kept section of the word with the given key lines, constructed and filed.
+    void addKept(SceneryModelClass& model, const QString& keyword, const QStringList& keyLines) {
+        std::unique_ptr<SceneryObject> kept = std::make_unique<KeptSectionClass>(keyword);
+        kept->ConstructObject(model, window, QString());
+        TextLineFile file(keyLines);
+        QStringList tokens;
+        int32_t lineCount = 0;
+        int count = 0;
+        while (!file.AtEnd()) {
+            LectureLigneKrv(tokens, lineCount, count, file);
+            kept->ReadKRVFile(model, tokens);
+        }
+        model.objects.Add(kept->keystring(), kept);
+    }
+
+    // The written file against a golden file we wrote: every line but the
+    // first (date and time) byte for byte, the first by its form.
+    void expectGolden(const QString& written, const QString& golden, const QString& name) {
+        const QByteArray bytes = test::readFile(written);
+        const QByteArray expected = test::readFile(projectFixture(golden));
+        const qsizetype firstEnd = bytes.indexOf("\r\n");
+        const qsizetype expectedFirstEnd = expected.indexOf("\r\n");
+        ASSERT_GT(firstEnd, 0);
+        EXPECT_EQ(bytes.mid(firstEnd).toStdString(), expected.mid(expectedFirstEnd).toStdString());
+        const QString first = QString::fromLatin1(bytes.left(firstEnd));
+        const QString blanks(7, ' ');
+        EXPECT_TRUE(first.startsWith("; " + name + blanks) &&
+                    first.endsWith(blanks + "Version 4.0 Build 0") && first.contains(" - "))
+            << first.toStdString();
+    }
+
+    QTemporaryDir dir;
+    WindowClass window;
+};
+
+} // namespace
+
+TEST_F(ProjectWriterTest, AnEmptyDocumentWritesItsHeaderAndFin) {
+    SceneryModelClass scenery;
+    ResetSceneryModel(scenery);
+    SetProjectFilePaths(scenery, dir.filePath("empty.vmk"));
+    gFileFormat = 0;
+    ASSERT_TRUE(WriteVellumarkFile(scenery));
+    expectGolden(scenery.pathfilename, "golden_empty.vmk", "empty.vmk");
+    EXPECT_EQ(fileLines(scenery.pathfilename).size(), 20);
+    EXPECT_EQ(gFileFormat, 300117);
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+}
+
+TEST_F(ProjectWriterTest, ValuesAreWrittenSoTheyReadBackAndAirportsComeFirst) {
+    SceneryModelClass scenery;
+    ResetSceneryModel(scenery);
+    SetProjectFilePaths(scenery, dir.filePath("golden.vmk"));
+    scenery.ScaleCMper100m = 0.75;
+    scenery.Author = "Ann; Lee";
+    scenery.range = {12.5, "NM"};
+    scenery.description = "line one\r\nline two";
+    scenery.BGLDirectory = "/data/bgl";
+    scenery.altitude = {243.84f, "M", "MSL"};
+    scenery.centerLat.DecimalDegrees = 47.123456789012345;
+    scenery.centerLon.DecimalDegrees = -122.5;
+    scenery.MagVar = 0.1 + 0.2;
+    scenery.name = "North Field";
+    scenery.Datum = "5";
+    // Made in the order runway, airport A, airport B.
+    addKept(scenery, "RUNWAY", {"-ICAO = XXXX", "-COMMENT = \"Closed;\" for works"});
+    addKept(scenery, "AIRPORT", {"-ICAO = AAAA"});
+    addKept(scenery, "AIRPORT", {"-ICAO = BBBB"});
+
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    ASSERT_TRUE(WriteVellumarkFile(scenery));
+    QLocale::setDefault(saved);
+    expectGolden(scenery.pathfilename, "golden_document.vmk", "golden.vmk");
+
+    // Read back, the texts keep their ";" and their words.
+    SceneryModelClass again;
+    ASSERT_TRUE(loadProject(again, window, scenery.pathfilename));
+    EXPECT_EQ(again.Author, "Ann; Lee");
+    EXPECT_EQ(again.description, "line one line two");
+    EXPECT_EQ(again.altitude.Number, 243.84f);
+    EXPECT_EQ(again.centerLat.DecimalDegrees, 47.1234567890123);
+    EXPECT_EQ(again.Datum, "5");
+    EXPECT_EQ(again.ScaleCMper100m, 0.75);
+}
+
+struct SaveFailureCase {
+    const char* what;
+    // Prepares the target in the folder; returns its path.
+    std::function<QString(const QString& folder)> target;
+    int number;
+};
+
+class SaveFailureTest : public ProjectWriterTest,
+                        public ::testing::WithParamInterface<SaveFailureCase> {};
+
+TEST_P(SaveFailureTest, AFailedSaveSaysSoAndChangesNothing) {
+    const SaveFailureCase& c = GetParam();
+    SceneryModelClass scenery;
+    ResetSceneryModel(scenery);
+    SetProjectFilePaths(scenery, c.target(dir.path()));
+    scenery.FileModifiedFlag = -1;
+    const QByteArray before = test::readFile(scenery.pathfilename);
+    EXPECT_FALSE(SaveProjectFile(scenery, SaveMode::User)) << c.what;
+    ASSERT_EQ(testPrompts().boxCount(), 1) << c.what;
+    const BoxRequest box = testPrompts().lastBox();
+    EXPECT_TRUE(
+        box.text.startsWith("Error Saving VMK File in WriteVellumarkFile: " + scenery.pathfilename +
+                            " \r\n" + QString::number(c.number) + ' '))
+        << box.text.toStdString();
+    EXPECT_EQ(box.title, ErrorTitle());
+    EXPECT_EQ(box.icon, BoxIcon::Critical);
+    EXPECT_EQ(test::readFile(scenery.pathfilename), before) << c.what;
+    EXPECT_EQ(scenery.FileModifiedFlag, -1) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveFailureTest,
+                         ::testing::Values(SaveFailureCase{"the target is a folder",
+                                                           [](const QString& folder) {
+                                                               QDir(folder).mkdir("taken.vmk");
+                                                               return folder + "/taken.vmk";
+                                                           },
+                                                           75},
+                                           SaveFailureCase{"the folder is missing",
+                                                           [](const QString& folder) {
+                                                               return folder +
+                                                                      "/no such folder/a.vmk";
+                                                           },
+                                                           76}));
+
+TEST_F(ProjectWriterTest, AnObjectThatFailsToWriteKeepsTheOldFileWhole) {
+    SceneryModelClass scenery;
+    ResetSceneryModel(scenery);
+    SetProjectFilePaths(scenery, dir.filePath("old.vmk"));
+    test::writeFile(scenery.pathfilename, "the old file\r\n");
+    std::unique_ptr<SceneryObject> bad = std::make_unique<test::FakeObject>("VOR", 1);
+    static_cast<test::FakeObject*>(bad.get())->throwOnWrite = true;
+    scenery.objects.Add("VOR00001", bad);
+    scenery.FileModifiedFlag = -1;
+
+    EXPECT_FALSE(SaveProjectFile(scenery, SaveMode::User));
+    EXPECT_EQ(test::readFile(scenery.pathfilename), "the old file\r\n");
+    EXPECT_EQ(scenery.FileModifiedFlag, -1);
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    EXPECT_EQ(testPrompts().lastBox().text, "Error Saving VMK File in WriteVellumarkFile: " +
+                                                scenery.pathfilename + " \r\n13 Type mismatch");
+}
+
+TEST_F(ProjectWriterTest, ADocumentOpenedInPartIsSavedOnlyWhenTheUserSaysSo) {
+    SceneryModelClass scenery;
+    ResetSceneryModel(scenery);
+    SetProjectFilePaths(scenery, dir.filePath("part.vmk"));
+    test::writeFile(scenery.pathfilename, "the whole file\r\n");
+    scenery.PartialLoadFlag = -1;
+    scenery.FileModifiedFlag = -1;
+
+    // An automatic save never writes it, and asks nothing.
+    EXPECT_FALSE(SaveProjectFile(scenery, SaveMode::Automatic));
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+    EXPECT_EQ(test::readFile(scenery.pathfilename), "the whole file\r\n");
+
+    // The user is asked; No (the default) keeps the file.
+    testPrompts().answerBox(BoxResult::No);
+    EXPECT_FALSE(SaveProjectFile(scenery, SaveMode::User));
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    const BoxRequest question = testPrompts().lastBox();
+    EXPECT_EQ(question.buttons, BoxButtons::YesNo);
+    EXPECT_EQ(question.defaultButton, 1);
+    EXPECT_TRUE(question.text.startsWith("part.vmk was opened only in part"));
+    EXPECT_EQ(test::readFile(scenery.pathfilename), "the whole file\r\n");
+    EXPECT_EQ(scenery.FileModifiedFlag, -1);
+    EXPECT_EQ(scenery.PartialLoadFlag, -1);
+
+    testPrompts().answerBox(BoxResult::Yes);
+    EXPECT_TRUE(SaveProjectFile(scenery, SaveMode::User));
+    EXPECT_EQ(fileLines(scenery.pathfilename).last(), "FIN");
+    EXPECT_EQ(scenery.FileModifiedFlag, 0);
+    EXPECT_EQ(scenery.PartialLoadFlag, 0);
+
+    // Now whole, it saves without a question, automatically too.
+    testPrompts().clear();
+    scenery.FileModifiedFlag = -1;
+    EXPECT_TRUE(SaveProjectFile(scenery, SaveMode::Automatic));
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+    EXPECT_EQ(scenery.FileModifiedFlag, 0);
+}
+
+class RoundTripTest : public ProjectWriterTest,
+                      public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RoundTripTest, LoadSaveLoadKeepsTheDocumentAndSaveOpenSaveTheBytes) {
+    // First load and save.
+    SceneryModelClass first;
+    ASSERT_TRUE(loadProject(first, window, projectFixture(GetParam())));
+    SetProjectFilePaths(first, dir.filePath("first.vmk"));
+    ASSERT_TRUE(WriteVellumarkFile(first));
+    // Open what was written and save it again.
+    SceneryModelClass second;
+    ASSERT_TRUE(loadProject(second, window, first.pathfilename));
+    SetProjectFilePaths(second, dir.filePath("second.vmk"));
+    ASSERT_TRUE(WriteVellumarkFile(second));
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+
+    // The same document...
+    EXPECT_EQ(second.name, first.name);
+    EXPECT_EQ(second.Author, first.Author);
+    EXPECT_EQ(second.description, first.description);
+    EXPECT_EQ(second.BGLDirectory, first.BGLDirectory);
+    // Numbers are equal as a file holds them: to 15 significant digits.
+    EXPECT_EQ(KrvNumber(second.ScaleCMper100m), KrvNumber(first.ScaleCMper100m));
+    EXPECT_EQ(KrvNumber(second.range.Number), KrvNumber(first.range.Number));
+    EXPECT_EQ(second.range.unit, first.range.unit);
+    EXPECT_EQ(second.altitude.Number, first.altitude.Number);
+    EXPECT_EQ(second.altitude.unit, first.altitude.unit);
+    EXPECT_EQ(KrvNumber(second.centerLat.DecimalDegrees),
+              KrvNumber(first.centerLat.DecimalDegrees));
+    EXPECT_EQ(KrvNumber(second.centerLon.DecimalDegrees),
+              KrvNumber(first.centerLon.DecimalDegrees));
+    EXPECT_EQ(KrvNumber(second.MagVar), KrvNumber(first.MagVar));
+    EXPECT_EQ(second.objects.Count(), first.objects.Count());
+    const QDateTime when(QDate(2024, 2, 1), QTime(10, 0));
+    second.filename = first.filename;
+    EXPECT_EQ(ProjectFileLines(second, when).join('\n').toStdString(),
+              ProjectFileLines(first, when).join('\n').toStdString());
+
+    // ... and the same bytes but the date line.
+    QStringList firstLines = fileLines(first.pathfilename);
+    QStringList secondLines = fileLines(second.pathfilename);
+    ASSERT_FALSE(firstLines.isEmpty());
+    ASSERT_FALSE(secondLines.isEmpty());
+    firstLines.removeFirst();
+    secondLines.removeFirst();
+    EXPECT_EQ(secondLines, firstLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RoundTripTest,
+                         ::testing::Values("current.vmk", "older.krv", "no_fin.vmk",
+                                           "kept_sections.vmk"));
+
+TEST_F(ProjectWriterTest, ACurrentProjectIsWrittenAsItsGoldenFile) {
+    SceneryModelClass scenery;
+    ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
+    SetProjectFilePaths(scenery, dir.filePath("current.vmk"));
+    ASSERT_TRUE(WriteVellumarkFile(scenery));
+    if (qEnvironmentVariableIsSet("VMK_DUMP_GOLDEN"))
+        QFile::copy(scenery.pathfilename, qEnvironmentVariable("VMK_DUMP_GOLDEN"));
+    expectGolden(scenery.pathfilename, "golden_current.vmk", "current.vmk");
+}
+
+TEST_F(ProjectWriterTest, KeptSectionsAreWrittenBackAsTheyWereRead) {
+    SceneryModelClass scenery;
+    ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
+    SetProjectFilePaths(scenery, dir.filePath("kept.vmk"));
+    ASSERT_TRUE(WriteVellumarkFile(scenery));
+    const auto original = test::sectionsAsRead(fileLines(projectFixture("current.vmk")));
+    const auto written = test::sectionsAsRead(fileLines(scenery.pathfilename));
+    for (const char* section :
+         {"VOR#1", "TAXIPOINT#1", "SCENERYOBJECT#1", "BUILDING#1", "EXCLUDE#1", "MAPFILE#1"}) {
+        EXPECT_EQ(written.value(section), original.value(section)) << section;
+        EXPECT_FALSE(written.value(section).isEmpty()) << section;
+    }
+}
+
+} // namespace vmk

@@ -1,0 +1,220 @@
+#include "airport/airport.h"
+#include "airport/airport_struct.h"
+#include "core/airport_context.h"
+#include "core/desktop.h"
+#include "core/globals.h"
+#include "core/kept_section.h"
+#include "core/lat_lon.h"
+#include "core/scenery_defaults.h"
+#include "core/scenery_model.h"
+#include "editor/window_class.h"
+#include "fake_scenery_object.h"
+#include "support/test_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace vmk {
+
+using test::FakeObject;
+using test::testPrompts;
+
+namespace {
+
+class SceneryDefaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCurrentAirport();
+        mSavedBgl = gDesktop.ActiveConfig().BGLDirectory;
+        gDesktop.ActiveConfig().BGLDirectory = QStringLiteral("/sim/scenery");
+    }
+    void TearDown() override {
+        ResetCurrentAirport();
+        gDesktop.ActiveConfig().BGLDirectory = mSavedBgl;
+    }
+    void airportAt(double lat, double lon) {
+        gAirportStruct.latitude.DecimalDegrees = lat;
+        gAirportStruct.longitude.DecimalDegrees = lon;
+    }
+    SceneryModelClass scenery;
+    WindowClass window;
+    QString mSavedBgl;
+};
+
+} // namespace
+
+TEST_F(SceneryDefaultsTest, ResetGivesTheNewSceneryState) {
+    scenery.centerLat.DecimalDegrees = 47;
+    scenery.Author = "A";
+    scenery.name = "N";
+    scenery.description = "D";
+    scenery.MagVar = 3;
+    scenery.nVor = 4;
+    scenery.nAirport = 2;
+    scenery.nUserAPI = 5;
+    scenery.IncludeMacroCount = 3;
+    scenery.ScaleCMper100m = 2;
+    scenery.ExcludeFlag = -1;
+    scenery.FlattenFlag = -1;
+    scenery.FlatLat[3].DecimalDegrees = 4;
+    scenery.Group = "G";
+    scenery.UTMGrid = "7";
+    scenery.Datum = "3";
+    scenery.PartialLoadFlag = -1;
+    scenery.filename = "keep.vmk";
+    std::unique_ptr<SceneryObject> vor = std::make_unique<KeptSectionClass>("VOR");
+    scenery.objects.Add("VOR00001", vor);
+
+    ResetSceneryModel(scenery);
+    EXPECT_EQ(scenery.centerLat.DecimalDegrees, 0);
+    EXPECT_EQ(scenery.MetersPerSecLat, 30.8696);
+    EXPECT_EQ(scenery.MetersPerSecLong, 30.922067);
+    EXPECT_EQ(scenery.Author, "");
+    EXPECT_EQ(scenery.name, "");
+    EXPECT_EQ(scenery.description, "");
+    EXPECT_EQ(scenery.altitude.Number, 0);
+    EXPECT_EQ(scenery.altitude.unit, "FT");
+    EXPECT_EQ(scenery.altitude.ref, "MSL");
+    EXPECT_EQ(scenery.LatRange, 0.25);
+    EXPECT_EQ(scenery.MagVar, 0);
+    EXPECT_EQ(scenery.nVor, 0);
+    EXPECT_EQ(scenery.nAirport, 0);
+    EXPECT_EQ(scenery.nUserAPI, 5); // macro objects keep their count
+    EXPECT_EQ(scenery.IncludeMacroCount, 0);
+    EXPECT_EQ(scenery.range.Number, 30);
+    EXPECT_EQ(scenery.range.unit, "KM");
+    EXPECT_EQ(scenery.ScaleCMper100m, 1);
+    EXPECT_EQ(scenery.ExcludeFlag, 0);
+    EXPECT_EQ(scenery.FlattenFlag, 0);
+    EXPECT_EQ(scenery.FlatLat[3].DecimalDegrees, 0);
+    EXPECT_EQ(scenery.Group, "");
+    EXPECT_TRUE(scenery.objects.isEmpty());
+    EXPECT_EQ(scenery.UTMGrid, "1");
+    EXPECT_EQ(scenery.Datum, "1");
+    EXPECT_EQ(scenery.PartialLoadFlag, 0);
+    EXPECT_EQ(scenery.filename, "keep.vmk");
+    EXPECT_GT(scenery.utm.Easting, 0); // computed from the cleared point
+
+    // After a reset the next new VOR is number 1.
+    KeptSectionClass next("VOR");
+    next.ConstructObject(scenery, window, QString());
+    EXPECT_EQ(next.Index(), 1);
+}
+
+TEST_F(SceneryDefaultsTest, ADocumentBeingLoadedIsNotReset) {
+    scenery.name = "Loading";
+    scenery.LoadInProgress = true;
+    ResetSceneryModel(scenery);
+    EXPECT_EQ(scenery.name, "Loading");
+    scenery.LoadInProgress = false;
+}
+
+TEST_F(SceneryDefaultsTest, ANewSceneryWithoutAirportPositionStartsAtZero) {
+    ResetSceneryModel(scenery);
+    InitializeScenery(scenery, window);
+    EXPECT_EQ(scenery.centerLat.DecimalDegrees, 0);
+    EXPECT_EQ(scenery.centerLon.DecimalDegrees, 0);
+    EXPECT_EQ(scenery.name, "New scenery");
+    EXPECT_EQ(scenery.BGLDirectory, "/sim/scenery");
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+}
+
+struct ReferencePointCase {
+    const char* what;
+    double lat, lon;
+    double expectLat, expectLon;
+};
+
+class ReferencePointTest : public SceneryDefaultsTest,
+                           public ::testing::WithParamInterface<ReferencePointCase> {};
+
+TEST_P(ReferencePointTest, OnlyAMissingPointTakesTheAirports) {
+    const ReferencePointCase& c = GetParam();
+    airportAt(47.5, -122.25);
+    scenery.centerLat.DecimalDegrees = c.lat;
+    scenery.centerLon.DecimalDegrees = c.lon;
+    InitializeScenery(scenery, window);
+    EXPECT_DOUBLE_EQ(scenery.centerLat.DecimalDegrees, c.expectLat) << c.what;
+    EXPECT_DOUBLE_EQ(scenery.centerLon.DecimalDegrees, c.expectLon) << c.what;
+    if (c.expectLat != 0) {
+        EXPECT_EQ(scenery.centerLat.Char, c.expectLat < 0 ? "S" : "N") << c.what;
+    }
+    EXPECT_NEAR(scenery.MetersPerSecLong, 30.922067 * std::cos(c.expectLat * 0.017453292519943278),
+                1e-9)
+        << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReferencePointTest,
+                         ::testing::Values(ReferencePointCase{"no point", 0, 0, 47.5, -122.25},
+                                           // Opposite numbers are a real point, not a missing one.
+                                           ReferencePointCase{"opposite numbers", 10, -10, 10, -10},
+                                           ReferencePointCase{"on the equator", 0, 12, 0, 12},
+                                           ReferencePointCase{"a point", 46, 7, 46, 7}));
+
+TEST_F(SceneryDefaultsTest, RepairsScaleRangeGridAndTexts) {
+    scenery.ScaleCMper100m = 0;
+    scenery.InverseScale = 0;
+    scenery.range = {0, ""};
+    scenery.UTMGrid = "0";
+    scenery.Datum = "-2";
+    scenery.altitude = {0, "", "MSL"};
+    scenery.IncludeMacroCount = 4;
+    scenery.IncludeXMLFilename = "inc.xml";
+    gAirportStruct.altitude = {120, "M", "MSL"};
+    gAirportStruct.MagVar = -3.5;
+    InitializeScenery(scenery, window);
+    EXPECT_EQ(scenery.ScaleCMper100m, 1);
+    EXPECT_EQ(scenery.InverseScale, 1);
+    EXPECT_EQ(scenery.range.Number, 30);
+    EXPECT_EQ(scenery.range.unit, "KM");
+    EXPECT_EQ(scenery.UTMGrid, "1");
+    EXPECT_EQ(scenery.Datum, "1");
+    EXPECT_EQ(scenery.altitude.Number, 120);
+    EXPECT_EQ(scenery.altitude.unit, "M");
+    EXPECT_EQ(scenery.MagVar, -3.5);
+    EXPECT_EQ(scenery.IncludeMacroCount, 0);
+    EXPECT_EQ(scenery.IncludeXMLFilename, "");
+
+    // An altitude without a unit, the airport's without one too: metres.
+    SceneryModelClass bare;
+    bare.altitude = {5, "", ""};
+    InitializeScenery(bare, window);
+    EXPECT_EQ(bare.altitude.Number, 5);
+    EXPECT_EQ(bare.altitude.unit, "M");
+}
+
+TEST_F(SceneryDefaultsTest, TheDocumentsOwnFolderIsKeptOnlyWhenTheViewAsksForIt) {
+    scenery.BGLDirectory = "/own/folder";
+    window.UseFileBGLDirectory = -1;
+    InitializeScenery(scenery, window);
+    EXPECT_EQ(scenery.BGLDirectory, "/own/folder");
+    window.UseFileBGLDirectory = 0;
+    InitializeScenery(scenery, window);
+    EXPECT_EQ(scenery.BGLDirectory, "/sim/scenery");
+    scenery.BGLDirectory = "  ";
+    window.UseFileBGLDirectory = -1;
+    InitializeScenery(scenery, window);
+    EXPECT_EQ(scenery.BGLDirectory, "/sim/scenery");
+}
+
+TEST_F(SceneryDefaultsTest, EveryObjectIsInitialisedThenCheckedAndAFailureGoesOn) {
+    gLibraryXMLPath = "lib.xml";
+    gLibraryBGLPath = "lib.bgl";
+    std::unique_ptr<SceneryObject> a = std::make_unique<FakeObject>("VOR", 1);
+    std::unique_ptr<SceneryObject> b = std::make_unique<FakeObject>("VOR", 2);
+    auto* first = static_cast<FakeObject*>(scenery.objects.Add("VOR00001", a));
+    auto* second = static_cast<FakeObject*>(scenery.objects.Add("VOR00002", b));
+    first->throwOnInitialize = true;
+    InitializeScenery(scenery, window);
+    EXPECT_EQ(first->initializeCalls, 1);
+    EXPECT_EQ(first->checkCalls, 1);
+    EXPECT_EQ(second->initializeCalls, 1);
+    EXPECT_EQ(second->checkCalls, 1);
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    EXPECT_EQ(testPrompts().lastBox().text, "Error Initializing Scenery : 13 Type mismatch");
+    EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+    EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Information);
+    EXPECT_EQ(gLibraryXMLPath, "");
+    EXPECT_EQ(gLibraryBGLPath, "");
+}
+
+} // namespace vmk
