@@ -1,20 +1,17 @@
 #include "airport/navaid_values.h"
 
-#include "airport/airport_struct.h"
 #include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
-#include "core/units.h"
-
-#include <stdexcept>
+#include "core/project_error.h"
 
 namespace vmk {
 
 namespace {
 
 [[noreturn]] void conversionError() {
-    throw std::runtime_error("Type mismatch");
+    throw ProjectError::typeMismatch();
 }
 
 // A latitude or longitude in decimal degrees; cleared first, so that 0 stays 0
@@ -29,18 +26,6 @@ void readDecimalDegrees(const QString& text, LatLonClass& value, const char* kin
 
 QString FixedWidthText(const QString& text, int width) {
     return text.left(width).leftJustified(width, QLatin1Char(' '));
-}
-
-double SingleValue(float value) {
-    return ParseDecimal(SingleText(value));
-}
-
-double StationAltitudeMeters(const AltitudeClass& station) {
-    const AltitudeClass& airport = gAirportStruct.altitude;
-    double metres = ConvertToMeters(SingleValue(airport.Number), airport.unit);
-    if (station.ref == QLatin1String("AGL"))
-        metres += ConvertToMeters(SingleValue(station.Number), station.unit);
-    return metres;
 }
 
 QString RangeUnitWord(int index) {
@@ -105,7 +90,10 @@ bool ReadStationKey(const StationFields& f, SceneryModelClass& nScenery,
         f.ident = FixedWidthText(v1, 5);
         f.name = FixedWidthText(KrvJoinedValues(params, 2), 24);
     } else if (key == QLatin1String("-VISIBLE")) {
-        f.visible = StationTruth(v1);
+        // The number as written: a 1 the editor stored stays 1, so that a
+        // saved file reads back and saves again to the same bytes.
+        if (!KrvWholeNumber(v1, f.visible))
+            f.visible = StationTruth(v1);
     } else if (key == QLatin1String("-MAGVAR")) {
         f.magvar = ParseDecimal(v1);
     } else if (key == QLatin1String("-REGION")) {

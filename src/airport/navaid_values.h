@@ -11,19 +11,11 @@ namespace vmk {
 class SceneryModelClass;
 
 // Value rules the VOR, NDB and ATIS objects share: fixed-width station texts,
-// the range unit lists, the altitude a station is generated at, and the key
-// lines that the VOR and NDB sections of a project file read alike.
+// the range unit lists, and the key lines that the VOR and NDB sections of a
+// project file read alike.
 
 // The text cut, or padded with blanks on the right, to exactly width characters.
 QString FixedWidthText(const QString& text, int width);
-
-// A 32-bit value as the double its text stands for (7 significant digits), so
-// that 123.4 stays 123.4 in metres and in the XML.
-double SingleValue(float value);
-
-// The station's altitude in metres as generated: the current airport's
-// altitude, plus the station's own when its reference is "AGL".
-double StationAltitudeMeters(const AltitudeClass& station);
 
 // The unit word stored for a range list position: "M", "FT", "KM", "NM" for
 // 0..3; "M" for any other position.
@@ -54,7 +46,8 @@ struct StationFields {
 
 // Reads one key line shared by the VOR and NDB sections: -ACTIVE, -DISPLAY,
 // -POSX, -POSY, -LATITUDE, -LONGITUDE, -NOM, -VISIBLE, -MAGVAR, -REGION,
-// -COMMENT. False for any other key. A missing or unreadable truth value or
+// -COMMENT. False for any other key. -VISIBLE keeps its number as written
+// ("True" and "False" read as -1 and 0). A missing or unreadable truth value or
 // colour is a conversion error (ProjectError::typeMismatch), which the
 // project loader reports; the values read before it on the line stay.
 bool ReadStationKey(const StationFields& fields, SceneryModelClass& nScenery,

@@ -1,5 +1,6 @@
 #include "airport/ndb.h"
 
+#include "airport/airport_measures.h"
 #include "airport/navaid_values.h"
 #include "airport/ndb_dialog.h"
 #include "airport/record_values.h"
@@ -9,7 +10,6 @@
 #include "core/numbers.h"
 #include "core/object_tree_node.h"
 #include "core/scenery_model.h"
-#include "core/units.h"
 #include "editor/drawing_primitives.h"
 #include "editor/window_class.h"
 #include "generation/xml_values.h"
@@ -43,11 +43,10 @@ QString NDBClass::CreateXML(SceneryModelClass&, int16_t mode) {
     QString xml = QStringLiteral("<Ndb") + kCRLF;
     xml += QStringLiteral("   lat = ") + QuoteDecimal(s.latitude.DecimalDegrees) + kCRLF;
     xml += QStringLiteral("   lon = ") + QuoteDecimal(s.longitude.DecimalDegrees) + kCRLF;
-    xml += QStringLiteral("   alt = ") + QuoteDecimal(StationAltitudeMeters(s.altitude)) + kCRLF;
+    xml += QStringLiteral("   alt = ") + QuoteDecimal(ElementAltitude(s.altitude)) + kCRLF;
     xml += QStringLiteral("   type = ") + QuoteText(s.type) + kCRLF;
     xml += QStringLiteral("   frequency = ") + QuoteDecimal(s.frequency) + kCRLF;
-    xml += QStringLiteral("   range = ") +
-           QuoteDecimal(ConvertToMeters(s.range.Number, s.range.unit)) + kCRLF;
+    xml += QStringLiteral("   range = ") + QuoteDecimal(DistanceMeters(s.range)) + kCRLF;
     xml += QStringLiteral("   magvar = ") + QuoteDecimal(s.magvar) + kCRLF;
     xml += QStringLiteral("   region = ") + QuoteText(s.region) + kCRLF;
     xml += QStringLiteral("   ident = ") + QuoteText(s.ident) + kCRLF;

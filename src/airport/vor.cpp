@@ -1,5 +1,6 @@
 #include "airport/vor.h"
 
+#include "airport/airport_measures.h"
 #include "airport/airport_struct.h"
 #include "airport/navaid_values.h"
 #include "airport/record_values.h"
@@ -12,7 +13,6 @@
 #include "core/object_tree_node.h"
 #include "core/pixel_geometry.h"
 #include "core/scenery_model.h"
-#include "core/units.h"
 #include "editor/drawing_primitives.h"
 #include "editor/window_class.h"
 #include "generation/xml_values.h"
@@ -107,7 +107,7 @@ QString VORClass::CreateXML(SceneryModelClass&, int16_t mode) {
     if (mode == 3)
         return {};
     const VORStruct& s = mode == 1 ? gVORStruct : mStruct;
-    const QString alt = QuoteDecimal(StationAltitudeMeters(s.altitude));
+    const QString alt = QuoteDecimal(ElementAltitude(s.altitude));
     QString xml = QStringLiteral("<Vor") + kCRLF;
     xml += QStringLiteral("  lat = ") + QuoteDecimal(s.latitude.DecimalDegrees) +
            QStringLiteral("  lon = ") + QuoteDecimal(s.longitude.DecimalDegrees) +
@@ -125,8 +125,7 @@ QString VORClass::CreateXML(SceneryModelClass&, int16_t mode) {
         xml += QStringLiteral("   <Dme  lat = ") + QuoteDecimal(s.dme.latitude.DecimalDegrees) +
                QStringLiteral("  lon = ") + QuoteDecimal(s.dme.longitude.DecimalDegrees) +
                QStringLiteral("  alt = ") + alt + QStringLiteral("  range = ") +
-               QuoteDecimal(ConvertToMeters(s.dme.range.Number, s.dme.range.unit)) +
-               QStringLiteral("/>");
+               QuoteDecimal(DistanceMeters(s.dme.range)) + QStringLiteral("/>");
     }
     xml += QStringLiteral("</Vor>") + kCRLF + kCRLF;
     return xml;

@@ -74,13 +74,16 @@ TEST_F(NdbRecord, WritesTheSectionLineByLine) {
 
 TEST_F(NdbRecord, EveryFieldComesBackFromTheFile) {
     const QString references[] = {QString(), QStringLiteral("MSL"), QStringLiteral("AGL")};
+    int16_t visible = -1;
     for (const QString type : {"COMPASS_POINT", "H", "HH", "MH"}) {
         for (const QString& reference : references) {
             SCOPED_TRACE((type + " " + reference).toStdString());
             NDBStruct s = editedNDB();
             s.type = type;
             s.altitude.ref = reference;
-            s.visible = 0;
+            // 1 and 0 as the editor stores them, -1 as older files have it.
+            s.visible = visible;
+            visible = visible == 1 ? -1 : static_cast<int16_t>(visible + 1);
             NDBClass ndb = ndbOf(s);
             ExpectSameNDB(readBack(written(ndb)).record(), ndb.record());
         }

@@ -90,7 +90,8 @@ TEST_F(VorRecord, EveryFieldComesBackFromTheFile) {
             s.altitude.ref = reference;
             s.dme.altitude = s.altitude;
             s.angle = 127.5;
-            s.visible = 0;
+            // The editor stores 1 and 0, older files -1: each is kept as written.
+            s.visible = static_cast<int16_t>(kind % 3 - 1);
             VORClass vor = vorOf(s);
             ExpectSameVOR(readBack(written(vor)).record(), vor.record());
         }
