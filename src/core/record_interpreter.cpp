@@ -260,10 +260,10 @@ bool fileClosingObject(Line& line) {
     if (section == kAirport)
         return step(line, Loss::Data, [&] { gLoadObject.File(line.scenery); });
     if (section == kScene || section == kAtis) {
-        // An ATIS section kept for a kind not built yet holds its own lines:
-        // it is filed so that they are written back.
-        if (section == kAtis && IsKeptSection(&gLoadObject.get()))
-            return fileAndLink(line);
+        // An ATIS marker is not filed: its frequency went to the current
+        // airport. Before any airport there is none to write back into.
+        if (section == kAtis && !gCurrentAirport)
+            return true;
         return step(line, Loss::None, [&] { WriteBackCurrentAirport(); });
     }
     // Surface and fuel areas of older files are read and dropped.

@@ -1,8 +1,11 @@
 #include "core/section_factory.h"
 
 #include "airport/airport.h"
+#include "airport/atis.h"
 #include "airport/ils.h"
+#include "airport/ndb.h"
 #include "airport/runway.h"
+#include "airport/vor.h"
 #include "core/kept_section.h"
 #include "core/scenery_kinds.h"
 
@@ -22,6 +25,9 @@ const QHash<QString, Maker>& builtKinds() {
         {QStringLiteral("AirportClass"), [] { return std::make_unique<AirportClass>(); }},
         {QStringLiteral("RunwayClass"), [] { return std::make_unique<RunwayClass>(); }},
         {QStringLiteral("ILSClass"), [] { return std::make_unique<ILSClass>(); }},
+        {QStringLiteral("VORClass"), [] { return std::make_unique<VORClass>(); }},
+        {QStringLiteral("NDBClass"), [] { return std::make_unique<NDBClass>(); }},
+        {QStringLiteral("ATISClass"), [] { return std::make_unique<ATISClass>(); }},
     };
     return makers;
 }

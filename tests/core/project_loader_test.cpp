@@ -1,5 +1,7 @@
 #include "airport/airport.h"
 #include "airport/airport_struct.h"
+#include "airport/ndb.h"
+#include "airport/vor.h"
 #include "core/airport_context.h"
 #include "core/desktop.h"
 #include "core/globals.h"
@@ -109,9 +111,6 @@ TEST_F(ProjectLoaderTest, CurrentProjectReadsItsGeneralSection) {
 
 TEST_F(ProjectLoaderTest, SectionsOfKindsNotBuiltAreKeptWhole) {
     ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
-    EXPECT_EQ(keptLines("VOR00001"),
-              QStringList({"-ACTIVE = True", "-DISPLAY = 7 255 16777215", "-ICAO = KTST",
-                           "-IDENT = TST", "-NAME = \"Test;\" VOR", "-FREQUENCY = 113.8"}));
     EXPECT_EQ(keptLines("SCENERYOBJECT00001"),
               QStringList({"-ACTIVE = True", "-TYPE = LIBRARYOBJECT",
                            "-COMMENT = \"Hangar;\" north row two"}));
@@ -122,8 +121,13 @@ TEST_F(ProjectLoaderTest, SectionsOfKindsNotBuiltAreKeptWhole) {
 TEST_F(ProjectLoaderTest, AFileWithoutFinKeepsItsLastObject) {
     ASSERT_TRUE(loadProject(scenery, window, projectFixture("no_fin.vmk")));
     EXPECT_EQ(scenery.name, "No end");
-    EXPECT_EQ(keptLines("VOR00001"), QStringList({"-IDENT = ABC"}));
-    EXPECT_EQ(keptLines("NDB00001"), QStringList({"-IDENT = XY", "-FREQUENCY = 350"}));
+    auto* vor = dynamic_cast<VORClass*>(scenery.objects.Item("VOR00001"));
+    ASSERT_NE(vor, nullptr);
+    EXPECT_EQ(vor->record().ident, "ABC  ");
+    auto* ndb = dynamic_cast<NDBClass*>(scenery.objects.Item("NDB00001"));
+    ASSERT_NE(ndb, nullptr);
+    EXPECT_EQ(ndb->record().ident, "XY   ");
+    EXPECT_DOUBLE_EQ(ndb->record().frequency, 350);
     EXPECT_EQ(scenery.PartialLoadFlag, 0);
 }
 
@@ -212,8 +216,10 @@ TEST_F(ProjectLoaderTest, ObjectsAreNumberedByTheDocumentNotTheFile) {
 }
 
 TEST_F(ProjectLoaderTest, LinesAfterFinAreStillRead) {
-    ASSERT_TRUE(loadLines({"FIN", "NDB 1", "-IDENT = LATE"}));
-    EXPECT_EQ(keptLines("NDB00001"), QStringList({"-IDENT = LATE"}));
+    ASSERT_TRUE(loadLines({"FIN", "NDB 1", "-FREQUENCE = 350"}));
+    auto* ndb = dynamic_cast<NDBClass*>(scenery.objects.Item("NDB00001"));
+    ASSERT_NE(ndb, nullptr);
+    EXPECT_DOUBLE_EQ(ndb->record().frequency, 350);
 }
 
 TEST_F(ProjectLoaderTest, TheProgressWindowShowsTheLoadersNumbers) {
@@ -375,9 +381,13 @@ TEST_F(ProjectLoaderTest, ABitmapWithoutAFileMakesNoObject) {
     EXPECT_TRUE(scenery.objects.isEmpty());
 }
 
-TEST_F(ProjectLoaderTest, AKeptAtisSectionIsFiledSoItsLinesSurvive) {
+// An ATIS section before any airport has no airport to give its frequency
+// to: it is read and dropped without a box.
+TEST_F(ProjectLoaderTest, AnAtisSectionBeforeAnyAirportIsDroppedQuietly) {
     ASSERT_TRUE(loadLines({"ATIS 1", "-FREQUENCE = 127.25", "FIN"}));
-    EXPECT_EQ(keptLines("ATIS00001"), QStringList({"-FREQUENCE = 127.25"}));
+    EXPECT_TRUE(scenery.objects.isEmpty());
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+    EXPECT_EQ(scenery.PartialLoadFlag, 0);
 }
 
 TEST_F(ProjectLoaderTest, EachLoadStartsWithoutACurrentAirport) {

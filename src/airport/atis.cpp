@@ -1,0 +1,258 @@
+#include "airport/atis.h"
+
+#include "airport/airport.h"
+#include "airport/atis_dialog.h"
+#include "airport/navaid_values.h"
+#include "airport/record_values.h"
+#include "core/desktop.h"
+#include "core/globals.h"
+#include "core/numbers.h"
+#include "core/scenery_model.h"
+#include "editor/drawing_primitives.h"
+#include "editor/window_class.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QTreeWidgetItem>
+#include <algorithm>
+#include <cmath>
+
+namespace vmk {
+
+void AddATISFrequency(double frequency) {
+    CommClass comm;
+    comm.ctype = QStringLiteral("ATIS");
+    comm.freq = frequency;
+    comm.name = gAirportStruct.Name + QStringLiteral(" ATIS");
+    gAirportStruct.Frequencies.append(comm);
+    // The airport object holds its own copy of the record: it gets the
+    // frequency too, so the airport keeps it even when nothing writes
+    // gAirportStruct back into it.
+    if (gCurrentAirport)
+        gCurrentAirport->record().Frequencies.append(comm);
+}
+
+std::unique_ptr<SceneryObject> ATISClass::Duplicate() const {
+    return std::make_unique<ATISClass>();
+}
+
+QString ATISClass::CreateXML(SceneryModelClass&, int16_t) {
+    return {};
+}
+
+void ATISClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {
+    mIndex = CountNewObject(nScenery, otype());
+    const QPointF at = CursorMapPosition(nWindow);
+    mStruct.posX = at.x();
+    mStruct.posY = at.y();
+    mStruct.color = nWindow.Colors.clrATIS;
+    mStruct.fillColor = nWindow.Colors.clrBackground;
+}
+
+bool ATISClass::DeleteObject(SceneryModelClass& nScenery) {
+    return ConfirmDeleteObject(*this, nScenery);
+}
+
+double ATISClass::DistanceFromPoint(double cMapX, double cMapY, double, double, double Zoom) {
+    const double distance = std::hypot(cMapX - mStruct.posX, cMapY - mStruct.posY);
+    mInDragOutline = Flag(distance < gDesktop.DragPixels * Zoom);
+    return distance;
+}
+
+void ATISClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor, WindowClass& nWindow,
+                           int16_t nSelected, SceneryModelClass&, int16_t penmode) {
+    mObjColor = nSelected != 0 ? nWindow.Colors.clrSelected : mStruct.color;
+    const double z = nWindow.ZoomMPerPixel;
+    const double s = nWindow.ScaleCMper100m;
+    const std::optional<QPoint> centre = MapToPixel(nWindow, mStruct.posX, mStruct.posY);
+    if (!centre || !(z > 0) || !std::isfinite(s))
+        return;
+    pic.save();
+    pic.setRenderHint(QPainter::Antialiasing, false);
+    SetDrawMode(pic, penmode);
+    QPen pen(ColorOf(mObjColor));
+    pen.setWidth(1);
+    pen.setStyle(Qt::SolidLine);
+    pic.setPen(pen);
+    pic.setBrush(Qt::NoBrush);
+    const QPointF c(*centre);
+    double r = std::max(15 * s / z, 3.0);
+    pic.drawEllipse(c, r, r);
+    r -= 2 * s / z;
+    pic.drawLine(QLineF(c.x() - r, c.y() - r, c.x() + r, c.y() + r));
+    pic.drawLine(QLineF(c.x() - r, c.y() + r, c.x() + r, c.y() - r));
+    pic.drawPoint(*centre);
+    pic.restore();
+}
+
+void ATISClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
+    RunEditor(*this, [&] { ShowATISDialog(nScenery, nWindow, *this); });
+}
+
+void ATISClass::MoveObject(double xctr, double yctr, SceneryModelClass&, double incrX,
+                           double incrY) {
+    if (incrX == 0 && incrY == 0) {
+        mStruct.posX = xctr;
+        mStruct.posY = yctr;
+    } else {
+        mStruct.posX += incrX;
+        mStruct.posY += incrY;
+    }
+}
+
+void ATISClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
+    ATISStruct& s = mStruct;
+    const QString key = params.value(1);
+    const QString v1 = KrvValue(params, 1);
+    if (key == QLatin1String("-ACTIVE")) {
+        s.active = StationTruth(v1);
+    } else if (key == QLatin1String("-DISPLAY")) {
+        s.displaylayer = CInt(ParseDecimal(v1));
+        s.color = StationWholeNumber(KrvValue(params, 2));
+        s.fillColor = StationWholeNumber(KrvValue(params, 3));
+    } else if (key == QLatin1String("-POSX")) {
+        s.posX = ParseDecimal(v1);
+    } else if (key == QLatin1String("-POSY")) {
+        s.posY = ParseDecimal(v1);
+    } else if (key == QLatin1String("-DISTANCE") || key == QLatin1String("-PORTEE")) {
+        s.range.Number = ParseDecimal(v1);
+        s.range.unit = KrvValue(params, 2);
+    } else if (key == QLatin1String("-FREQUENCE")) {
+        s.frequency = ParseDecimal(v1);
+        AddATISFrequency(s.frequency);
+    } else if (key == QLatin1String("-PISTES")) {
+        s.runway1 = FixedWidthText(KrvValue(params, 1), 3);
+        s.runway2 = FixedWidthText(KrvValue(params, 2), 3);
+        s.runway3 = FixedWidthText(KrvValue(params, 3), 3);
+        s.runway4 = FixedWidthText(KrvValue(params, 4), 3);
+    } else if (key == QLatin1String("-TEXTE")) {
+        s.message = v1;
+    } else if (key == QLatin1String("-VISIBLE")) {
+        const bool on = v1 == QLatin1String("O") || v1.toUpper() == QLatin1String("TRUE");
+        s.visible = on ? 1 : 0;
+    } else if (key == QLatin1String("-COMMENT")) {
+        s.comment = KrvJoinedValues(params, 1);
+    }
+    // Any other key, -ANGLE among them, is ignored.
+}
+
+void ATISClass::SetSelectMenuOptions(WindowClass& nWindow) {
+    ApplySelectMenuOptions(nWindow, QString());
+}
+
+QString ATISClass::Ident() const {
+    return QStringLiteral(" ATIS - Freq ") + NumText(mStruct.frequency) + QStringLiteral(" Mhz");
+}
+
+bool ATISClass::InsertPoint(SceneryModelClass&, WindowClass&) {
+    return false;
+}
+
+void ATISClass::InitializeObject(SceneryModelClass&) {}
+
+void ATISClass::TransferToStruct() {
+    gATISStruct = mStruct;
+}
+
+void ATISClass::TransferFromStruct() {
+    mStruct = gATISStruct;
+}
+
+void ATISClass::WriteKRVFile(QStringList&, SceneryModelClass&, int16_t) {}
+
+void ATISClass::RotateObject(double, SceneryModelClass&) {}
+void ATISClass::CheckParameters(WindowClass&) {}
+void ATISClass::MoveNext() {}
+void ATISClass::MovePrevious() {}
+
+bool ATISClass::GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) {
+    xpt = mStruct.posX;
+    ypt = mStruct.posY;
+    index = 0;
+    radius = 0;
+    return false;
+}
+
+void ATISClass::ResetColors(int16_t mode, WindowClass& nWindow) {
+    if (mode == 0)
+        mStruct.color = nWindow.Colors.clrATIS;
+    else if (mode == 1)
+        mStruct.fillColor = nWindow.Colors.clrBackground;
+}
+
+void ATISClass::ObjectTree(QTreeWidget&, QTreeWidgetItem* tnode) {
+    if (!tnode)
+        return;
+    tnode->setText(0, QStringLiteral("Freqency: ") + NumText(mStruct.frequency) +
+                          QStringLiteral(" Mhz : ") + mStruct.comment);
+    // White and yellow of the standard 16-colour palette.
+    tnode->setBackground(0, active() ? QColor(255, 255, 255) : QColor(255, 255, 0));
+}
+
+void ATISClass::UpdateCoordsFromLatLon(SceneryModelClass&) {}
+
+double ATISClass::latitude() const {
+    return mStruct.latitude.DecimalDegrees;
+}
+void ATISClass::setLatitude(double value) {
+    mStruct.latitude.DecimalDegrees = value;
+}
+double ATISClass::longitude() const {
+    return mStruct.longitude.DecimalDegrees;
+}
+void ATISClass::setLongitude(double value) {
+    mStruct.longitude.DecimalDegrees = value;
+}
+QString ATISClass::ICAOIdent() const {
+    return {};
+}
+void ATISClass::setICAOIdent(const QString&) {}
+bool ATISClass::AirportObjectFlag() const {
+    return false;
+}
+void ATISClass::setAirportObjectFlag(bool) {}
+bool ATISClass::AllPointsFlag() const {
+    return false;
+}
+void ATISClass::setAllPointsFlag(bool) {}
+bool ATISClass::InDragOutline() const {
+    return mInDragOutline != 0;
+}
+void ATISClass::setInDragOutline(bool value) {
+    mInDragOutline = Flag(value);
+}
+int32_t ATISClass::Index() const {
+    return mIndex;
+}
+void ATISClass::setIndex(int32_t value) {
+    mIndex = value;
+}
+bool ATISClass::active() const {
+    return mStruct.active != 0;
+}
+void ATISClass::setActive(bool value) {
+    mStruct.active = Flag(value);
+}
+int16_t ATISClass::displaylayer() const {
+    return mStruct.displaylayer;
+}
+void ATISClass::setDisplaylayer(int16_t value) {
+    mStruct.displaylayer = value;
+}
+QString ATISClass::otype() const {
+    return QStringLiteral("ATIS");
+}
+double ATISClass::posX() const {
+    return mStruct.posX;
+}
+void ATISClass::setPosX(double value) {
+    mStruct.posX = value;
+}
+double ATISClass::posY() const {
+    return mStruct.posY;
+}
+void ATISClass::setPosY(double value) {
+    mStruct.posY = value;
+}
+
+} // namespace vmk

@@ -1,0 +1,7 @@
+#include "airport/atis_struct.h"
+
+namespace vmk {
+
+ATISStruct gATISStruct;
+
+} // namespace vmk

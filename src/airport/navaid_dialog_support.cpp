@@ -1,0 +1,210 @@
+#include "airport/navaid_dialog_support.h"
+
+#include "airport/airport_struct.h"
+#include "airport/record_values.h"
+#include "core/numbers.h"
+#include "editor/drawing_primitives.h"
+#include "editor/menu_languages.h"
+#include "platform/color_picker.h"
+#include "platform/user_prompts.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QValidator>
+#include <cmath>
+
+namespace vmk {
+
+namespace {
+
+const QString kNone = QStringLiteral("NONE");
+
+// Limits typing to a number of characters; a longer text set by the dialog
+// stays whole and may be shortened.
+class TypedLengthValidator : public QValidator {
+public:
+    TypedLengthValidator(QLineEdit* box, int limit) : QValidator(box), mLimit(limit) {
+        mAccepted = box->text();
+        QObject::connect(box, &QLineEdit::textChanged, this,
+                         [this](const QString& text) { mAccepted = text; });
+    }
+    State validate(QString& input, int&) const override {
+        if (input.size() <= mLimit || input.size() < mAccepted.size())
+            return Acceptable;
+        return Invalid;
+    }
+
+private:
+    int mLimit;
+    QString mAccepted;
+};
+
+// Opens the colour chooser on a double-click of a colour box.
+class ColorPicking : public QObject {
+public:
+    ColorPicking(QLineEdit* box, std::function<std::optional<int32_t>()> background)
+        : QObject(box), mBox(box), mBackground(std::move(background)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == mBox && event->type() == QEvent::MouseButtonDblClick) {
+            pick();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void pick() {
+        const std::optional<int32_t> background = mBackground ? mBackground() : std::nullopt;
+        const int32_t current = ReadColorBox(mBox, background.value_or(0), background);
+        const std::optional<int32_t> chosen = PickColor(current, mBox->window());
+        if (!chosen)
+            return;
+        if (background)
+            ShowFillColorBox(mBox, *chosen, *background);
+        else
+            ShowColorBox(mBox, *chosen);
+    }
+
+    QLineEdit* mBox;
+    std::function<std::optional<int32_t>()> mBackground;
+};
+
+void paintBox(QLineEdit* box, const QColor& back) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, back);
+    // Dark text on light colours, light text on dark ones.
+    palette.setColor(QPalette::Text, back.lightness() < 128 ? Qt::white : Qt::black);
+    box->setPalette(palette);
+}
+
+XMLCodeViewer& xmlCodeViewer() {
+    static XMLCodeViewer viewer;
+    return viewer;
+}
+
+} // namespace
+
+QString CancelCaption() {
+    return DialogsUseFrench() ? QStringLiteral("&Annuler") : QStringLiteral("&Cancel");
+}
+
+QString HelpCaption() {
+    return DialogsUseFrench() ? QStringLiteral("A&ide") : QStringLiteral("&Help");
+}
+
+QString OKCaption() {
+    return QStringLiteral("&Ok");
+}
+
+QLineEdit* NavaidTextBox(const QString& name, QWidget* parent, int typedLimit) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    if (typedLimit > 0)
+        LimitTypedLength(box, typedLimit);
+    return box;
+}
+
+void LimitTypedLength(QLineEdit* box, int limit) {
+    box->setValidator(new TypedLengthValidator(box, limit));
+}
+
+int16_t CheckBoxValue(bool checked, int16_t previous) {
+    if (checked == (previous != 0))
+        return previous;
+    return checked ? 1 : 0;
+}
+
+std::optional<double> TypedNumber(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$)"));
+    const QString trimmed = text.trimmed();
+    if (!number.match(trimmed).hasMatch())
+        return std::nullopt;
+    const double value = ParseDecimal(trimmed);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+void FillRangeUnits(QComboBox* list) {
+    list->clear();
+    if (DialogsUseFrench())
+        list->addItems({QStringLiteral("Mètres"), QStringLiteral("Pieds"),
+                        QStringLiteral("Kilomètres"), QStringLiteral("Miles nautiques")});
+    else
+        list->addItems({QStringLiteral("Meters"), QStringLiteral("Feet"),
+                        QStringLiteral("Kilometers"), QStringLiteral("Nautical miles")});
+}
+
+void FillAltitudeUnits(QComboBox* list) {
+    list->clear();
+    if (DialogsUseFrench())
+        list->addItems({QStringLiteral("Mètres"), QStringLiteral("Pieds")});
+    else
+        list->addItems({QStringLiteral("Meters"), QStringLiteral("Feet")});
+}
+
+void ShowColorBox(QLineEdit* box, int32_t color) {
+    box->setText(Str(color));
+    paintBox(box, ColorOf(color));
+}
+
+void ShowFillColorBox(QLineEdit* box, int32_t fillColor, int32_t background) {
+    if (fillColor == background) {
+        box->setText(kNone);
+        paintBox(box, QColor(255, 255, 255));
+    } else {
+        ShowColorBox(box, fillColor);
+    }
+}
+
+int32_t ReadColorBox(const QLineEdit* box, int32_t previous, std::optional<int32_t> background) {
+    const QString text = box->text().trimmed();
+    if (background && text == kNone)
+        return *background;
+    int32_t value = previous;
+    if (!KrvWholeNumber(text, value))
+        return previous;
+    return value;
+}
+
+void InstallColorPicking(QLineEdit* box, std::function<std::optional<int32_t>()> background) {
+    box->installEventFilter(new ColorPicking(box, std::move(background)));
+}
+
+QString CenteredAtText(double posX, double posY) {
+    return QStringLiteral("Centered at:  ") + FormatDecimal(posX, QStringLiteral("0.0000")) +
+           QStringLiteral(" , ") + FormatDecimal(posY, QStringLiteral("0.0000"));
+}
+
+QString LatLonLabelText(const LatLonClass& latitude, const LatLonClass& longitude) {
+    return QString(14, QLatin1Char(' ')) + QStringLiteral("[ Lat: ") + latitude.DM +
+           QStringLiteral("   Lon: ") + longitude.DM + QStringLiteral(" ]");
+}
+
+QString SceneryAltitudeText() {
+    return QStringLiteral("Scenery Altitude = ") + SingleText(gAirportStruct.altitude.Number) +
+           QLatin1Char(' ') + gAirportStruct.altitude.unit;
+}
+
+void ShowCheckFailure(const QString& message, const QString& title, QWidget* focus) {
+    MsgBox(message, BoxButtons::OK, BoxIcon::Critical, title);
+    if (focus)
+        focus->setFocus();
+}
+
+void SetXMLCodeViewer(XMLCodeViewer viewer) {
+    xmlCodeViewer() = std::move(viewer);
+}
+
+void ShowXMLCode(const QString& text, QWidget* parent) {
+    if (xmlCodeViewer())
+        xmlCodeViewer()(text, parent);
+}
+
+} // namespace vmk

@@ -1,0 +1,302 @@
+#include "airport/ndb.h"
+
+#include "airport/airport_measures.h"
+#include "airport/navaid_values.h"
+#include "airport/ndb_dialog.h"
+#include "airport/record_values.h"
+#include "core/coordinates.h"
+#include "core/desktop.h"
+#include "core/globals.h"
+#include "core/numbers.h"
+#include "core/object_tree_node.h"
+#include "core/scenery_model.h"
+#include "editor/drawing_primitives.h"
+#include "editor/window_class.h"
+#include "generation/xml_values.h"
+
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+namespace vmk {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+StationFields stationFields(NDBStruct& s) {
+    return {s.active, s.displaylayer, s.color,    s.fillColor, s.posX,
+            s.posY,   s.utm,          s.latitude, s.longitude, s.ident,
+            s.name,   s.visible,      s.magvar,   s.region,    s.comment};
+}
+
+} // namespace
+
+std::unique_ptr<SceneryObject> NDBClass::Duplicate() const {
+    return std::make_unique<NDBClass>();
+}
+
+QString NDBClass::CreateXML(SceneryModelClass&, int16_t mode) {
+    if (mode == 3)
+        return {};
+    const NDBStruct& s = mode == 1 ? gNDBStruct : mStruct;
+    QString xml = QStringLiteral("<Ndb") + kCRLF;
+    xml += QStringLiteral("   lat = ") + QuoteDecimal(s.latitude.DecimalDegrees) + kCRLF;
+    xml += QStringLiteral("   lon = ") + QuoteDecimal(s.longitude.DecimalDegrees) + kCRLF;
+    xml += QStringLiteral("   alt = ") + QuoteDecimal(ElementAltitude(s.altitude)) + kCRLF;
+    xml += QStringLiteral("   type = ") + QuoteText(s.type) + kCRLF;
+    xml += QStringLiteral("   frequency = ") + QuoteDecimal(s.frequency) + kCRLF;
+    xml += QStringLiteral("   range = ") + QuoteDecimal(DistanceMeters(s.range)) + kCRLF;
+    xml += QStringLiteral("   magvar = ") + QuoteDecimal(s.magvar) + kCRLF;
+    xml += QStringLiteral("   region = ") + QuoteText(s.region) + kCRLF;
+    xml += QStringLiteral("   ident = ") + QuoteText(s.ident) + kCRLF;
+    xml += QStringLiteral("   name = ") + QuoteText(s.name) + QStringLiteral(">") + kCRLF;
+    xml += QStringLiteral("</Ndb>") + kCRLF + kCRLF;
+    return xml;
+}
+
+void NDBClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {
+    mIndex = CountNewObject(nScenery, otype());
+    const QPointF at = CursorMapPosition(nWindow);
+    mStruct.posX = at.x();
+    mStruct.posY = at.y();
+    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
+               mStruct.utm);
+    mStruct.color = nWindow.Colors.clrNDB;
+    mStruct.fillColor = nWindow.Colors.clrBackground;
+}
+
+bool NDBClass::DeleteObject(SceneryModelClass& nScenery) {
+    return ConfirmDeleteObject(*this, nScenery);
+}
+
+double NDBClass::DistanceFromPoint(double cMapX, double cMapY, double, double, double Zoom) {
+    const double distance = std::hypot(cMapX - mStruct.posX, cMapY - mStruct.posY);
+    mInDragOutline = Flag(distance < gDesktop.DragPixels * Zoom);
+    return distance;
+}
+
+void NDBClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor, WindowClass& nWindow,
+                          int16_t, SceneryModelClass&, int16_t penmode) {
+    if (mObjColor != nWindow.Colors.clrSelected)
+        mObjColor = mStruct.color;
+    const double z = nWindow.ZoomMPerPixel;
+    const std::optional<QPoint> centre = MapToPixel(nWindow, mStruct.posX, mStruct.posY);
+    if (!centre || !(z > 0))
+        return;
+    pic.save();
+    pic.setRenderHint(QPainter::Antialiasing, false);
+    SetDrawMode(pic, penmode);
+    pic.setBrush(Qt::NoBrush);
+    QPen pen(ColorOf(mObjColor));
+    pen.setWidth(1);
+    pic.setPen(pen);
+    // The radii are metres on the ground: the symbol grows as the view zooms in.
+    const QPointF c(*centre);
+    pic.drawEllipse(c, 10 / z, 10 / z);
+    pen.setStyle(Qt::DotLine);
+    pic.setPen(pen);
+    for (const double radius : {15.0, 22.0, 30.0})
+        pic.drawEllipse(c, radius / z, radius / z);
+    pen.setStyle(Qt::SolidLine);
+    pic.setPen(pen);
+    pic.drawPoint(*centre);
+    pic.restore();
+}
+
+void NDBClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
+    RunEditor(*this, [&] { ShowNDBDialog(nScenery, nWindow, *this); });
+}
+
+void NDBClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
+                          double incrY) {
+    if (incrX == 0 && incrY == 0) {
+        mStruct.posX = xctr;
+        mStruct.posY = yctr;
+    } else {
+        mStruct.posX += incrX;
+        mStruct.posY += incrY;
+    }
+    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
+               mStruct.utm);
+}
+
+void NDBClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) {
+    NDBStruct& s = mStruct;
+    if (ReadStationKey(stationFields(s), nScenery, params))
+        return;
+    const QString key = params.value(1);
+    const QString v1 = KrvValue(params, 1);
+    if (key == QLatin1String("-FREQUENCE")) {
+        s.frequency = ParseDecimal(v1);
+    } else if (key == QLatin1String("-PORTEE")) {
+        s.range.Number = ParseDecimal(v1);
+        s.range.unit = KrvValue(params, 2);
+    } else if (key == QLatin1String("-ALTITUDE")) {
+        s.altitude.Number = static_cast<float>(ParseDecimal(v1));
+        s.altitude.unit = KrvValue(params, 2);
+    } else if (key == QLatin1String("-ALTITUDEREF")) {
+        s.altitude.ref = v1;
+    } else if (key == QLatin1String("-TYPE")) {
+        if (!v1.isEmpty())
+            s.type = v1;
+    }
+    // Any other key is ignored: -ANGLE and -DISTANCE, and -RANGE too (the
+    // range comes from -PORTEE only).
+}
+
+void NDBClass::SetSelectMenuOptions(WindowClass& nWindow) {
+    ApplySelectMenuOptions(nWindow, QString());
+}
+
+QString NDBClass::Ident() const {
+    return QStringLiteral(" NDB - Freq ") + NumText(mStruct.frequency) + QStringLiteral(" Khz");
+}
+
+bool NDBClass::InsertPoint(SceneryModelClass&, WindowClass&) {
+    return false;
+}
+
+void NDBClass::InitializeObject(SceneryModelClass& nScenery) {
+    NDBStruct& s = mStruct;
+    LatLonToXY(nScenery, s.latitude, s.longitude, s.posX, s.posY, s.utm);
+    // Older files numbered the classes.
+    if (Val(s.type) > 0)
+        s.type = QStringLiteral("H");
+    if (s.region.trimmed().isEmpty())
+        s.region = QStringLiteral("AA");
+}
+
+void NDBClass::TransferToStruct() {
+    gNDBStruct = mStruct;
+}
+
+void NDBClass::TransferFromStruct() {
+    mStruct = gNDBStruct;
+}
+
+void NDBClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
+    const NDBStruct& s = mStruct;
+    const QChar blank(QLatin1Char(' '));
+    nfile.append(QStringLiteral("NDB ") + QString::number(mIndex));
+    nfile.append(QStringLiteral("-ACTIVE = ") + KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + blank +
+                 QString::number(s.color) + blank + QString::number(s.fillColor));
+    nfile.append(QStringLiteral("-LATITUDE = ") + NumText(s.latitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-LONGITUDE = ") + NumText(s.longitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-ANGLE = "));
+    nfile.append(QStringLiteral("-FREQUENCE = ") + NumText(s.frequency));
+    nfile.append(QStringLiteral("-PORTEE = ") + NumText(s.range.Number) + blank +
+                 KrvText(s.range.unit));
+    nfile.append(QStringLiteral("-VISIBLE = ") + QString::number(s.visible));
+    nfile.append(QStringLiteral("-NOM = ") + KrvText(FixedWidthText(s.ident, 5)) + blank +
+                 KrvText(FixedWidthText(s.name, 24)));
+    nfile.append(QStringLiteral("-TYPE = ") + KrvText(s.type));
+    nfile.append(QStringLiteral("-REGION = ") + KrvText(s.region));
+    nfile.append(QStringLiteral("-ALTITUDE = ") + SingleText(s.altitude.Number) + blank +
+                 KrvText(s.altitude.unit));
+    nfile.append(QStringLiteral("-MAGVAR = ") + NumText(s.magvar));
+    nfile.append(QStringLiteral("-COMMENT = ") + KrvText(s.comment));
+    // Kept since the editor sets it; older readers ignore the key.
+    nfile.append(AltitudeRefLine(s.altitude));
+    nfile.append(QStringLiteral(" "));
+}
+
+// A beacon has no heading.
+void NDBClass::RotateObject(double, SceneryModelClass&) {}
+
+void NDBClass::CheckParameters(WindowClass&) {}
+void NDBClass::MoveNext() {}
+void NDBClass::MovePrevious() {}
+
+bool NDBClass::GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) {
+    xpt = mStruct.posX;
+    ypt = mStruct.posY;
+    index = 0;
+    radius = 0;
+    return false;
+}
+
+void NDBClass::ResetColors(int16_t mode, WindowClass& nWindow) {
+    if (mode == 0)
+        mStruct.color = nWindow.Colors.clrNDB;
+    else if (mode == 1)
+        mStruct.fillColor = nWindow.Colors.clrBackground;
+}
+
+void NDBClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
+    const QString text = QStringLiteral("NDB") + Str(mIndex) + QStringLiteral(" Freq: ") +
+                         NumText(mStruct.frequency) + QStringLiteral(" Khz : ") + mStruct.name;
+    AddObjectTreeNode(objTree, tnode, keystring(), text, active());
+}
+
+void NDBClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
+    LatLonToXY(nScenery, mStruct.latitude, mStruct.longitude, mStruct.posX, mStruct.posY,
+               mStruct.utm);
+}
+
+double NDBClass::latitude() const {
+    return mStruct.latitude.DecimalDegrees;
+}
+void NDBClass::setLatitude(double value) {
+    mStruct.latitude.DecimalDegrees = value;
+}
+double NDBClass::longitude() const {
+    return mStruct.longitude.DecimalDegrees;
+}
+void NDBClass::setLongitude(double value) {
+    mStruct.longitude.DecimalDegrees = value;
+}
+QString NDBClass::ICAOIdent() const {
+    return {};
+}
+void NDBClass::setICAOIdent(const QString&) {}
+bool NDBClass::AirportObjectFlag() const {
+    return false;
+}
+void NDBClass::setAirportObjectFlag(bool) {}
+bool NDBClass::AllPointsFlag() const {
+    return false;
+}
+void NDBClass::setAllPointsFlag(bool) {}
+bool NDBClass::InDragOutline() const {
+    return mInDragOutline != 0;
+}
+void NDBClass::setInDragOutline(bool value) {
+    mInDragOutline = Flag(value);
+}
+int32_t NDBClass::Index() const {
+    return mIndex;
+}
+void NDBClass::setIndex(int32_t value) {
+    mIndex = value;
+}
+bool NDBClass::active() const {
+    return mStruct.active != 0;
+}
+void NDBClass::setActive(bool value) {
+    mStruct.active = Flag(value);
+}
+int16_t NDBClass::displaylayer() const {
+    return mStruct.displaylayer;
+}
+void NDBClass::setDisplaylayer(int16_t value) {
+    mStruct.displaylayer = value;
+}
+QString NDBClass::otype() const {
+    return QStringLiteral("NDB");
+}
+double NDBClass::posX() const {
+    return mStruct.posX;
+}
+void NDBClass::setPosX(double value) {
+    mStruct.posX = value;
+}
+double NDBClass::posY() const {
+    return mStruct.posY;
+}
+void NDBClass::setPosY(double value) {
+    mStruct.posY = value;
+}
+
+} // namespace vmk

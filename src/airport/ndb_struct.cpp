@@ -1,0 +1,7 @@
+#include "airport/ndb_struct.h"
+
+namespace vmk {
+
+NDBStruct gNDBStruct;
+
+} // namespace vmk

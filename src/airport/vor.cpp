@@ -1,0 +1,421 @@
+#include "airport/vor.h"
+
+#include "airport/airport_measures.h"
+#include "airport/airport_struct.h"
+#include "airport/navaid_values.h"
+#include "airport/record_values.h"
+#include "airport/vor_dialog.h"
+#include "core/coordinates.h"
+#include "core/desktop.h"
+#include "core/globals.h"
+#include "core/lat_lon.h"
+#include "core/numbers.h"
+#include "core/object_tree_node.h"
+#include "core/pixel_geometry.h"
+#include "core/scenery_model.h"
+#include "editor/drawing_primitives.h"
+#include "editor/window_class.h"
+#include "generation/xml_values.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <cmath>
+
+namespace vmk {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+// The station kind a section of an older file stands for: its -FLAGS line
+// tells a DME alone, a VOR with a DME and a VOR alone apart; without it the
+// station is a VOR/DME.
+int16_t kindOfFlags(bool flagsRead, int16_t dmeFlag, int16_t dmeOnlyFlag) {
+    if (!flagsRead)
+        return 1;
+    if (dmeOnlyFlag != 0)
+        return 4;
+    return dmeFlag != 0 ? 1 : 0;
+}
+
+StationFields stationFields(VORStruct& s) {
+    return {s.active, s.displaylayer, s.color,    s.fillColor, s.posX,
+            s.posY,   s.utm,          s.latitude, s.longitude, s.ident,
+            s.name,   s.visible,      s.magvar,   s.region,    s.comment};
+}
+
+// The latitude or longitude of the station as its DME carries it.
+LatLonClass dmeLatLon(const LatLonClass& station, const char* kind) {
+    LatLonClass value;
+    value.DecimalDegrees = station.DecimalDegrees;
+    NormalizeLatLon(value, QLatin1String(kind));
+    return value;
+}
+
+int32_t roundedPixel(double value) {
+    return static_cast<int32_t>(RoundHalfEven(value));
+}
+
+} // namespace
+
+void SetDMEFlagsOfKind(VORStruct& record) {
+    switch (record.stationKind) {
+    case 1:
+    case 2:
+    case 3:
+        record.dmeFlag = kTrue;
+        record.dmeOnlyFlag = kFalse;
+        break;
+    case 4:
+        record.dmeFlag = kTrue;
+        record.dmeOnlyFlag = kTrue;
+        break;
+    default:
+        record.dmeFlag = kFalse;
+        record.dmeOnlyFlag = kFalse;
+        break;
+    }
+}
+
+void BuildVORSymbol(VORStruct& record, const WindowClass& nWindow) {
+    const double z = nWindow.ZoomMPerPixel;
+    const std::optional<QPoint> centre = MapToPixel(nWindow, record.posX, record.posY);
+    if (!centre || !(z > 0)) {
+        record.symbolSegments = {};
+        record.symbolRect = {};
+        return;
+    }
+    const double cx = centre->x();
+    const double cy = centre->y();
+    // The hexagon's corners in metres from the centre, y pointing down.
+    const QPointF corners[6] = {{-6, 12}, {6, 12}, {14, 0}, {6, -12}, {-6, -12}, {-14, 0}};
+    for (int i = 0; i < 6; ++i) {
+        const QPointF& a = corners[i];
+        const QPointF& b = corners[(i + 1) % 6];
+        record.symbolSegments[i] = {roundedPixel(cx + a.x() / z), roundedPixel(cy + a.y() / z),
+                                    roundedPixel(cx + b.x() / z), roundedPixel(cy + b.y() / z)};
+    }
+    record.symbolRect = SegmentsBoundingRect(record.symbolSegments);
+}
+
+std::unique_ptr<SceneryObject> VORClass::Duplicate() const {
+    return std::make_unique<VORClass>();
+}
+
+QString VORClass::CreateXML(SceneryModelClass&, int16_t mode) {
+    if (mode == 3)
+        return {};
+    const VORStruct& s = mode == 1 ? gVORStruct : mStruct;
+    const QString alt = QuoteDecimal(ElementAltitude(s.altitude));
+    QString xml = QStringLiteral("<Vor") + kCRLF;
+    xml += QStringLiteral("  lat = ") + QuoteDecimal(s.latitude.DecimalDegrees) +
+           QStringLiteral("  lon = ") + QuoteDecimal(s.longitude.DecimalDegrees) +
+           QStringLiteral("  alt = ") + alt + kCRLF;
+    xml += QStringLiteral("   type = ") + QuoteText(s.type) + QStringLiteral("  frequency = ") +
+           QuoteDecimal(s.frequency) + QStringLiteral("  magvar = ") + QuoteDecimal(s.magvar) +
+           kCRLF;
+    xml += QStringLiteral("   region = ") + QuoteText(s.region) + QStringLiteral("  ident = ") +
+           QuoteText(s.ident) + QStringLiteral("  name = ") + QuoteText(s.name) + kCRLF;
+    xml += QStringLiteral("   nav = ") + QuoteBoolean(s.dmeOnlyFlag == 0) +
+           QStringLiteral("  dmeOnly = ") + QuoteBoolean(s.dmeOnlyFlag) +
+           QStringLiteral("  dme = ") + QuoteBoolean(s.dmeFlag) + QStringLiteral(">") + kCRLF;
+    if (s.dmeFlag != 0) {
+        // The range goes on the Dme only; the element ends on the Vor's end tag.
+        xml += QStringLiteral("   <Dme  lat = ") + QuoteDecimal(s.dme.latitude.DecimalDegrees) +
+               QStringLiteral("  lon = ") + QuoteDecimal(s.dme.longitude.DecimalDegrees) +
+               QStringLiteral("  alt = ") + alt + QStringLiteral("  range = ") +
+               QuoteDecimal(DistanceMeters(s.dme.range)) + QStringLiteral("/>");
+    }
+    xml += QStringLiteral("</Vor>") + kCRLF + kCRLF;
+    return xml;
+}
+
+void VORClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {
+    mIndex = CountNewObject(nScenery, otype());
+    const QPointF at = CursorMapPosition(nWindow);
+    mStruct.posX = at.x();
+    mStruct.posY = at.y();
+    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
+               mStruct.utm);
+    // The airport's altitude; the reference stays as it is.
+    mStruct.altitude.Number = gAirportStruct.altitude.Number;
+    mStruct.altitude.unit = gAirportStruct.altitude.unit;
+    mStruct.fillColor = nWindow.Colors.clrBackground;
+    mStruct.color = nWindow.Colors.clrVOR;
+}
+
+bool VORClass::DeleteObject(SceneryModelClass& nScenery) {
+    return ConfirmDeleteObject(*this, nScenery);
+}
+
+double VORClass::DistanceFromPoint(double cMapX, double cMapY, double, double, double Zoom) {
+    const double distance = std::hypot(cMapX - mStruct.posX, cMapY - mStruct.posY);
+    mInDragOutline = Flag(distance < gDesktop.DragPixels * Zoom);
+    return distance;
+}
+
+void VORClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor, WindowClass& nWindow,
+                          int16_t, SceneryModelClass&, int16_t penmode) {
+    BuildVORSymbol(mStruct, nWindow);
+    if (mObjColor != nWindow.Colors.clrSelected)
+        mObjColor = mStruct.color;
+    const PixelRect& r = mStruct.symbolRect;
+    const QRect symbol(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    if (r.right <= r.left || !symbol.intersects(QRect(0, 0, PictureWidth(pic), PictureHeight(pic))))
+        return;
+    pic.save();
+    pic.setRenderHint(QPainter::Antialiasing, false);
+    SetDrawMode(pic, penmode);
+    DrawPointMarker(mStruct.posX, mStruct.posY, mObjColor, pic, nWindow);
+    QPen pen(ColorOf(mObjColor));
+    pen.setWidth(1);
+    pen.setStyle(Qt::SolidLine);
+    pic.setPen(pen);
+    pic.setBrush(Qt::NoBrush);
+    DrawLineSegments(pic, mStruct.symbolSegments, 6);
+    if ((mStruct.stationKind & 1) != 0) {
+        // The box runs through the rectangle's exclusive right and bottom edges.
+        pic.drawLine(r.left, r.top, r.right, r.top);
+        pic.drawLine(r.right, r.top, r.right, r.bottom);
+        pic.drawLine(r.right, r.bottom, r.left, r.bottom);
+        pic.drawLine(r.left, r.bottom, r.left, r.top);
+    }
+    pic.restore();
+}
+
+void VORClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
+    RunEditor(*this, [&] { ShowVORDialog(nScenery, nWindow, *this); });
+}
+
+void VORClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
+                          double incrY) {
+    if (incrX == 0 && incrY == 0) {
+        mStruct.posX = xctr;
+        mStruct.posY = yctr;
+    } else {
+        mStruct.posX += incrX;
+        mStruct.posY += incrY;
+    }
+    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
+               mStruct.utm);
+    InitializeObject(nScenery);
+}
+
+void VORClass::deriveStationKind() {
+    if (mRead.kindRead)
+        return;
+    int16_t kind = kindOfFlags(mRead.flagsRead, mStruct.dmeFlag, mStruct.dmeOnlyFlag);
+    // The older TACAN key turns a VOR into a TACAN and a VOR/DME into a VORTAC.
+    if (mRead.tacan && kind < 2)
+        kind += 2;
+    mStruct.stationKind = kind;
+}
+
+void VORClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) {
+    VORStruct& s = mStruct;
+    if (ReadStationKey(stationFields(s), nScenery, params))
+        return;
+    const QString key = params.value(1);
+    const QString v1 = KrvValue(params, 1);
+    if (key == QLatin1String("-ANGLE")) {
+        s.angle = ParseDecimal(v1);
+    } else if (key == QLatin1String("-FREQUENCE")) {
+        s.frequency = ParseDecimal(v1);
+    } else if (key == QLatin1String("-RANGE") || key == QLatin1String("-PORTEE")) {
+        s.range.Number = ParseDecimal(v1);
+        s.range.unit = KrvValue(params, 2);
+    } else if (key == QLatin1String("-TACAN")) {
+        if (v1.trimmed() == QLatin1String("O")) {
+            mRead.tacan = true;
+            deriveStationKind();
+        }
+    } else if (key == QLatin1String("-STATIONKIND")) {
+        s.stationKind = CInt(ParseDecimal(v1));
+        mRead.kindRead = true;
+    } else if (key == QLatin1String("-ALTITUDE")) {
+        s.altitude.Number = static_cast<float>(ParseDecimal(v1));
+        s.altitude.unit = KrvValue(params, 2);
+        // Without the reference key the altitude is the one the editor took
+        // from the airport: it is not to be added to the airport's again.
+        if (!mRead.altitudeRefRead)
+            s.altitude.ref = QStringLiteral("MSL");
+        s.dme.altitude = s.altitude;
+    } else if (key == QLatin1String("-ALTITUDEREF")) {
+        s.altitude.ref = v1;
+        mRead.altitudeRefRead = true;
+        s.dme.altitude = s.altitude;
+    } else if (key == QLatin1String("-FLAGS")) {
+        s.dmeFlag = StationTruth(v1);
+        const QString v2 = KrvValue(params, 2);
+        if (!v2.isEmpty())
+            s.dmeOnlyFlag = StationTruth(v2);
+        mRead.flagsRead = true;
+        deriveStationKind();
+    } else if (key == QLatin1String("-TYPE")) {
+        if (!v1.isEmpty())
+            s.type = v1;
+    }
+    // Any other key, the next section's header among them, is ignored.
+}
+
+void VORClass::SetSelectMenuOptions(WindowClass& nWindow) {
+    ApplySelectMenuOptions(nWindow, QString());
+}
+
+QString VORClass::Ident() const {
+    return QStringLiteral(" Vor - Freq ") + NumText(mStruct.frequency) + QStringLiteral(" Mhz");
+}
+
+bool VORClass::InsertPoint(SceneryModelClass&, WindowClass&) {
+    return false;
+}
+
+void VORClass::InitializeObject(SceneryModelClass& nScenery) {
+    VORStruct& s = mStruct;
+    LatLonToXY(nScenery, s.latitude, s.longitude, s.posX, s.posY, s.utm);
+    s.dme.latitude = dmeLatLon(s.latitude, "LAT");
+    s.dme.longitude = dmeLatLon(s.longitude, "LON");
+    s.dme.range = s.range;
+    if (s.region.trimmed().isEmpty())
+        s.region = QStringLiteral("AA");
+}
+
+void VORClass::TransferToStruct() {
+    gVORStruct = mStruct;
+}
+
+void VORClass::TransferFromStruct() {
+    mStruct = gVORStruct;
+}
+
+void VORClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
+    const VORStruct& s = mStruct;
+    const QChar blank(QLatin1Char(' '));
+    nfile.append(QStringLiteral("VOR ") + QString::number(mIndex));
+    nfile.append(QStringLiteral("-ACTIVE = ") + KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + blank +
+                 QString::number(s.color) + blank + QString::number(s.fillColor));
+    nfile.append(QStringLiteral("-LATITUDE = ") + NumText(s.latitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-LONGITUDE = ") + NumText(s.longitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-ANGLE = ") + NumText(s.angle));
+    nfile.append(QStringLiteral("-FREQUENCE = ") + NumText(s.frequency));
+    nfile.append(QStringLiteral("-RANGE = ") + NumText(s.range.Number) + blank +
+                 KrvText(s.range.unit));
+    nfile.append(QStringLiteral("-VISIBLE = ") + QString::number(s.visible));
+    nfile.append(QStringLiteral("-NOM = ") + KrvText(FixedWidthText(s.ident, 5)) + blank +
+                 KrvText(FixedWidthText(s.name, 24)));
+    nfile.append(QStringLiteral("-COMMENT = ") + KrvText(s.comment));
+    nfile.append(QStringLiteral("-FLAGS = ") + FlagWord(s.dmeFlag) + blank +
+                 FlagWord(s.dmeOnlyFlag));
+    nfile.append(QStringLiteral("-TYPE = ") + KrvText(s.type));
+    nfile.append(QStringLiteral("-REGION = ") + KrvText(s.region));
+    nfile.append(QStringLiteral("-ALTITUDE = ") + SingleText(s.altitude.Number) + blank +
+                 KrvText(s.altitude.unit));
+    nfile.append(QStringLiteral("-MAGVAR = ") + NumText(s.magvar));
+    // Kept since the editor sets them; older readers ignore the keys.
+    nfile.append(AltitudeRefLine(s.altitude));
+    nfile.append(QStringLiteral("-STATIONKIND = ") + QString::number(s.stationKind));
+    nfile.append(QStringLiteral(" "));
+}
+
+void VORClass::RotateObject(double orientation, SceneryModelClass&) {
+    mStruct.angle = RotateHeading(mStruct.angle, orientation);
+}
+
+void VORClass::CheckParameters(WindowClass&) {}
+void VORClass::MoveNext() {}
+void VORClass::MovePrevious() {}
+
+bool VORClass::GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) {
+    xpt = mStruct.posX;
+    ypt = mStruct.posY;
+    index = 0;
+    radius = 0;
+    return false;
+}
+
+void VORClass::ResetColors(int16_t mode, WindowClass& nWindow) {
+    if (mode == 0)
+        mStruct.color = nWindow.Colors.clrVOR;
+    else if (mode == 1)
+        mStruct.fillColor = nWindow.Colors.clrBackground;
+}
+
+void VORClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
+    const QString text = QStringLiteral("VOR") + Str(mIndex) + QStringLiteral(" Freq: ") +
+                         NumText(mStruct.frequency) + QStringLiteral(" Mhz : ") + mStruct.ident +
+                         QLatin1Char(' ') + mStruct.name;
+    AddObjectTreeNode(objTree, tnode, keystring(), text, active());
+}
+
+void VORClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
+    LatLonToXY(nScenery, mStruct.latitude, mStruct.longitude, mStruct.posX, mStruct.posY,
+               mStruct.utm);
+}
+
+double VORClass::latitude() const {
+    return mStruct.latitude.DecimalDegrees;
+}
+void VORClass::setLatitude(double value) {
+    mStruct.latitude.DecimalDegrees = value;
+}
+double VORClass::longitude() const {
+    return mStruct.longitude.DecimalDegrees;
+}
+void VORClass::setLongitude(double value) {
+    mStruct.longitude.DecimalDegrees = value;
+}
+QString VORClass::ICAOIdent() const {
+    return {};
+}
+void VORClass::setICAOIdent(const QString&) {}
+bool VORClass::AirportObjectFlag() const {
+    return false;
+}
+void VORClass::setAirportObjectFlag(bool) {}
+bool VORClass::AllPointsFlag() const {
+    return false;
+}
+void VORClass::setAllPointsFlag(bool) {}
+bool VORClass::InDragOutline() const {
+    return mInDragOutline != 0;
+}
+void VORClass::setInDragOutline(bool value) {
+    mInDragOutline = Flag(value);
+}
+int32_t VORClass::Index() const {
+    return mIndex;
+}
+void VORClass::setIndex(int32_t value) {
+    mIndex = value;
+}
+bool VORClass::active() const {
+    return mStruct.active != 0;
+}
+void VORClass::setActive(bool value) {
+    mStruct.active = Flag(value);
+}
+int16_t VORClass::displaylayer() const {
+    return mStruct.displaylayer;
+}
+void VORClass::setDisplaylayer(int16_t value) {
+    mStruct.displaylayer = value;
+}
+QString VORClass::otype() const {
+    return QStringLiteral("VOR");
+}
+double VORClass::posX() const {
+    return mStruct.posX;
+}
+void VORClass::setPosX(double value) {
+    mStruct.posX = value;
+}
+double VORClass::posY() const {
+    return mStruct.posY;
+}
+void VORClass::setPosY(double value) {
+    mStruct.posY = value;
+}
+
+} // namespace vmk

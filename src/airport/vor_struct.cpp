@@ -1,0 +1,7 @@
+#include "airport/vor_struct.h"
+
+namespace vmk {
+
+VORStruct gVORStruct;
+
+} // namespace vmk
