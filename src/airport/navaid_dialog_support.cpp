@@ -74,14 +74,6 @@ private:
     std::function<std::optional<int32_t>()> mBackground;
 };
 
-void paintBox(QLineEdit* box, const QColor& back) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, back);
-    // Dark text on light colours, light text on dark ones.
-    palette.setColor(QPalette::Text, back.lightness() < 128 ? Qt::white : Qt::black);
-    box->setPalette(palette);
-}
-
 XMLCodeViewer& xmlCodeViewer() {
     static XMLCodeViewer viewer;
     return viewer;
@@ -147,20 +139,6 @@ void FillAltitudeUnits(QComboBox* list) {
         list->addItems({QStringLiteral("Mètres"), QStringLiteral("Pieds")});
     else
         list->addItems({QStringLiteral("Meters"), QStringLiteral("Feet")});
-}
-
-void ShowColorBox(QLineEdit* box, int32_t color) {
-    box->setText(Str(color));
-    paintBox(box, ColorOf(color));
-}
-
-void ShowFillColorBox(QLineEdit* box, int32_t fillColor, int32_t background) {
-    if (fillColor == background) {
-        box->setText(kNone);
-        paintBox(box, QColor(255, 255, 255));
-    } else {
-        ShowColorBox(box, fillColor);
-    }
 }
 
 int32_t ReadColorBox(const QLineEdit* box, int32_t previous, std::optional<int32_t> background) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "airport/dialog_controls.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -41,11 +43,8 @@ std::optional<double> TypedNumber(const QString& text);
 void FillRangeUnits(QComboBox* list);
 void FillAltitudeUnits(QComboBox* list);
 
-// Colour boxes: the colour's number (with the blank before a number of 0 and
-// more) on a back colour of that value; a fill box shows "NONE" on white when
-// the fill is the scheme's background. A double-click picks a new colour.
-void ShowColorBox(QLineEdit* box, int32_t color);
-void ShowFillColorBox(QLineEdit* box, int32_t fillColor, int32_t background);
+// Colour boxes (ShowColorBox and ShowFillColorBox come with the dialog
+// controls). A double-click picks a new colour.
 // The colour the box stands for: "NONE" in a fill box is the background; a
 // text that is not a whole number keeps the previous value.
 int32_t ReadColorBox(const QLineEdit* box, int32_t previous, std::optional<int32_t> background);
