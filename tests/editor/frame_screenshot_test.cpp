@@ -1,11 +1,12 @@
 // The frame as a user sees it after opening two projects: saved as a PNG under
 // the build folder so a change of the picture can be looked at. It runs on the
 // offscreen platform with the other tests and again in a real X display under
-// xvfb-run (see tests/CMakeLists.txt).
+// xvfb-run (the ctest entry FrameScreenshotUnderX).
 #include "airport/airport.h"
 #include "core/project_loader.h"
 #include "core/project_test_support.h"
 #include "core/scenery_model.h"
+#include "editor/color_schemes.h"
 #include "editor/frame_fixture.h"
 #include "editor/scenery_window.h"
 
@@ -20,6 +21,9 @@ namespace vmk::test {
 
 TEST_F(FrameTest, TwoOpenProjectsShowInTheFrame) {
     ResetCurrentAirport();
+    // The colour schemes as the start-up fills them.
+    for (int n = 0; n <= 2; ++n)
+        InitColorScheme(gColorSchemes[static_cast<size_t>(n)], n);
     gLoadYieldMs = 0;
     QTemporaryDir dir;
     frame->resize(1280, 800);
