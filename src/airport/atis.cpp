@@ -191,68 +191,8 @@ void ATISClass::ObjectTree(QTreeWidget&, QTreeWidgetItem* tnode) {
 
 void ATISClass::UpdateCoordsFromLatLon(SceneryModelClass&) {}
 
-double ATISClass::latitude() const {
-    return mStruct.latitude.DecimalDegrees;
-}
-void ATISClass::setLatitude(double value) {
-    mStruct.latitude.DecimalDegrees = value;
-}
-double ATISClass::longitude() const {
-    return mStruct.longitude.DecimalDegrees;
-}
-void ATISClass::setLongitude(double value) {
-    mStruct.longitude.DecimalDegrees = value;
-}
-QString ATISClass::ICAOIdent() const {
-    return {};
-}
-void ATISClass::setICAOIdent(const QString&) {}
-bool ATISClass::AirportObjectFlag() const {
-    return false;
-}
-void ATISClass::setAirportObjectFlag(bool) {}
-bool ATISClass::AllPointsFlag() const {
-    return false;
-}
-void ATISClass::setAllPointsFlag(bool) {}
-bool ATISClass::InDragOutline() const {
-    return mInDragOutline != 0;
-}
-void ATISClass::setInDragOutline(bool value) {
-    mInDragOutline = Flag(value);
-}
-int32_t ATISClass::Index() const {
-    return mIndex;
-}
-void ATISClass::setIndex(int32_t value) {
-    mIndex = value;
-}
-bool ATISClass::active() const {
-    return mStruct.active != 0;
-}
-void ATISClass::setActive(bool value) {
-    mStruct.active = Flag(value);
-}
-int16_t ATISClass::displaylayer() const {
-    return mStruct.displaylayer;
-}
-void ATISClass::setDisplaylayer(int16_t value) {
-    mStruct.displaylayer = value;
-}
 QString ATISClass::otype() const {
     return QStringLiteral("ATIS");
-}
-double ATISClass::posX() const {
-    return mStruct.posX;
-}
-void ATISClass::setPosX(double value) {
-    mStruct.posX = value;
-}
-double ATISClass::posY() const {
-    return mStruct.posY;
-}
-void ATISClass::setPosY(double value) {
-    mStruct.posY = value;
 }
 
 } // namespace vmk

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "airport/atis_struct.h"
-#include "core/scenery_object.h"
+#include "airport/station_object.h"
 
 namespace vmk {
 
 // An ATIS marker of older project files. Reading its section gives the current
 // airport an ATIS radio frequency; the marker itself can be drawn, picked,
 // moved and edited, and writes nothing to the project file or the XML.
-class ATISClass final : public SceneryObject {
+class ATISClass final : public StationObject<ATISStruct> {
 public:
     ATISClass() = default;
-
-    const ATISStruct& record() const { return mStruct; }
-    ATISStruct& record() { return mStruct; }
 
     std::unique_ptr<SceneryObject> Duplicate() const override;
     // Nothing in every mode.
@@ -49,34 +46,7 @@ public:
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
     void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
 
-    double latitude() const override;
-    void setLatitude(double value) override;
-    double longitude() const override;
-    void setLongitude(double value) override;
-    QString ICAOIdent() const override;
-    void setICAOIdent(const QString& value) override;
-    bool AirportObjectFlag() const override;
-    void setAirportObjectFlag(bool value) override;
-    bool AllPointsFlag() const override;
-    void setAllPointsFlag(bool value) override;
-    bool InDragOutline() const override;
-    void setInDragOutline(bool value) override;
-    int32_t Index() const override;
-    void setIndex(int32_t value) override;
-    bool active() const override;
-    void setActive(bool value) override;
-    int16_t displaylayer() const override;
-    void setDisplaylayer(int16_t value) override;
     QString otype() const override;
-    double posX() const override;
-    void setPosX(double value) override;
-    double posY() const override;
-    void setPosY(double value) override;
-
-private:
-    ATISStruct mStruct;
-    int32_t mIndex = 0;
-    int16_t mInDragOutline = 0;
 };
 
 // The ATIS radio frequency an ATIS section gives the current airport: added

@@ -235,68 +235,8 @@ void NDBClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
                mStruct.utm);
 }
 
-double NDBClass::latitude() const {
-    return mStruct.latitude.DecimalDegrees;
-}
-void NDBClass::setLatitude(double value) {
-    mStruct.latitude.DecimalDegrees = value;
-}
-double NDBClass::longitude() const {
-    return mStruct.longitude.DecimalDegrees;
-}
-void NDBClass::setLongitude(double value) {
-    mStruct.longitude.DecimalDegrees = value;
-}
-QString NDBClass::ICAOIdent() const {
-    return {};
-}
-void NDBClass::setICAOIdent(const QString&) {}
-bool NDBClass::AirportObjectFlag() const {
-    return false;
-}
-void NDBClass::setAirportObjectFlag(bool) {}
-bool NDBClass::AllPointsFlag() const {
-    return false;
-}
-void NDBClass::setAllPointsFlag(bool) {}
-bool NDBClass::InDragOutline() const {
-    return mInDragOutline != 0;
-}
-void NDBClass::setInDragOutline(bool value) {
-    mInDragOutline = Flag(value);
-}
-int32_t NDBClass::Index() const {
-    return mIndex;
-}
-void NDBClass::setIndex(int32_t value) {
-    mIndex = value;
-}
-bool NDBClass::active() const {
-    return mStruct.active != 0;
-}
-void NDBClass::setActive(bool value) {
-    mStruct.active = Flag(value);
-}
-int16_t NDBClass::displaylayer() const {
-    return mStruct.displaylayer;
-}
-void NDBClass::setDisplaylayer(int16_t value) {
-    mStruct.displaylayer = value;
-}
 QString NDBClass::otype() const {
     return QStringLiteral("NDB");
-}
-double NDBClass::posX() const {
-    return mStruct.posX;
-}
-void NDBClass::setPosX(double value) {
-    mStruct.posX = value;
-}
-double NDBClass::posY() const {
-    return mStruct.posY;
-}
-void NDBClass::setPosY(double value) {
-    mStruct.posY = value;
 }
 
 } // namespace vmk

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "airport/ndb_struct.h"
-#include "core/scenery_object.h"
+#include "airport/station_object.h"
 
 namespace vmk {
 
 // A non-directional beacon: a point object with its frequency in kHz, class,
 // range, ident and name, region, magnetic variation and altitude. It belongs
 // to no airport and is generated in the top-level pass after the airports.
-class NDBClass final : public SceneryObject {
+class NDBClass final : public StationObject<NDBStruct> {
 public:
     NDBClass() = default;
-
-    const NDBStruct& record() const { return mStruct; }
-    NDBStruct& record() { return mStruct; }
 
     std::unique_ptr<SceneryObject> Duplicate() const override;
     // The Ndb element; mode 1 from gNDBStruct, mode 3 empty.
@@ -46,34 +43,7 @@ public:
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
     void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
 
-    double latitude() const override;
-    void setLatitude(double value) override;
-    double longitude() const override;
-    void setLongitude(double value) override;
-    QString ICAOIdent() const override;
-    void setICAOIdent(const QString& value) override;
-    bool AirportObjectFlag() const override;
-    void setAirportObjectFlag(bool value) override;
-    bool AllPointsFlag() const override;
-    void setAllPointsFlag(bool value) override;
-    bool InDragOutline() const override;
-    void setInDragOutline(bool value) override;
-    int32_t Index() const override;
-    void setIndex(int32_t value) override;
-    bool active() const override;
-    void setActive(bool value) override;
-    int16_t displaylayer() const override;
-    void setDisplaylayer(int16_t value) override;
     QString otype() const override;
-    double posX() const override;
-    void setPosX(double value) override;
-    double posY() const override;
-    void setPosY(double value) override;
-
-private:
-    NDBStruct mStruct;
-    int32_t mIndex = 0;
-    int16_t mInDragOutline = 0;
 };
 
 } // namespace vmk

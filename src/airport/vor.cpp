@@ -354,68 +354,8 @@ void VORClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
                mStruct.utm);
 }
 
-double VORClass::latitude() const {
-    return mStruct.latitude.DecimalDegrees;
-}
-void VORClass::setLatitude(double value) {
-    mStruct.latitude.DecimalDegrees = value;
-}
-double VORClass::longitude() const {
-    return mStruct.longitude.DecimalDegrees;
-}
-void VORClass::setLongitude(double value) {
-    mStruct.longitude.DecimalDegrees = value;
-}
-QString VORClass::ICAOIdent() const {
-    return {};
-}
-void VORClass::setICAOIdent(const QString&) {}
-bool VORClass::AirportObjectFlag() const {
-    return false;
-}
-void VORClass::setAirportObjectFlag(bool) {}
-bool VORClass::AllPointsFlag() const {
-    return false;
-}
-void VORClass::setAllPointsFlag(bool) {}
-bool VORClass::InDragOutline() const {
-    return mInDragOutline != 0;
-}
-void VORClass::setInDragOutline(bool value) {
-    mInDragOutline = Flag(value);
-}
-int32_t VORClass::Index() const {
-    return mIndex;
-}
-void VORClass::setIndex(int32_t value) {
-    mIndex = value;
-}
-bool VORClass::active() const {
-    return mStruct.active != 0;
-}
-void VORClass::setActive(bool value) {
-    mStruct.active = Flag(value);
-}
-int16_t VORClass::displaylayer() const {
-    return mStruct.displaylayer;
-}
-void VORClass::setDisplaylayer(int16_t value) {
-    mStruct.displaylayer = value;
-}
 QString VORClass::otype() const {
     return QStringLiteral("VOR");
-}
-double VORClass::posX() const {
-    return mStruct.posX;
-}
-void VORClass::setPosX(double value) {
-    mStruct.posX = value;
-}
-double VORClass::posY() const {
-    return mStruct.posY;
-}
-void VORClass::setPosY(double value) {
-    mStruct.posY = value;
 }
 
 } // namespace vmk

@@ -1,19 +1,16 @@
 #pragma once
 
+#include "airport/station_object.h"
 #include "airport/vor_struct.h"
-#include "core/scenery_object.h"
 
 namespace vmk {
 
 // A VOR station: a point object with its frequency, class, range, ident and
 // name, region, magnetic variation, altitude and DME. It belongs to no
 // airport and is generated in the top-level pass after the airports.
-class VORClass final : public SceneryObject {
+class VORClass final : public StationObject<VORStruct> {
 public:
     VORClass() = default;
-
-    const VORStruct& record() const { return mStruct; }
-    VORStruct& record() { return mStruct; }
 
     std::unique_ptr<SceneryObject> Duplicate() const override;
     // The Vor element with its Dme child; mode 1 from gVORStruct, mode 3 empty.
@@ -46,29 +43,7 @@ public:
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
     void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
 
-    double latitude() const override;
-    void setLatitude(double value) override;
-    double longitude() const override;
-    void setLongitude(double value) override;
-    QString ICAOIdent() const override;
-    void setICAOIdent(const QString& value) override;
-    bool AirportObjectFlag() const override;
-    void setAirportObjectFlag(bool value) override;
-    bool AllPointsFlag() const override;
-    void setAllPointsFlag(bool value) override;
-    bool InDragOutline() const override;
-    void setInDragOutline(bool value) override;
-    int32_t Index() const override;
-    void setIndex(int32_t value) override;
-    bool active() const override;
-    void setActive(bool value) override;
-    int16_t displaylayer() const override;
-    void setDisplaylayer(int16_t value) override;
     QString otype() const override;
-    double posX() const override;
-    void setPosX(double value) override;
-    double posY() const override;
-    void setPosY(double value) override;
 
 private:
     // What the key lines of the section being read said about the station
@@ -81,9 +56,6 @@ private:
     };
     void deriveStationKind();
 
-    VORStruct mStruct;
-    int32_t mIndex = 0;
-    int16_t mInDragOutline = 0;
     ReadState mRead;
 };
 
