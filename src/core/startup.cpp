@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 
@@ -106,6 +107,13 @@ bool Main(const StartupPlan& plan) {
 
     if (frame && gShiftAtStart == 0 && gDesktop.AutoReloadFlag != 0 && plan.reloadLastProject)
         guarded([&plan, frame] { plan.reloadLastProject(*frame); });
+    if (frame) {
+        for (const QString& path : plan.projectFiles)
+            guarded([&path, frame] { frame->OpenRecentProject(QFileInfo(path).absoluteFilePath()); });
+        // Several projects named at once are shown side by side.
+        if (plan.projectFiles.size() > 1)
+            guarded([frame] { frame->mnuWindowsTileV_Click(); });
+    }
 
     guarded([&splash] {
         if (splash)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <functional>
 
@@ -32,6 +33,9 @@ struct StartupPlan {
     QList<StartupInitialiser> mdlObjectList;
     // Reopening the most recent project (recent-file entry 1).
     std::function<void(frmMain&)> reloadLastProject;
+    // Project files named on the command line, opened last, each in its own
+    // map window.
+    QStringList projectFiles;
 };
 
 // The plan of a real start-up.

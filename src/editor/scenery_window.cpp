@@ -147,6 +147,8 @@ void frmScenery::buildControls() {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    // The bar lies over the map's bottom edge; it hides what is drawn beneath.
+    StatusBar1->setAutoFillBackground(true);
     for (int i = 1; i <= 4; ++i) {
         auto* panel = new QLabel(StatusBar1);
         panel->setObjectName(panelName(i));

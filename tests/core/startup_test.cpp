@@ -3,6 +3,10 @@
 #include "core/desktop.h"
 #include "core/desktop_settings.h"
 #include "core/globals.h"
+#include "core/project_loader.h"
+#include "core/project_test_support.h"
+#include "core/scenery_model.h"
+#include "editor/scenery_window.h"
 #include "core/startup.h"
 #include "core/utm.h"
 #include "editor/color_schemes.h"
@@ -14,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -198,6 +204,24 @@ TEST_F(StartupTest, AutomaticReloadFollowsItsSetting) {
             EXPECT_EQ(MainFrame()->HasChildren(), 0);
         }
         delete MainFrame();
+    }
+}
+
+TEST_F(StartupTest, ProjectFilesOnTheCommandLineOpenInTheirOwnWindows) {
+    QTemporaryDir dir;
+    QStringList files;
+    for (const QString& name : {QStringLiteral("current.vmk"), QStringLiteral("older.krv")}) {
+        files << dir.filePath(name);
+        ASSERT_TRUE(QFile::copy(test::projectFixture(name), files.last()));
+    }
+    StartupPlan p = plan(Qt::NoModifier);
+    p.projectFiles = files;
+    ASSERT_TRUE(Main(p));
+    ASSERT_EQ(MainFrame()->mdiArea->subWindowList().size(), 2);
+    for (QMdiSubWindow* window : MainFrame()->mdiArea->subWindowList()) {
+        auto* map = qobject_cast<frmScenery*>(window->widget());
+        ASSERT_NE(map, nullptr);
+        EXPECT_GT(map->mScenery->objects.Count(), 0);
     }
 }
 
