@@ -1,6 +1,8 @@
 #include "airport/airport.h"
 #include "airport/drawing_test_support.h"
+#include "airport/ndb.h"
 #include "airport/runway.h"
+#include "airport/vor.h"
 #include "core/lat_lon.h"
 #include "editor/map_picture.h"
 #include "editor/scenery_window_fixture.h"
@@ -82,12 +84,24 @@ protected:
         std::unique_ptr<SceneryObject> owned = std::move(object);
         return static_cast<RunwayClass&>(*scenery().objects.AddWithIndexBump(owned));
     }
+
+    // A station of kind T placed at map point (x, y) with its creation defaults.
+    template <typename T> void addStation(double x, double y) {
+        auto object = std::make_unique<T>();
+        object->ConstructObject(scenery(), view(), QString());
+        object->record().posX = x;
+        object->record().posY = y;
+        std::unique_ptr<SceneryObject> owned = std::move(object);
+        scenery().objects.AddWithIndexBump(owned);
+    }
 };
 
-TEST_F(AirportMapWindow, AirportWithTwoCrossingRunwaysAndTheirILS) {
+TEST_F(AirportMapWindow, AirportWithTwoCrossingRunwaysTheirILSAVorAndAnNdb) {
     addAirport();
     RunwayClass& first = addRunway(0, 0, 160, 2000, 60, "16");
     RunwayClass& second = addRunway(-100, 150, 280, 1600, 45, "28");
+    addStation<VORClass>(-1200, -900);
+    addStation<NDBClass>(1300, 1000);
     window->GraphMain();
 
     const QString folder = QStringLiteral(VMK_BUILD_DIR "/artifacts");
@@ -109,6 +123,9 @@ TEST_F(AirportMapWindow, AirportWithTwoCrossingRunwaysAndTheirILS) {
     EXPECT_EQ(colourAt(700, -150), kPaletteWhite);
     EXPECT_EQ(colourAt(820, -114), kPaletteWhite);
     EXPECT_GT(countColor(picture(), picture().rect(), kPaletteDarkRed), 2);
+    // The two stations in their scheme colours.
+    EXPECT_GT(countColor(picture(), picture().rect(), ColorOf(c.clrVOR)), 20);
+    EXPECT_GT(countColor(picture(), picture().rect(), ColorOf(c.clrNDB)), 10);
 }
 
 } // namespace vmk::test
