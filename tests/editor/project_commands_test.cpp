@@ -1,6 +1,7 @@
 // The map window's project commands, driven through the frame's menus: what
 // each hands the generator, compiler, installer, importers and lists, in which
 // order, and what it shows in the message list.
+#include "airport/airport.h"
 #include "editor/editor_globals.h"
 #include "editor/frame_globals.h"
 #include "editor/project_commands_fixture.h"
@@ -209,6 +210,34 @@ TEST_F(ProjectCommandsTest, TheObjectTreeFollowsTheFramesCheckMark) {
     ASSERT_TRUE(frame->Forward(QStringLiteral("ViewObjectTree")));
     EXPECT_TRUE(item->isChecked());
     EXPECT_EQ(log, QStringList({"showTree", "hideTree", "showTree"}));
+}
+
+TEST_F(ProjectCommandsTest, ColourResetsTakeTheWindowsSchemeAndMarkTheProject) {
+    auto owned = std::make_unique<AirportClass>();
+    owned->ConstructObject(scenery(), map->mWindow, QString());
+    owned->record().ICAOIdent = QStringLiteral("KTST");
+    std::unique_ptr<SceneryObject> object = std::move(owned);
+    auto* airport = static_cast<AirportClass*>(scenery().objects.AddWithIndexBump(object));
+    ASSERT_NE(airport, nullptr);
+    const ColorClass& colours = map->mWindow.Colors;
+    const struct {
+        const char* item;
+        int32_t display, fill;
+    } cases[] = {
+        {"mnuOptionsColorReset", colours.clrExcludeObject, 12345},
+        {"mnuOptionsFillReset", 54321, colours.clrBackground},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        airport->record().DisplayColor = 54321;
+        airport->record().FillColor = 12345;
+        scenery().FileModifiedFlag = 0;
+        trigger(*frame, c.item);
+        EXPECT_EQ(airport->record().DisplayColor, c.display);
+        EXPECT_EQ(airport->record().FillColor, c.fill);
+        EXPECT_EQ(scenery().FileModifiedFlag, -1);
+    }
+    ResetCurrentAirport();
 }
 
 } // namespace
