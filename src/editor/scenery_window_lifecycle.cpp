@@ -282,9 +282,7 @@ void frmScenery::openSceneryDataDialog() {
 void frmScenery::onActivated(bool active) {
     if (active) {
         if (frmMain* frame = MainFrame()) {
-            // A load in progress decides the current airport itself.
-            if (!mScenery->LoadInProgress)
-                frame->LoadAirportMenu(*mScenery);
+            frame->LoadAirportMenu(*mScenery);
             frame->SyncMenuToButtons(mWindow);
         }
     } else {

@@ -78,5 +78,23 @@ TEST_F(ActiveAirportListTest, ActivatingAWindowShowsItsAirports) {
     EXPECT_EQ(zurich.record().ICAOIdent, "LSZH");
 }
 
+TEST_F(ActiveAirportListTest, AProjectBeingReadKeepsItsCurrentAirport) {
+    frmScenery* loading = openWindow();
+    AirportClass& beingRead = addAirport(*loading, QStringLiteral("KNEW"));
+    frmScenery* other = openWindow();
+    addAirport(*other, QStringLiteral("KOLD"));
+    ResetCurrentAirport();
+    gCurrentAirport = &beingRead;
+    gAirportStruct = beingRead.record();
+    loading->mScenery->LoadInProgress = true;
+    // Another window is activated while the project is read.
+    frame->LoadAirportMenu(*other->mScenery);
+    EXPECT_EQ(gCurrentAirport, &beingRead);
+    EXPECT_EQ(gAirportStruct.ICAOIdent, "KNEW");
+    loading->mScenery->LoadInProgress = false;
+    frame->LoadAirportMenu(*other->mScenery);
+    EXPECT_EQ(gAirportStruct.ICAOIdent, "KOLD");
+}
+
 } // namespace
 } // namespace vmk::test
