@@ -7,6 +7,7 @@
 #include "editor/map_bitmap_dialog.h"
 #include "editor/map_bitmap_fixture.h"
 #include "editor/preferences_dialog.h"
+#include "editor/program_hooks.h"
 #include "editor/project_commands_fixture.h"
 
 #include <QCoreApplication>
@@ -142,6 +143,24 @@ TEST_F(ProjectDialogsTest, BackgroundMapEditsTheMapDrawnLast) {
     EXPECT_EQ(drawn->Record().comment, "survey");
     EXPECT_EQ(scenery().FileModifiedFlag, -1);
     EXPECT_EQ(testPrompts().boxCount(), 0);
+}
+
+TEST_F(ProjectDialogsTest, BackgroundMapPreviewRedrawsTheActiveMapWindow) {
+    InstallProgramHooks();
+    addDrawnMap(*map);
+    int16_t flagAfterPreview = 7;
+    ModalDriver driver;
+    driver.on("frmMap", [&](QDialog& dialog) {
+        gRedrawFlag = -1;
+        Click(Child<QAbstractButton>(dialog, "cmdUp"));
+        // Only a full redraw of the map clears the flag.
+        flagAfterPreview = gRedrawFlag;
+        dialog.reject();
+    });
+    frame->MenuItem("mnuFileImportBackground")->trigger();
+    RemoveProgramHooks();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(flagAfterPreview, 0);
 }
 
 TEST_F(ProjectDialogsTest, BackgroundMapOfAnotherWindowIsNotEditedHere) {
