@@ -2,7 +2,7 @@
 
 namespace vmk {
 
-// Connects the pieces of the program that reach each other through hooks: the
+// Connects the areas of the program that reach each other through hooks: the
 // editors' Position and Help buttons (airport/editor_hooks.h) to the
 // positioner and the help pages, the background-map dialog's preview to the
 // active map window's redraw, and the message list's "XML Code" button to the
