@@ -6,6 +6,7 @@
 #include "core/utm.h"
 #include "editor/color_schemes.h"
 #include "editor/main_window.h"
+#include "editor/program_hooks.h"
 #include "editor/splash_window.h"
 #include "platform/user_prompts.h"
 
@@ -69,6 +70,7 @@ StartupPlan DefaultStartupPlan() {
     // The built-in tables, the compile list and the MDL object list come with
     // the parts of the program that own them; each adds its initialiser here,
     // in the order given in the plan.
+    plan.installHooks = InstallProgramHooks;
     plan.reloadLastProject = [](frmMain& frame) { frame.mnuFileLast_Click(1); };
     return plan;
 }
@@ -101,6 +103,8 @@ bool Main(const StartupPlan& plan) {
     guarded(InitUTMTables);
     runAll(plan.compileList);
     runAll(plan.mdlObjectList);
+    if (plan.installHooks)
+        guarded(plan.installHooks);
 
     frmMain* frame = nullptr;
     guarded([&frame] { frame = &CreateAndShowFrame(); });

@@ -31,6 +31,9 @@ struct StartupPlan {
     QList<StartupInitialiser> compileList;
     // Reading the user's MDL object list.
     QList<StartupInitialiser> mdlObjectList;
+    // Connecting the parts of the program that reach each other through hooks
+    // (the editors' Position and Help buttons, the project commands' work).
+    std::function<void()> installHooks;
     // Reopening the most recent project (recent-file entry 1).
     std::function<void(frmMain&)> reloadLastProject;
     // Project files named on the command line, opened last, each in its own

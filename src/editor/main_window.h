@@ -21,6 +21,7 @@ class QToolButton;
 namespace vmk {
 
 class MapWindowAccess;
+class SceneryModelClass;
 class WindowClass;
 class frmScenery;
 class frmUTMConversion;
@@ -95,10 +96,11 @@ public:
     // Lists the airports of the active project by their ICAO idents in
     // collection order, the first checked; an empty list leaves "<new>" alone.
     // The menu grows past its ten design items when a project has more airports.
-    // (LoadAirportMenu walks the project's airport objects, makes the first the
-    // current airport and hands their idents here; it comes with the airport
-    // objects.)
     void FillAirportMenu(const QStringList& idents);
+    // Lists the project's airport objects (FillAirportMenu) and makes the first
+    // the current airport, its record in gAirportStruct; a project without
+    // airports leaves the current airport as it was.
+    void LoadAirportMenu(SceneryModelClass& nScenery);
     // Checks the airport items whose caption is the current airport's ident.
     void SetAirportMenu();
 

@@ -414,6 +414,7 @@ void MapClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& param
         readValue(params, 6, mStruct.width, Int32FromText);
         readValue(params, 7, mStruct.height, Int32FromText);
         renewLatLon(nScenery);
+        mPositionInMetres = true;
     } else if (key == QLatin1String("-ACTIVE")) {
         readValue(params, 3, mStruct.active, FlagFromText);
     } else if (key == QLatin1String("-DISPLAY")) {
@@ -422,8 +423,10 @@ void MapClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& param
         readValue(params, 5, mStruct.fillColor, Int32FromText);
     } else if (key == QLatin1String("-LATITUDE")) {
         readLatLon(mStruct.latitude, params.value(3), QStringLiteral("LAT"));
+        mPositionInMetres = false;
     } else if (key == QLatin1String("-LONGITUDE")) {
         readLatLon(mStruct.longitude, params.value(3), QStringLiteral("LON"));
+        mPositionInMetres = false;
     } else if (key == QLatin1String("-COMMENT")) {
         mStruct.comment = joinedValues(params);
     }
@@ -443,6 +446,11 @@ bool MapClass::InsertPoint(SceneryModelClass&, WindowClass&) {
 }
 
 void MapClass::InitializeObject(SceneryModelClass& nScenery) {
+    if (mPositionInMetres) {
+        mPositionInMetres = false;
+        renewLatLon(nScenery);
+        return;
+    }
     LatLonToXY(nScenery, mStruct.latitude, mStruct.longitude, mStruct.posX, mStruct.posY,
                mStruct.utm);
 }

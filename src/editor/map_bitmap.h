@@ -152,6 +152,10 @@ private:
     int32_t mIndex = 0;
     bool mInDragOutline = false;
     bool mDrawingFailed = false;
+    // An older file gave the position in metres, before the reference point
+    // it is measured from was read: the latitude and longitude are made from
+    // it once the document is complete.
+    bool mPositionInMetres = false;
 
     QImage mPicture;
     QString mPicturePath;

@@ -161,6 +161,43 @@ public slots:
     // The window's title: the project's name, " - " and its file name.
     QString DocumentTitle() const;
 
+    // ---- Project commands (scenery_window_project.cpp) ----
+    // Generation, compilation, installation, the MDL library, the source and
+    // the log go through the project tasks (editor/project_tasks.h).
+    void mnuFileGenerateXML_Click();
+    void mnuFileGenerateBGL_Click();
+    void mnuFileCopyBGL_Click();
+    void mnuFileFullCompile_Click();
+    void mnuFileMDLLibrary_Click();
+    void mnuFileGenerateSCASM_Click();
+    void mnuFileGenerateBGLC_Click();
+    void mnuFileGenerateAFD_Click();
+    void mnuViewXML_Click();
+    void mnuViewCOMPILELog_Click();
+    // An XML import into this window's project; on success the window shows
+    // the imported project at 10 metres per pixel around its reference point.
+    void ImportXML();
+    // A BGL disassembly, followed by the XML import when it asks for one.
+    void ImportBGL();
+    void mnuOptionsFileList_Click();
+    void mnuOptionsSourceFileList_Click();
+    // The preferences on their display, folders, configuration and colour pages.
+    void mnuOptionPrefDisplay_Click();
+    void mnuOptionPrefDirectory_Click();
+    void mnuOptionPrefCompile_Click();
+    void mnuOptionPrefColor_Click();
+    void mnuOptionsPreferences_Click();
+    // Every object takes its display (or fill) colour from the window's scheme.
+    void mnuOptionsColorReset_Click();
+    void mnuOptionsFillReset_Click();
+    void mnuEditShiftRotate_Click();
+    // Edits the background map drawn last, when it is one of this project's.
+    void mnuFileImportBackground_Click();
+    // Shows or hides the object tree, following the frame's check mark.
+    void mnuViewObjectTree_Click();
+    void ObjectTree();
+    void ViewObjectTree();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -190,6 +227,9 @@ private:
                     int16_t selected, int16_t penmode, const char* routine);
     void reportDrawError(const char* routine, const QString& description);
     void eraseAircraft(QPainter& pic);
+    void showPreferencesPage(int16_t page);
+    void resetObjectColors(int16_t mode);
+    void addClosingLines(const QString& boldLine);
 
     QLabel* mPanels[4] = {};
     // Activation of this window among the frame's map windows.

@@ -159,6 +159,8 @@ void frmScenery::LoadFile(const QString& nFilename, int /*roflag*/) {
         InitiateScenery();
         showDocumentTitle();
         setFrameMenuOptions();
+        if (frmMain* frame = MainFrame())
+            frame->LoadAirportMenu(*mScenery);
         GraphMain();
     }
     if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -279,8 +281,10 @@ void frmScenery::openSceneryDataDialog() {
 
 void frmScenery::onActivated(bool active) {
     if (active) {
-        if (frmMain* frame = MainFrame())
+        if (frmMain* frame = MainFrame()) {
+            frame->LoadAirportMenu(*mScenery);
             frame->SyncMenuToButtons(mWindow);
+        }
     } else {
         MeasureMode = 0;
     }

@@ -14,6 +14,7 @@
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
 #include "editor/editor_globals.h"
+#include "editor/map_bitmap.h"
 #include "editor/progress_window.h"
 #include "editor/window_class.h"
 #include "fake_scenery_object.h"
@@ -58,6 +59,15 @@ protected:
     QStringList keptLines(const QString& key) {
         auto* kept = dynamic_cast<KeptSectionClass*>(scenery.objects.Item(key));
         return kept ? kept->lines() : QStringList{QStringLiteral("<no kept section ") + key + '>'};
+    }
+
+    const MapClass* firstMap() {
+        const MapClass* found = nullptr;
+        scenery.objects.ForEach([&found](SceneryObject& object) {
+            if (!found)
+                found = dynamic_cast<const MapClass*>(&object);
+        });
+        return found;
     }
 
     QTemporaryDir dir;
@@ -115,7 +125,17 @@ TEST_F(ProjectLoaderTest, SectionsOfKindsNotBuiltAreKeptWhole) {
               QStringList({"-ACTIVE = True", "-TYPE = LIBRARYOBJECT",
                            "-COMMENT = \"Hangar;\" north row two"}));
     EXPECT_EQ(keptLines("EXCLUDE00001"), QStringList({"-CORNER = 1 47.45 -122.31"}));
-    EXPECT_EQ(keptLines("MAPFILE00001").size(), 3);
+}
+
+TEST_F(ProjectLoaderTest, BackgroundMapsBecomeMapObjects) {
+    ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
+    const MapClass* map = firstMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->Record().path, "C:\\Maps\\field.bmp");
+    EXPECT_DOUBLE_EQ(map->Record().BitmapScale, 100);
+    EXPECT_EQ(map->Record().width, 640);
+    EXPECT_EQ(map->Record().height, 480);
+    EXPECT_TRUE(map->active());
 }
 
 TEST_F(ProjectLoaderTest, AFileWithoutFinKeepsItsLastObject) {
@@ -163,8 +183,10 @@ TEST_F(ProjectLoaderTest, OlderProjectReadsReferenceFs2000AndInclure) {
     EXPECT_EQ(scenery.IncludeMacroCount, 0);
     EXPECT_EQ(scenery.IncludeXMLFilename, "");
     // The background bitmap named in GENERAL.
-    EXPECT_EQ(keptLines("MAPFILE00001"),
-              QStringList({"-BITMAPFILE = C:\\Maps\\old.bmp", "-BITMAPSCALE = 50 0 0 320 240"}));
+    const MapClass* map = firstMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->Record().path, "C:\\Maps\\old.bmp");
+    EXPECT_DOUBLE_EQ(map->Record().BitmapScale, 50);
     // Fuel and surface areas are read and dropped, DYN lines too.
     EXPECT_EQ(scenery.nFuel, 1);
     EXPECT_EQ(scenery.nSurface, 1);

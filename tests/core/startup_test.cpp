@@ -85,6 +85,8 @@ protected:
     StartupPlan plan(Qt::KeyboardModifiers keys) {
         StartupPlan p = DefaultStartupPlan();
         p.readKeys = [keys] { return keys; };
+        // The real hooks open modal dialogs; the start-up only has to install them.
+        p.installHooks = [this] { ++hookInstalls; };
         p.reloadLastProject = [this](frmMain& frame) {
             ++reloads;
             frame.mnuFileLast_Click(1);
@@ -100,6 +102,7 @@ protected:
     }
 
     int reloads = 0;
+    int hookInstalls = 0;
 
 private:
     DesktopClass mDesktop;
@@ -251,9 +254,15 @@ TEST_F(StartupTest, StepsRunInTheirOrder) {
                             EXPECT_EQ(gGridNames.size(), 51);
                             seen << "MDL objects";
                         }}};
+    p.installHooks = [&seen] {
+        // The hooks are in place before the frame can use them.
+        EXPECT_EQ(MainFrame(), nullptr);
+        seen << "hooks";
+    };
     ASSERT_TRUE(Main(p));
 
-    EXPECT_EQ(seen, QStringList({"palette", "macros", "compile list", "MDL objects"}));
+    EXPECT_EQ(seen, QStringList({"palette", "macros", "compile list", "MDL objects", "hooks"}));
+    EXPECT_NE(DefaultStartupPlan().installHooks, nullptr);
     EXPECT_EQ(gAppVersion.VersionText, "Version 4.0 Build 0");
     EXPECT_TRUE(gLastAPIDirectory.isEmpty());
     // The start-up ends on the frame: the splash is gone, the message list not shown.

@@ -313,6 +313,8 @@ TEST_P(PreferencesCancelTest, ChangesNothing) {
     click("chkPanArrows");
     type("txtPanStep", "80");
     click("CheckGrille");
+    type("TextGrille", "750");
+    click("CheckAirPolPoint");
     type("txtSelectPixels", "300");
     type("txtMDLTexture", path("elsewhere"));
     type("txtFSPath", path("OtherFS"));

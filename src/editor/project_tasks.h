@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace vmk {
+
+class SceneryModelClass;
+class WindowClass;
+class frmScenery;
+
+// The work behind the map window's project commands that lives elsewhere: the
+// generator, the compile dialog, the installer, the importers, the package
+// lists, shift and rotate, and the object tree. The map window reaches it only
+// through the functions below; each calls its hook in ProjectTasks(), which the
+// program fills at start-up and a test may replace. A task whose hook is empty
+// puts "<task> is not available yet" into the message list and shows the list,
+// so that a command never fails silently (the tree's refresh excepted: it has
+// nothing to say when there is no tree).
+struct ProjectTaskHooks {
+    // Writes the project's XML source and re-creates gCompileList with it.
+    std::function<void(SceneryModelClass& scenery)> generateXml;
+    // True while gCompileList is empty (nothing generated in this run).
+    std::function<bool()> compileListEmpty;
+    // Sets gCompileFlag: -1 for a generate or compile run, 0 for a plain install.
+    std::function<void(int16_t flag)> setCompileFlag;
+    // The compile dialog shown modally on its source tab with the files of
+    // gCompileList; it is given no project.
+    std::function<void()> showGeneratedSource;
+    // The compile dialog given the project: compiles every entry of
+    // gCompileList (cmdMakeBGL_Click), then shown modally on its output tab.
+    std::function<void(SceneryModelClass& scenery, WindowClass& window)> compileBgl;
+    // The compile dialog given the project, not shown: generates the source
+    // (cmdMakeXML_Click), then compiles it (cmdMakeBGL_Click).
+    std::function<void(SceneryModelClass& scenery, WindowClass& window)> generateAndCompile;
+    // Copies the compiled files and their textures into the simulator.
+    std::function<void(SceneryModelClass& scenery, WindowClass& window)> installBglFiles;
+    // Builds the MDL library (cmdMakeLibrary_Click), then the dialog is shown
+    // modally on its output tab.
+    std::function<void(SceneryModelClass& scenery, WindowClass& window)> makeMdlLibrary;
+    // Generates the source anew (cmdMakeXML_Click), then the dialog is shown
+    // modally on its source tab.
+    std::function<void(SceneryModelClass& scenery, WindowClass& window)> viewSource;
+    // The compile dialog given the project, shown modally on its output tab.
+    std::function<void(SceneryModelClass& scenery, WindowClass& window)> viewCompileLog;
+    // The XML import window over the map window's project (mXML, mWindow,
+    // frmOwner), modal. True when an import took place (gOKFlag -1); the
+    // importer has left the new project's path in the model's filename.
+    std::function<bool(frmScenery& map)> importXml;
+    // The BGL disassembly window over the project, modal. True when its
+    // import button was used (an XML import is to follow).
+    std::function<bool(frmScenery& map)> importBgl;
+    // The distribution file list and the source package list, modal.
+    std::function<void(SceneryModelClass& scenery, WindowClass& window)> distributionList;
+    std::function<void(SceneryModelClass& scenery, WindowClass& window)> sourcePackage;
+    // The shift and rotate window over the project, modal; sets gRedrawFlag
+    // -1 when the map is to be drawn anew.
+    std::function<void(frmScenery& map)> shiftRotate;
+    // Rebuilds the map window's object tree.
+    std::function<void(frmScenery& map)> remakeTree;
+    // Rebuilds and shows (true), or hides (false), the map window's object tree.
+    std::function<void(frmScenery& map, bool visible)> showObjectTree;
+};
+
+// The hooks in force.
+ProjectTaskHooks& ProjectTasks();
+// Every hook empty again (each task then says it is not available).
+void ResetProjectTasks();
+
+// ---- The tasks, as the map window calls them ----
+void GenerateXmlTask(SceneryModelClass& scenery);
+// True when no hook says otherwise: nothing can have been generated.
+bool CompileListEmptyTask();
+void SetCompileFlagTask(int16_t flag);
+void ShowGeneratedSourceTask();
+void CompileBglTask(SceneryModelClass& scenery, WindowClass& window);
+void GenerateAndCompileTask(SceneryModelClass& scenery, WindowClass& window);
+void InstallBglFilesTask(SceneryModelClass& scenery, WindowClass& window);
+void MakeMdlLibraryTask(SceneryModelClass& scenery, WindowClass& window);
+void ViewSourceTask(SceneryModelClass& scenery, WindowClass& window);
+void ViewCompileLogTask(SceneryModelClass& scenery, WindowClass& window);
+// False when nothing was imported (also when the importer is not available).
+bool ImportXmlTask(frmScenery& map);
+bool ImportBglTask(frmScenery& map);
+void DistributionListTask(SceneryModelClass& scenery, WindowClass& window);
+void SourcePackageTask(SceneryModelClass& scenery, WindowClass& window);
+void ShiftRotateTask(frmScenery& map);
+void RemakeTreeTask(frmScenery& map);
+void ShowObjectTreeTask(frmScenery& map, bool visible);
+
+// The line a task without its hook leaves in the message list.
+QString TaskNotAvailableText(const QString& task);
+
+} // namespace vmk

@@ -1,0 +1,280 @@
+// The map window's commands on the project as a whole: generation,
+// compilation and installation, the MDL library, the source and the log, the
+// imports, the package lists, the preference pages, the colour resets, shift
+// and rotate, the background map and the object tree. The work itself is done
+// elsewhere and reached through the project tasks.
+#include "core/globals.h"
+#include "core/scenery_model.h"
+#include "core/scenery_object.h"
+#include "editor/color_schemes.h"
+#include "editor/editor_globals.h"
+#include "editor/frame_globals.h"
+#include "editor/main_window.h"
+#include "editor/map_bitmap.h"
+#include "editor/messages_window.h"
+#include "editor/preferences_dialog.h"
+#include "editor/project_tasks.h"
+#include "editor/scenery_window.h"
+#include "platform/user_prompts.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace vmk {
+
+namespace {
+
+constexpr int16_t kTrue = -1;
+
+const QString kCreatingBGL = QStringLiteral("Creating BGL Scenery File ");
+const QString kBGLComplete = QStringLiteral("Scenery BGL File Creation COMPLETE");
+const QString kFullComplete = QStringLiteral("Scenery File Creation and Installation COMPLETE");
+const QString kBackgroundInfo =
+    QStringLiteral("Background bitmaps are now treated as scenery objects.\r\n"
+                   "To add, position or edit the background map, use the section menu, context "
+                   "create menu, or the object tree.");
+
+enum PreferencePage : int16_t { kDisplayPage = 1, kDirectoryPage, kCompilePage, kColorPage };
+
+void setFrameMenuOptions() {
+    if (frmMain* frame = MainFrame())
+        frame->SetMenuOptions();
+}
+
+// Every open map window takes the colours of its scheme, which the
+// preferences may just have changed, and is drawn with them.
+void applyPreferencesToOpenWindows(frmScenery* caller) {
+    frmMain* frame = MainFrame();
+    if (!frame) {
+        SetWindowColors(caller->mWindow);
+        return;
+    }
+    for (QMdiSubWindow* sub : frame->mdiArea->subWindowList()) {
+        auto* map = qobject_cast<frmScenery*>(sub->widget());
+        if (!map)
+            continue;
+        SetWindowColors(map->mWindow);
+        // The calling window redraws itself once the dialog has closed.
+        if (map != caller)
+            map->GraphDraw();
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Generation, compilation, installation
+
+void frmScenery::addClosingLines(const QString& boldLine) {
+    MessagesWindow& messages = frmMessages();
+    messages.AddBlankLine();
+    messages.AddBoldLine(boldLine);
+    // The run is over whatever it did: the list can be closed again.
+    messages.SetCloseEnabled(true);
+}
+
+void frmScenery::mnuFileGenerateXML_Click() {
+    GenerateXmlTask(*mScenery);
+    ShowGeneratedSourceTask();
+    RemakeTreeTask(*this);
+    GraphDraw();
+    GraphDrawSelectedObject();
+}
+
+void frmScenery::mnuFileGenerateBGL_Click() {
+    MessagesWindow& messages = frmMessages();
+    messages.ClearLines();
+    messages.ShowMessages();
+    messages.AddLine(kCreatingBGL);
+    messages.SetCloseEnabled(false);
+    messages.Refresh();
+    // Compiling as the first command of the run: there is no source yet.
+    if (CompileListEmptyTask())
+        GenerateXmlTask(*mScenery);
+    SetCompileFlagTask(kTrue);
+    CompileBglTask(*mScenery, mWindow);
+    addClosingLines(kBGLComplete);
+    RemakeTreeTask(*this);
+    GraphDraw();
+    GraphDrawSelectedObject();
+}
+
+void frmScenery::mnuFileCopyBGL_Click() {
+    SetCompileFlagTask(0);
+    InstallBglFilesTask(*mScenery, mWindow);
+}
+
+void frmScenery::mnuFileFullCompile_Click() {
+    SetCompileFlagTask(kTrue);
+    GenerateAndCompileTask(*mScenery, mWindow);
+    InstallBglFilesTask(*mScenery, mWindow);
+    RemakeTreeTask(*this);
+    addClosingLines(kFullComplete);
+    frmMessages().ShowMessages();
+    GraphDraw();
+    GraphDrawSelectedObject();
+}
+
+void frmScenery::mnuFileMDLLibrary_Click() {
+    MakeMdlLibraryTask(*mScenery, mWindow);
+}
+
+void frmScenery::mnuFileGenerateSCASM_Click() {
+    SetCompileFlagTask(kTrue);
+}
+
+void frmScenery::mnuFileGenerateBGLC_Click() {
+    SetCompileFlagTask(kTrue);
+}
+
+void frmScenery::mnuFileGenerateAFD_Click() {
+    SetCompileFlagTask(kTrue);
+}
+
+void frmScenery::mnuViewXML_Click() {
+    ViewSourceTask(*mScenery, mWindow);
+    RemakeTreeTask(*this);
+}
+
+void frmScenery::mnuViewCOMPILELog_Click() {
+    ViewCompileLogTask(*mScenery, mWindow);
+    RemakeTreeTask(*this);
+}
+
+// ---------------------------------------------------------------------------
+// Imports and package lists
+
+void frmScenery::ImportXML() {
+    // A cancelled or failed import leaves the paths, the view and the title.
+    if (!ImportXmlTask(*this))
+        return;
+    LoadFilePaths(mScenery->filename);
+    InitiateScenery();
+    // Imported objects are not in any project file yet.
+    mScenery->FileModifiedFlag = kTrue;
+    for (int i = 1; i <= 10; ++i)
+        mWindow.setLayer(i, kTrue);
+    gSceneryOpenFlag = kTrue;
+    setWindowTitle(DocumentTitle());
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        window->setWindowTitle(DocumentTitle());
+        window->showMaximized();
+    }
+    // The imported project is shown at 10 metres per pixel with its reference
+    // point in the centre of the window as it now stands.
+    recomputeOrigin();
+    mWindow.ZoomMPerPixel = 10;
+    mWindow.xloc = mWindow.OriginX;
+    mWindow.yloc = mWindow.OriginY;
+    GraphMain();
+    RemakeTreeTask(*this);
+    setFrameMenuOptions();
+    // The imported airports are this window's: the airport menu lists them.
+    if (frmMain* frame = MainFrame())
+        frame->LoadAirportMenu(*mScenery);
+}
+
+void frmScenery::ImportBGL() {
+    if (ImportBglTask(*this))
+        ImportXML();
+}
+
+void frmScenery::mnuOptionsFileList_Click() {
+    DistributionListTask(*mScenery, mWindow);
+}
+
+void frmScenery::mnuOptionsSourceFileList_Click() {
+    SourcePackageTask(*mScenery, mWindow);
+}
+
+// ---------------------------------------------------------------------------
+// Preferences and colours
+
+void frmScenery::showPreferencesPage(int16_t page) {
+    gDialogParam = page;
+    ShowPreferences(
+        page, mScenery.get(), &mWindow, [this] { applyPreferencesToOpenWindows(this); }, this);
+    setFrameMenuOptions();
+    if (gRedrawFlag == kTrue) {
+        GraphDraw();
+        GraphDrawSelectedObject();
+    }
+}
+
+void frmScenery::mnuOptionPrefDisplay_Click() {
+    showPreferencesPage(kDisplayPage);
+}
+
+void frmScenery::mnuOptionPrefDirectory_Click() {
+    showPreferencesPage(kDirectoryPage);
+}
+
+void frmScenery::mnuOptionPrefCompile_Click() {
+    showPreferencesPage(kCompilePage);
+}
+
+void frmScenery::mnuOptionPrefColor_Click() {
+    showPreferencesPage(kColorPage);
+}
+
+void frmScenery::mnuOptionsPreferences_Click() {}
+
+void frmScenery::resetObjectColors(int16_t mode) {
+    mScenery->objects.ForEach(
+        [this, mode](SceneryObject& object) { object.ResetColors(mode, mWindow); });
+    GraphDraw();
+    GraphDrawSelectedObject();
+    mScenery->FileModifiedFlag = kTrue;
+}
+
+void frmScenery::mnuOptionsColorReset_Click() {
+    resetObjectColors(0);
+}
+
+void frmScenery::mnuOptionsFillReset_Click() {
+    resetObjectColors(1);
+}
+
+// ---------------------------------------------------------------------------
+// Shift and rotate, background map, object tree
+
+void frmScenery::mnuEditShiftRotate_Click() {
+    gRedrawFlag = 0;
+    ShiftRotateTask(*this);
+    mScenery->FileModifiedFlag = kTrue;
+    if (gRedrawFlag == kTrue)
+        GraphMain();
+}
+
+void frmScenery::mnuFileImportBackground_Click() {
+    // Only a map of this project: the map drawn last may belong to another window.
+    auto* map = dynamic_cast<MapClass*>(gLastDrawnMap);
+    if (map && mScenery->objects.Contains(map)) {
+        map->EditObject(*mScenery, mWindow);
+        mScenery->FileModifiedFlag = kTrue;
+        if (gRedrawFlag == kTrue)
+            GraphDraw();
+        return;
+    }
+    MsgBox(kBackgroundInfo, BoxButtons::OK, BoxIcon::Information, QStringLiteral("Vellumark"));
+}
+
+void frmScenery::mnuViewObjectTree_Click() {
+    bool visible = true;
+    if (frmMain* frame = MainFrame()) {
+        if (QAction* item = frame->MenuItem(QStringLiteral("mnuViewObjectTree"))) {
+            item->setChecked(!item->isChecked());
+            visible = item->isChecked();
+        }
+    }
+    ShowObjectTreeTask(*this, visible);
+}
+
+void frmScenery::ObjectTree() {
+    mnuViewObjectTree_Click();
+}
+
+void frmScenery::ViewObjectTree() {}
+
+} // namespace vmk

@@ -1,0 +1,110 @@
+// The hooks the start-up installs: the editors' Position button opens the
+// positioner on the caller's coordinate, their Help button the help page, and
+// the message list's "XML Code" button the compile dialog's source.
+#include "airport/editor_hooks.h"
+#include "airport/editor_test_support.h"
+#include "core/desktop.h"
+#include "core/scenery_model.h"
+#include "editor/editor_globals.h"
+#include "editor/help_topics.h"
+#include "editor/messages_window.h"
+#include "editor/position_dialog.h"
+#include "editor/program_hooks.h"
+#include "editor/project_tasks.h"
+#include "editor/window_class.h"
+#include "platform/url_opener.h"
+
+#include <QPushButton>
+#include <QUrl>
+
+namespace vmk::test {
+namespace {
+
+class ProgramHooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mSystem = gDesktop.CoordinateSystem;
+        gDesktop.CoordinateSystem = 0;
+        mCoordinate = gCoordinate;
+        InstallProgramHooks();
+    }
+    void TearDown() override {
+        RemoveProgramHooks();
+        ResetProjectTasks();
+        setUrlOpener({});
+        gDesktop.CoordinateSystem = mSystem;
+        gCoordinate = mCoordinate;
+        frmMessages().ClearLines();
+        frmMessages().hide();
+    }
+
+    SceneryModelClass scenery;
+    WindowClass window;
+
+private:
+    int16_t mSystem = 0;
+    CoordinateClass mCoordinate;
+};
+
+TEST_F(ProgramHooksTest, PositionButtonOpensThePositionerOnTheCallersCoordinate) {
+    const struct {
+        const char* button;
+        bool taken;
+        double x;
+    } cases[] = {{"Command3", true, 150}, {"Command1", false, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        gCoordinate.CoordX = -1; // whatever an earlier opening left
+        CoordinateClass coordinate;
+        coordinate.CoordX = 100;
+        coordinate.CoordY = 200;
+        QString shownX;
+        ModalDriver driver;
+        driver.on("frmPosition", [&](QDialog& d) {
+            auto& dialog = static_cast<frmPosition&>(d);
+            EXPECT_EQ(dialog.mScenery, &scenery);
+            shownX = dialog.txtXCoord->text();
+            TypeInto(dialog.txtXCoord, "150");
+            Click(Child<QAbstractButton>(dialog, c.button));
+        });
+        const bool taken = ShowPositioner(scenery, window, scenery.utm, 1, coordinate);
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(shownX, "100.0000");
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_DOUBLE_EQ(coordinate.CoordX, c.x);
+        EXPECT_DOUBLE_EQ(coordinate.CoordY, 200);
+    }
+}
+
+TEST_F(ProgramHooksTest, HelpButtonOpensTheTopicsPage) {
+    QList<QUrl> opened;
+    setUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    ShowHelpContext(402);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().toString().endsWith(HelpPageFor(402)))
+        << opened.first().toString().toStdString();
+}
+
+TEST_F(ProgramHooksTest, XmlCodeButtonShowsTheGeneratedSource) {
+    int shown = 0;
+    ProjectTasks().showGeneratedSource = [&] { ++shown; };
+    frmMessages().ShowMessages();
+    frmMessages().cmdXML->click();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ProgramHooksTest, RemovedHooksOpenNothing) {
+    RemoveProgramHooks();
+    CoordinateClass coordinate;
+    coordinate.CoordX = 100;
+    ModalDriver driver;
+    EXPECT_FALSE(ShowPositioner(scenery, window, scenery.utm, 1, coordinate));
+    EXPECT_EQ(driver.unexpected(), 0);
+    EXPECT_DOUBLE_EQ(coordinate.CoordX, 100);
+}
+
+} // namespace
+} // namespace vmk::test
