@@ -356,7 +356,8 @@ void frmMain::buildViewMenu() {
     addItem(m, "mnuViewFSUIPC", "Flight Sim Position via FSUIPC", nullptr, kCheckable,
             [this] { mnuViewFSUIPC_Click(); });
     addSeparator(m, "mnuviewsep22");
-    addItem(m, "mnuViewObjectTree", "Object tree...", nullptr, 0, forwardSame("mnuViewObjectTree"));
+    addItem(m, "mnuViewObjectTree", "Object tree...", nullptr, kCheckable,
+            forwardSame("mnuViewObjectTree"));
     addItem(m, "mnuViewToolbox", "Toolbox", nullptr, kHidden, nullptr);
     addItem(m, "mnuViewMessages", "Messages...", nullptr, 0, [this] { mnuViewMessages_Click(); });
     addSeparator(m, "mnuSep7");
