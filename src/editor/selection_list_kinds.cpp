@@ -4,6 +4,7 @@
 #include "airport/atis_struct.h"
 #include "airport/ils.h"
 #include "airport/ils_struct.h"
+#include "airport/navaid_values.h"
 #include "airport/ndb.h"
 #include "airport/ndb_struct.h"
 #include "airport/runway.h"
@@ -150,7 +151,7 @@ std::vector<SelectionRow> runwayILSRows(SceneryObject& object) {
 
 // A station's ident in its fixed width of five characters.
 QString stationIdent(const QString& ident) {
-    return ident.leftJustified(5, QLatin1Char(' '), true);
+    return FixedWidthText(ident, 5);
 }
 
 void addBuiltInReaders(QHash<QString, SelectionListKind>& table) {
