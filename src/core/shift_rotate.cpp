@@ -68,8 +68,11 @@ void moveRunway(SceneryObject& object, const ShiftRotateMove& move, SceneryModel
     object.TransferToStruct();
     RunwayStruct& s = gRunwayStruct;
     ShiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, &s.utm});
-    s.Heading = TurnHeading(s.Heading, move);
-    RunwayNumbersForHeading(s.Heading, s.PrimaryNumber, s.SecondaryNumber);
+    // Only a turn renumbers: a shift alone keeps the numbers the user gave.
+    if (reducedAngle(move) != 0) {
+        s.Heading = TurnHeading(s.Heading, move);
+        RunwayNumbersForHeading(s.Heading, s.PrimaryNumber, s.SecondaryNumber);
+    }
     object.TransferFromStruct();
     // The runway derives its two ILS from its turned geometry here.
     object.InitializeObject(nScenery);

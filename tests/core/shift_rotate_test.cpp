@@ -260,8 +260,9 @@ TEST_F(ShiftRotateDocument, AShiftMovesEveryKindAndKeepsHeadings) {
     EXPECT_NEAR(airport.record().EdgeLights.at(0).posX, 200, kTolerance);
     EXPECT_NEAR(runway.posX(), 150, kTolerance);
     EXPECT_NEAR(runway.posY(), 60, kTolerance);
+    // A shift alone keeps the runway's own numbers (35 at heading 120 here).
     EXPECT_NEAR(runway.record().Heading, 120, 1e-9);
-    EXPECT_EQ(runway.record().PrimaryNumber, QStringLiteral("12"));
+    EXPECT_EQ(runway.record().PrimaryNumber, QStringLiteral("35"));
     EXPECT_NEAR(vor.posX(), 1100, kTolerance);
     EXPECT_NEAR(vor.posY(), -500, kTolerance);
     EXPECT_NEAR(ndb.posX(), -200, kTolerance);
