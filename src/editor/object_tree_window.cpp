@@ -136,6 +136,18 @@ void frmObjTree::buildControls() {
 // Rebuilding
 
 void frmObjTree::ReMakeTree() {
+    // A hidden tree is built when it is next shown: a large project is not
+    // listed on every load and save while nobody looks at the list.
+    if (!isVisible()) {
+        objTree->clear();
+        mStale = true;
+        return;
+    }
+    build();
+}
+
+void frmObjTree::build() {
+    mStale = false;
     objTree->clear();
     if (!frmOwner || !frmOwner->mScenery)
         return;
@@ -345,6 +357,9 @@ void frmObjTree::openAtSelectionType() {
 }
 
 void frmObjTree::showEvent(QShowEvent* event) {
+    // Shown now: the rebuild that waited runs before anything reads the nodes.
+    if (mStale)
+        build();
     if (!event->spontaneous()) {
         RestoreFormPlacement(kFormKey, this);
         openAtSelectionType();

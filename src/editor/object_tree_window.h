@@ -42,7 +42,8 @@ public:
     QAction* mnuCollapse = nullptr;
     QAction* mnuShowHide = nullptr;
 
-    // Rebuilds the whole tree from the owner's project.
+    // Rebuilds the whole tree from the owner's project (while the window is
+    // hidden, as soon as it is shown).
     void ReMakeTree();
     // Does nothing: the tree changes only when rebuilt.
     void RefreshTree();
@@ -74,6 +75,7 @@ protected:
 
 private:
     void buildControls();
+    void build();
     void addObjectNode(QTreeWidgetItem* root, SceneryObject& object);
     void sortKindNodes(QTreeWidgetItem* root);
     void openAtSelectionType();
@@ -81,6 +83,9 @@ private:
     void deleteThroughOwner();
     void hideAndUncheck();
     void showContextMenu(const QPoint& position);
+
+    // The tree was to be rebuilt while hidden; it is built when shown.
+    bool mStale = false;
 };
 
 // Checks or clears the frame's "Object tree..." item; without a frame nothing happens.

@@ -4,6 +4,7 @@
 #include "airport/runway.h"
 #include "airport/vor.h"
 #include "core/shared_routines.h"
+#include "editor/frame_fixture.h"
 #include "editor/object_tree_window.h"
 #include "editor/scenery_window_fixture.h"
 #include "support/test_prompts.h"
@@ -317,6 +318,23 @@ TEST_F(ObjectTreeWindow, OpensAtTheKindTheSectionsCommandAsksFor) {
     EXPECT_EQ(objTree()->currentItem()->text(0), QStringLiteral("VOR"));
 }
 
+TEST_F(ObjectTreeWindow, AHiddenTreeIsBuiltWhenItIsShown) {
+    frmObjTree& tree = window->TreeWindow();
+    addVOR(1);
+    tree.ReMakeTree();
+    EXPECT_EQ(objTree()->topLevelItemCount(), 0);
+    tree.show();
+    ASSERT_EQ(objTree()->topLevelItemCount(), 1);
+    EXPECT_NE(node(QStringLiteral("VOR00001")), nullptr);
+    // Shown, the tree is a snapshot: a later object waits for the next rebuild.
+    addNDB(1);
+    tree.hide();
+    tree.show();
+    EXPECT_EQ(node(QStringLiteral("NDB00001")), nullptr);
+    tree.ReMakeTree();
+    EXPECT_NE(node(QStringLiteral("NDB00001")), nullptr);
+}
+
 TEST_F(ObjectTreeWindow, ViewCommandShowsTheRebuiltTreeAndHidesItAgain) {
     window->mnuViewObjectTree_Click();
     EXPECT_TRUE(window->TreeWindow().isVisible());
@@ -327,6 +345,39 @@ TEST_F(ObjectTreeWindow, ViewCommandShowsTheRebuiltTreeAndHidesItAgain) {
     window->ObjectTree();
     EXPECT_TRUE(window->TreeWindow().isVisible());
     EXPECT_NE(node(QStringLiteral("VOR00001")), nullptr);
+}
+
+} // namespace vmk::test
+
+namespace vmk::test {
+
+// The frame's "Object tree..." item and Tree key on the active map window.
+class ObjectTreeThroughTheFrame : public FrameTest {
+protected:
+    frmScenery* open() {
+        auto* map = new frmScenery;
+        map->mScenery->filename = QStringLiteral("Framed.VMK");
+        frame->NewDocumentWindow([map] { return map; });
+        return map;
+    }
+};
+
+TEST_F(ObjectTreeThroughTheFrame, ViewItemAndTreeKeyToggleTheCheckMarkAndTheTree) {
+    frmScenery* map = open();
+    QAction* view = item(QStringLiteral("mnuViewObjectTree"));
+    ASSERT_TRUE(view->isCheckable());
+    view->trigger();
+    EXPECT_TRUE(view->isChecked());
+    EXPECT_TRUE(map->TreeWindow().isVisible());
+    EXPECT_EQ(map->TreeWindow().objTree->topLevelItem(0)->text(0), QStringLiteral("Framed.VMK"));
+    frame->Toolbar1_ButtonClick(QStringLiteral("Tree"));
+    EXPECT_FALSE(view->isChecked());
+    EXPECT_FALSE(map->TreeWindow().isVisible());
+    frame->Toolbar1_ButtonClick(QStringLiteral("Tree"));
+    EXPECT_TRUE(view->isChecked());
+    // Closing the tree clears the check mark.
+    map->TreeWindow().close();
+    EXPECT_FALSE(view->isChecked());
 }
 
 } // namespace vmk::test
