@@ -11,12 +11,16 @@
 #include "editor/scenery_window_fixture.h"
 #include "editor/selection_list_kinds.h"
 #include "editor/selection_list_window.h"
+#include "platform/url_opener.h"
+#include "support/fake_tool_copy.h"
 #include "support/test_prompts.h"
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 namespace vmk::test {
 
@@ -310,6 +314,24 @@ TEST_F(SelectionListWindow, ButtonCaptionsFollowTheLanguageTheCaptionStays) {
         EXPECT_EQ(list->windowTitle(), QStringLiteral("VOR selection"));
         EXPECT_TRUE(list->Command4->isDefault());
     }
+}
+
+TEST_F(SelectionListWindow, HelpButtonAndF1OpenTheHelpAndKeepTheList) {
+    // The help pages are laid out in a cache of the test's own.
+    QTemporaryDir cache;
+    ScopedEnv cacheHome{"XDG_CACHE_HOME", cache.path()};
+    QList<QUrl> opened;
+    setUrlOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    auto list = openList(QStringLiteral("VOR"));
+    list->findChild<QPushButton*>("Command2")->click();
+    QTest::keyClick(list->ListView1, Qt::Key_F1);
+    setUrlOpener({});
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened.at(0).toString().endsWith(QStringLiteral(".html")));
+    EXPECT_TRUE(list->isVisible());
 }
 
 // A kind built later lists its objects by adding its reader to its keyword.
