@@ -7,6 +7,7 @@ namespace vmk {
 QString gBrowsePath;
 QString gBrowseFilter;
 QString gProgressMode;
+QString gSelectionType;
 int16_t gDialogParam = 0;
 int16_t gPositionMode = 0;
 CoordinateClass gCoordinate;

@@ -21,6 +21,10 @@ extern QString gBrowseFilter;
 // capture spacing.
 extern int16_t gDialogParam;
 
+// The kind word the map window's Sections commands hand to the object tree
+// (the tree opens at that kind) or to the selection list (the kind it lists).
+extern QString gSelectionType;
+
 // "load" while the project loader shows the progress window; the window picks
 // its step caption by it.
 extern QString gProgressMode;

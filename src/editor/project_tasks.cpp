@@ -1,6 +1,7 @@
 #include "editor/project_tasks.h"
 
 #include "editor/messages_window.h"
+#include "editor/scenery_window.h"
 
 namespace vmk {
 
@@ -18,8 +19,6 @@ const QString kImportXml = QStringLiteral("Importing an XML source code file");
 const QString kImportBgl = QStringLiteral("Importing a BGL file");
 const QString kDistribution = QStringLiteral("The scenery distribution files list");
 const QString kSourcePackage = QStringLiteral("The scenery source files list");
-const QString kShiftRotate = QStringLiteral("Scenery shift and rotate");
-const QString kObjectTree = QStringLiteral("The object tree");
 
 void sayNotAvailable(const QString& task) {
     MessagesWindow& messages = frmMessages();
@@ -118,22 +117,13 @@ void SourcePackageTask(SceneryModelClass& scenery, WindowClass& window) {
     run(ProjectTasks().sourcePackage, kSourcePackage, scenery, window);
 }
 
-void ShiftRotateTask(frmScenery& map) {
-    run(ProjectTasks().shiftRotate, kShiftRotate, map);
-}
-
 void RemakeTreeTask(frmScenery& map) {
     // A refresh that follows other commands: without a tree there is nothing
     // to rebuild and nothing worth a line.
     if (const auto& hook = ProjectTasks().remakeTree)
         hook(map);
-}
-
-void ShowObjectTreeTask(frmScenery& map, bool visible) {
-    if (const auto& hook = ProjectTasks().showObjectTree)
-        hook(map, visible);
-    else if (visible)
-        sayNotAvailable(kObjectTree);
+    else
+        map.RefreshObjectTree();
 }
 
 } // namespace vmk

@@ -54,13 +54,8 @@ struct ProjectTaskHooks {
     // The distribution file list and the source package list, modal.
     std::function<void(SceneryModelClass& scenery, WindowClass& window)> distributionList;
     std::function<void(SceneryModelClass& scenery, WindowClass& window)> sourcePackage;
-    // The shift and rotate window over the project, modal; sets gRedrawFlag
-    // -1 when the map is to be drawn anew.
-    std::function<void(frmScenery& map)> shiftRotate;
-    // Rebuilds the map window's object tree.
+    // Rebuilds the map window's object tree; empty: the window's own tree.
     std::function<void(frmScenery& map)> remakeTree;
-    // Rebuilds and shows (true), or hides (false), the map window's object tree.
-    std::function<void(frmScenery& map, bool visible)> showObjectTree;
 };
 
 // The hooks in force.
@@ -85,9 +80,7 @@ bool ImportXmlTask(frmScenery& map);
 bool ImportBglTask(frmScenery& map);
 void DistributionListTask(SceneryModelClass& scenery, WindowClass& window);
 void SourcePackageTask(SceneryModelClass& scenery, WindowClass& window);
-void ShiftRotateTask(frmScenery& map);
 void RemakeTreeTask(frmScenery& map);
-void ShowObjectTreeTask(frmScenery& map, bool visible);
 
 // The line a task without its hook leaves in the message list.
 QString TaskNotAvailableText(const QString& task);

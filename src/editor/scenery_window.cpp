@@ -326,6 +326,7 @@ void frmScenery::GraphDraw() {
     });
     gRedrawFlag = 0;
     MajMenuSections();
+    raiseTreeWindow();
 }
 
 void frmScenery::drawBackgroundMaps(QPainter& pic, QPainter& temp) {

@@ -7,6 +7,7 @@
 #include "editor/window_class.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,7 @@ namespace vmk {
 
 class MapPicture;
 class SceneryModelClass;
+class frmObjTree;
 class SceneryObject;
 
 // The map window of one open project (frmScenery), the widget inside one of
@@ -74,6 +76,10 @@ public:
     // Draws on the map now: draw receives a painter on the map's picture and
     // one on the scratch picture picTemp; the map is shown again afterwards.
     void PaintOnMap(const std::function<void(QPainter& pic, QPainter& temp)>& draw);
+
+    // This window's own object tree, created on first use with this window as
+    // its owner (a tool window; it is hidden until the View command shows it).
+    frmObjTree& TreeWindow();
 
     // Resets the window's transient state (modes, anchors, the selection), not the model.
     void InitiateScenery();
@@ -154,6 +160,21 @@ public slots:
     // Clears every object's whole-object selection.
     void ClearSelectAllPoints();
 
+    // ---- Object tree, selection list, shift and rotate ----
+    // View > Object tree... and the toolbar's Tree key: the frame's check mark
+    // is inverted; checked, the tree is rebuilt and shown, else hidden.
+    void mnuViewObjectTree_Click();
+    void ObjectTree();
+    // Edit > Scenery Shift and Rotate: the dialog on this project, modal; the
+    // project counts as modified whatever its outcome.
+    void mnuEditShiftRotate_Click();
+    // The tree shown at a kind (the Sections commands that list in the tree).
+    void ShowObjectTreeAt(const QString& kind);
+    // The selection list of a kind keyword, modal; the map is redrawn when the
+    // list asks for it. True when the list's Edit Object was chosen (the
+    // caller then edits the new selection).
+    bool ShowSelectionList(const QString& keyword);
+
     // ---- Live aircraft ----
     // Moves the aircraft symbol to the position in gAircraftLat / gAircraftLon.
     void ShowFSUIPC();
@@ -190,13 +211,13 @@ public slots:
     // Every object takes its display (or fill) colour from the window's scheme.
     void mnuOptionsColorReset_Click();
     void mnuOptionsFillReset_Click();
-    void mnuEditShiftRotate_Click();
     // Edits the background map drawn last, when it is one of this project's.
     void mnuFileImportBackground_Click();
-    // Shows or hides the object tree, following the frame's check mark.
-    void mnuViewObjectTree_Click();
-    void ObjectTree();
+    // Kept for the frame's forwarding; the tree follows the check mark alone.
     void ViewObjectTree();
+    // Rebuilds the object tree when it is shown (after commands that change
+    // the project); a hidden tree is rebuilt when next shown.
+    void RefreshObjectTree();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -230,6 +251,8 @@ private:
     void showPreferencesPage(int16_t page);
     void resetObjectColors(int16_t mode);
     void addClosingLines(const QString& boldLine);
+    void raiseTreeWindow();
+    void hideTreeWindow();
 
     QLabel* mPanels[4] = {};
     // Activation of this window among the frame's map windows.
@@ -237,6 +260,7 @@ private:
     // The scratch picture handed to every DrawObject.
     QImage picTemp;
     BlankClass mNothing;
+    QPointer<frmObjTree> mTreeWindow;
 
     // Transient state of the window.
     int16_t MeasureMode = 0;

@@ -13,6 +13,7 @@
 #include "core/scenery_model.h"
 #include "core/window_settings.h"
 #include "editor/main_window.h"
+#include "editor/object_tree_window.h"
 #include "editor/scenery_window.h"
 #include "platform/user_prompts.h"
 
@@ -104,6 +105,7 @@ void showNewProjectInformation() {
 
 void frmScenery::StartNewFile(const QString& path) {
     LoadFilePaths(path);
+    hideTreeWindow();
     mScenery->FileModifiedFlag = 0;
     LoadWindowSettings(mScenery->filename, mWindow, frameClientSize());
     ResetSceneryModel(*mScenery);
@@ -124,6 +126,7 @@ void frmScenery::StartNewFile(const QString& path) {
 }
 
 void frmScenery::SetupImportFile() {
+    hideTreeWindow();
     ResetSceneryModel(*mScenery);
     ResetCurrentAirport();
     InitializeScenery(*mScenery, mWindow);
@@ -161,6 +164,8 @@ void frmScenery::LoadFile(const QString& nFilename, int /*roflag*/) {
         setFrameMenuOptions();
         if (frmMain* frame = MainFrame())
             frame->LoadAirportMenu(*mScenery);
+        TreeWindow().ReMakeTree();
+        hideTreeWindow();
         GraphMain();
     }
     if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -182,7 +187,9 @@ bool frmScenery::SaveSceneryFile() {
     if (name.right(3) == QLatin1String("KRV") ||
         name.compare(kDefaultNewName, Qt::CaseInsensitive) == 0 || mScenery->pathfilename.isEmpty())
         return SaveAsSceneryFile();
-    return SaveProjectFile(*mScenery, SaveMode::User);
+    const bool saved = SaveProjectFile(*mScenery, SaveMode::User);
+    TreeWindow().ReMakeTree();
+    return saved;
 }
 
 bool frmScenery::SaveAsSceneryFile() {
@@ -203,6 +210,7 @@ bool frmScenery::SaveAsSceneryFile() {
     LoadFilePaths(name);
     addRecentFile(name);
     showDocumentTitle();
+    TreeWindow().ReMakeTree();
     return true;
 }
 

@@ -237,15 +237,7 @@ void frmScenery::mnuOptionsFillReset_Click() {
 }
 
 // ---------------------------------------------------------------------------
-// Shift and rotate, background map, object tree
-
-void frmScenery::mnuEditShiftRotate_Click() {
-    gRedrawFlag = 0;
-    ShiftRotateTask(*this);
-    mScenery->FileModifiedFlag = kTrue;
-    if (gRedrawFlag == kTrue)
-        GraphMain();
-}
+// Background map, object tree
 
 void frmScenery::mnuFileImportBackground_Click() {
     // Only a map of this project: the map drawn last may belong to another window.
@@ -258,21 +250,6 @@ void frmScenery::mnuFileImportBackground_Click() {
         return;
     }
     MsgBox(kBackgroundInfo, BoxButtons::OK, BoxIcon::Information, QStringLiteral("Vellumark"));
-}
-
-void frmScenery::mnuViewObjectTree_Click() {
-    bool visible = true;
-    if (frmMain* frame = MainFrame()) {
-        if (QAction* item = frame->MenuItem(QStringLiteral("mnuViewObjectTree"))) {
-            item->setChecked(!item->isChecked());
-            visible = item->isChecked();
-        }
-    }
-    ShowObjectTreeTask(*this, visible);
-}
-
-void frmScenery::ObjectTree() {
-    mnuViewObjectTree_Click();
 }
 
 void frmScenery::ViewObjectTree() {}

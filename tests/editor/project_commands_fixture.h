@@ -90,18 +90,9 @@ protected:
             log << "importBgl";
             return importBglAnswer;
         };
-        h.shiftRotate = [this](frmScenery& m) {
-            EXPECT_EQ(&m, map);
-            log << "shiftRotate";
-            gRedrawFlag = shiftRotateRedraw;
-        };
         h.remakeTree = [this](frmScenery& m) {
             EXPECT_EQ(&m, map);
             log << "remakeTree";
-        };
-        h.showObjectTree = [this](frmScenery& m, bool visible) {
-            EXPECT_EQ(&m, map);
-            log << (visible ? "showTree" : "hideTree");
         };
         return h;
     }
@@ -121,7 +112,6 @@ protected:
     int16_t compileFlag = 99;
     std::function<bool(frmScenery&)> importXml;
     bool importBglAnswer = false;
-    int16_t shiftRotateRedraw = 0;
 };
 
 } // namespace vmk::test

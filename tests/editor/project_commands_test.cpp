@@ -36,7 +36,6 @@ TEST_F(ProjectCommandsTest, EachCommandHandsItsWorkOnInOrder) {
         {"mnuViewCOMPILELog", {"viewCompileLog", "remakeTree"}},
         {"mnuOptionsFileList", {"distributionList"}},
         {"mnuOptionsSourceFileList", {"sourcePackage"}},
-        {"mnuEditShiftRotate", {"shiftRotate"}},
         {"mnuImportBGL", {"importBgl"}},
         {"mnuImportXML", {"importXml"}},
     };
@@ -103,10 +102,8 @@ TEST_F(ProjectCommandsTest, ATaskNotBuiltSaysSoInTheMessageList) {
         {"mnuViewCOMPILELog", "The compilation log is not available yet"},
         {"mnuOptionsFileList", "The scenery distribution files list is not available yet"},
         {"mnuOptionsSourceFileList", "The scenery source files list is not available yet"},
-        {"mnuEditShiftRotate", "Scenery shift and rotate is not available yet"},
         {"mnuImportXML", "Importing an XML source code file is not available yet"},
         {"mnuImportBGL", "Importing a BGL file is not available yet"},
-        {"mnuViewObjectTree", "The object tree is not available yet"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -181,35 +178,6 @@ TEST_F(ProjectCommandsTest, ABglImportGoesOnToTheXmlImportWhenAskedTo) {
     importXml = [](frmScenery&) { return false; };
     trigger(*frame, "mnuImportBGL");
     EXPECT_EQ(log, QStringList({"importBgl", "importXml"}));
-}
-
-TEST_F(ProjectCommandsTest, ShiftAndRotateMarksTheProjectAndRedrawsWhenAsked) {
-    for (int16_t redraw : {int16_t(0), int16_t(-1)}) {
-        SCOPED_TRACE(redraw);
-        scenery().FileModifiedFlag = 0;
-        shiftRotateRedraw = redraw;
-        gRedrawFlag = -1; // left from an earlier dialog; the window does not trust it
-        trigger(*frame, "mnuEditShiftRotate");
-        EXPECT_EQ(scenery().FileModifiedFlag, -1);
-        // A full redraw clears the flag.
-        EXPECT_EQ(gRedrawFlag, 0);
-    }
-}
-
-TEST_F(ProjectCommandsTest, TheObjectTreeFollowsTheFramesCheckMark) {
-    QAction* item = frame->MenuItem(QStringLiteral("mnuViewObjectTree"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_FALSE(item->isChecked());
-    trigger(*frame, "mnuViewObjectTree");
-    EXPECT_TRUE(item->isChecked());
-    ASSERT_TRUE(frame->Forward(QStringLiteral("ObjectTree")));
-    EXPECT_FALSE(item->isChecked());
-    // The toolbar's Tree button is the same command.
-    frame->Toolbar1_ButtonClick(QStringLiteral("Tree"));
-    EXPECT_TRUE(item->isChecked());
-    ASSERT_TRUE(frame->Forward(QStringLiteral("ViewObjectTree")));
-    EXPECT_TRUE(item->isChecked());
-    EXPECT_EQ(log, QStringList({"showTree", "hideTree", "showTree"}));
 }
 
 TEST_F(ProjectCommandsTest, ColourResetsTakeTheWindowsSchemeAndMarkTheProject) {

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/coordinate_types.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace vmk {
+
+class SceneryModelClass;
+class SceneryObject;
+
+// Moving a whole scenery at once: every point is shifted by dX metres east and
+// dY metres north, then turned by an angle about the reference point (map
+// origin 0, 0). A positive angle turns clockwise, the sense in which headings grow.
+struct ShiftRotateMove {
+    double dX = 0;
+    double dY = 0;
+    double degrees = 0;
+    double radians = 0;
+};
+
+// The move from the three typed texts ("." or "," as decimal point; empty,
+// blank or not a number reads 0). The radians use the program's shortened pi
+// (3.1415926), so that turned sceneries match those of earlier versions.
+ShiftRotateMove ReadShiftRotateMove(const QString& xShift, const QString& yShift,
+                                    const QString& angle);
+
+// One map point shifted and turned in place.
+void ShiftRotatePoint(const ShiftRotateMove& move, double& X, double& Y);
+// One map point shifted only.
+void ShiftPoint(const ShiftRotateMove& move, double& X, double& Y);
+// A heading turned by the move's angle and brought back into 0..360 however far
+// it turned (a result of exactly 360 stays 360).
+double TurnHeading(double heading, const ShiftRotateMove& move);
+// The runway numbers of a heading: heading / 10 rounded (halves to even), 0
+// made 36, and the opposite end 18 further round, each with two digits:
+// 5 gives "36" and "18", 270 gives "27" and "09".
+void RunwayNumbersForHeading(double heading, QString& primary, QString& secondary);
+
+// A point of an object with the geographic position that follows its map
+// metres (utm may be null for records that keep none).
+struct GeoPointRef {
+    double& X;
+    double& Y;
+    LatLonClass& latitude;
+    LatLonClass& longitude;
+    UTMCoordClass* utm = nullptr;
+};
+// The point shifted and turned, then its latitude, longitude and UTM taken
+// from its new map position.
+void ShiftRotateGeoPoint(const ShiftRotateMove& move, SceneryModelClass& nScenery, GeoPointRef p);
+// The same without the turn.
+void ShiftGeoPoint(const ShiftRotateMove& move, SceneryModelClass& nScenery, GeoPointRef p);
+// An exclusion rectangle (latitude and longitude bounds): all four corners are
+// shifted, none turned, so that the rectangle keeps its shape and every bound
+// moves with it.
+void ShiftRectangleCorners(const ShiftRotateMove& move, SceneryModelClass& nScenery,
+                           const std::array<GeoPointRef, 4>& corners);
+
+// The rule of one kind: changes the object by the move, through its edit
+// record (TransferToStruct, change, TransferFromStruct, InitializeObject).
+using ShiftRotateRule =
+    std::function<void(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass&)>;
+// The rule of a kind word; null when the kind has none. The table starts with
+// the rules of the kinds built so far; a kind added later sets its own (an
+// empty rule takes a kind's rule away).
+const ShiftRotateRule* FindShiftRotateRule(const QString& otype);
+void SetShiftRotateRule(const QString& otype, ShiftRotateRule rule);
+
+// Re-links every taxi segment to its end points after a move; installed by the
+// taxiway network. Until then nothing is re-linked.
+void SetTaxiSegmentRelinker(std::function<void(SceneryModelClass&)> relink);
+
+// Moves every object of the document by its kind's rule, in collection order,
+// then re-links the taxi segments. An object whose kind has no rule (or whose
+// section is only kept because its kind is not built) stays where it is and is
+// reported with "Unknown Object: " and its kind word; the run goes on.
+void ShiftRotateScenery(SceneryModelClass& nScenery, const ShiftRotateMove& move);
+
+} // namespace vmk
