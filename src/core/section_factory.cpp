@@ -8,6 +8,7 @@
 #include "airport/vor.h"
 #include "core/kept_section.h"
 #include "core/scenery_kinds.h"
+#include "editor/map_bitmap.h"
 
 #include <QHash>
 #include <functional>
@@ -28,6 +29,7 @@ const QHash<QString, Maker>& builtKinds() {
         {QStringLiteral("VORClass"), [] { return std::make_unique<VORClass>(); }},
         {QStringLiteral("NDBClass"), [] { return std::make_unique<NDBClass>(); }},
         {QStringLiteral("ATISClass"), [] { return std::make_unique<ATISClass>(); }},
+        {QStringLiteral("MapClass"), [] { return std::make_unique<MapClass>(); }},
     };
     return makers;
 }
@@ -42,6 +44,11 @@ std::unique_ptr<SceneryObject> NewSectionObject(const QString& keyword) {
     if (built != builtKinds().constEnd())
         return built.value()();
     return std::make_unique<KeptSectionClass>(keyword);
+}
+
+std::unique_ptr<SceneryObject> NewObjectOfClass(const QString& className) {
+    const auto built = builtKinds().constFind(className);
+    return built != builtKinds().constEnd() ? built.value()() : nullptr;
 }
 
 bool SectionMakesObject(const QString& keyword) {

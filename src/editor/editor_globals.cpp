@@ -30,4 +30,7 @@ double gAircraftX = 0;
 double gAircraftY = 0;
 double gAircraftDrawnHeading = 0;
 
+QString gSelectionType;
+NewPointsStruct gNewPoints;
+
 } // namespace vmk

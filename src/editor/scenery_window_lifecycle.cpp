@@ -12,6 +12,7 @@
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
 #include "core/window_settings.h"
+#include "editor/airport_menu.h"
 #include "editor/main_window.h"
 #include "editor/scenery_window.h"
 #include "platform/user_prompts.h"
@@ -159,6 +160,7 @@ void frmScenery::LoadFile(const QString& nFilename, int /*roflag*/) {
         InitiateScenery();
         showDocumentTitle();
         setFrameMenuOptions();
+        LoadAirportMenu(*mScenery);
         GraphMain();
     }
     if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -281,7 +283,11 @@ void frmScenery::onActivated(bool active) {
     if (active) {
         if (frmMain* frame = MainFrame())
             frame->SyncMenuToButtons(mWindow);
+        LoadAirportMenu(*mScenery);
+        FirstTaxiPoint = &mNothing;
+        SecondTaxiPoint = &mNothing;
     } else {
+        DragMode = 0;
         MeasureMode = 0;
     }
 }

@@ -1,0 +1,36 @@
+#include "editor/airport_menu.h"
+
+#include "airport/airport.h"
+#include "core/airport_context.h"
+#include "core/scenery_model.h"
+#include "editor/main_window.h"
+
+#include <QStringList>
+
+namespace vmk {
+
+void LoadAirportMenu(SceneryModelClass& nScenery) {
+    QStringList idents;
+    AirportClass* first = nullptr;
+    for (SceneryObject& object : nScenery.objects) {
+        auto* airport = dynamic_cast<AirportClass*>(&object);
+        if (!airport)
+            continue;
+        idents.append(airport->ICAOIdent());
+        if (!first)
+            first = airport;
+    }
+    if (first && gCurrentAirport != first)
+        MakeAirportCurrent(*first);
+    frmMain* frame = MainFrame();
+    if (!frame)
+        return;
+    if (idents.isEmpty()) {
+        frame->ClearAirportmenu();
+        return;
+    }
+    idents.append(QStringLiteral("<new>"));
+    frame->FillAirportMenu(idents);
+}
+
+} // namespace vmk

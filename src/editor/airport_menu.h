@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vmk {
+
+class SceneryModelClass;
+
+// The frame's Airport Data submenu for the document: its airports by ICAO
+// ident in collection order, the first checked and made the current airport
+// (its record in gAirportStruct), then "<new>", which stays on offer so that
+// a further airport can always be made. A document without airports shows
+// "<new>" alone, unchecked. Without a frame only the current airport is chosen.
+void LoadAirportMenu(SceneryModelClass& nScenery);
+
+} // namespace vmk
