@@ -8,7 +8,6 @@
 #include "airport/vor.h"
 #include "core/kept_section.h"
 #include "core/scenery_kinds.h"
-#include "editor/map_bitmap.h"
 
 #include <QHash>
 #include <functional>
@@ -29,7 +28,6 @@ const QHash<QString, Maker>& builtKinds() {
         {QStringLiteral("VORClass"), [] { return std::make_unique<VORClass>(); }},
         {QStringLiteral("NDBClass"), [] { return std::make_unique<NDBClass>(); }},
         {QStringLiteral("ATISClass"), [] { return std::make_unique<ATISClass>(); }},
-        {QStringLiteral("MapClass"), [] { return std::make_unique<MapClass>(); }},
     };
     return makers;
 }

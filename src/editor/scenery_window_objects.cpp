@@ -17,6 +17,7 @@
 #include "editor/airport_menu.h"
 #include "editor/editor_globals.h"
 #include "editor/main_window.h"
+#include "editor/map_bitmap.h"
 #include "editor/map_picture.h"
 #include "editor/map_edit_hooks.h"
 #include "editor/object_clipboard.h"
@@ -91,6 +92,10 @@ bool isKind(const SceneryObject* object, const char* className) {
 
 void frmScenery::createKind(const QString& className, const QString& sceneryObjectType) {
     std::unique_ptr<SceneryObject> object = NewObjectOfClass(className);
+    // Background maps belong to the map window's own part of the program;
+    // the project reader does not make them through the factory yet.
+    if (!object && className == QLatin1String("MapClass"))
+        object = std::make_unique<MapClass>();
     // A kind that is not built yet has nothing to create.
     if (!object)
         return;
