@@ -116,7 +116,8 @@ void frmScenery::mapMousePress(Qt::MouseButton button, Qt::KeyboardModifiers mod
     }
     if (MeasureMode != 0) {
         if (MeasureAnchorSet != 0 && RubberEndX > 0)
-            PaintOnMap([&](QPainter& pic, QPainter&) { drawRubberLine(pic, RubberEndX, RubberEndY); });
+            PaintOnMap(
+                [&](QPainter& pic, QPainter&) { drawRubberLine(pic, RubberEndX, RubberEndY); });
         MeasureAnchorX = CLng(X);
         MeasureAnchorY = CLng(Y);
         MeasureAnchorSet = -1;
@@ -183,8 +184,8 @@ void frmScenery::runHitTest(QPointF at) {
     ClickMapX = PixelToMetersX(at.x(), mWindow);
     ClickMapY = PixelToMetersY(at.y(), mWindow);
     HitCandidate = &mNothing;
-    const HitResult hit =
-        FindNearestObject(mScenery->objects, mWindow, ClickMapX, ClickMapY, ClickPixelX, ClickPixelY);
+    const HitResult hit = FindNearestObject(mScenery->objects, mWindow, ClickMapX, ClickMapY,
+                                            ClickPixelX, ClickPixelY);
     if (hit.object)
         HitCandidate = hit.object;
     ClearSelectionHighlight();
@@ -230,11 +231,13 @@ QString frmScenery::panArrowAt(QPointF at) const {
     const int w = picScene->width();
     const int bottom = picScene->height() - StatusBar1->height() - kPanBand;
     if (y < kPanBand)
-        return x < kPanBand ? QStringLiteral("nw") : x > w - kPanBand ? QStringLiteral("ne")
-                                                                        : QStringLiteral("up");
+        return x < kPanBand       ? QStringLiteral("nw")
+               : x > w - kPanBand ? QStringLiteral("ne")
+                                  : QStringLiteral("up");
     if (y > bottom)
-        return x < kPanBand ? QStringLiteral("sw") : x > w - kPanBand ? QStringLiteral("se")
-                                                                        : QStringLiteral("down");
+        return x < kPanBand       ? QStringLiteral("sw")
+               : x > w - kPanBand ? QStringLiteral("se")
+                                  : QStringLiteral("down");
     if (x < kPanBand)
         return QStringLiteral("left");
     if (x > w - kPanBand)
@@ -346,8 +349,7 @@ void frmScenery::endStroke(QPointF at) {
         pic.drawLine(mStrokePixel, to);
     });
     CellPointStruct last;
-    GetCellIndex(*mScenery, PixelToMetersX(at.x(), mWindow), PixelToMetersY(at.y(), mWindow),
-                 last);
+    GetCellIndex(*mScenery, PixelToMetersX(at.x(), mWindow), PixelToMetersY(at.y(), mWindow), last);
     gNewPoints.points.append(last);
     if (EditHooks().showCoastlineTool)
         EditHooks().showCoastlineTool();

@@ -18,8 +18,8 @@
 #include "editor/editor_globals.h"
 #include "editor/main_window.h"
 #include "editor/map_bitmap.h"
-#include "editor/map_picture.h"
 #include "editor/map_edit_hooks.h"
+#include "editor/map_picture.h"
 #include "editor/object_clipboard.h"
 #include "editor/scenery_window.h"
 #include "platform/user_prompts.h"
@@ -64,17 +64,19 @@ struct SectionChoice {
 };
 using M = SceneryModelClass;
 const SectionChoice kSectionChoices[] = {
-    {"Polygon", &M::nPolygons}, {"RoadTaxi", &M::nTaxi},     {"Building", &M::nBldg},
-    {"SceneryObject", &M::n3DObjects}, {"Runway", &M::nRunways}, {"Fuel", &M::nFuel},
-    {"Dynamic", &M::nDynObs},   {"Position", &M::nPositions}, {"ATIS", &M::nATIS},
-    {"VOR", &M::nVor},          {"NDB", &M::nNDB},           {"MAP", &M::nMaps},
+    {"Polygon", &M::nPolygons}, {"RoadTaxi", &M::nTaxi},
+    {"Building", &M::nBldg},    {"SceneryObject", &M::n3DObjects},
+    {"Runway", &M::nRunways},   {"Fuel", &M::nFuel},
+    {"Dynamic", &M::nDynObs},   {"Position", &M::nPositions},
+    {"ATIS", &M::nATIS},        {"VOR", &M::nVor},
+    {"NDB", &M::nNDB},          {"MAP", &M::nMaps},
 };
 constexpr int kFirstChoice = 6;
 constexpr int kLastChoice = 17;
 
 const char* const kAirportCreateItems[] = {
-    "mnuCreateApron",    "mnuCreateHelipad",  "mnuCreateRunway",
-    "mnuCreateTaxi",     "mnuCreateTaxiPark", "mnuCreateTaxiPoint",
+    "mnuCreateApron",       "mnuCreateHelipad",  "mnuCreateRunway",
+    "mnuCreateTaxi",        "mnuCreateTaxiPark", "mnuCreateTaxiPoint",
     "mnuCreateTaxiSegment", "mnuCreateTaxiSign", "mnuCreateLocation",
 };
 
@@ -365,8 +367,7 @@ void frmScenery::openObjectTree(const QString& selectionType) {
         EditHooks().showObjectTree(*this);
 }
 
-void frmScenery::openSelectionList(const QString& selectionType,
-                                   int16_t WindowClass::*overlay) {
+void frmScenery::openSelectionList(const QString& selectionType, int16_t WindowClass::*overlay) {
     gSelectionType = selectionType;
     // Only the list's own Edit sets the flag.
     gOKFlag = 0;

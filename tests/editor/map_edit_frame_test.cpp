@@ -185,9 +185,8 @@ TEST_F(MapEditInFrame, NewProjectAirportTwoRunwaysDragSaveAndReopen) {
         map->mWindow.Cursor_X = static_cast<float>(pixel.x());
         map->mWindow.Cursor_Y = static_cast<float>(pixel.y());
         ModalDriver driver;
-        driver.on(QStringLiteral("frmRunway"), [](QDialog& d) {
-            Click(d.findChild<QPushButton*>(QStringLiteral("Command3")));
-        });
+        driver.on(QStringLiteral("frmRunway"),
+                  [](QDialog& d) { Click(d.findChild<QPushButton*>(QStringLiteral("Command3"))); });
         map->MajMenuSections();
         QAction* create = item("mnuCreateRunway");
         ASSERT_TRUE(create->isEnabled());
@@ -249,6 +248,41 @@ TEST_F(MapEditInFrame, NewProjectAirportTwoRunwaysDragSaveAndReopen) {
         EXPECT_NEAR(after[i].y, before[i].y, 0.01);
     }
     EXPECT_EQ(reopened->mScenery->name, "Session");
+}
+
+} // namespace vmk::test
+
+namespace vmk::test {
+
+TEST_F(MapEditInFrame, RightClickOpensTheContextMenuAndPasteHereUsesItsPoint) {
+    frmScenery* map = open();
+    map->mWindow.ZoomMPerPixel = 1;
+    MarkObject* mark = AddMark(*map->mScenery, 0, 0, "ctx");
+    map->GraphDraw();
+    const QPoint at = *MapToPixel(map->mWindow, 0, 0);
+    Press(*map, at);
+    Release(*map, at);
+    ASSERT_EQ(map->mSelectedObject, mark);
+    item("mnuCreateCopy")->setEnabled(true);
+    item("mnuCreateCopy")->trigger();
+    ASSERT_TRUE(ClipboardHoldsObject());
+
+    const QPoint target = at + QPoint(30, -20);
+    Press(*map, target, Qt::RightButton);
+    Release(*map, target, Qt::RightButton);
+    EXPECT_TRUE(frame->mnuCreate->isVisible());
+    EXPECT_TRUE(item("mnuCreateEdit")->isEnabled());
+    frame->mnuCreate->close();
+    item("mnuCreatePaste")->setEnabled(true);
+    item("mnuCreatePaste")->trigger();
+    QList<MarkObject*> marks;
+    for (SceneryObject& object : map->mScenery->objects)
+        if (auto* m = dynamic_cast<MarkObject*>(&object))
+            marks.append(m);
+    ASSERT_EQ(marks.size(), 2);
+    EXPECT_DOUBLE_EQ(marks[1]->rec.x, 30);
+    EXPECT_DOUBLE_EQ(marks[1]->rec.y, 20);
+    EXPECT_EQ(map->mSelectedObject, mark) << "the pasted copy is not selected";
 }
 
 } // namespace vmk::test

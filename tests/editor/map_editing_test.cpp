@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"hidden layer skipped", {5, 40}, 0, -1, 1, 40},
         HitCase{"inactive skipped", {5, 40}, -1, 0, 1, 40},
         HitCase{"nothing pickable", {5}, 0, -1, -1, 1000000},
-        HitCase{"no number never wins", {std::numeric_limits<double>::quiet_NaN(), 7}, -1, -1,
-                1, 7}),
+        HitCase{
+            "no number never wins", {std::numeric_limits<double>::quiet_NaN(), 7}, -1, -1, 1, 7}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -173,12 +173,11 @@ struct HeadingCase {
 
 TEST(MapEditing, MeasureHeadingsByQuadrant) {
     const HeadingCase cases[] = {
-        {100, 0, 90},   {0, -100, 180}, {-100, 0, 270}, {0, 100, 0},      {0, 0, 0},
+        {100, 0, 90},   {0, -100, 180},   {-100, 0, 270},    {0, 100, 0},      {0, 0, 0},
         {100, 100, 45}, {100, -100, 135}, {-100, -100, 225}, {-100, 100, 315},
     };
     for (const HeadingCase& c : cases)
-        EXPECT_NEAR(MeasureTrueHeading(0, 0, c.x, c.y), c.trueHeading, 1e-4)
-            << c.x << "," << c.y;
+        EXPECT_NEAR(MeasureTrueHeading(0, 0, c.x, c.y), c.trueHeading, 1e-4) << c.x << "," << c.y;
     EXPECT_DOUBLE_EQ(MeasureMagneticHeading(90, -5), 85);
     EXPECT_DOUBLE_EQ(MeasureMagneticHeading(2, -5), 357);
     EXPECT_DOUBLE_EQ(MeasureMagneticHeading(359, 5), 4);
@@ -333,7 +332,9 @@ TEST_F(MapEditingWindow, PlainArrowsPanByThePanStep) {
     const struct {
         int key;
         int32_t dx, dy;
-    } cases[] = {{Qt::Key_Left, 20, 0}, {Qt::Key_Right, -20, 0}, {Qt::Key_Up, 0, 20},
+    } cases[] = {{Qt::Key_Left, 20, 0},
+                 {Qt::Key_Right, -20, 0},
+                 {Qt::Key_Up, 0, 20},
                  {Qt::Key_Down, 0, -20}};
     for (const auto& c : cases) {
         view().xloc = 190;

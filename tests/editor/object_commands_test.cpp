@@ -170,8 +170,9 @@ TEST_F(ObjectCommands, ANewObjectWhoseKeyIsTakenGetsTheNextFreeIndex) {
     {
         ModalDriver driver;
         driver.on(QStringLiteral("frmVOR"), [](QDialog& d) {
-            for (const auto& [name, text] :
-                 {std::pair{"TextFrequence", "116.5"}, {"TextNom1", "ZUE"}, {"TextNom2", "Zurich"}}) {
+            for (const auto& [name, text] : {std::pair{"TextFrequence", "116.5"},
+                                             {"TextNom1", "ZUE"},
+                                             {"TextNom2", "Zurich"}}) {
                 auto* box = d.findChild<QLineEdit*>(QLatin1String(name));
                 ASSERT_NE(box, nullptr) << name;
                 box->setText(QLatin1String(text));
