@@ -22,6 +22,9 @@ void LoadAirportMenu(SceneryModelClass& nScenery) {
     }
     if (first && gCurrentAirport != first)
         MakeAirportCurrent(*first);
+    // The current airport always belongs to the document being worked on.
+    if (!first && gCurrentAirport && !IsCurrentAirportOf(nScenery))
+        ResetCurrentAirport();
     frmMain* frame = MainFrame();
     if (!frame)
         return;

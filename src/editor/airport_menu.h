@@ -8,7 +8,8 @@ class SceneryModelClass;
 // ident in collection order, the first checked and made the current airport
 // (its record in gAirportStruct), then "<new>", which stays on offer so that
 // a further airport can always be made. A document without airports shows
-// "<new>" alone, unchecked. Without a frame only the current airport is chosen.
+// "<new>" alone, unchecked, and no airport of another document stays current.
+// Without a frame only the current airport is chosen.
 void LoadAirportMenu(SceneryModelClass& nScenery);
 
 } // namespace vmk

@@ -5,6 +5,7 @@
 #include "airport/airport_dialog.h"
 #include "airport/editor_test_support.h"
 #include "airport/runway.h"
+#include "core/airport_context.h"
 #include "core/scenery_model.h"
 #include "editor/drawing_primitives.h"
 #include "editor/frame_fixture.h"
@@ -283,6 +284,23 @@ TEST_F(MapEditInFrame, RightClickOpensTheContextMenuAndPasteHereUsesItsPoint) {
     EXPECT_DOUBLE_EQ(marks[1]->rec.x, 30);
     EXPECT_DOUBLE_EQ(marks[1]->rec.y, 20);
     EXPECT_EQ(map->mSelectedObject, mark) << "the pasted copy is not selected";
+}
+
+} // namespace vmk::test
+
+namespace vmk::test {
+
+TEST_F(MapEditInFrame, ActivatingAProjectWithoutAirportsDropsAnotherProjectsAirport) {
+    frmScenery* first = open();
+    newAirport(QStringLiteral("LSZH"));
+    ASSERT_TRUE(IsCurrentAirportOf(*first->mScenery));
+    open();
+    EXPECT_EQ(gCurrentAirport, nullptr);
+    EXPECT_EQ(gAirportStruct.ICAOIdent, "");
+    EXPECT_EQ(airportCaptions(), QStringList{"<new>"});
+    frame->mdiArea->setActiveSubWindow(frame->mdiArea->subWindowList().first());
+    EXPECT_TRUE(IsCurrentAirportOf(*first->mScenery));
+    EXPECT_EQ(airportCaptions(), (QStringList{"LSZH", "<new>"}));
 }
 
 } // namespace vmk::test

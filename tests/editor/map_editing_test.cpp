@@ -417,6 +417,56 @@ TEST_F(MapEditingWindow, CoastlineStrokeStoresPointsByTheSpacing) {
     EXPECT_EQ(xs, (QList<double>{0, 26, 52, 78, 100}));
 }
 
+TEST_F(MapEditingWindow, PanningArrowsMoveTheViewAndSelectNothing) {
+    gDesktop.PanArrowFlag = -1;
+    gDesktop.PanStep = 20;
+    MarkObject* mark = AddMark(scenery(), -150, 110, "corner");
+    const struct {
+        QPoint at;
+        int32_t dx, dy;
+    } cases[] = {{{10, 10}, 20, 20}, {{200, 10}, 0, 20}, {{390, 150}, -20, 0}, {{10, 150}, 20, 0}};
+    for (const auto& c : cases) {
+        view().xloc = 190;
+        view().yloc = 140;
+        Press(*window, c.at);
+        Release(*window, c.at);
+        EXPECT_EQ(view().xloc, 190 + c.dx);
+        EXPECT_EQ(view().yloc, 140 + c.dy);
+    }
+    EXPECT_TRUE(IsNothing(window->mSelectedObject));
+    EXPECT_EQ(mark->moveCalls, 0);
+    // Away from the edges a press picks as usual.
+    view().xloc = 190;
+    view().yloc = 140;
+    Press(*window, px(0, 0));
+    EXPECT_EQ(window->mSelectedObject, mark);
+}
+
+TEST_F(MapEditingWindow, AltClickMovesTheSelectionThenPicksAgain) {
+    MarkObject* mark = AddMark(scenery(), 0, 0, "alt");
+    AddMark(scenery(), 80, 0, "near");
+    window->mSelectedObject = mark;
+    scenery().FileModifiedFlag = 0;
+    Press(*window, px(70, 30), Qt::LeftButton, Qt::AltModifier);
+    EXPECT_DOUBLE_EQ(mark->rec.x, 70);
+    EXPECT_DOUBLE_EQ(mark->rec.y, 30);
+    EXPECT_EQ(window->mSelectedObject, mark);
+    EXPECT_EQ(scenery().FileModifiedFlag, -1);
+}
+
+TEST_F(MapEditingWindow, MeasureEndsByDoubleClickAndTheToolbarKeyAlsoDropsTheSelection) {
+    MarkObject* mark = AddMark(scenery(), 0, 0, "m");
+    window->mSelectedObject = mark;
+    window->mnuCreateMeasure_Click();
+    SendMouse(*window, QEvent::MouseButtonDblClick, px(5, 5), Qt::LeftButton, Qt::LeftButton);
+    MoveHeld(*window, px(50, 0), Qt::NoButton);
+    EXPECT_TRUE(panel(1).startsWith(" Map scale")) << "measure mode has ended";
+    EXPECT_EQ(window->mSelectedObject, mark);
+    window->ProcessToolbarClick(QStringLiteral("Measure"));
+    window->ProcessToolbarClick(QStringLiteral("Measure"));
+    EXPECT_TRUE(IsNothing(window->mSelectedObject));
+}
+
 class BackgroundMapMoves : public MapEditingWindow {
 protected:
     void SetUp() override {
