@@ -1,5 +1,5 @@
-#include "core/twips.h"
 #include "editor/messages_window.h"
+#include "core/twips.h"
 #include "platform/settings_store.h"
 
 #include <QHeaderView>
