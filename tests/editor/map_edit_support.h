@@ -42,6 +42,7 @@ public:
     bool allPoints = false;
     bool inDrag = false;
     int moveCalls = 0;
+    int edits = 0;
 
     std::unique_ptr<SceneryObject> Duplicate() const override {
         return std::make_unique<MarkObject>();
@@ -69,7 +70,7 @@ public:
         pic.setBrush(Qt::NoBrush);
         pic.drawRect(QRect(*a, *b));
     }
-    void EditObject(SceneryModelClass&, WindowClass&) override {}
+    void EditObject(SceneryModelClass&, WindowClass&) override { ++edits; }
     void MoveObject(double x, double y, SceneryModelClass&, double dx, double dy) override {
         ++moveCalls;
         if (dx == 0 && dy == 0) {

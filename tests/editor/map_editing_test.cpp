@@ -467,6 +467,20 @@ TEST_F(MapEditingWindow, MeasureEndsByDoubleClickAndTheToolbarKeyAlsoDropsTheSel
     EXPECT_TRUE(IsNothing(window->mSelectedObject));
 }
 
+TEST_F(MapEditingWindow, EnterAndDoubleClickEditTheSelection) {
+    MarkObject* mark = AddMark(scenery(), 0, 0, "e");
+    Key(*window, Qt::Key_Return);
+    EXPECT_EQ(mark->edits, 0) << "nothing selected";
+    Press(*window, px(0, 0));
+    Release(*window, px(0, 0));
+    scenery().FileModifiedFlag = 0;
+    Key(*window, Qt::Key_Return);
+    EXPECT_EQ(mark->edits, 1);
+    EXPECT_EQ(scenery().FileModifiedFlag, -1);
+    SendMouse(*window, QEvent::MouseButtonDblClick, px(0, 0), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(mark->edits, 2);
+}
+
 class BackgroundMapMoves : public MapEditingWindow {
 protected:
     void SetUp() override {
