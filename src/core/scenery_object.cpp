@@ -22,6 +22,8 @@ void SceneryObject::ResetDefaultLayer() {
 
 void SceneryObject::SelectionList(QTreeWidget&) {}
 
+void SceneryObject::RenewIdentifiers() {}
+
 QString SceneryObject::keystring() const {
     return MakeKeystring(otype(), ICAOIdent(), Index());
 }

@@ -104,6 +104,10 @@ public:
     virtual void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) = 0;
     // 26: map position and UTM from latitude and longitude.
     virtual void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) = 0;
+    // A copy made for the clipboard takes identifiers of its own (the GUIDs of
+    // taxi points and parkings), so that a pasted copy never shares one with
+    // its source. Kinds without identifiers keep the default, which does nothing.
+    virtual void RenewIdentifiers();
 
     // Properties. Decimal degrees, south and west negative; 0 for kinds made
     // of a list of points.

@@ -46,6 +46,11 @@ std::unique_ptr<SceneryObject> NewSectionObject(const QString& keyword) {
     return std::make_unique<KeptSectionClass>(keyword);
 }
 
+std::unique_ptr<SceneryObject> NewObjectOfClass(const QString& className) {
+    const auto built = builtKinds().constFind(className);
+    return built != builtKinds().constEnd() ? built.value()() : nullptr;
+}
+
 bool SectionMakesObject(const QString& keyword) {
     return KindOfSection(keyword) != nullptr;
 }

@@ -15,6 +15,11 @@ namespace vmk {
 // SCENE, FS2000, INCLURE, DYN, FIN, unknown words) give null.
 std::unique_ptr<SceneryObject> NewSectionObject(const QString& keyword);
 
+// A new object of the kind's class (its name in the kinds table, as
+// "RunwayClass"), not yet constructed; null while that kind is not built, so
+// that no command makes a kept section of it.
+std::unique_ptr<SceneryObject> NewObjectOfClass(const QString& className);
+
 // True when the word opens a section that makes an object.
 bool SectionMakesObject(const QString& keyword);
 

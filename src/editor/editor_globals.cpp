@@ -31,4 +31,6 @@ double gAircraftX = 0;
 double gAircraftY = 0;
 double gAircraftDrawnHeading = 0;
 
+NewPointsStruct gNewPoints;
+
 } // namespace vmk

@@ -2,6 +2,7 @@
 
 #include "core/coordinate_types.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -54,5 +55,15 @@ extern CoordinateClass gCoordinate;
 // The first and second point of the point editor (posX and posY are edited).
 extern VertexStruct gEditPoint;
 extern VertexStruct gEditPoint2;
+
+
+// The outline drawn in the map's coastline mode, read by the land/water tool:
+// the points in the order they were stored (the press, every point farther
+// than the spacing from the last one stored, the release).
+struct NewPointsStruct {
+    QList<CellPointStruct> points;
+    int32_t count() const { return static_cast<int32_t>(points.size()); }
+};
+extern NewPointsStruct gNewPoints;
 
 } // namespace vmk

@@ -12,6 +12,7 @@
 #include "editor/main_window.h"
 #include "editor/map_drawing.h"
 #include "editor/map_picture.h"
+#include "editor/object_clipboard.h"
 #include "platform/user_prompts.h"
 
 #include <QAction>
@@ -99,6 +100,9 @@ frmScenery::frmScenery(QWidget* parent)
     setObjectName(QStringLiteral("frmScenery"));
     mSelectedObject = &mNothing;
     HitCandidate = &mNothing;
+    FirstTaxiPoint = &mNothing;
+    SecondTaxiPoint = &mNothing;
+    InstallClipboardInFrame();
     buildControls();
     mWindow.SetWindowColors();
     InitiateScenery();
@@ -129,6 +133,11 @@ void frmScenery::buildControls() {
     picScene = new MapPicture(this);
     picScene->hide();
     picScene->setEnabled(false);
+    // The window sees the map's mouse and every key before its controls do.
+    picScene->installEventFilter(this);
+    picScene->setMouseTracking(true);
+    picScene->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 
     HScroll = new QScrollBar(Qt::Horizontal, picScene);
     HScroll->setObjectName(QStringLiteral("HScroll"));
@@ -140,6 +149,7 @@ void frmScenery::buildControls() {
         bar->setInvertedAppearance(true);
         bar->setRange(kBarEnd, kBarStart);
         bar->setCursor(Qt::ArrowCursor);
+        bar->setFocusPolicy(Qt::NoFocus);
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, bar](int value) { onScroll(bar, value); });
     }
@@ -643,8 +653,6 @@ void frmScenery::Toolbar3Maj() {
     syncFrameMenus(mWindow);
 }
 
-void frmScenery::MajMenuSections() {}
-
 void frmScenery::ClearSelectAllPoints() {
     for (SceneryObject& object : mScenery->objects)
         object.setAllPointsFlag(false);
@@ -657,6 +665,8 @@ void frmScenery::ClearSelectAllPoints() {
 }
 
 bool frmScenery::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picScene && mapEvent(event))
+        return true;
     if (event->type() == QEvent::MouseButtonPress) {
         for (QLabel* panel : mPanels) {
             if (watched == panel) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QPainter;
 class QScrollBar;
@@ -219,7 +220,80 @@ public slots:
     // the project); a hidden tree is rebuilt when next shown.
     void RefreshObjectTree();
 
+    // ---- Mouse and keyboard editing (scenery_window_mouse.cpp, _keys.cpp) ----
+    // Measure mode on or off (context item "Measure...").
+    void mnuCreateMeasure_Click();
+    // Moves of the selection act on all its points, or on its selected point again.
+    void mnuCreateSelectPolygon_Click();
+
+    // ---- Object commands (scenery_window_objects.cpp) ----
+    // Shows the new selection's editor and files it in the project unless cancelled.
+    void CreateNewObject();
+    // The selection's editor; the project counts as modified whatever the outcome.
+    void AccessObject();
+    void mnuCreateEdit_Click();
+    // Deletes the selection once its own question is answered Yes.
+    void ObjectDelete();
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    void mnuCreatePaste_Click();
+    // A toolbar button the frame does not handle itself, by its key.
+    void ProcessToolbarClick(const QString& key);
+    void MNU_SectionsChoice_Click(int index);
+    // An Airport Data item by its caption: an airport's ICAO ident or "<new>".
+    void mnuSectionAirport_Click(const QString& wstr);
+    void mnuSectionScenery_Click();
+    void mnuSectionEdgeLights_Click();
+    void mnuSectionMDLObjects_Click();
+    void mnuSectionApron_Click();
+    void mnuSectionEffects_Click();
+    void mnuSectionTaxiPoint_Click();
+    void mnuSectionTaxiSegment_Click();
+    void mnuSectionTaxiSign_Click();
+    void mnuSectionTaxiPark_Click();
+    void mnuSectionHelipad_Click();
+    void mnuSectionTriggers_Click();
+    void mnuSectionWindsocks_Click();
+    void mnuSectionSurface_Click();
+    void mnuSectionLine_Click();
+    void mnuSectionILS_Click();
+    void mnuSectionFlatten_Click();
+    void mnuSectionExclude_Click();
+    void mnuSectionElevPolygon_Click();
+    void mnuSectionCoastliner_Click();
+    // The create commands: a new object of the item's kind at the last
+    // pointer position, filed once its editor is closed with OK.
+    void mnuCreateApron_Click();
+    void mnuCreateAPI_Click();
+    void mnuCreateTaxi_Click();
+    void mnuCreateTaxiPoint_Click();
+    void mnuCreateTaxiSegment_Click();
+    void mnuCreateBuilding_Click();
+    void mnuCreate3D_Click();
+    void mnuCreateLine_Click();
+    void mnuCreateRunway_Click();
+    void mnuCreateHelipad_Click();
+    void mnuCreateFuel_Click();
+    void mnuCreateDynamic_Click();
+    void mnuCreateATIS_Click();
+    void mnuCreateVOR_Click();
+    void mnuCreateNDB_Click();
+    void mnuCreateILS_Click();
+    void mnuCreateLocation_Click();
+    void mnuCreateTaxiSign_Click();
+    void mnuCreateTaxiPark_Click();
+    void mnuCreateSurface_Click();
+    void mnuCreateFlatten_Click();
+    void mnuCreateExclude_Click();
+    void mnuCreateEffect_Click();
+    void mnuCreateTrigger_Click();
+    void mnuCreateWindsock_Click();
+    void mnuCreateCoastliner_Click();
+    void mnuFileMapEdit_Click();
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -254,6 +328,48 @@ private:
     void raiseTreeWindow();
     void hideTreeWindow();
 
+    // Mouse and keyboard editing.
+    bool mapEvent(QEvent* event);
+    void mapMousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at);
+    void mapMouseMove(Qt::MouseButtons buttons, QPointF at);
+    void mapMouseRelease(Qt::MouseButton button, QPointF at);
+    void mapDoubleClick();
+    bool panWithArrows(QPointF at);
+    void runHitTest(QPointF at);
+    void dragTo(QPointF at);
+    void endDrag();
+    void measureTo(QPointF at);
+    void drawRubberLine(QPainter& pic, int32_t toX, int32_t toY);
+    void setMeasureMode(bool on);
+    QString panArrowAt(QPointF at) const;
+    void showMapPointer(QPointF at);
+    void strokeTo(QPointF at);
+    void endStroke(QPointF at);
+    bool mapKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    bool mapKeyPress(const QString& text);
+    void arrowKey(int key, int modifierState);
+    void cancelDrag();
+    void ClearSelectionHighlight();
+    void NudgeSelection(double dx, double dy);
+    void SelectNextPoint();
+    void SelectPreviousPoint();
+    void InsertSelectionPoint();
+    void ToggleTaxiEdge();
+    void RotateSelectionClockwise();
+    void RotateSelectionCounterclockwise();
+    void rotateSelection(double degrees);
+
+    // Object commands.
+    void createKind(const QString& className, const QString& sceneryObjectType = QString());
+    void PasteObjectAt(double X, double Y);
+    void copySelectionToClipboard();
+    std::unique_ptr<SceneryObject> deleteSelection();
+    void rebuildObjectTree();
+    bool objectTreeChecked() const;
+    void openObjectTree(const QString& selectionType);
+    void openSelectionList(const QString& selectionType, int16_t WindowClass::*overlay);
+    void redrawWhenAsked();
+
     QLabel* mPanels[4] = {};
     // Activation of this window among the frame's map windows.
     QMetaObject::Connection mActivation;
@@ -270,6 +386,29 @@ private:
     int32_t RubberEndX = 0;
     int32_t RubberEndY = 0;
     SceneryObject* HitCandidate = nullptr;
+    // The first and second taxi point of a run of taxi-point selections (a new
+    // taxi segment joins them); the null object when none.
+    SceneryObject* FirstTaxiPoint = nullptr;
+    SceneryObject* SecondTaxiPoint = nullptr;
+    // Coastline drawing: a stroke is on; the point under the pointer; the last one stored.
+    int16_t StrokeActive = 0;
+    CellPointStruct StrokePoint;
+    CellPointStruct LastStrokePoint;
+    QPoint mStrokePixel;
+    // A drag of the selection is on; where its point was at the press (map
+    // metres) and the pixel of the last drag step.
+    int16_t DragMode = 0;
+    double DragStartX = 0;
+    double DragStartY = 0;
+    int32_t DragLastX = 0;
+    int32_t DragLastY = 0;
+    // A new object while its editor is open: it joins the project only after OK.
+    std::unique_ptr<SceneryObject> mPendingObject;
+    // The last left press, in pixels and in map metres.
+    int32_t ClickPixelX = 0;
+    int32_t ClickPixelY = 0;
+    double ClickMapX = 0;
+    double ClickMapY = 0;
     // Scroll-bar changes redraw only once the view is initialised.
     int16_t ScrollRedrawArmed = 0;
     // Where this window's aircraft symbol now stands, so that the next tick

@@ -12,6 +12,7 @@
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
 #include "core/window_settings.h"
+#include "editor/airport_menu.h"
 #include "editor/main_window.h"
 #include "editor/object_tree_window.h"
 #include "editor/scenery_window.h"
@@ -162,8 +163,7 @@ void frmScenery::LoadFile(const QString& nFilename, int /*roflag*/) {
         InitiateScenery();
         showDocumentTitle();
         setFrameMenuOptions();
-        if (frmMain* frame = MainFrame())
-            frame->LoadAirportMenu(*mScenery);
+        LoadAirportMenu(*mScenery);
         TreeWindow().ReMakeTree();
         hideTreeWindow();
         GraphMain();
@@ -289,11 +289,13 @@ void frmScenery::openSceneryDataDialog() {
 
 void frmScenery::onActivated(bool active) {
     if (active) {
-        if (frmMain* frame = MainFrame()) {
-            frame->LoadAirportMenu(*mScenery);
+        LoadAirportMenu(*mScenery);
+        if (frmMain* frame = MainFrame())
             frame->SyncMenuToButtons(mWindow);
-        }
+        FirstTaxiPoint = &mNothing;
+        SecondTaxiPoint = &mNothing;
     } else {
+        DragMode = 0;
         MeasureMode = 0;
     }
 }

@@ -9,6 +9,7 @@
 #include "editor/color_schemes.h"
 #include "editor/editor_globals.h"
 #include "editor/frame_globals.h"
+#include "editor/airport_menu.h"
 #include "editor/main_window.h"
 #include "editor/map_bitmap.h"
 #include "editor/messages_window.h"
@@ -171,8 +172,7 @@ void frmScenery::ImportXML() {
     RemakeTreeTask(*this);
     setFrameMenuOptions();
     // The imported airports are this window's: the airport menu lists them.
-    if (frmMain* frame = MainFrame())
-        frame->LoadAirportMenu(*mScenery);
+    LoadAirportMenu(*mScenery);
 }
 
 void frmScenery::ImportBGL() {

@@ -54,7 +54,7 @@ TEST_F(ActiveAirportListTest, ListsTheAirportsAndMakesTheFirstCurrent) {
     addAirport(*map, QStringLiteral("LSGG"));
     gAirportStruct.ICAOIdent = QStringLiteral("XXXX");
     frame->LoadAirportMenu(*map->mScenery);
-    EXPECT_EQ(airportItems(), QStringList({"[LSZH]", "LSGG"}));
+    EXPECT_EQ(airportItems(), QStringList({"[LSZH]", "LSGG", "<new>"}));
     EXPECT_EQ(gCurrentAirport, &first);
     EXPECT_EQ(gAirportStruct.ICAOIdent, "LSZH");
     EXPECT_EQ(gAirportStruct.Name, "LSZH field");
@@ -65,7 +65,7 @@ TEST_F(ActiveAirportListTest, ActivatingAWindowShowsItsAirports) {
     AirportClass& zurich = addAirport(*withAirports, QStringLiteral("LSZH"));
     frmScenery* without = openWindow();
     frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(withAirports->parentWidget()));
-    EXPECT_EQ(airportItems(), QStringList({"[LSZH]"}));
+    EXPECT_EQ(airportItems(), QStringList({"[LSZH]", "<new>"}));
     EXPECT_EQ(gCurrentAirport, &zurich);
 
     // A project without airports: "<new>" alone, and the other project's

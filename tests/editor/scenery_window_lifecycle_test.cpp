@@ -6,6 +6,7 @@
 #include "core/project_test_support.h"
 #include "core/project_writer.h"
 #include "core/scenery_model.h"
+#include "core/scenery_reference_dialog.h"
 #include "core/window_settings.h"
 #include "editor/frame_fixture.h"
 #include "editor/frame_globals.h"
@@ -14,10 +15,12 @@
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace vmk::test {
 
@@ -56,9 +59,17 @@ protected:
         item("mnuFileOpen")->trigger();
         return active();
     }
-    // Starts a new project through File / New (its information box answered).
+    // Starts a new project through File / New (its scenery data dialog
+    // cancelled, its information box answered).
     frmScenery* startNew(const QString& path) {
         testPrompts().answerFile(path);
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<dlgScenery*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        answer.start();
         item("mnuFileNew")->trigger();
         return active();
     }

@@ -1,0 +1,44 @@
+#include "editor/airport_menu.h"
+
+#include "airport/airport.h"
+#include "core/airport_context.h"
+#include "core/scenery_model.h"
+#include "editor/main_window.h"
+
+#include <QStringList>
+
+namespace vmk {
+
+QStringList AirportMenuItems(SceneryModelClass& nScenery) {
+    QStringList idents;
+    AirportClass* first = nullptr;
+    nScenery.objects.ForEach([&](SceneryObject& object) {
+        auto* airport = dynamic_cast<AirportClass*>(&object);
+        if (!airport)
+            return;
+        if (!first)
+            first = airport;
+        idents.append(airport->ICAOIdent());
+    });
+    if (first) {
+        if (gCurrentAirport != first)
+            MakeAirportCurrent(*first);
+    } else if (gCurrentAirport && !IsCurrentAirportOf(nScenery)) {
+        // The current airport always belongs to the project worked on: an
+        // airport of another window never lends its ident to this one's objects.
+        ResetCurrentAirport();
+    }
+    // "<new>" stays last so that a further airport can always be made.
+    if (!idents.isEmpty())
+        idents.append(QStringLiteral("<new>"));
+    return idents;
+}
+
+void LoadAirportMenu(SceneryModelClass& nScenery) {
+    if (frmMain* frame = MainFrame())
+        frame->LoadAirportMenu(nScenery);
+    else if (!nScenery.LoadInProgress)
+        AirportMenuItems(nScenery);
+}
+
+} // namespace vmk

@@ -1,0 +1,10 @@
+#include "editor/map_edit_hooks.h"
+
+namespace vmk {
+
+MapEditHooks& EditHooks() {
+    static MapEditHooks hooks;
+    return hooks;
+}
+
+} // namespace vmk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace vmk {
+
+class SceneryModelClass;
+class SceneryObject;
+class frmScenery;
+
+// What the map window's editing hands to windows and routines of other parts
+// of the program. Each part installs its entry when it is built; an entry
+// left empty does nothing, so the map works before all of them exist.
+struct MapEditHooks {
+    // Taxi segments follow their moved taxi points and parkings.
+    std::function<void(SceneryModelClass&)> updateTaxiSegments;
+    // The land/water tool, modal, once a coastline stroke has ended; it reads gNewPoints.
+    std::function<void()> showCoastlineTool;
+    // A click in the edge-light mode: the point (map metres) joins the apron
+    // record's edge lights and the apron editor is shown modally.
+    std::function<void(double x, double y)> addApronEdgeLight;
+    // The "T" key on a selected apron: its selected edge gains or loses its
+    // taxiway lights; true when the apron changed.
+    std::function<bool(frmScenery&)> toggleTaxiEdge;
+    // The source-includes dialog and the MDL object chooser (with the MDL list
+    // saved after OK), modal.
+    std::function<void(frmScenery&)> showSourceIncludes;
+    std::function<void(frmScenery&)> showMDLObjects;
+    // A new scenery object of a given type ("WINDSOCK", "API_OBJECT",
+    // "TRIGGER", "EFFECT") takes that word into its record before its editor opens.
+    std::function<void(SceneryObject& object, const QString& typeWord)> presetObjectType;
+    // A new taxi segment takes the first taxi point as its start and the
+    // second as its end (their Index and GUID) before its editor opens.
+    std::function<void(SceneryObject& segment, SceneryObject& start, SceneryObject& end)>
+        joinTaxiSegment;
+    // The background-map editor for a new map ("Create Background Map...").
+    std::function<void(frmScenery&)> createBackgroundMap;
+};
+
+MapEditHooks& EditHooks();
+
+} // namespace vmk
