@@ -2,9 +2,9 @@
 
 #include "airport/airport_struct.h"
 #include "airport/record_values.h"
+#include "airport/runway_dialog.h"
 #include "airport/runway_drawing.h"
 #include "airport/runway_xml.h"
-#include "airport/runway_dialog.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
@@ -110,23 +110,30 @@ void readILSLine(ILSStruct& ils, const QStringList& params) {
     ils.Name = nameWords.join(QLatin1Char(' ')).trimmed();
 }
 
+// Whether the key is the parts one after the other, compared without building
+// the joined text (a large project has tens of thousands of runway lines).
+bool keyIs(QStringView key, QStringView head, QStringView tail, QStringView more = {}) {
+    return key.size() == head.size() + tail.size() + more.size() && key.startsWith(head) &&
+           key.sliced(head.size()).startsWith(tail) && key.endsWith(more);
+}
+
 // The -ILSDEBUT... / -ILSFIN... companions and the markers of one end; false
 // when the key is none of them.
 bool readILSCompanion(ILSStruct& ils, const QString& key, const QString& prefix,
                       const QString& beaconsKey, const QStringList& params) {
     if (key == prefix)
         readILSLine(ils, params);
-    else if (key == prefix + QLatin1String("RANGE"))
+    else if (keyIs(key, prefix, u"RANGE"))
         readDistance(params, 1, ils.Range);
-    else if (key == prefix + QLatin1String("WIDTH"))
+    else if (keyIs(key, prefix, u"WIDTH"))
         ils.Width = ParseDecimal(KrvValue(params, 1));
-    else if (key == prefix + QLatin1String("GSOFFSET")) {
+    else if (keyIs(key, prefix, u"GSOFFSET")) {
         ils.GSOffsetX = ParseDecimal(KrvValue(params, 1));
         ils.GSOffsetY = ParseDecimal(KrvValue(params, 2));
-    } else if (key == prefix + QLatin1String("LOCOFFSET")) {
+    } else if (keyIs(key, prefix, u"LOCOFFSET")) {
         ils.LocOffsetX = ParseDecimal(KrvValue(params, 1));
         ils.LocOffsetY = ParseDecimal(KrvValue(params, 2));
-    } else if (key == prefix + QLatin1String("BACKCOURSE"))
+    } else if (keyIs(key, prefix, u"BACKCOURSE"))
         KrvWholeNumber(KrvValue(params, 1), ils.BackCourse);
     else if (key == beaconsKey) {
         const int16_t i = KrvLeadingNumber(KrvValue(params, 1));
@@ -167,29 +174,29 @@ bool readEndKey(RunwayStruct& s, const QString& key, const QStringList& params) 
     static const QStringList suffixes{QStringLiteral("PRIMARY"), QStringLiteral("SECONDARY")};
     for (int e = 0; e < 2; ++e) {
         const QString& end = suffixes.at(e);
-        if (key == QLatin1String("-THRESHOLD") + end) {
+        if (keyIs(key, u"-THRESHOLD", end)) {
             readEndSurface(params, 1, s.ThresholdLength[e], s.ThresholdSurface[e]);
             // The older combined line also carries the overrun and the blast pad.
             if (KrvValueCount(params) > 3) {
                 readEndSurface(params, 4, s.OverrunLength[e], s.OverrunSurface[e]);
                 readEndSurface(params, 7, s.BlastPadLength[e], s.BlastPadSurface[e]);
             }
-        } else if (key == QLatin1String("-OVERRUN") + end)
+        } else if (keyIs(key, u"-OVERRUN", end))
             readEndSurface(params, 1, s.OverrunLength[e], s.OverrunSurface[e]);
-        else if (key == QLatin1String("-BLASTPAD") + end)
+        else if (keyIs(key, u"-BLASTPAD", end))
             readEndSurface(params, 1, s.BlastPadLength[e], s.BlastPadSurface[e]);
-        else if (key == QLatin1String("-LIGHTS") + end) {
+        else if (keyIs(key, u"-LIGHTS", end)) {
             KrvWholeNumber(KrvValue(params, 1), s.TouchdownLights[e]);
             KrvWholeNumber(KrvValue(params, 2), s.EndLights[e]);
             KrvWholeNumber(KrvValue(params, 3), s.Reil[e]);
             s.ApproachSystem[e] = KrvValue(params, 4);
             s.Strobes[e] = KrvLeadingNumber(KrvValue(params, 5));
-        } else if (key == QLatin1String("-VASI") + end) {
+        } else if (keyIs(key, u"-VASI", end)) {
             KrvWholeNumber(KrvValue(params, 1), s.VasiPresent[e]);
             s.VasiType[e] = vasiWordIn(KrvValue(params, 2));
             s.VasiSide[e] = vasiWordIn(KrvValue(params, 3));
             s.VasiPitch[e] = ParseDecimal(KrvValue(params, 4));
-        } else if (key == QLatin1String("-VASI") + end + QLatin1String("LOCATION") ||
+        } else if (keyIs(key, u"-VASI", end, u"LOCATION") ||
                    key == (e == 0 ? QLatin1String("-VASIDEBUTLOCATION")
                                   : QLatin1String("-VASIFINLOCATION"))) {
             readDistance(params, 1, s.VasiBiasX[e]);

@@ -2,8 +2,12 @@
 
 #include "core/numbers.h"
 
+#include <QStringBuilder>
 #include <QStringList>
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace vmk {
 
@@ -94,27 +98,27 @@ QString twoDigitText(double value) {
 }
 
 QString dmsText(const LatLonClass& value, const QString& degrees) {
-    return value.Char + degrees + QStringLiteral("d ") + twoDigitText(value.Minutes) +
-           QStringLiteral("m ") + FormatDecimal(value.Seconds, QStringLiteral("00.0000")) +
+    return value.Char % degrees % QStringLiteral("d ") % twoDigitText(value.Minutes) %
+           QStringLiteral("m ") % FormatDecimal(value.Seconds, QStringLiteral("00.0000")) %
            QStringLiteral("s");
 }
 
 QString dmText(const LatLonClass& value, const QString& degrees) {
-    return value.Char + degrees + QLatin1Char(' ') +
+    return value.Char % degrees % QLatin1Char(' ') %
            FormatDecimal(value.decimalMinutesSeconds, QStringLiteral("0.00######"));
 }
 
 QString fileFormatText(const LatLonClass& value, const QString& degrees) {
-    return value.Char + QLatin1Char(' ') + degrees + QStringLiteral(" d ") +
-           FormatDecimal(value.Minutes, QStringLiteral("00.#####")) + QStringLiteral(" m ") +
-           FormatDecimal(value.Seconds, QStringLiteral("00.0000#")) + QStringLiteral(" s");
+    return value.Char % QLatin1Char(' ') % degrees % QStringLiteral(" d ") %
+           FormatDecimal(value.Minutes, QStringLiteral("00.#####")) % QStringLiteral(" m ") %
+           FormatDecimal(value.Seconds, QStringLiteral("00.0000#")) % QStringLiteral(" s");
 }
 
 } // namespace
 
 QString LatLonEquivalentText(const LatLonClass& value) {
-    return value.Char + generalText(value.Degrees) + QLatin1Char(':') + generalText(value.Minutes) +
-           QLatin1Char(':') + NumText(value.Seconds);
+    return value.Char % generalText(value.Degrees) % QLatin1Char(':') % generalText(value.Minutes) %
+           QLatin1Char(':') % NumText(value.Seconds);
 }
 
 QString LatLonDMSText(const LatLonClass& value) {
@@ -129,12 +133,24 @@ QString LatLonFileFormatText(const LatLonClass& value) {
     return fileFormatText(value, twoDigitText(value.Degrees));
 }
 
-void NormalizeLatLon(LatLonClass& value, const QString& kind) {
-    const QString k = kind.toUpper();
+namespace {
+
+// The kinds NormalizeLatLon tells apart.
+enum class LatLonKind { Latitude, Longitude, Other };
+
+LatLonKind latLonKindOf(const QString& kind) {
+    if (kind.compare(QLatin1String("LAT"), Qt::CaseInsensitive) == 0)
+        return LatLonKind::Latitude;
+    if (kind.compare(QLatin1String("LON"), Qt::CaseInsensitive) == 0)
+        return LatLonKind::Longitude;
+    return LatLonKind::Other;
+}
+
+void normalizeFields(LatLonClass& value, LatLonKind kind) {
     if (value.DecimalDegrees != 0) {
-        if (k == QLatin1String("LAT"))
+        if (kind == LatLonKind::Latitude)
             value.Char = value.DecimalDegrees < 0 ? QStringLiteral("S") : QStringLiteral("N");
-        else if (k == QLatin1String("LON"))
+        else if (kind == LatLonKind::Longitude)
             value.Char = value.DecimalDegrees < 0 ? QStringLiteral("W") : QStringLiteral("E");
         splitDecimalDegrees(value, std::fabs(value.DecimalDegrees));
     } else {
@@ -157,6 +173,70 @@ void NormalizeLatLon(LatLonClass& value, const QString& kind) {
         value.DecimalDegrees = std::fabs(value.DecimalDegrees);
         value.decimalSeconds = std::fabs(value.decimalSeconds);
     }
+}
+
+// What a normalisation reads: the kind, the letter and the four numbers. Every
+// other field is overwritten, so equal inputs give equal results.
+struct NormalizeInput {
+    LatLonKind kind = LatLonKind::Other;
+    QString letter;
+    uint64_t bits[4] = {};
+
+    NormalizeInput() = default;
+    NormalizeInput(const LatLonClass& value, LatLonKind k) : kind(k), letter(value.Char) {
+        const double numbers[4] = {value.DecimalDegrees, value.Degrees, value.Minutes,
+                                   value.Seconds};
+        for (int i = 0; i < 4; ++i)
+            bits[i] = std::bit_cast<uint64_t>(numbers[i]); // -0 and 0 kept apart
+    }
+    bool operator==(const NormalizeInput& other) const {
+        return kind == other.kind && std::equal(bits, bits + 4, other.bits) &&
+               letter == other.letter;
+    }
+};
+
+// The last few normalisations and their results. A load normalises the same
+// values over and over (the document's reference point for every object placed
+// from it, a station's position again for its DME); building the four text
+// forms is what costs, and a remembered result is the same in every field.
+class NormalizeMemory {
+public:
+    const LatLonClass* find(const NormalizeInput& input) const {
+        for (const Slot& slot : mSlots)
+            if (slot.used && slot.input == input)
+                return &slot.result;
+        return nullptr;
+    }
+    void keep(NormalizeInput input, const LatLonClass& result) {
+        Slot& slot = mSlots[mNext];
+        mNext = (mNext + 1) % kSlots;
+        slot.used = true;
+        slot.input = std::move(input);
+        slot.result = result;
+    }
+
+private:
+    static constexpr int kSlots = 8;
+    struct Slot {
+        bool used = false;
+        NormalizeInput input;
+        LatLonClass result;
+    };
+    Slot mSlots[kSlots];
+    int mNext = 0;
+};
+
+} // namespace
+
+void NormalizeLatLon(LatLonClass& value, const QString& kind) {
+    static thread_local NormalizeMemory memory;
+    NormalizeInput input(value, latLonKindOf(kind));
+    if (const LatLonClass* known = memory.find(input)) {
+        value = *known;
+        return;
+    }
+    normalizeFields(value, input.kind);
+    memory.keep(std::move(input), value);
 }
 
 void ResolveLatLon(const QString& text, LatLonClass& value, const QString& kind) {

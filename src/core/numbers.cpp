@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace vmk {
 
@@ -138,14 +139,26 @@ Picture parsePicture(const QString& pattern) {
 // The program formats with a handful of patterns, many times over: each is
 // taken apart once.
 Picture pictureOf(const QString& pattern) {
+    // A short list of the patterns seen first is searched before the table:
+    // comparing a few short texts costs less than hashing one.
+    struct Seen {
+        QString pattern;
+        Picture picture;
+    };
+    static thread_local std::vector<Seen> seen;
+    for (const Seen& s : seen)
+        if (s.pattern == pattern)
+            return s.picture;
     static thread_local QHash<QString, Picture> pictures;
-    const auto found = pictures.constFind(pattern);
-    if (found != pictures.constEnd())
-        return found.value();
-    const Picture picture = parsePicture(pattern);
-    if (pictures.size() < 256)
-        pictures.insert(pattern, picture);
-    return picture;
+    auto found = pictures.constFind(pattern);
+    if (found == pictures.constEnd()) {
+        if (pictures.size() >= 256)
+            return parsePicture(pattern);
+        found = pictures.insert(pattern, parsePicture(pattern));
+    }
+    if (seen.size() < 16)
+        seen.push_back({pattern, found.value()});
+    return found.value();
 }
 
 QString formatDigits(Digits d, const QString& pattern) {
@@ -184,16 +197,20 @@ QString formatDigits(Digits d, const QString& pattern) {
         }
         intDigits = grouped;
     }
-    QString out = prefix;
+    // The number is built as plain characters and becomes text once.
+    std::string number;
+    number.reserve(intDigits.size() + fracDigits.size() + 2);
     if (d.negative)
-        out += '-';
-    out += QString::fromStdString(intDigits);
+        number.push_back('-');
+    number += intDigits;
     if (point >= 0) {
-        out += '.';
-        out += QString::fromStdString(fracDigits);
+        number.push_back('.');
+        number += fracDigits;
     }
-    out += suffix;
-    return out;
+    const QString text = QString::fromLatin1(number.data(), static_cast<qsizetype>(number.size()));
+    if (prefix.isEmpty() && suffix.isEmpty())
+        return text;
+    return prefix + text + suffix;
 }
 
 QString plainText(const Digits& d) {

@@ -29,14 +29,19 @@ QString ObjectCollection::KeyOf(const SceneryObject* object) const {
 }
 
 SceneryObject* ObjectCollection::Add(const QString& key, std::unique_ptr<SceneryObject>& object) {
-    if (!object || mByKey.contains(key) || mByObject.contains(object.get()))
+    if (!object || mByObject.contains(object.get()))
+        return nullptr;
+    // One look-up both tells a taken key and makes the place for a new one: a
+    // large document files tens of thousands of objects on loading.
+    const qsizetype keysBefore = mByKey.size();
+    List::iterator& place = mByKey[key];
+    if (mByKey.size() == keysBefore)
         return nullptr;
     ++mChanges;
     mEntries.push_back(Entry{key, std::move(object), ++mNextSerial});
-    const auto it = std::prev(mEntries.end());
-    mByKey.insert(key, it);
-    mByObject.insert(it->object.get(), it);
-    return it->object.get();
+    place = std::prev(mEntries.end());
+    mByObject.insert(place->object.get(), place);
+    return place->object.get();
 }
 
 SceneryObject* ObjectCollection::AddWithIndexBump(std::unique_ptr<SceneryObject>& object) {

@@ -108,6 +108,28 @@ void loadFailed(const QString& text) {
     MsgBox(text, BoxButtons::OK, BoxIcon::Critical, LegacyErrorTitle());
 }
 
+// Whether the reading pauses after the next line: often enough to stay
+// responsive, seldom enough not to slow a large file. The clock is read only
+// every few lines; with no pause time the reading pauses after every line.
+class YieldClock {
+public:
+    YieldClock() { mSinceYield.start(); }
+    bool due() {
+        if (gLoadYieldMs <= 0)
+            return true;
+        if (++mLines < kLinesPerLook)
+            return false;
+        mLines = 0;
+        return mSinceYield.elapsed() >= gLoadYieldMs;
+    }
+    void restart() { mSinceYield.restart(); }
+
+private:
+    static constexpr int kLinesPerLook = 16;
+    QElapsedTimer mSinceYield;
+    int mLines = 0;
+};
+
 // Reads every line into the document; stops early when gAbortFlag is set.
 void readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& file,
                ProgressWindow& progress) {
@@ -116,21 +138,24 @@ void readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& fi
     int16_t includeMacroCount = 0;
     QStringList tokens;
     int tokenCount = 0;
-    QElapsedTimer sinceYield;
-    sinceYield.start();
+    YieldClock clock;
     while (!file.AtEnd()) {
         LectureLigneKrv(tokens, gLineCount, tokenCount, file);
-        const QString stepSection = section;
+        // The step text names the section the line was read in, before the
+        // line may open the next one.
+        const bool pause = clock.due();
+        QString stepSection;
         const int32_t stepNumber = sectionNumber;
+        if (pause)
+            stepSection = section;
         MemoLigneKrv(scenery, window, section, sectionNumber, tokens, includeMacroCount);
         if (gAbortFlag)
             return;
-        // Let the other windows work and the progress window repaint, often
-        // enough to stay responsive, seldom enough not to slow a large file.
-        if (sinceYield.elapsed() >= gLoadYieldMs) {
+        // Let the other windows work and the progress window repaint.
+        if (pause) {
             showStep(progress, stepText(stepSection, stepNumber, tokens));
             QCoreApplication::processEvents();
-            sinceYield.restart();
+            clock.restart();
         }
     }
     // A file that ends right after the last key line of a section (no FIN, no

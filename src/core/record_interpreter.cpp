@@ -51,8 +51,14 @@ struct Line {
     const QStringList& tokens;
     int16_t& includeMacroCount;
 
-    QString key() const { return tokens.value(1); }
+    // Token 1, read in place (the reader always gives it).
+    const QString& key() const;
 };
+
+const QString& Line::key() const {
+    static const QString none;
+    return tokens.size() > 1 ? tokens.at(1) : none;
+}
 
 // Whether a failing step leaves part of the file out of the document.
 enum class Loss { None, Data };
@@ -126,7 +132,7 @@ void finishGeneralBitmap(Line& line) {
 void readGeneralKey(Line& line) {
     SceneryModelClass& scenery = line.scenery;
     const QStringList& tokens = line.tokens;
-    const QString key = line.key();
+    const QString& key = line.key();
     if (key == QLatin1String("-FILEFORMAT")) {
         gFileFormat = CLng(PlainNumber(tokens.value(3)));
         checkWriterVersion(tokens);

@@ -158,6 +158,43 @@ TEST(NormalizeLatLonTest, OtherKindKeepsTheLetterAndItsSign) {
     EXPECT_EQ(value.decimalSeconds, -36000);
 }
 
+// Normalisations repeated and interleaved, as a load makes them: each result
+// follows its own input only (the same number as a latitude, a longitude or
+// under another kind's letter; the same fields under another letter).
+TEST(NormalizeLatLonTest, RepeatedValuesKeepTheirOwnForms) {
+    struct Case {
+        double decimal;
+        const char* letter;
+        double degrees;
+        const char* kind;
+        const char* dms;
+        double decimalAfter;
+    };
+    const Case cases[] = {
+        {47.5, " ", 0, "LAT", "N47d 30m 00.0000s", 47.5},
+        {47.5, " ", 0, "LON", "E47d 30m 00.0000s", 47.5},
+        {47.5, "S", 0, "XYZ", "S47d 30m 00.0000s", -47.5},
+        {47.5, " ", 0, "LAT", "N47d 30m 00.0000s", 47.5},
+        {-47.5, " ", 0, "LAT", "S47d 30m 00.0000s", -47.5},
+        {0, "S", 12, "LAT", "S12d 00m 00.0000s", -12},
+        {0, "N", 12, "LAT", "N12d 00m 00.0000s", 12},
+        {0, "S", 12, "LAT", "S12d 00m 00.0000s", -12},
+        {-0.0, " ", 0, "LAT", " 00d 00m 00.0000s", 0},
+        {47.5, " ", 0, "lon", "E47d 30m 00.0000s", 47.5},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            LatLonClass value;
+            value.DecimalDegrees = c.decimal;
+            value.Char = QString::fromLatin1(c.letter);
+            value.Degrees = c.degrees;
+            NormalizeLatLon(value, QString::fromLatin1(c.kind));
+            EXPECT_EQ(value.DMS, QString::fromLatin1(c.dms)) << c.decimal << ' ' << c.kind;
+            EXPECT_EQ(value.DecimalDegrees, c.decimalAfter) << c.decimal << ' ' << c.kind;
+        }
+    }
+}
+
 TEST(NormalizeLatLonTest, TextsUseAPointInAnyLocale) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
