@@ -16,6 +16,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -195,6 +196,82 @@ template <class Node> int32_t nextIndex(const SceneryModelClass& scenery, const 
     return highest + 1;
 }
 
+// The highest Index of each airport's points and spots while a project file
+// is read. Every section constructs its object before reading it, so a walk
+// over the whole document for each point would make loading a large network
+// quadratic. While loading, objects are only appended, each complete when
+// filed and never taken out and filed again: the walk goes on after the last
+// object it saw. A document that lost objects meanwhile, or another document,
+// is walked again from its start.
+class LoadingIndexes {
+public:
+    template <class Node> int32_t next(const SceneryModelClass& scenery, const QString& ident) {
+        catchUp(scenery);
+        const QHash<QString, int32_t>& highest =
+            std::is_same_v<Node, TaxiPointClass> ? mPoints : mParkings;
+        return highest.value(ident, 0) + 1;
+    }
+
+private:
+    void catchUp(const SceneryModelClass& scenery) {
+        const ObjectCollection& objects = scenery.objects;
+        const bool known = mScenery == &scenery && (mTail ? objects.Contains(mTail) : mCount == 0);
+        if (!known)
+            restart(scenery);
+        auto from = mTail ? std::next(mTailAt) : objects.begin();
+        int appended = 0;
+        for (auto it = from; it != objects.end(); ++it) {
+            note(*it, it);
+            ++appended;
+        }
+        if (mCount + appended != objects.Count()) {
+            // Objects went away: the highest numbers may have gone with them.
+            restart(scenery);
+            for (auto it = objects.begin(); it != objects.end(); ++it)
+                note(*it, it);
+        }
+        mCount = objects.Count();
+    }
+    void restart(const SceneryModelClass& scenery) {
+        mScenery = &scenery;
+        mTail = nullptr;
+        mCount = 0;
+        mPoints.clear();
+        mParkings.clear();
+    }
+    void note(const SceneryObject& object, ObjectCollection::const_iterator at) {
+        mTail = &object;
+        mTailAt = at;
+        if (const auto* point = dynamic_cast<const TaxiPointClass*>(&object))
+            raise(mPoints, point->record().ICAOIdent, point->record().Index);
+        else if (const auto* spot = dynamic_cast<const TaxiParkingClass*>(&object))
+            raise(mParkings, spot->record().ICAOIdent, spot->record().Index);
+    }
+    static void raise(QHash<QString, int32_t>& highest, const QString& ident, int32_t index) {
+        int32_t& value = highest[ident];
+        value = std::max(value, index);
+    }
+
+    const SceneryModelClass* mScenery = nullptr;
+    const SceneryObject* mTail = nullptr;
+    ObjectCollection::const_iterator mTailAt;
+    int mCount = 0;
+    QHash<QString, int32_t> mPoints;
+    QHash<QString, int32_t> mParkings;
+};
+
+LoadingIndexes& loadingIndexes() {
+    static LoadingIndexes indexes;
+    return indexes;
+}
+
+template <class Node>
+int32_t nextNodeIndex(const SceneryModelClass& scenery, const QString& ident) {
+    if (scenery.LoadInProgress)
+        return loadingIndexes().next<Node>(scenery, ident);
+    return nextIndex<Node>(scenery, ident);
+}
+
 // The airport record whose taxiway names belong to the ident: the current
 // airport's (gAirportStruct) when it is this document's airport of that
 // ident, else the record of the document's first airport of that ident.
@@ -293,11 +370,11 @@ QString FindTaxiParkingByIndex(const SceneryModelClass& scenery, int32_t index,
 }
 
 int32_t NextTaxiPointIndex(const SceneryModelClass& scenery, const QString& ident) {
-    return nextIndex<TaxiPointClass>(scenery, ident);
+    return nextNodeIndex<TaxiPointClass>(scenery, ident);
 }
 
 int32_t NextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& ident) {
-    return nextIndex<TaxiParkingClass>(scenery, ident);
+    return nextNodeIndex<TaxiParkingClass>(scenery, ident);
 }
 
 void UpdateTaxiSegments(SceneryModelClass& scenery) {
