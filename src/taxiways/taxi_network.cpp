@@ -29,32 +29,40 @@ const QString kCRLF = QStringLiteral("\r\n");
 
 // The nodes of one kind (taxi points or parking spots) by GUID and by airport
 // and Index, each the first of the collection order, built in one walk so that
-// re-linking a large network costs one lookup per end.
+// re-linking a large network costs one lookup per end. The index lookup is
+// built only when an end is not found by its GUID.
 template <class Node> struct NodeLookup {
+    std::vector<Node*> nodes;
     QHash<QString, Node*> byGUID;
-    QHash<std::pair<QString, int32_t>, Node*> byIndex;
+    mutable QHash<std::pair<QString, int32_t>, Node*> byIndex;
+    mutable bool indexBuilt = false;
 
-    void add(Node& node) {
-        const auto& record = node.record();
-        if (!record.GUID.isEmpty())
-            byGUID.insert(record.GUID, &node);
-        const std::pair<QString, int32_t> place(record.ICAOIdent, record.Index);
-        if (!byIndex.contains(place))
-            byIndex.insert(place, &node);
+    // A node whose GUID is empty or already taken by an earlier node of its
+    // kind (which every link resolves to) gets a new one when repairing: no
+    // link changes, and every node is reachable by its own GUID.
+    void add(Node& node, bool repair) {
+        nodes.push_back(&node);
+        QString& guid = node.record().GUID;
+        const bool taken = guid.isEmpty() || byGUID.contains(guid);
+        if (taken && repair)
+            guid = NewGUID();
+        if (!taken || repair)
+            byGUID.insert(guid, &node);
     }
     Node* withGUID(const QString& guid) const {
         return guid.isEmpty() ? nullptr : byGUID.value(guid, nullptr);
     }
     Node* withIndex(const QString& ident, int32_t index) const {
+        if (!indexBuilt) {
+            for (Node* node : nodes) {
+                const std::pair<QString, int32_t> place(node->record().ICAOIdent,
+                                                        node->record().Index);
+                if (!byIndex.contains(place))
+                    byIndex.insert(place, node);
+            }
+            indexBuilt = true;
+        }
         return byIndex.value(std::pair<QString, int32_t>(ident, index), nullptr);
-    }
-    // A node whose GUID is empty or already taken by an earlier node of its
-    // kind (which every link resolves to) gets a new one: no link changes, and
-    // every node is reachable by its own GUID.
-    void makeGUIDUnique(Node& node) {
-        QString& guid = node.record().GUID;
-        if (guid.isEmpty() || byGUID.contains(guid))
-            guid = NewGUID();
     }
 };
 
@@ -66,21 +74,27 @@ struct NetworkIndex {
 
 NetworkIndex buildIndex(const SceneryModelClass& scenery, bool repairGUIDs) {
     NetworkIndex index;
+    index.points.byGUID.reserve(scenery.objects.Count());
     for (SceneryObject& object : scenery.objects) {
-        if (auto* point = dynamic_cast<TaxiPointClass*>(&object)) {
-            if (repairGUIDs)
-                index.points.makeGUIDUnique(*point);
-            index.points.add(*point);
-        } else if (auto* spot = dynamic_cast<TaxiParkingClass*>(&object)) {
-            if (repairGUIDs)
-                index.parkings.makeGUIDUnique(*spot);
-            index.parkings.add(*spot);
-        } else if (auto* segment = dynamic_cast<TaxiSegmentClass*>(&object)) {
+        if (auto* segment = dynamic_cast<TaxiSegmentClass*>(&object))
             index.segments.push_back(segment);
-        }
+        else if (auto* point = dynamic_cast<TaxiPointClass*>(&object))
+            index.points.add(*point, repairGUIDs);
+        else if (auto* spot = dynamic_cast<TaxiParkingClass*>(&object))
+            index.parkings.add(*spot, repairGUIDs);
     }
     return index;
 }
+
+// The links and caches of a segment's two ends.
+struct SegmentEnds {
+    QString StartGUID;
+    int32_t StartIndex;
+    double StartX, StartY;
+    QString EndGUID;
+    int32_t EndIndex;
+    double EndX, EndY;
+};
 
 // One end of a segment: its link and its caches.
 struct EndRef {
@@ -109,12 +123,6 @@ bool resolveEnd(const NodeLookup<Node>& lookup, EndRef end, const QString& ident
     return false;
 }
 
-bool resolveFarEnd(const NetworkIndex& index, TaxiSegmentStruct& s) {
-    const EndRef end{s.EndGUID, s.EndIndex, s.EndX, s.EndY};
-    return s.Type == kParking ? resolveEnd(index.parkings, end, s.ICAOIdent)
-                              : resolveEnd(index.points, end, s.ICAOIdent);
-}
-
 // OK goes on (true), Cancel stops the re-linking (false).
 bool reportBadDefinition(const TaxiSegmentClass& segment) {
     return MsgBox(QStringLiteral("Error in Taxiway Segment: ") + QString::number(segment.Index()) +
@@ -135,23 +143,27 @@ bool reportUpdateFailure(const TaxiSegmentClass& segment, const std::exception& 
 
 // Re-links one segment; false when the user chose to stop.
 bool relinkSegment(const NetworkIndex& index, TaxiSegmentClass& segment) {
-    // Worked on a copy: a stop leaves the segment as it was.
-    TaxiSegmentStruct s = segment.record();
-    if (!resolveEnd(index.points, EndRef{s.StartGUID, s.StartIndex, s.StartX, s.StartY},
-                    s.ICAOIdent) &&
+    TaxiSegmentStruct& target = segment.record();
+    // Worked on a copy of the ends: a stop leaves the segment as it was.
+    SegmentEnds e{target.StartGUID, target.StartIndex, target.StartX, target.StartY,
+                  target.EndGUID,   target.EndIndex,   target.EndX,   target.EndY};
+    if (!resolveEnd(index.points, EndRef{e.StartGUID, e.StartIndex, e.StartX, e.StartY},
+                    target.ICAOIdent) &&
         !reportBadDefinition(segment))
         return false;
-    if (!resolveFarEnd(index, s) && !reportBadDefinition(segment))
+    const EndRef end{e.EndGUID, e.EndIndex, e.EndX, e.EndY};
+    const bool found = target.Type == kParking ? resolveEnd(index.parkings, end, target.ICAOIdent)
+                                               : resolveEnd(index.points, end, target.ICAOIdent);
+    if (!found && !reportBadDefinition(segment))
         return false;
-    TaxiSegmentStruct& target = segment.record();
-    target.StartGUID = s.StartGUID;
-    target.StartIndex = s.StartIndex;
-    target.StartX = s.StartX;
-    target.StartY = s.StartY;
-    target.EndGUID = s.EndGUID;
-    target.EndIndex = s.EndIndex;
-    target.EndX = s.EndX;
-    target.EndY = s.EndY;
+    target.StartGUID = e.StartGUID;
+    target.StartIndex = e.StartIndex;
+    target.StartX = e.StartX;
+    target.StartY = e.StartY;
+    target.EndGUID = e.EndGUID;
+    target.EndIndex = e.EndIndex;
+    target.EndX = e.EndX;
+    target.EndY = e.EndY;
     return true;
 }
 
