@@ -9,6 +9,9 @@
 #include "core/kept_section.h"
 #include "core/scenery_kinds.h"
 #include "editor/map_bitmap.h"
+#include "taxiways/taxi_parking.h"
+#include "taxiways/taxi_point.h"
+#include "taxiways/taxi_segment.h"
 
 #include <QHash>
 #include <functional>
@@ -30,6 +33,9 @@ const QHash<QString, Maker>& builtKinds() {
         {QStringLiteral("NDBClass"), [] { return std::make_unique<NDBClass>(); }},
         {QStringLiteral("ATISClass"), [] { return std::make_unique<ATISClass>(); }},
         {QStringLiteral("MapClass"), [] { return std::make_unique<MapClass>(); }},
+        {QStringLiteral("TaxiPointClass"), [] { return std::make_unique<TaxiPointClass>(); }},
+        {QStringLiteral("TaxiSegmentClass"), [] { return std::make_unique<TaxiSegmentClass>(); }},
+        {QStringLiteral("TaxiParkingClass"), [] { return std::make_unique<TaxiParkingClass>(); }},
     };
     return makers;
 }

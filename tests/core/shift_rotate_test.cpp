@@ -322,7 +322,7 @@ TEST_F(ShiftRotateDocument, KindsWithoutARuleStayAndAreReportedOneBoxEach) {
         std::make_unique<FakeObject>(QStringLiteral("Mystery"));
     model->objects.AddWithIndexBump(mystery);
     // A section of a kind not built yet is only kept as text: it cannot move.
-    std::unique_ptr<SceneryObject> kept = NewSectionObject(QStringLiteral("TAXIPOINT"));
+    std::unique_ptr<SceneryObject> kept = NewSectionObject(QStringLiteral("SCENERYOBJECT"));
     ASSERT_TRUE(IsKeptSection(kept.get()));
     kept->setIndex(1);
     const QString keptWord = kept->otype();
