@@ -164,8 +164,8 @@ bool readRawTexture(const QString& path, QImage& image) {
     return true;
 }
 
-QString readerDescription(const QImageReader& reader, const QImage& image) {
-    return QString::fromLatin1(reader.format()).toUpper() + QStringLiteral(" image ") +
+QString readerDescription(const QByteArray& format, const QImage& image) {
+    return QString::fromLatin1(format).toUpper() + QStringLiteral(" image ") +
            QString::number(image.width()) + QStringLiteral(" x ") +
            QString::number(image.height());
 }
@@ -216,11 +216,12 @@ bool R8BMP(QImage& image, QString& path, QString& description) {
     }
     // Any other size: whatever image format Qt can read.
     QImageReader reader(file);
+    const QByteArray format = reader.format();
     if (!reader.read(&image)) {
         image = QImage();
         return false;
     }
-    description = readerDescription(reader, image).left(80);
+    description = readerDescription(format, image).left(80);
     return true;
 }
 
