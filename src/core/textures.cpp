@@ -62,8 +62,8 @@ bool installTexture(const QString& source, const QString& name) {
     const QString target = inFolder(folderOf(fs + QStringLiteral("\\Texture")), name);
     if (!copyFileReplacing(source, target))
         return false;
-    frmMessages().AddLine(QStringLiteral("Installed Texture file: ") + name + QStringLiteral(" in ") +
-                          target);
+    frmMessages().AddLine(QStringLiteral("Installed Texture file: ") + name +
+                          QStringLiteral(" in ") + target);
     return true;
 }
 
@@ -166,8 +166,7 @@ bool readRawTexture(const QString& path, QImage& image) {
 
 QString readerDescription(const QByteArray& format, const QImage& image) {
     return QString::fromLatin1(format).toUpper() + QStringLiteral(" image ") +
-           QString::number(image.width()) + QStringLiteral(" x ") +
-           QString::number(image.height());
+           QString::number(image.width()) + QStringLiteral(" x ") + QString::number(image.height());
 }
 
 } // namespace
@@ -180,12 +179,14 @@ bool R8BMP(QImage& image, QString& path, QString& description) {
     }
     if (GetDirectory(path).isEmpty()) {
         QString folder;
-        path = FindTextureFile(name, folder) ? folder + QLatin1Char('/') + plainFileName(name)
-                                             : inFolder(programTextureFolder(), plainFileName(name));
+        path = FindTextureFile(name, folder)
+                   ? folder + QLatin1Char('/') + plainFileName(name)
+                   : inFolder(programTextureFolder(), plainFileName(name));
     }
     const QString file = resolveStoredPath(path);
     const QFileInfo info(file);
-    const qint64 sizeKB = info.isFile() ? static_cast<qint64>(RoundHalfEven(info.size() / 1024.0)) : 0;
+    const qint64 sizeKB =
+        info.isFile() ? static_cast<qint64>(RoundHalfEven(info.size() / 1024.0)) : 0;
     image = QImage();
     if (sizeKB == 0)
         return false;

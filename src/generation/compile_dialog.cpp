@@ -62,7 +62,8 @@ dlgCompile::dlgCompile(QWidget* parent) : QDialog(parent) {
     QFont outputFont(QStringLiteral("System"), 10);
     outputFont.setBold(true);
     txtOutput->setFont(outputFont);
-    txtOutput->setStyleSheet(QStringLiteral("QPlainTextEdit { color: #0000FF; background: #FFFF80; }"));
+    txtOutput->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { color: #0000FF; background: #FFFF80; }"));
     SSTab1->addTab(txtXML, QStringLiteral("XML Code"));
     SSTab1->addTab(txtOutput, QStringLiteral("BGLComp Messages"));
     SSTab1->addTab(txtSCASM, QStringLiteral("SCASM Code"));

@@ -4,6 +4,7 @@
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/numbers.h"
+#include "core/outside_programs.h"
 #include "core/shared_routines.h"
 #include "editor/messages_window.h"
 #include "generation/compile_list.h"
@@ -12,7 +13,6 @@
 #include "platform/path_resolver.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
-#include "core/outside_programs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,7 +132,7 @@ RunVerdict JudgeCompilerRun(const ProcessResult& result, const QString& toolOutp
         break;
     }
     return toolOutput.toUpper().contains(QStringLiteral("ERROR")) ? RunVerdict::Errors
-                                                                   : RunVerdict::Passed;
+                                                                  : RunVerdict::Passed;
 }
 
 void CompileRun::copyModelSources(const ClassStrings& entry) {

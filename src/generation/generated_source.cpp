@@ -22,12 +22,27 @@ void GeneratedSource::Write(const QString& text) {
     mText += QStringLiteral("\r\n");
 }
 
+namespace {
+
+// A generated source is rebuilt from the project at will: it is written in
+// place, and a write that fails is reported so that nothing compiles it.
+bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(bytes) == bytes.size() && file.flush();
+    if (!written && error)
+        *error = path + QStringLiteral(": ") + file.errorString();
+    return written;
+}
+
+} // namespace
+
 bool GeneratedSource::SaveUtf8(const QString& path, QString* error) const {
-    return writeFileAtomically(path, mText.toUtf8(), error);
+    return writeWhole(path, mText.toUtf8(), error);
 }
 
 bool GeneratedSource::SaveWindows1252(const QString& path, QString* error) const {
-    return writeFileAtomically(path, encodeWindows1252(mText), error);
+    return writeWhole(path, encodeWindows1252(mText), error);
 }
 
 void ReportGenerationError(const QString& title, const QString& prefix, int number,

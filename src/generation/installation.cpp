@@ -23,11 +23,12 @@ namespace vmk {
 namespace {
 
 void refuseWhileSimulatorRuns() {
-    MsgBox(QStringLiteral("ERROR - Microsoft Flight Simulator is running. \r\n"
-                          "Flight Simulator must not be running when installing this new scenery.\r\n"
-                          "Scenery files not installed in the Flight Simulator directory.  Close "
-                          "Flight Simulator and compile again."),
-           BoxButtons::OK, BoxIcon::Critical, QStringLiteral("Vellumark Scenery Installation Error"));
+    MsgBox(
+        QStringLiteral("ERROR - Microsoft Flight Simulator is running. \r\n"
+                       "Flight Simulator must not be running when installing this new scenery.\r\n"
+                       "Scenery files not installed in the Flight Simulator directory.  Close "
+                       "Flight Simulator and compile again."),
+        BoxButtons::OK, BoxIcon::Critical, QStringLiteral("Vellumark Scenery Installation Error"));
 }
 
 // A stored folder and a plain file name as a path on this machine.
@@ -65,8 +66,8 @@ void installTextures() {
         if (name.isEmpty())
             continue;
         const QString source = pathIn(gDesktop.MDLTextureDirectory, name);
-        const QString target = pathIn(config.FSDirectory + QStringLiteral("\\ADDON SCENERY\\Texture"),
-                                      name);
+        const QString target =
+            pathIn(config.FSDirectory + QStringLiteral("\\ADDON SCENERY\\Texture"), name);
         if (QFileInfo(source).isFile()) {
             if (!copyFileReplacing(source, target))
                 messages.AddLine(QStringLiteral("Problem Installing MDL Textures: ") + source);
@@ -114,9 +115,9 @@ namespace {
 // The program of each simulator version in its folder; version 0 is the
 // oldest DOS simulator, started as "fs" in its folder.
 QString programOf(int version) {
-    static const char* const programs[] = {"fs.exe",       "fltsim95.exe", "fltsim98.exe",
-                                           "fs2000.exe",   "combatfs.exe", "cfs2.exe",
-                                           "FS2002.exe",   "FS9.exe"};
+    static const char* const programs[] = {"fs.exe",     "fltsim95.exe", "fltsim98.exe",
+                                           "fs2000.exe", "combatfs.exe", "cfs2.exe",
+                                           "FS2002.exe", "FS9.exe"};
     return version >= 0 && version <= 7 ? QLatin1String(programs[version]) : QString();
 }
 
@@ -138,7 +139,8 @@ void LaunchFlightSim() {
     // Started from its own folder with no arguments: nothing is written and no
     // shell reads the configured folder.
     const QString folder = resolveStoredPath(config.FSDirectory.trimmed());
-    const QString programPath = resolveStoredPath(config.FSDirectory.trimmed() + QLatin1Char('/') + program);
+    const QString programPath =
+        resolveStoredPath(config.FSDirectory.trimmed() + QLatin1Char('/') + program);
     const ProcessResult result =
         ProcessRunner::startDetached(ProcessCommand(programPath).inFolder(folder));
     if (result.outcome == ProcessResult::Outcome::FailedToStart)

@@ -6,9 +6,9 @@ class SceneryModelClass;
 class WindowClass;
 
 enum class InstallOutcome {
-    Installed,      // every compiled file was copied
-    Partly,         // some compiled files could not be copied
-    NotInstalled,   // the last generation or compile failed: nothing copied
+    Installed,       // every compiled file was copied
+    Partly,          // some compiled files could not be copied
+    NotInstalled,    // the last generation or compile failed: nothing copied
     SimulatorRunning // refused while the simulator runs
 };
 

@@ -96,8 +96,7 @@ QString CreateSCASMHeader(const SceneryModelClass& scenery, const QDateTime& now
     text += QStringLiteral("LatRange(     ") + b + gap + a + QStringLiteral("   )") + kCRLF;
     text += kCRLF;
     const QString copyright = QStringLiteral("Copyright( \"") + scenery.Author +
-                              QStringLiteral(" [") + gAppVersion.VersionText +
-                              QStringLiteral("]");
+                              QStringLiteral(" [") + gAppVersion.VersionText + QStringLiteral("]");
     text += copyright.left(76) + QStringLiteral("\" )") + kCRLF;
     text += kCRLF;
     return text;
@@ -143,8 +142,9 @@ bool GenerateAPIScasmFile(SceneryModelClass& scenery) {
                          QStringLiteral(" ***"));
     } else {
         gCompileList.Find(QStringLiteral("2"))->SourceWritten = false;
-        ReportGenerationError(LegacyErrorTitle(), QStringLiteral("ERROR in Generating SCASM code: "),
-                              kFileAccessError, error,
+        ReportGenerationError(LegacyErrorTitle(),
+                              QStringLiteral("ERROR in Generating SCASM code: "), kFileAccessError,
+                              error,
                               QStringLiteral("Aerodex will attempt to continue Compilation"));
         messages.AddLine(QStringLiteral("*** SCASM File NOT WRITTEN: ") + entry.XMLFilename +
                          QStringLiteral(" ***"));

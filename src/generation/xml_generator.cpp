@@ -69,7 +69,14 @@ private:
 
     SceneryModelClass& mScenery;
     GeneratedSource mDoc;
+    void indexObjects();
+
     KindBuckets mBuckets;
+    // The objects of each kind by airport ident, in collection order.
+    QHash<QString, QHash<QString, QList<SceneryObject*>>> mByAirport;
+    uint64_t mIndexedAt = 0;
+    // The first airport of each ident, as the airport context finds it.
+    QHash<QString, AirportClass*> mAirportsByIdent;
     int mUnresolvedLinks = 0;
 };
 
@@ -82,6 +89,24 @@ ClassStrings XMLGeneration::documentEntry() const {
     return entry;
 }
 
+void XMLGeneration::indexObjects() {
+    if (!mBuckets.isEmpty() && mIndexedAt == mScenery.objects.ChangeCount())
+        return;
+    mBuckets = bucketsOf(mScenery);
+    mIndexedAt = mScenery.objects.ChangeCount();
+    mByAirport.clear();
+    for (auto kind = mBuckets.cbegin(); kind != mBuckets.cend(); ++kind) {
+        QHash<QString, QList<SceneryObject*>>& byIdent = mByAirport[kind.key()];
+        for (SceneryObject* object : kind.value())
+            byIdent[object->ICAOIdent()] << object;
+    }
+    mAirportsByIdent.clear();
+    for (SceneryObject* object : mBuckets.value(QStringLiteral("AirportClass")))
+        if (auto* airport = dynamic_cast<AirportClass*>(object))
+            if (!mAirportsByIdent.contains(airport->ICAOIdent()))
+                mAirportsByIdent.insert(airport->ICAOIdent(), airport);
+}
+
 bool XMLGeneration::anyActiveApron() const {
     for (SceneryObject* apron : mBuckets.value(kApronClass))
         if (apron->active())
@@ -91,11 +116,9 @@ bool XMLGeneration::anyActiveApron() const {
 
 void XMLGeneration::writeKind(const QString& className, const QString& ident, int16_t pass,
                               bool activeOnly) {
-    for (SceneryObject* object : mBuckets.value(className)) {
+    // An object belongs to the airport by the exact text of its ident.
+    for (SceneryObject* object : mByAirport.value(className).value(ident)) {
         if (activeOnly && !object->active())
-            continue;
-        // An object belongs to the airport by the exact text of its ident.
-        if (object->ICAOIdent() != ident)
             continue;
         step([&] { mDoc.Write(object->CreateXML(mScenery, pass)); });
     }
@@ -118,7 +141,7 @@ void XMLGeneration::writeAirport(AirportClass& airport) {
             mUnresolvedLinks += generationHooks().countUnresolvedTaxiwayLinks(mScenery, ident);
     });
     // The network preparation may have added objects.
-    mBuckets = bucketsOf(mScenery);
+    indexObjects();
 
     for (const char* kind : kKindsBeforeNames)
         writeKind(QLatin1String(kind), ident, 3, false);
@@ -151,15 +174,17 @@ void XMLGeneration::writeAirport(AirportClass& airport) {
 
 void XMLGeneration::writeTopLevel() {
     AirportClass* lastWritten = gCurrentAirport;
+    indexObjects();
     for (SceneryObject& object : mScenery.objects) {
         if (!object.active())
             continue;
         step([&] {
             // An airport object's top-level part (a runway's markers) takes its
             // airport's values, not those of the airport written last.
-            QString ident = object.ICAOIdent();
+            const QString ident = object.ICAOIdent();
             if (!ident.trimmed().isEmpty() && ident != gAirportStruct.ICAOIdent)
-                SelectAirportByICAO(ident, mScenery);
+                if (AirportClass* airport = mAirportsByIdent.value(ident))
+                    MakeAirportCurrent(*airport);
             const QString text = object.CreateXML(mScenery, 2);
             if (!text.trimmed().isEmpty())
                 mDoc.Write(text);
@@ -197,8 +222,9 @@ bool XMLGeneration::Run() {
     step([&] { mDoc.Write(CreateXMLHeader(mScenery)); });
     step([&] { mDoc.Write(CreateModelData(mScenery)); });
 
-    mBuckets = bucketsOf(mScenery);
-    for (SceneryObject* object : mBuckets.value(QStringLiteral("AirportClass"))) {
+    indexObjects();
+    const QList<SceneryObject*> airports = mBuckets.value(QStringLiteral("AirportClass"));
+    for (SceneryObject* object : airports) {
         auto* airport = dynamic_cast<AirportClass*>(object);
         if (airport && airport->active() && mScenery.objects.Contains(airport))
             writeAirport(*airport);
@@ -224,8 +250,8 @@ bool XMLGeneration::Run() {
         messages.AddLine(QStringLiteral("*** XML File NOT WRITTEN: ") + entry.XMLFilename +
                          QStringLiteral(" ***"));
     } else {
-        messages.AddLine(QStringLiteral("*** Generated Scenery XML File: ") +
-                         mScenery.XMLFilename + QStringLiteral(" ***"));
+        messages.AddLine(QStringLiteral("*** Generated Scenery XML File: ") + mScenery.XMLFilename +
+                         QStringLiteral(" ***"));
     }
     messages.AddBoldLine(gAbortFlag != 0 || !written
                              ? QStringLiteral("*** XML CODE GENERATION STOPPED ***")
@@ -268,7 +294,8 @@ QString CreateModelData(SceneryModelClass& scenery) {
         text += QStringLiteral("<ModelData") + kCRLF;
         text += QStringLiteral("   name = ") + QuoteText(model.name) + kCRLF;
         text += QStringLiteral("   sourceFile = ") + QuoteText(model.sourcefile) + kCRLF;
-        text += QStringLiteral("   fileOffset = ") + QuoteInteger(0) + QStringLiteral(" /> ") + kCRLF;
+        text +=
+            QStringLiteral("   fileOffset = ") + QuoteInteger(0) + QStringLiteral(" /> ") + kCRLF;
     }
     return text + kCRLF;
 }

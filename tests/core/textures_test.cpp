@@ -155,7 +155,8 @@ TEST_F(TexturesTest, TheSimulatorStartsFromItsOwnFolderWithoutArguments) {
     gConfigurations[0].fsVersion = 4;
     LaunchFlightSim();
     ASSERT_EQ(testPrompts().boxCount(), 1);
-    EXPECT_TRUE(testPrompts().lastBox().text.startsWith("Error Starting Combat Flight Simulator \r\n"));
+    EXPECT_TRUE(
+        testPrompts().lastBox().text.startsWith("Error Starting Combat Flight Simulator \r\n"));
     gConfigurations[0].fsVersion = 9;
     LaunchFlightSim();
     EXPECT_EQ(testPrompts().boxCount(), 1);

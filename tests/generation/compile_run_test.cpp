@@ -11,11 +11,11 @@
 #include "support/test_prompts.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QElapsedTimer>
 #include <QTimer>
 
 namespace vmk {
@@ -114,13 +114,15 @@ TEST_F(CompileRunTest, EachEntryRunsItsCompilerInTheCompilerFolderInListOrder) {
     EXPECT_EQ(scasm->log(), QStringList({cwd, "arg=" + projectFolder + "/field_API.SCA", "end"}));
     EXPECT_EQ(bglc->log(), QStringList({cwd, "arg=" + projectFolder + "/a_LWMSource.ASM", "end",
                                         cwd, "arg=" + projectFolder + "/b_VTPSource.ASM", "end"}));
-    EXPECT_TRUE(output.startsWith("===== BGLCOMP Compiling: field.XML ==========\r\nCompiled field"));
-    EXPECT_EQ(messageLines().mid(0, 4),
-              QStringList({" ", "Running BGLCOMP to Compile XML " + projectFolder + "/field.XML",
-                           "BGLCOMP run complete.  Created: " + projectFolder + "/field.BGL",
-                           " "}));
+    EXPECT_TRUE(
+        output.startsWith("===== BGLCOMP Compiling: field.XML ==========\r\nCompiled field"));
+    EXPECT_EQ(
+        messageLines().mid(0, 4),
+        QStringList({" ", "Running BGLCOMP to Compile XML " + projectFolder + "/field.XML",
+                     "BGLCOMP run complete.  Created: " + projectFolder + "/field.BGL", " "}));
     EXPECT_EQ(messageLines().at(5), "Running SCASM to Compile " + projectFolder + "/field_API.SCA");
-    EXPECT_EQ(messageLines().at(9), "Running BGLC to Compile " + projectFolder + "/a_LWMSource.ASM");
+    EXPECT_EQ(messageLines().at(9),
+              "Running BGLC to Compile " + projectFolder + "/a_LWMSource.ASM");
 }
 
 TEST_F(CompileRunTest, AFailureStopsTheRunAndNothingIsFitToInstall) {

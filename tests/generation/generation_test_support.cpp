@@ -19,11 +19,11 @@ QString PassFake::CreateXML(SceneryModelClass&, int16_t mode) {
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/project_paths.h"
+#include "core/project_test_support.h"
 #include "core/scenery_defaults.h"
 #include "editor/messages_window.h"
 #include "generation/compile_list.h"
 #include "generation/generation_hooks.h"
-#include "core/project_test_support.h"
 
 #include <QDir>
 #include <QFile>

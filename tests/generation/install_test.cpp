@@ -11,9 +11,9 @@
 #include "support/test_prompts.h"
 
 #include <QDir>
-#include <QPlainTextEdit>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
 
@@ -48,8 +48,8 @@ protected:
     }
     // The fake compiler writes the BGL it is asked for: a copy of its source.
     void compilerMakesTheBGL() {
-        bglcomp->setScript({"out Parsing generate.XML", "copyarg 1 " + projectFolder + "/generate.BGL",
-                            "out Done"});
+        bglcomp->setScript({"out Parsing generate.XML",
+                            "copyarg 1 " + projectFolder + "/generate.BGL", "out Done"});
     }
 
     std::unique_ptr<test::ScopedEnv> noWine;
@@ -70,11 +70,12 @@ TEST_F(FullCompileTest, GenerateCompileAndCopyInstallsTheCompiledScenery) {
     EXPECT_EQ(bytesOf(installed), bytesOf(xml));
     const QStringList lines = messageLines();
     const QStringList tail = lines.mid(lines.indexOf("*** DONE GENERATION XML CODE ***"));
-    EXPECT_EQ(tail, QStringList({"*** DONE GENERATION XML CODE ***", " ",
-                                 "Running BGLCOMP to Compile XML " + xml,
-                                 "BGLCOMP run complete.  Created: " + projectFolder + "/generate.BGL",
-                                 " ", "Installed file: generate.BGL in " + gConfigurations[0].BGLDirectory,
-                                 " ", "Scenery File Creation and Installation COMPLETE"}));
+    EXPECT_EQ(tail,
+              QStringList(
+                  {"*** DONE GENERATION XML CODE ***", " ", "Running BGLCOMP to Compile XML " + xml,
+                   "BGLCOMP run complete.  Created: " + projectFolder + "/generate.BGL", " ",
+                   "Installed file: generate.BGL in " + gConfigurations[0].BGLDirectory, " ",
+                   "Scenery File Creation and Installation COMPLETE"}));
     EXPECT_EQ(boldLines(), QStringList({"*** DONE GENERATION XML CODE ***",
                                         "Scenery File Creation and Installation COMPLETE"}));
     // The full command ends without the install command's box.
@@ -84,16 +85,16 @@ TEST_F(FullCompileTest, GenerateCompileAndCopyInstallsTheCompiledScenery) {
 }
 
 TEST_F(FullCompileTest, AFailedCompileInstallsNothing) {
-    bglcomp->setScript({"out generate.XML(12): Error: unknown element", "copyarg 1 " +
-                                                                            projectFolder +
-                                                                            "/generate.BGL"});
+    bglcomp->setScript({"out generate.XML(12): Error: unknown element",
+                        "copyarg 1 " + projectFolder + "/generate.BGL"});
     EXPECT_EQ(GenerateCompileAndCopyScenery(scenery, window), InstallOutcome::NotInstalled);
     EXPECT_FALSE(QFileInfo::exists(installed));
     EXPECT_EQ(messageLines().mid(messageLines().size() - 4),
               QStringList({"*** BGLComp COMPILATION FAILED ***",
                            "BGL Files and Textures NOT INSTALLED due to Errors", " ",
                            "Scenery File Creation and Installation FAILED"}));
-    EXPECT_EQ(testPrompts().lastBox().text, "BGLComp compilation error : Errors in Generated XML Code");
+    EXPECT_EQ(testPrompts().lastBox().text,
+              "BGLComp compilation error : Errors in Generated XML Code");
 }
 
 TEST_F(FullCompileTest, APlaceholderIsNeverCopiedIntoTheSimulator) {
@@ -183,9 +184,9 @@ TEST_F(FullCompileTest, MDLTexturesAreCopiedOrReportedMissing) {
     frmMessages().ClearLines();
     InstallScenery(scenery, window);
     EXPECT_EQ(bytesOf(simFolder + "/Addon Scenery/Texture/roof.bmp"), "roof");
-    EXPECT_EQ(messageLines().mid(1),
-              QStringList({"Missing Required MDL Texture: lost.bmp",
-                           "Missing Required MDL Texture: escape.bmp", "Done Installing MDL Textures"}));
+    EXPECT_EQ(messageLines().mid(1), QStringList({"Missing Required MDL Texture: lost.bmp",
+                                                  "Missing Required MDL Texture: escape.bmp",
+                                                  "Done Installing MDL Textures"}));
 }
 
 } // namespace vmk

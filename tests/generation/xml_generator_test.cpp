@@ -120,7 +120,7 @@ TEST_F(DriverOrderTest, AirportKindsComeInTheFixedOrderOfTheirOwnAirport) {
     add("TaxiSegment", "KAAA", false); // inactive, still written inside its airport
     add("TaxiPark", "KAAA");
     add("TaxiPoint", "KAAA");
-    add("TaxiPoint", "KAA");  // a near miss of the ident
+    add("TaxiPoint", "KAA"); // a near miss of the ident
     add("VOR", "");
     addAirport("KAAA");
     addAirport("KBBB", false);
@@ -144,13 +144,15 @@ TEST_F(DriverOrderTest, OneActiveApronGivesEveryAirportApronElements) {
         bool edgeLights; // KAAA has edge lights of its own
         QStringList expected;
     } cases[] = {
-        {true, false,
+        {true,
+         false,
          {"<Airport", "<Aprons>", "<!-- Apron KAAA p3 -->", "</Aprons>", "<ApronEdgeLights>",
           "<!-- Apron KAAA p4 -->", "</ApronEdgeLights>", "</Airport>", "<Airport", "<Aprons>",
           "</Aprons>", "<ApronEdgeLights>", "</ApronEdgeLights>", "</Airport>",
           "<!-- Apron KAAA p2 -->"}},
         {false, false, {"<Airport", "</Airport>", "<Airport", "</Airport>"}},
-        {false, true,
+        {false,
+         true,
          {"<Airport", "<ApronEdgeLights>", "</ApronEdgeLights>", "</Airport>", "<Airport",
           "</Airport>"}},
     };
@@ -160,7 +162,8 @@ TEST_F(DriverOrderTest, OneActiveApronGivesEveryAirportApronElements) {
         addAirport("KAAA");
         addAirport("KCCC");
         if (c.edgeLights)
-            static_cast<AirportClass*>(scenery.objects.Item("Airport" + QString::number(mIndex - 1)))
+            static_cast<AirportClass*>(
+                scenery.objects.Item("Airport" + QString::number(mIndex - 1)))
                 ->record()
                 .EdgeLights.append(EdgeLightClass());
         add("Apron", "KAAA", c.apronActive);
