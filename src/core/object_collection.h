@@ -54,6 +54,9 @@ public:
     bool Remove(const QString& key);
     bool Remove(const SceneryObject* object);
     void Clear();
+    // Goes up whenever an object is filed, removed or re-filed: a caller that
+    // indexed the collection can tell whether its index still holds.
+    uint64_t ChangeCount() const { return mChanges; }
 
     // Files an object whose keystring changed under its new key, keeping its
     // place in the order; a new key that another object holds raises the

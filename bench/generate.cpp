@@ -1,0 +1,218 @@
+// Generating the XML document of a large scenery: 11,000 objects of the kinds
+// built so far (250 airports with 4 runways each and both ILS, and stand-alone
+// ILS, VOR and NDB stations) written by the generation driver, beside a plain
+// write of the same number of bytes. The last lines printed give the
+// generation time as a multiple of the plain write.
+#include "core/project_loader.h"
+#include "core/project_paths.h"
+#include "core/scenery_defaults.h"
+#include "core/scenery_model.h"
+#include "editor/window_class.h"
+#include "generation/compile_list.h"
+#include "generation/xml_generator.h"
+#include "platform/text_codec.h"
+#include "platform/user_prompts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using namespace vmk;
+
+constexpr int kAirports = 250;
+constexpr int kRunwaysPerAirport = 4;
+constexpr int kStations = 3000; // of each: ILS, VOR, NDB
+
+class SilentPrompts final : public UserPrompts {
+public:
+    BoxResult message(const BoxRequest& request) override {
+        ++boxes;
+        return buttonsOf(request.buttons).constFirst();
+    }
+    std::optional<QString> input(const InputRequest& request) override {
+        return request.defaultText;
+    }
+    QString chooseFile(const FileRequest&) override { return {}; }
+    int boxes = 0;
+};
+
+std::shared_ptr<SilentPrompts> gPrompts;
+
+QString ident(int airport) {
+    return QStringLiteral("K%1").arg(airport, 3, 36, QLatin1Char('0')).toUpper();
+}
+
+void appendAirport(QStringList& lines, int n) {
+    lines << QStringLiteral("AIRPORT %1").arg(n) << QStringLiteral("-ACTIVE = True")
+          << QStringLiteral("-NAME = \"Airport number %1\"").arg(n)
+          << QStringLiteral("-ICAO = ") + ident(n)
+          << QStringLiteral("-LATITUDE_DD = %1").arg(40 + n * 0.001, 0, 'f', 6)
+          << QStringLiteral("-LONGITUDE_DD = %1").arg(-100 - n * 0.001, 0, 'f', 6)
+          << QStringLiteral("-ALTITUDE = 433 FT") << QStringLiteral("-MAGVAR = -12.5")
+          << QStringLiteral("-COMFREQ = TOWER 119.9 \"Tower\"")
+          << QStringLiteral("-EDGELIGHT = 1 10 20 40.0001 -100.0001") << QStringLiteral(" ");
+}
+
+void appendRunway(QStringList& lines, int n, int airport, int end) {
+    const int number = 1 + (end * 9) % 18;
+    lines << QStringLiteral("RUNWAY %1").arg(n) << QStringLiteral("-ICAO = ") + ident(airport)
+          << QStringLiteral("-ID = %1 L").arg(number, 2, 10, QLatin1Char('0'))
+          << QStringLiteral("-ACTIVE = True") << QStringLiteral("-POSX = %1").arg(end * 300)
+          << QStringLiteral("-POSY = 0") << QStringLiteral("-LENGTH = 3000 M")
+          << QStringLiteral("-WIDTH = 45 M") << QStringLiteral("-ELEVATION = 433 FT MSL")
+          << QStringLiteral("-HEADING = %1").arg(number * 10)
+          << QStringLiteral("-RWYMARKERS = 1 1 1 0 1 0 1 1 0")
+          << QStringLiteral("-RWYLIGHTS = HIGH HIGH") << QStringLiteral("-SURFACE = ASPHALT")
+          << QStringLiteral("-LIGHTSPRIMARY = 1 1 0 ALSF2 1")
+          << QStringLiteral("-VASIPRIMARY = 1 PAPI4 LEFT 3")
+          << QStringLiteral("-VASIPRIMARYLOCATION = 20 M 300 M 9 M")
+          << QStringLiteral("-ILSDEBUT = 110.3 MHZ 3 D ITST Runway ILS")
+          << QStringLiteral("-ILSDEBUTRANGE = 27 NM") << QStringLiteral("-BEACONSNEAR = 1 1000 M")
+          << QStringLiteral("-BEACONSNEAR = 2 7000 M")
+          << QStringLiteral("-ILSFIN = 111.7 MHZ 3 D ITSS Other end NODME")
+          << QStringLiteral("-ILSFINRANGE = 20 NM") << QStringLiteral(" ");
+}
+
+void appendStations(QStringList& lines, int n) {
+    const int airport = 1 + n % kAirports;
+    lines << QStringLiteral("ILS %1").arg(n) << QStringLiteral("-ICAO = ") + ident(airport)
+          << QStringLiteral("-ACTIVE = -1") << QStringLiteral("-POSX = %1").arg(n % 900)
+          << QStringLiteral("-POSY = -200") << QStringLiteral("-RUNWAY = 05")
+          << QStringLiteral("-ID = I%1 Stand alone").arg(n % 1000)
+          << QStringLiteral("-FREQ = 108.9") << QStringLiteral("-ELEVATION = 430 FT MSL")
+          << QStringLiteral("-GSPOINTS = 450 -180") << QStringLiteral("-GLIDESLOPE = 3.2")
+          << QStringLiteral("-RANGE = 18 NM") << QStringLiteral("-LOCPOINTS = 1500 -100")
+          << QStringLiteral("-LOCALIZER = 50 -18.5 5") << QStringLiteral("-WIDTH = 5")
+          << QStringLiteral(" ");
+    lines << QStringLiteral("VOR %1").arg(n) << QStringLiteral("-ACTIVE = True")
+          << QStringLiteral("-LATITUDE = %1").arg(40 + n * 0.0001, 0, 'f', 6)
+          << QStringLiteral("-LONGITUDE = -100.3") << QStringLiteral("-FREQUENCE = 113.8")
+          << QStringLiteral("-RANGE = 40 NM") << QStringLiteral("-NOM = V%1 \"Vor\"").arg(n % 100)
+          << QStringLiteral("-TYPE = HIGH") << QStringLiteral("-ALTITUDE = 400 FT")
+          << QStringLiteral(" ");
+    lines << QStringLiteral("NDB %1").arg(n) << QStringLiteral("-ACTIVE = True")
+          << QStringLiteral("-LATITUDE = %1").arg(41 + n * 0.0001, 0, 'f', 6)
+          << QStringLiteral("-LONGITUDE = -100.35") << QStringLiteral("-FREQUENCE = 350")
+          << QStringLiteral("-PORTEE = 25 NM") << QStringLiteral("-NOM = N%1 \"Ndb\"").arg(n % 100)
+          << QStringLiteral("-TYPE = HH") << QStringLiteral("-ALTITUDE = 300 FT")
+          << QStringLiteral(" ");
+}
+
+QTemporaryDir& folder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+std::unique_ptr<SceneryModelClass> loadBig(WindowClass& window) {
+    const QString path = folder().filePath(QStringLiteral("big.vmk"));
+    if (!QFile::exists(path)) {
+        QStringList lines{
+            QStringLiteral("; big.vmk"),         QStringLiteral(" "),
+            QStringLiteral("GENERAL"),           QStringLiteral("-FILEFORMAT = 300117 4000"),
+            QStringLiteral("-NAME = Big"),       QStringLiteral("-LATITUDE = 40"),
+            QStringLiteral("-LONGITUDE = -100"), QStringLiteral(" ")};
+        for (int a = 1; a <= kAirports; ++a)
+            appendAirport(lines, a);
+        int runway = 0;
+        for (int a = 1; a <= kAirports; ++a)
+            for (int r = 0; r < kRunwaysPerAirport; ++r)
+                appendRunway(lines, ++runway, a, r);
+        for (int s = 1; s <= kStations; ++s)
+            appendStations(lines, s);
+        lines << QStringLiteral("FIN");
+        writeTextFileLines(path, lines);
+    }
+    auto scenery = std::make_unique<SceneryModelClass>();
+    SetProjectFilePaths(*scenery, path);
+    ResetSceneryModel(*scenery);
+    LoadVellumarkFile(*scenery, window);
+    return scenery;
+}
+
+WindowClass gWindow;
+std::unique_ptr<SceneryModelClass> gScenery;
+
+SceneryModelClass& scenery() {
+    if (!gScenery)
+        gScenery = loadBig(gWindow);
+    return *gScenery;
+}
+
+QString documentPath() {
+    return folder().filePath(QStringLiteral("big.XML"));
+}
+
+// The plain write the generation is measured against: the document's size in
+// bytes written to a file in one go.
+void plainWrite(const QByteArray& bytes) {
+    QFile file(folder().filePath(QStringLiteral("plain.bin")));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray sameSize() {
+    scenery();
+    if (!QFile::exists(documentPath()))
+        GenerateSceneryXML(scenery());
+    return QByteArray(QFileInfo(documentPath()).size(), 'x');
+}
+
+void BM_PlainWrite(benchmark::State& state) {
+    const QByteArray bytes = sameSize();
+    for (auto _ : state)
+        plainWrite(bytes);
+}
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GenerateXML(benchmark::State& state) {
+    SceneryModelClass& model = scenery();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GenerateSceneryXML(model));
+}
+BENCHMARK(BM_GenerateXML)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double bestOf(int runs, const std::function<void()>& run) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        run();
+        best = std::min(best, clock.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+void printSummary() {
+    const QByteArray bytes = sameSize();
+    const double plain = bestOf(5, [&] { plainWrite(bytes); });
+    const double generate = bestOf(5, [] { GenerateSceneryXML(scenery()); });
+    std::printf("\nscenery of %d objects, document %lld bytes, %d boxes\n",
+                scenery().objects.Count(), static_cast<long long>(bytes.size()), gPrompts->boxes);
+    std::printf("plain write %.1f ms | generate %.1f ms = %.2fx\n", plain, generate,
+                generate / plain);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    gPrompts = std::make_shared<SilentPrompts>();
+    setPrompts(gPrompts);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printSummary();
+    gScenery.reset();
+    return 0;
+}

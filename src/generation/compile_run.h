@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/process_runner.h"
+
+#include <QString>
+
+namespace vmk {
+
+class ClassStrings;
+class CompileList;
+
+// The outside compilers of the compile list and how their runs are judged.
+
+enum class CompilerTool { BGLComp, SCASM, BGLC };
+
+// The texts of one compiler in the message list and the boxes.
+struct CompilerTexts {
+    QString word;        // in the output block header: "BGLCOMP", "SCASM", "BGLC"
+    QString running;     // + the source path
+    QString complete;    // + the compiled file's path
+    QString cannotStart; // box when the program cannot be started
+    QString errors;      // box when its output reports errors
+    QString failed;      // the bold end line of a failed run
+};
+
+// The compiler of a source, by the suffix of its file name (any case): ".SCA"
+// SCASM, ".ASM" BGLC, anything else BGLComp. Folder names play no part.
+CompilerTool ChooseCompiler(const QString& sourcePath);
+const CompilerTexts& TextsOf(CompilerTool tool);
+
+// The program file of a compiler: BGLComp is the configured compiler path;
+// SCASM and BGLC are looked for in the same folder (any case, with or without
+// ".exe").
+QString CompilerProgram(CompilerTool tool);
+// The compiler folder: where the compilers run (their include files are there).
+QString CompilerFolder();
+// The compiler with the source path as its one argument, run in the compiler folder.
+ProcessCommand CompilerCommand(CompilerTool tool, const ClassStrings& entry);
+
+enum class RunVerdict { Passed, CannotStart, Errors, Stopped };
+// The judgement of a finished run from what the tool itself printed (never a
+// header the program adds): "ERROR" in any case fails it; so does a program
+// that could not start, crashed, was cancelled or hung.
+RunVerdict JudgeCompilerRun(const ProcessResult& result, const QString& toolOutput);
+
+// The compile run over the compile list: each entry's compiler in list order,
+// the model sources copied beside each source first, every step in the message
+// list, stopping at the first failure. Only a clean run sets gCompileOKFlag
+// to -1; a failure sets it to 0 and disables the frame's install command.
+class CompileRun {
+public:
+    explicit CompileRun(ProcessRunner& runner) : mRunner(runner) {}
+    // A run past this many milliseconds is stopped and fails (0: no limit).
+    void setTimeoutMs(int ms) { mTimeoutMs = ms; }
+    // True when every entry passed; output receives every captured block.
+    bool Run(QString& output);
+
+private:
+    void copyModelSources(const ClassStrings& entry);
+    bool compileEntry(const ClassStrings& entry, QString& output);
+    void fail(CompilerTool tool, RunVerdict verdict);
+
+    ProcessRunner& mRunner;
+    int mTimeoutMs = 0;
+};
+
+// The line-numbered listings of the compile list's sources: the SCASM side
+// file in scasm, every other source in xml. A source that cannot be read
+// gets a line saying so; the others are still listed.
+struct CompileListing {
+    QString xml;
+    QString scasm;
+};
+CompileListing BuildCompileListing(const CompileList& list);
+
+} // namespace vmk

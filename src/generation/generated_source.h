@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace vmk {
+
+// A generated source (the XML document, the SCASM side file) built in memory
+// the way the writers put it down: every text followed by CR LF, so a text that
+// ends in CR LF leaves an empty line. The whole file is written at the end in
+// one go, so a file that cannot be written gives one failure, not one per text.
+class GeneratedSource {
+public:
+    void Write(const QString& text);
+    const QString& text() const { return mText; }
+    // Writes the file whole (UTF-8 or Windows-1252); on failure error says why.
+    bool SaveUtf8(const QString& path, QString* error) const;
+    bool SaveWindows1252(const QString& path, QString* error) const;
+
+private:
+    QString mText;
+};
+
+// Runs one step of a generation. A step that fails shows the warning box
+// titled `title` with prefix + the error number + " " + the description +
+// CR LF + continuing, and the generation goes on with the next step.
+void RunGenerationStep(const QString& title, const QString& prefix, const QString& continuing,
+                       const std::function<void()>& step);
+
+// Shows that warning box for a failure found without an exception.
+void ReportGenerationError(const QString& title, const QString& prefix, int number,
+                           const QString& description, const QString& continuing);
+
+// Creates an empty file when none exists (a placeholder the later steps can
+// find); an existing file is left as it is.
+void CreateFileIfMissing(const QString& path);
+
+} // namespace vmk

@@ -1,0 +1,116 @@
+#include "generation/generation_tasks.h"
+
+#include "editor/messages_window.h"
+#include "generation/compile_dialog.h"
+#include "generation/compile_list.h"
+#include "generation/xml_generator.h"
+
+#include <QTabWidget>
+
+namespace vmk {
+
+namespace {
+
+CompileDialogPresenter& presenter() {
+    static CompileDialogPresenter show = [](dlgCompile& dialog, int tab) {
+        dialog.SSTab1->setCurrentIndex(tab);
+        dialog.exec();
+    };
+    return show;
+}
+
+dlgCompile& dialogFor(SceneryModelClass& scenery, WindowClass& window) {
+    dlgCompile& dialog = CompileDialog();
+    dialog.mScenery = &scenery;
+    dialog.mWindow = &window;
+    return dialog;
+}
+
+void showDialog(dlgCompile& dialog, int tab) {
+    if (presenter())
+        presenter()(dialog, tab);
+}
+
+// The compile run of the full command, with the dialog on screen for its
+// output and its Cancel button while the compilers run.
+bool compileShowingProgress(dlgCompile& dialog) {
+    const bool wasVisible = dialog.isVisible();
+    dialog.SSTab1->setCurrentIndex(dlgCompile::kOutputTab);
+    if (!wasVisible)
+        dialog.show();
+    const bool passed = dialog.cmdMakeBGL_Click();
+    if (!wasVisible)
+        dialog.hide();
+    return passed;
+}
+
+} // namespace
+
+void SetCompileDialogPresenter(CompileDialogPresenter show) {
+    presenter() = std::move(show);
+}
+
+void GenerateXMLSourceFile(SceneryModelClass& scenery, WindowClass& window) {
+    dlgCompile& dialog = dialogFor(scenery, window);
+    GenerateSceneryXML(scenery);
+    showDialog(dialog, dlgCompile::kXMLTab);
+}
+
+void ShowSourceCode(SceneryModelClass& scenery, WindowClass& window) {
+    dlgCompile& dialog = dialogFor(scenery, window);
+    dialog.cmdMakeXML_Click();
+    showDialog(dialog, dlgCompile::kXMLTab);
+}
+
+bool CompileScenery(SceneryModelClass& scenery, WindowClass& window) {
+    dlgCompile& dialog = dialogFor(scenery, window);
+    gCompileFlag = -1;
+    MessagesWindow& messages = frmMessages();
+    messages.ClearLines();
+    messages.ShowMessages();
+    messages.AddLine(QStringLiteral("Creating BGL Scenery File "));
+    bool generated = true;
+    if (gCompileList.isEmpty())
+        generated = GenerateSceneryXML(scenery);
+    const bool passed = generated && dialog.cmdMakeBGL_Click();
+    showDialog(dialog, dlgCompile::kOutputTab);
+    messages.AddBlankLine();
+    messages.AddBoldLine(passed ? QStringLiteral("Scenery BGL File Creation COMPLETE")
+                                : QStringLiteral("Scenery BGL File Creation FAILED"));
+    return passed;
+}
+
+void CompileMDLLibrary(SceneryModelClass& scenery, WindowClass& window) {
+    dlgCompile& dialog = dialogFor(scenery, window);
+    dialog.cmdMakeLibrary_Click();
+    showDialog(dialog, dlgCompile::kOutputTab);
+}
+
+InstallOutcome InstallScenery(SceneryModelClass& scenery, WindowClass& window) {
+    gCompileFlag = 0;
+    return InstallBGLFiles(scenery, window);
+}
+
+InstallOutcome GenerateCompileAndCopyScenery(SceneryModelClass& scenery, WindowClass& window) {
+    dlgCompile& dialog = dialogFor(scenery, window);
+    gCompileFlag = -1;
+    // A source that could not be written is not compiled: the compiler would
+    // take an older file for it.
+    if (dialog.cmdMakeXML_Click())
+        compileShowingProgress(dialog);
+    const InstallOutcome outcome = InstallBGLFiles(scenery, window);
+    MessagesWindow& messages = frmMessages();
+    messages.AddBlankLine();
+    messages.AddBoldLine(outcome == InstallOutcome::Installed
+                             ? QStringLiteral("Scenery File Creation and Installation COMPLETE")
+                             : QStringLiteral("Scenery File Creation and Installation FAILED"));
+    messages.ShowMessages();
+    return outcome;
+}
+
+void LaunchSimulator() {
+    gCompileFlag = 0;
+    LaunchFlightSim();
+}
+
+} // namespace vmk

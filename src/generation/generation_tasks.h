@@ -1,0 +1,42 @@
+#pragma once
+
+#include "generation/installation.h"
+
+#include <functional>
+
+namespace vmk {
+
+class SceneryModelClass;
+class WindowClass;
+class dlgCompile;
+
+// The entry points of the map window's generation commands. Each takes the
+// window's document and view; the map window rebuilds its object tree and
+// redraws afterwards.
+
+// "Generate &XML Source Code File": the XML document and side files, then the
+// compile dialog on its XML tab.
+void GenerateXMLSourceFile(SceneryModelClass& scenery, WindowClass& window);
+// "Source Code...": the same through the dialog's own command.
+void ShowSourceCode(SceneryModelClass& scenery, WindowClass& window);
+// "&Compile XML to BGL Scenery File": generates first when nothing was
+// generated yet, compiles, and shows the dialog on its output tab. True after
+// a clean compile.
+bool CompileScenery(SceneryModelClass& scenery, WindowClass& window);
+// "Generate and Compile MDL Library".
+void CompileMDLLibrary(SceneryModelClass& scenery, WindowClass& window);
+// "Install &BGL File to Flight Simullator": the install step alone.
+InstallOutcome InstallScenery(SceneryModelClass& scenery, WindowClass& window);
+// "Generate, Compile and Copy Scenery" (Ctrl+G): generation, compile run and
+// installation in one; a failed step leaves the scenery not installed. The
+// message list ends with a blank line and the bold result line and is shown.
+InstallOutcome GenerateCompileAndCopyScenery(SceneryModelClass& scenery, WindowClass& window);
+// "&Launch Flight Simulator" from the menu.
+void LaunchSimulator();
+
+// How the commands show the compile dialog on a tab: modally, unless a test
+// (or a caller with its own window handling) puts something else here.
+using CompileDialogPresenter = std::function<void(dlgCompile& dialog, int tab)>;
+void SetCompileDialogPresenter(CompileDialogPresenter presenter);
+
+} // namespace vmk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace vmk {
+
+class SceneryModelClass;
+
+// The SCASM side file ("_API.SCA" after the project's root name, in its
+// folder) for what the XML document cannot hold: every active flatten area,
+// then every active macro object, each through its pass-7 text. Written only
+// when the scenery has one of them; it becomes compile-list entry "2".
+// True when no side file was needed or it was written.
+bool GenerateAPIScasmFile(SceneryModelClass& scenery);
+
+// The side file's header; `now` fills its date line.
+QString CreateSCASMHeader(const SceneryModelClass& scenery,
+                          const QDateTime& now = QDateTime::currentDateTime());
+
+} // namespace vmk

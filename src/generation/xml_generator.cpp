@@ -1,0 +1,303 @@
+#include "generation/xml_generator.h"
+
+#include "airport/airport.h"
+#include "core/airport_context.h"
+#include "core/busy_pointer.h"
+#include "core/desktop.h"
+#include "core/globals.h"
+#include "core/scenery_kinds.h"
+#include "core/scenery_model.h"
+#include "editor/messages_window.h"
+#include "generation/compile_list.h"
+#include "generation/generated_source.h"
+#include "generation/generation_hooks.h"
+#include "generation/scasm_side_file.h"
+#include "generation/xml_document_frame.h"
+#include "generation/xml_values.h"
+
+#include <QHash>
+#include <QList>
+#include <array>
+
+namespace vmk {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+// Kinds written inside an airport element, before and after its taxiway names.
+constexpr std::array kKindsBeforeNames{"TaxiPointClass", "TaxiParkingClass", "TaxiSegmentClass"};
+constexpr std::array kKindsAfterNames{"TaxiSignClass", "RunwayClass", "PositionClass",
+                                      "HelipadClass", "ILSClass"};
+const QString kApronClass = QStringLiteral("ApronClass");
+
+// A failed file write has no error number of its own ("Path/File access error").
+constexpr int kFileAccessError = 75;
+
+QString classOf(const SceneryObject& object) {
+    const SceneryKind* kind = KindOfOtype(object.otype());
+    return kind ? kind->className : QString();
+}
+
+// The objects of each kind in collection order, so that an airport's kinds
+// are found without walking the whole collection once per kind.
+using KindBuckets = QHash<QString, QList<SceneryObject*>>;
+
+KindBuckets bucketsOf(const SceneryModelClass& scenery) {
+    KindBuckets buckets;
+    for (SceneryObject& object : scenery.objects)
+        buckets[classOf(object)] << &object;
+    return buckets;
+}
+
+class XMLGeneration {
+public:
+    explicit XMLGeneration(SceneryModelClass& scenery) : mScenery(scenery) {}
+
+    bool Run();
+
+private:
+    void step(const std::function<void()>& run) {
+        RunGenerationStep(ErrorTitle(), QStringLiteral("ERROR in Generating XML code: "),
+                          QStringLiteral("Vellumark will attempt to continue Compilation"), run);
+    }
+    ClassStrings documentEntry() const;
+    void writeAirport(AirportClass& airport);
+    void writeKind(const QString& className, const QString& ident, int16_t pass, bool activeOnly);
+    void writeTopLevel();
+    bool anyActiveApron() const;
+
+    SceneryModelClass& mScenery;
+    GeneratedSource mDoc;
+    void indexObjects();
+
+    KindBuckets mBuckets;
+    // The objects of each kind by airport ident, in collection order.
+    QHash<QString, QHash<QString, QList<SceneryObject*>>> mByAirport;
+    uint64_t mIndexedAt = 0;
+    // The first airport of each ident, as the airport context finds it.
+    QHash<QString, AirportClass*> mAirportsByIdent;
+    int mUnresolvedLinks = 0;
+};
+
+ClassStrings XMLGeneration::documentEntry() const {
+    ClassStrings entry;
+    entry.Pathname = mScenery.filepath;
+    entry.RootFilename = RootOfFileName(mScenery.XMLFilename);
+    entry.XMLFilename = JoinPath(entry.Pathname, entry.RootFilename + QStringLiteral(".XML"));
+    entry.BGLFilename = JoinPath(entry.Pathname, entry.RootFilename + QStringLiteral(".BGL"));
+    return entry;
+}
+
+void XMLGeneration::indexObjects() {
+    if (!mBuckets.isEmpty() && mIndexedAt == mScenery.objects.ChangeCount())
+        return;
+    mBuckets = bucketsOf(mScenery);
+    mIndexedAt = mScenery.objects.ChangeCount();
+    mByAirport.clear();
+    for (auto kind = mBuckets.cbegin(); kind != mBuckets.cend(); ++kind) {
+        QHash<QString, QList<SceneryObject*>>& byIdent = mByAirport[kind.key()];
+        for (SceneryObject* object : kind.value())
+            byIdent[object->ICAOIdent()] << object;
+    }
+    mAirportsByIdent.clear();
+    for (SceneryObject* object : mBuckets.value(QStringLiteral("AirportClass")))
+        if (auto* airport = dynamic_cast<AirportClass*>(object))
+            if (!mAirportsByIdent.contains(airport->ICAOIdent()))
+                mAirportsByIdent.insert(airport->ICAOIdent(), airport);
+}
+
+bool XMLGeneration::anyActiveApron() const {
+    for (SceneryObject* apron : mBuckets.value(kApronClass))
+        if (apron->active())
+            return true;
+    return false;
+}
+
+void XMLGeneration::writeKind(const QString& className, const QString& ident, int16_t pass,
+                              bool activeOnly) {
+    // An object belongs to the airport by the exact text of its ident.
+    for (SceneryObject* object : mByAirport.value(className).value(ident)) {
+        if (activeOnly && !object->active())
+            continue;
+        step([&] { mDoc.Write(object->CreateXML(mScenery, pass)); });
+    }
+}
+
+void XMLGeneration::writeAirport(AirportClass& airport) {
+    MessagesWindow& messages = frmMessages();
+    step([&] {
+        MakeAirportCurrent(airport);
+        messages.AddLine(QStringLiteral("Generating Airport ") + gAirportStruct.ICAOIdent);
+    });
+    const QString ident = gAirportStruct.ICAOIdent;
+    step([&] { mDoc.Write(airport.CreateXML(mScenery, 3)); });
+    step([&] {
+        if (generationHooks().prepareTaxiwayNetwork)
+            generationHooks().prepareTaxiwayNetwork(mScenery);
+    });
+    step([&] {
+        if (generationHooks().countUnresolvedTaxiwayLinks)
+            mUnresolvedLinks += generationHooks().countUnresolvedTaxiwayLinks(mScenery, ident);
+    });
+    // The network preparation may have added objects.
+    indexObjects();
+
+    for (const char* kind : kKindsBeforeNames)
+        writeKind(QLatin1String(kind), ident, 3, false);
+    const QStringList names = gAirportStruct.TaxiwayNames;
+    for (int i = 0; i < names.size(); ++i)
+        step([&] {
+            mDoc.Write(QStringLiteral("   <TaxiName index=") + QuoteInteger(i + 1) +
+                       QStringLiteral(" name=") + QuoteText(names.at(i)) + QStringLiteral(" />") +
+                       kCRLF);
+        });
+    for (const char* kind : kKindsAfterNames)
+        writeKind(QLatin1String(kind), ident, 3, false);
+
+    // One active apron anywhere gives every airport an Aprons element.
+    const bool aprons = anyActiveApron();
+    if (aprons) {
+        mDoc.Write(QStringLiteral("   <Aprons>") + kCRLF);
+        writeKind(kApronClass, ident, 3, true);
+        mDoc.Write(QStringLiteral("   </Aprons>") + kCRLF);
+    }
+    if (!gAirportStruct.EdgeLights.isEmpty() || aprons) {
+        mDoc.Write(QStringLiteral("   <ApronEdgeLights>") + kCRLF);
+        if (aprons)
+            writeKind(kApronClass, ident, 4, true);
+        step([&] { mDoc.Write(airport.CreateXML(mScenery, 4)); });
+        mDoc.Write(QStringLiteral("   </ApronEdgeLights>") + kCRLF);
+    }
+    mDoc.Write(QStringLiteral("</Airport>") + kCRLF);
+}
+
+void XMLGeneration::writeTopLevel() {
+    AirportClass* lastWritten = gCurrentAirport;
+    indexObjects();
+    for (SceneryObject& object : mScenery.objects) {
+        if (!object.active())
+            continue;
+        step([&] {
+            // An airport object's top-level part (a runway's markers) takes its
+            // airport's values, not those of the airport written last.
+            const QString ident = object.ICAOIdent();
+            if (!ident.trimmed().isEmpty() && ident != gAirportStruct.ICAOIdent)
+                if (AirportClass* airport = mAirportsByIdent.value(ident))
+                    MakeAirportCurrent(*airport);
+            const QString text = object.CreateXML(mScenery, 2);
+            if (!text.trimmed().isEmpty())
+                mDoc.Write(text);
+        });
+    }
+    if (lastWritten && mScenery.objects.Contains(lastWritten))
+        step([&] { MakeAirportCurrent(*lastWritten); });
+}
+
+bool XMLGeneration::Run() {
+    gCompileList.Clear();
+    gModelDataList.Clear();
+    gMDLTextureList.clear();
+    gCompileOKFlag = 0;
+    if (gDesktop.AutoSaveFlag != 0 && generationHooks().saveActiveProject)
+        generationHooks().saveActiveProject();
+    BusyPointer busy;
+
+    // Placeholders, so that later steps find the files even before a compile.
+    if (mScenery.filename.contains(QLatin1Char('.'))) {
+        CreateFileIfMissing(JoinPath(mScenery.filepath, mScenery.XMLFilename));
+        CreateFileIfMissing(JoinPath(mScenery.filepath, mScenery.BGLFilename));
+    }
+    ClassStrings entry = documentEntry();
+    CreateFileIfMissing(entry.BGLFilename);
+    gCompileList.Add(QStringLiteral("1"), entry);
+
+    MessagesWindow& messages = frmMessages();
+    messages.ClearLines();
+    messages.AddLine(QStringLiteral("Creating XML File ") + entry.XMLFilename);
+    messages.SetCloseEnabled(false);
+    gAbortFlag = 0;
+
+    messages.AddLine(QStringLiteral("Generating Header Code"));
+    step([&] { mDoc.Write(CreateXMLHeader(mScenery)); });
+    step([&] { mDoc.Write(CreateModelData(mScenery)); });
+
+    indexObjects();
+    const QList<SceneryObject*> airports = mBuckets.value(QStringLiteral("AirportClass"));
+    for (SceneryObject* object : airports) {
+        auto* airport = dynamic_cast<AirportClass*>(object);
+        if (airport && airport->active() && mScenery.objects.Contains(airport))
+            writeAirport(*airport);
+    }
+    if (mUnresolvedLinks > 0)
+        messages.AddLine(QStringLiteral("WARNING - Unresolved Taxiway Links: ") +
+                         QString::number(mUnresolvedLinks));
+
+    messages.AddLine(QStringLiteral("Generating Scenery Object XML Code"));
+    writeTopLevel();
+    messages.AddLine(QStringLiteral("Processing Include Files"));
+    step([&] { mDoc.Write(CreateIncludeTrailer(mScenery)); });
+    mDoc.Write(kXMLClosingTag);
+
+    QString error;
+    const bool written = mDoc.SaveUtf8(entry.XMLFilename, &error);
+    if (!written) {
+        // Compiling would take an older document for this one.
+        gCompileList.Item(1).SourceWritten = false;
+        ReportGenerationError(ErrorTitle(), QStringLiteral("ERROR in Generating XML code: "),
+                              kFileAccessError, error,
+                              QStringLiteral("Vellumark will attempt to continue Compilation"));
+        messages.AddLine(QStringLiteral("*** XML File NOT WRITTEN: ") + entry.XMLFilename +
+                         QStringLiteral(" ***"));
+    } else {
+        messages.AddLine(QStringLiteral("*** Generated Scenery XML File: ") + mScenery.XMLFilename +
+                         QStringLiteral(" ***"));
+    }
+    messages.AddBoldLine(gAbortFlag != 0 || !written
+                             ? QStringLiteral("*** XML CODE GENERATION STOPPED ***")
+                             : QStringLiteral("*** DONE GENERATION XML CODE ***"));
+    messages.SetCloseEnabled(true);
+
+    bool allWritten = written;
+    if (gAbortFlag != -1) {
+        allWritten = GenerateAPIScasmFile(mScenery) && allWritten;
+        if (gAbortFlag != -1 && generationHooks().writeBGLCSources)
+            step([&] { generationHooks().writeBGLCSources(mScenery); });
+    }
+    gCompileOKFlag = allWritten ? -1 : 0;
+    return allWritten;
+}
+
+} // namespace
+
+bool GenerateSceneryXML(SceneryModelClass& scenery) {
+    return XMLGeneration(scenery).Run();
+}
+
+QString CreateModelData(SceneryModelClass& scenery) {
+    gModelDataList.Clear();
+    QString text;
+    const auto& modelOf = generationHooks().modelOf;
+    for (SceneryObject& object : scenery.objects) {
+        if (!object.active() || !modelOf)
+            continue;
+        // A failure here only leaves the model out.
+        try {
+            if (const std::optional<MDLObjectClass> model = modelOf(object))
+                gModelDataList.Add(*model);
+        } catch (const std::exception&) {
+        }
+    }
+    for (const MDLObjectClass& model : gModelDataList.models()) {
+        if (model.MDLinBGLFlag != 1)
+            continue;
+        text += QStringLiteral("<ModelData") + kCRLF;
+        text += QStringLiteral("   name = ") + QuoteText(model.name) + kCRLF;
+        text += QStringLiteral("   sourceFile = ") + QuoteText(model.sourcefile) + kCRLF;
+        text +=
+            QStringLiteral("   fileOffset = ") + QuoteInteger(0) + QStringLiteral(" /> ") + kCRLF;
+    }
+    return text + kCRLF;
+}
+
+} // namespace vmk

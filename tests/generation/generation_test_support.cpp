@@ -1,0 +1,105 @@
+#include "generation/generation_test_support.h"
+
+#include <stdexcept>
+
+namespace vmk::test {
+
+QString PassFake::CreateXML(SceneryModelClass&, int16_t mode) {
+    if (mode == 3 && throwInPass3)
+        throw std::runtime_error("fake failure");
+    if (texts.contains(mode))
+        return texts.value(mode);
+    return QStringLiteral("<!-- ") + mOtype + QLatin1Char(' ') + mIcao + QStringLiteral(" p") +
+           QString::number(mode) + QStringLiteral(" -->");
+}
+
+} // namespace vmk::test
+
+#include "airport/airport.h"
+#include "core/desktop.h"
+#include "core/globals.h"
+#include "core/project_paths.h"
+#include "core/project_test_support.h"
+#include "core/scenery_defaults.h"
+#include "editor/messages_window.h"
+#include "generation/compile_list.h"
+#include "generation/generation_hooks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTreeWidget>
+
+namespace vmk::test {
+
+void GenerationTest::SetUp() {
+    InitAppVersion();
+    gDesktop = DesktopClass();
+    gConfigurations = {};
+    gConfigurations[0].fsVersion = 7;
+    generationHooks() = GenerationHooks();
+    gCompileList.Clear();
+    gModelDataList.Clear();
+    gMDLTextureList.clear();
+    gCompileOKFlag = 0;
+    gCompileFlag = 0;
+    gAbortFlag = 0;
+    ResetCurrentAirport();
+    frmMessages().ClearLines();
+    projectFolder = dir.filePath(QStringLiteral("project folder"));
+    simFolder = dir.filePath(QStringLiteral("sim"));
+    QDir().mkpath(projectFolder);
+    QDir().mkpath(simFolder + QStringLiteral("/Addon Scenery/scenery"));
+    QDir().mkpath(simFolder + QStringLiteral("/Addon Scenery/Texture"));
+    QDir().mkpath(simFolder + QStringLiteral("/Texture"));
+    gConfigurations[0].FSDirectory = simFolder;
+    gConfigurations[0].BGLDirectory = simFolder + QStringLiteral("/Addon Scenery/scenery");
+}
+
+void GenerationTest::TearDown() {
+    ResetCurrentAirport();
+    scenery.objects.Clear();
+    generationHooks() = GenerationHooks();
+    gDesktop = DesktopClass();
+    gConfigurations = {};
+}
+
+void GenerationTest::loadFixture(const QString& name) {
+    const QString path = projectFolder + QLatin1Char('/') + name;
+    ASSERT_TRUE(QFile::copy(projectFixture(name), path));
+    ASSERT_TRUE(loadProject(scenery, window, path));
+}
+
+void GenerationTest::useProjectName(const QString& name) {
+    SetProjectFilePaths(scenery, projectFolder + QLatin1Char('/') + name);
+    ResetSceneryModel(scenery);
+}
+
+QStringList GenerationTest::messageLines() {
+    QStringList lines;
+    const MessagesWindow& messages = frmMessages();
+    for (int i = 0; i < messages.LineCount(); ++i)
+        lines << messages.LineText(i);
+    return lines;
+}
+
+QStringList GenerationTest::boldLines() {
+    QStringList lines;
+    const MessagesWindow& messages = frmMessages();
+    for (int i = 0; i < messages.LineCount(); ++i)
+        if (messages.IsBold(i))
+            lines << messages.LineText(i);
+    return lines;
+}
+
+QByteArray GenerationTest::bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void GenerationTest::writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+} // namespace vmk::test

@@ -1,0 +1,192 @@
+#include "core/desktop.h"
+#include "core/globals.h"
+#include "editor/messages_window.h"
+#include "generation/compile_dialog.h"
+#include "generation/compile_list.h"
+#include "generation/generation_tasks.h"
+#include "generation/generation_test_support.h"
+#include "generation/xml_generator.h"
+#include "support/fake_tool_copy.h"
+#include "support/qstring_print.h"
+#include "support/test_prompts.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+
+namespace vmk {
+
+using test::FakeToolCopy;
+using test::GenerationTest;
+using test::testPrompts;
+
+namespace {
+
+class FullCompileTest : public GenerationTest {
+protected:
+    void SetUp() override {
+        GenerationTest::SetUp();
+        noWine = std::make_unique<test::ScopedEnv>("PATH", dir.filePath("no-wine"));
+        compilerFolder = dir.filePath("compilers");
+        QDir().mkpath(compilerFolder);
+        bglcomp = std::make_unique<FakeToolCopy>(compilerFolder, "bglcomp.exe");
+        gDesktop.CompilerDirectory = bglcomp->path();
+        window.showTexture = 0;
+        SetCompileDialogPresenter([](dlgCompile&, int) {});
+        loadFixture("generate.vmk");
+        installed = simFolder + "/Addon Scenery/scenery/generate.BGL";
+    }
+    void TearDown() override {
+        if (simulator.state() != QProcess::NotRunning) {
+            simulator.kill();
+            simulator.waitForFinished();
+        }
+        GenerationTest::TearDown();
+    }
+    // The fake compiler writes the BGL it is asked for: a copy of its source.
+    void compilerMakesTheBGL() {
+        bglcomp->setScript({"out Parsing generate.XML",
+                            "copyarg 1 " + projectFolder + "/generate.BGL", "out Done"});
+    }
+
+    std::unique_ptr<test::ScopedEnv> noWine;
+    QString compilerFolder;
+    std::unique_ptr<FakeToolCopy> bglcomp;
+    QString installed;
+    QProcess simulator;
+};
+
+} // namespace
+
+TEST_F(FullCompileTest, GenerateCompileAndCopyInstallsTheCompiledScenery) {
+    compilerMakesTheBGL();
+    EXPECT_EQ(GenerateCompileAndCopyScenery(scenery, window), InstallOutcome::Installed);
+    const QString xml = projectFolder + "/generate.XML";
+    EXPECT_EQ(bglcomp->log(), QStringList({"cwd=" + QFileInfo(compilerFolder).canonicalFilePath(),
+                                           "arg=" + xml, "end"}));
+    EXPECT_EQ(bytesOf(installed), bytesOf(xml));
+    const QStringList lines = messageLines();
+    const QStringList tail = lines.mid(lines.indexOf("*** DONE GENERATION XML CODE ***"));
+    EXPECT_EQ(tail,
+              QStringList(
+                  {"*** DONE GENERATION XML CODE ***", " ", "Running BGLCOMP to Compile XML " + xml,
+                   "BGLCOMP run complete.  Created: " + projectFolder + "/generate.BGL", " ",
+                   "Installed file: generate.BGL in " + gConfigurations[0].BGLDirectory, " ",
+                   "Scenery File Creation and Installation COMPLETE"}));
+    EXPECT_EQ(boldLines(), QStringList({"*** DONE GENERATION XML CODE ***",
+                                        "Scenery File Creation and Installation COMPLETE"}));
+    // The full command ends without the install command's box.
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+    EXPECT_EQ(scenery.BGLDirectory, gConfigurations[0].BGLDirectory);
+    EXPECT_TRUE(CompileDialog().txtOutput->toPlainText().contains("Parsing generate.XML"));
+}
+
+TEST_F(FullCompileTest, AFailedCompileInstallsNothing) {
+    bglcomp->setScript({"out generate.XML(12): Error: unknown element",
+                        "copyarg 1 " + projectFolder + "/generate.BGL"});
+    EXPECT_EQ(GenerateCompileAndCopyScenery(scenery, window), InstallOutcome::NotInstalled);
+    EXPECT_FALSE(QFileInfo::exists(installed));
+    EXPECT_EQ(messageLines().mid(messageLines().size() - 4),
+              QStringList({"*** BGLComp COMPILATION FAILED ***",
+                           "BGL Files and Textures NOT INSTALLED due to Errors", " ",
+                           "Scenery File Creation and Installation FAILED"}));
+    EXPECT_EQ(testPrompts().lastBox().text,
+              "BGLComp compilation error : Errors in Generated XML Code");
+}
+
+TEST_F(FullCompileTest, APlaceholderIsNeverCopiedIntoTheSimulator) {
+    // Generated but never compiled: the BGL is the empty placeholder.
+    GenerateSceneryXML(scenery);
+    ASSERT_EQ(gCompileOKFlag, -1);
+    EXPECT_EQ(InstallScenery(scenery, window), InstallOutcome::Partly);
+    EXPECT_FALSE(QFileInfo::exists(installed));
+    EXPECT_TRUE(messageLines().contains("Problem Installing BGL Files from: generate.XML in " +
+                                        gConfigurations[0].BGLDirectory));
+    EXPECT_EQ(testPrompts().lastBox().text, "Problem installing the BGL File: generate.BGL to FS");
+}
+
+TEST_F(FullCompileTest, TheInstallCommandAloneEndsWithItsBox) {
+    compilerMakesTheBGL();
+    GenerateSceneryXML(scenery);
+    ASSERT_TRUE(CompileScenery(scenery, window));
+    testPrompts().clear();
+    EXPECT_EQ(InstallScenery(scenery, window), InstallOutcome::Installed);
+    EXPECT_EQ(gCompileFlag, 0);
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    EXPECT_EQ(testPrompts().lastBox().text,
+              "GENERATE.BGL installed in " + gConfigurations[0].BGLDirectory);
+    EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Information);
+}
+
+TEST_F(FullCompileTest, TheViewsOwnBGLFolderIsUsedOnlyWhenSetAndNotBlank) {
+    compilerMakesTheBGL();
+    GenerateSceneryXML(scenery);
+    ASSERT_TRUE(CompileScenery(scenery, window));
+    const QString own = dir.filePath("own bgl");
+    QDir().mkpath(own);
+    const struct {
+        int16_t use;
+        QString folder;
+        QString expected;
+    } cases[] = {{-1, own, own},
+                 {-1, "   ", gConfigurations[0].BGLDirectory},
+                 {0, own, gConfigurations[0].BGLDirectory}};
+    for (const auto& c : cases) {
+        window.UseFileBGLDirectory = c.use;
+        scenery.BGLDirectory = c.folder;
+        InstallScenery(scenery, window);
+        EXPECT_EQ(scenery.BGLDirectory, c.expected);
+        EXPECT_TRUE(QFileInfo::exists(c.expected + "/generate.BGL"));
+    }
+}
+
+TEST_F(FullCompileTest, TheInstallRefusesWhileTheSimulatorRunsWhenAskedToCheck) {
+    compilerMakesTheBGL();
+    FakeToolCopy fs(simFolder, "FS9.exe", {"sleep 20000"});
+    simulator.start(fs.path(), {});
+    ASSERT_TRUE(simulator.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    while (!fs.waitForLog(100) && clock.elapsed() < 5000) {
+    }
+
+    gConfigurations[0].CheckFSRunning = -1;
+    EXPECT_EQ(GenerateCompileAndCopyScenery(scenery, window), InstallOutcome::SimulatorRunning);
+    EXPECT_FALSE(QFileInfo::exists(installed));
+    const BoxRequest box = testPrompts().lastBox();
+    EXPECT_EQ(box.title, "Vellumark Scenery Installation Error");
+    EXPECT_EQ(box.icon, BoxIcon::Critical);
+    EXPECT_EQ(box.text, "ERROR - Microsoft Flight Simulator is running. \r\n"
+                        "Flight Simulator must not be running when installing this new scenery.\r\n"
+                        "Scenery files not installed in the Flight Simulator directory.  Close "
+                        "Flight Simulator and compile again.");
+    EXPECT_TRUE(messageLines().filter("Installed file").isEmpty());
+
+    // Without the check the install goes ahead while it runs.
+    gConfigurations[0].CheckFSRunning = 0;
+    EXPECT_EQ(InstallScenery(scenery, window), InstallOutcome::Installed);
+    EXPECT_TRUE(QFileInfo::exists(installed));
+}
+
+TEST_F(FullCompileTest, MDLTexturesAreCopiedOrReportedMissing) {
+    compilerMakesTheBGL();
+    GenerateSceneryXML(scenery);
+    ASSERT_TRUE(CompileScenery(scenery, window));
+    const QString textures = dir.filePath("mdl textures");
+    QDir().mkpath(textures);
+    writeBytes(textures + "/roof.bmp", "roof");
+    writeBytes(simFolder + "/Addon Scenery/Texture/old.bmp", "old");
+    gDesktop.MDLTextureDirectory = textures;
+    gMDLTextureList = QStringList{"roof.bmp", "old.bmp", "lost.bmp", "..\\..\\escape.bmp"};
+    frmMessages().ClearLines();
+    InstallScenery(scenery, window);
+    EXPECT_EQ(bytesOf(simFolder + "/Addon Scenery/Texture/roof.bmp"), "roof");
+    EXPECT_EQ(messageLines().mid(1), QStringList({"Missing Required MDL Texture: lost.bmp",
+                                                  "Missing Required MDL Texture: escape.bmp",
+                                                  "Done Installing MDL Textures"}));
+}
+
+} // namespace vmk

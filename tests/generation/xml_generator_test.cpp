@@ -1,0 +1,275 @@
+#include "airport/airport.h"
+#include "core/globals.h"
+#include "editor/messages_window.h"
+#include "generation/compile_list.h"
+#include "generation/generation_hooks.h"
+#include "generation/generation_test_support.h"
+#include "generation/xml_generator.h"
+#include "support/qstring_print.h"
+#include "support/test_prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QXmlStreamReader>
+
+namespace vmk {
+
+using test::GenerationTest;
+using test::PassFake;
+
+namespace {
+
+QString fixtureXML(const char* name) {
+    QFile file(QStringLiteral(VMK_FIXTURES_DIR "/xml/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return QString::fromUtf8(file.readAll());
+}
+
+// The error of reading a whole document; empty when it is well-formed.
+QString documentError(const QByteArray& bytes) {
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? reader.errorString() + QStringLiteral(" at line ") +
+                                   QString::number(reader.lineNumber())
+                             : QString();
+}
+
+class XMLGeneratorTest : public GenerationTest {};
+
+} // namespace
+
+TEST_F(XMLGeneratorTest, FixtureProjectGivesTheGoldenDocument) {
+    loadFixture("generate.vmk");
+    // What the taxiway network's preparation leaves in the current airport.
+    generationHooks().prepareTaxiwayNetwork = [](SceneryModelClass&) {
+        if (gAirportStruct.ICAOIdent == QLatin1String("KTST"))
+            gAirportStruct.TaxiwayNames = {"A", "B & C"};
+    };
+    EXPECT_TRUE(GenerateSceneryXML(scenery));
+    const QByteArray written = bytesOf(projectFolder + "/generate.XML");
+    EXPECT_EQ(QString::fromUtf8(written), fixtureXML("generate_document.xml"));
+    EXPECT_EQ(documentError(written), QString());
+    EXPECT_EQ(gCompileOKFlag, -1);
+    const QString xml = projectFolder + "/generate.XML";
+    EXPECT_EQ(messageLines(),
+              QStringList({"Creating XML File " + xml, "Generating Header Code",
+                           "Generating Airport KTST", "Generating Airport KTWO",
+                           "Generating Scenery Object XML Code", "Processing Include Files",
+                           "*** Generated Scenery XML File: generate.XML ***",
+                           "*** DONE GENERATION XML CODE ***"}));
+    EXPECT_EQ(boldLines(), QStringList({"*** DONE GENERATION XML CODE ***"}));
+    EXPECT_TRUE(frmMessages().cmdClose->isEnabled());
+    // The last airport written stays current.
+    EXPECT_EQ(gAirportStruct.ICAOIdent, "KTWO");
+}
+
+} // namespace vmk
+
+namespace vmk {
+
+namespace {
+
+// A project of fakes: each kind answers with a marker naming kind, airport and pass.
+class DriverOrderTest : public GenerationTest {
+protected:
+    void SetUp() override {
+        GenerationTest::SetUp();
+        useProjectName("order.vmk");
+    }
+    test::PassFake& add(const QString& otype, const QString& icao, bool active = true) {
+        auto object = std::make_unique<test::PassFake>(otype, icao, active, ++mIndex);
+        auto* raw = object.get();
+        std::unique_ptr<SceneryObject> owned = std::move(object);
+        scenery.objects.Add(otype + QString::number(mIndex), owned);
+        return *raw;
+    }
+    void addAirport(const QString& icao, bool active = true) {
+        auto airport = std::make_unique<AirportClass>();
+        airport->record().ICAOIdent = icao;
+        airport->record().active = active ? -1 : 0;
+        airport->setIndex(++mIndex);
+        std::unique_ptr<SceneryObject> owned = std::move(airport);
+        scenery.objects.Add(QStringLiteral("Airport") + QString::number(mIndex), owned);
+    }
+    // The marker lines of the document, in order.
+    QStringList markers() {
+        QStringList found;
+        for (const QString& line :
+             QString::fromUtf8(bytesOf(projectFolder + "/order.XML")).split("\r\n"))
+            if (line.startsWith("<!-- ") || line.startsWith("<Airport") ||
+                line.contains("Aprons>") || line.contains("ApronEdgeLights>") ||
+                line.startsWith("</Airport>"))
+                found << line.trimmed();
+        return found;
+    }
+    int mIndex = 0;
+};
+
+} // namespace
+
+TEST_F(DriverOrderTest, AirportKindsComeInTheFixedOrderOfTheirOwnAirport) {
+    // Added out of order, with objects of another airport and of none between them.
+    add("ILS", "KAAA");
+    add("Helipad", "KAAA");
+    add("Position", "KAAA");
+    add("Runway", "KBBB");
+    add("TaxiSign", "KAAA");
+    add("TaxiSegment", "KAAA", false); // inactive, still written inside its airport
+    add("TaxiPark", "KAAA");
+    add("TaxiPoint", "KAAA");
+    add("TaxiPoint", "KAA"); // a near miss of the ident
+    add("VOR", "");
+    addAirport("KAAA");
+    addAirport("KBBB", false);
+    ASSERT_TRUE(GenerateSceneryXML(scenery));
+    const QStringList expected{
+        "<Airport", "<!-- TaxiPoint KAAA p3 -->", "<!-- TaxiPark KAAA p3 -->",
+        "<!-- TaxiSegment KAAA p3 -->", "<!-- TaxiSign KAAA p3 -->", "<!-- Position KAAA p3 -->",
+        "<!-- Helipad KAAA p3 -->", "<!-- ILS KAAA p3 -->", "</Airport>",
+        // The top level: every active object in collection order.
+        "<!-- ILS KAAA p2 -->", "<!-- Helipad KAAA p2 -->", "<!-- Position KAAA p2 -->",
+        "<!-- Runway KBBB p2 -->", "<!-- TaxiSign KAAA p2 -->", "<!-- TaxiPark KAAA p2 -->",
+        "<!-- TaxiPoint KAAA p2 -->", "<!-- TaxiPoint KAA p2 -->", "<!--  p2 -->"};
+    QStringList got = markers();
+    got.replaceInStrings("<!-- VOR  p2 -->", "<!--  p2 -->");
+    EXPECT_EQ(got, expected);
+}
+
+TEST_F(DriverOrderTest, OneActiveApronGivesEveryAirportApronElements) {
+    struct Case {
+        bool apronActive;
+        bool edgeLights; // KAAA has edge lights of its own
+        QStringList expected;
+    } cases[] = {
+        {true,
+         false,
+         {"<Airport", "<Aprons>", "<!-- Apron KAAA p3 -->", "</Aprons>", "<ApronEdgeLights>",
+          "<!-- Apron KAAA p4 -->", "</ApronEdgeLights>", "</Airport>", "<Airport", "<Aprons>",
+          "</Aprons>", "<ApronEdgeLights>", "</ApronEdgeLights>", "</Airport>",
+          "<!-- Apron KAAA p2 -->"}},
+        {false, false, {"<Airport", "</Airport>", "<Airport", "</Airport>"}},
+        {false,
+         true,
+         {"<Airport", "<ApronEdgeLights>", "</ApronEdgeLights>", "</Airport>", "<Airport",
+          "</Airport>"}},
+    };
+    for (const Case& c : cases) {
+        scenery.objects.Clear();
+        ResetCurrentAirport();
+        addAirport("KAAA");
+        addAirport("KCCC");
+        if (c.edgeLights)
+            static_cast<AirportClass*>(
+                scenery.objects.Item("Airport" + QString::number(mIndex - 1)))
+                ->record()
+                .EdgeLights.append(EdgeLightClass());
+        add("Apron", "KAAA", c.apronActive);
+        ASSERT_TRUE(GenerateSceneryXML(scenery));
+        EXPECT_EQ(markers(), c.expected) << c.apronActive << c.edgeLights;
+    }
+}
+
+TEST_F(DriverOrderTest, AFailingElementIsLeftOutWithOneBoxAndTheRestIsWritten) {
+    addAirport("KAAA");
+    add("Runway", "KAAA").throwInPass3 = true;
+    add("ILS", "KAAA");
+    EXPECT_TRUE(GenerateSceneryXML(scenery));
+    ASSERT_EQ(test::testPrompts().boxCount(), 1);
+    EXPECT_EQ(test::testPrompts().lastBox().text,
+              "ERROR in Generating XML code: 5 fake failure\r\nVellumark will attempt to continue "
+              "Compilation");
+    EXPECT_EQ(test::testPrompts().lastBox().title, ErrorTitle());
+    EXPECT_TRUE(markers().contains("<!-- ILS KAAA p3 -->"));
+    EXPECT_FALSE(markers().contains("<!-- Runway KAAA p3 -->"));
+    EXPECT_EQ(gCompileOKFlag, -1);
+}
+
+TEST_F(DriverOrderTest, UnresolvedTaxiwayLinksGiveOneWarningLineWithTheirCount) {
+    addAirport("KAAA");
+    addAirport("KCCC");
+    int calls = 0;
+    generationHooks().countUnresolvedTaxiwayLinks = [&calls](SceneryModelClass&,
+                                                             const QString& ident) {
+        ++calls;
+        return ident == QLatin1String("KAAA") ? 2 : 1;
+    };
+    GenerateSceneryXML(scenery);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(messageLines().filter("Unresolved"),
+              QStringList({"WARNING - Unresolved Taxiway Links: 3"}));
+}
+
+TEST_F(DriverOrderTest, CompileListStartsWithTheDocumentAndPlaceholders) {
+    const QString bgl = projectFolder + "/order.BGL";
+    writeBytes(bgl, "compiled before");
+    GenerateSceneryXML(scenery);
+    ASSERT_EQ(gCompileList.Count(), 1);
+    ASSERT_TRUE(gCompileList.Contains("1"));
+    const ClassStrings& entry = gCompileList.Item(1);
+    EXPECT_EQ(entry.Pathname, projectFolder);
+    EXPECT_EQ(entry.RootFilename, "order");
+    EXPECT_EQ(entry.XMLFilename, projectFolder + "/order.XML");
+    EXPECT_EQ(entry.BGLFilename, bgl);
+    EXPECT_TRUE(entry.SourceWritten);
+    // An earlier compile's BGL survives; the document is written whole.
+    EXPECT_EQ(bytesOf(bgl), "compiled before");
+    EXPECT_TRUE(bytesOf(entry.XMLFilename).endsWith("</FSData>\r\n\r\n"));
+}
+
+TEST_F(DriverOrderTest, ANameWithoutExtensionKeepsItsWholeRoot) {
+    scenery.XMLFilename = "plainname";
+    GenerateSceneryXML(scenery);
+    EXPECT_EQ(gCompileList.Item(1).RootFilename, "plainname");
+    EXPECT_EQ(gCompileList.Item(1).XMLFilename, projectFolder + "/plainname.XML");
+    // The placeholder of a never-compiled document is empty.
+    EXPECT_TRUE(QFileInfo::exists(projectFolder + "/plainname.BGL"));
+    EXPECT_EQ(QFileInfo(projectFolder + "/plainname.BGL").size(), 0);
+}
+
+TEST_F(DriverOrderTest, ADocumentThatCannotBeWrittenGivesOneBoxAndNoCompileOK) {
+    addAirport("KAAA");
+    for (int i = 0; i < 20; ++i)
+        add("VOR", "");
+    // A folder where the document should go: it cannot be written.
+    QDir().mkpath(projectFolder + "/order.XML");
+    EXPECT_FALSE(GenerateSceneryXML(scenery));
+    EXPECT_EQ(test::testPrompts().boxCount(), 1);
+    EXPECT_TRUE(test::testPrompts().lastBox().text.startsWith("ERROR in Generating XML code: 75 "));
+    EXPECT_EQ(gCompileOKFlag, 0);
+    EXPECT_FALSE(gCompileList.Item(1).SourceWritten);
+    EXPECT_EQ(boldLines(), QStringList({"*** XML CODE GENERATION STOPPED ***"}));
+    EXPECT_FALSE(messageLines().filter("NOT WRITTEN").isEmpty());
+}
+
+TEST_F(DriverOrderTest, ModelDataNamesEachModelCompiledIntoTheBGLOnce) {
+    add("SceneryObject", "");
+    add("SceneryObject", "");
+    add("Lines", "");
+    add("SceneryObject", "", false);
+    int n = 0;
+    generationHooks().modelOf = [&n](SceneryObject& object) -> std::optional<MDLObjectClass> {
+        MDLObjectClass model;
+        ++n;
+        if (object.otype() == "Lines") {
+            model.name = "fence";
+            model.sourcefile = "fence.mdl";
+            model.MDLinBGLFlag = 0;
+        } else {
+            model.name = "hangar";
+            model.sourcefile = n == 1 ? "hangar.mdl" : "other.mdl";
+            model.MDLinBGLFlag = n == 1 ? 1 : 0;
+        }
+        return model;
+    };
+    EXPECT_EQ(CreateModelData(scenery), "<ModelData\r\n   name = \"hangar\"\r\n"
+                                        "   sourceFile = \"hangar.mdl\"\r\n"
+                                        "   fileOffset = \"0\" /> \r\n\r\n");
+    ASSERT_EQ(gModelDataList.Count(), 2);
+    EXPECT_EQ(gModelDataList.models().at(1).name, "fence");
+    EXPECT_EQ(n, 3); // the inactive object is not asked
+}
+
+} // namespace vmk
