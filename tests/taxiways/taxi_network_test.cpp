@@ -213,7 +213,11 @@ TEST_F(TaxiNetwork, SplitOfAParkingPath) {
 TEST_F(TaxiNetwork, SplitOfAnotherAirportsSegment) {
     buildTwoAirports();
     ASSERT_EQ(gAirportStruct.ICAOIdent, QStringLiteral("KSEA"));
+    // The counter gives the new half the number of KBFI's own segment: it is
+    // raised until its key is free.
+    model->nTaxiSegments = 0;
     ASSERT_TRUE(de->InsertPoint(*model, window));
+    EXPECT_NE(model->objects.Item(QStringLiteral("TaxiSegmentKBFI00002")), nullptr);
     EXPECT_TRUE(NetworkIsSound(*model));
     double x = 0, y = 0;
     QString key;
