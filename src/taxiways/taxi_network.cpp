@@ -213,10 +213,11 @@ template <class Node> int32_t nextIndex(const SceneryModelClass& scenery, const 
 // over the whole document for each point would make loading a large network
 // quadratic. While loading, objects are only appended, each complete when
 // filed and never taken out and filed again: the walk goes on after the last
-// object it saw. A document that lost objects meanwhile, or another document,
-// is walked again from its start.
+// object it saw. Each load starts afresh (ForgetLoadingTaxiNumbers), since an
+// object of a document gone may have left its address to one of the new.
 class LoadingIndexes {
 public:
+    void forget() { mScenery = nullptr; }
     template <class Node> int32_t next(const SceneryModelClass& scenery, const QString& ident) {
         catchUp(scenery);
         const QHash<QString, int32_t>& highest =
@@ -227,7 +228,8 @@ public:
 private:
     void catchUp(const SceneryModelClass& scenery) {
         const ObjectCollection& objects = scenery.objects;
-        const bool known = mScenery == &scenery && (mTail ? objects.Contains(mTail) : mCount == 0);
+        const bool known = mScenery == &scenery && mCount <= objects.Count() &&
+                           (mTail ? objects.Contains(mTail) : mCount == 0);
         if (!known)
             restart(scenery);
         auto from = mTail ? std::next(mTailAt) : objects.begin();
@@ -379,6 +381,10 @@ QString FindTaxiPointByIndex(const SceneryModelClass& scenery, int32_t index, co
 QString FindTaxiParkingByIndex(const SceneryModelClass& scenery, int32_t index,
                                const QString& ident, double& X, double& Y) {
     return findByIndex<TaxiParkingClass>(scenery, index, ident, X, Y);
+}
+
+void ForgetLoadingTaxiNumbers() {
+    loadingIndexes().forget();
 }
 
 int32_t NextTaxiPointIndex(const SceneryModelClass& scenery, const QString& ident) {
