@@ -136,6 +136,10 @@ struct EndsCase {
     const char* message; // nullptr: stored
 };
 
+void PrintTo(const EndsCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
 class SegmentEndsTest : public TaxiSegmentDialogTest,
                         public ::testing::WithParamInterface<EndsCase> {};
 
