@@ -146,6 +146,32 @@ TEST_F(TaxiPointDialogTest, XmlPreviewsTheFormWithoutStoringThePoint) {
     EXPECT_EQ(b->record().Type, "NORMAL");
 }
 
+// The taxi path editor opens the dialog on a point of its own: no object, no
+// GUID; the preview is built from the edit record.
+TEST_F(TaxiPointDialogTest, OpensWithoutAnObject) {
+    TaxiPointStruct pathPoint;
+    pathPoint.Index = 4;
+    pathPoint.posX = 30;
+    pathPoint.ICAOIdent = QStringLiteral("KSEA");
+    gTaxiPointStruct = pathPoint;
+    QStringList shown;
+    SetCodeWindowHook([&](const QString& text) { shown << text; });
+    dlgTaxiPoint d(*model, window, nullptr);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_EQ(d.txtIndex->text(), "4");
+    EXPECT_EQ(d.txtGUID->text(), "");
+    TypeText(d.txtYCoord, QStringLiteral("8,5"));
+    ClickOn(d.cmdXML);
+    ClickOn(d.OKButton);
+    SetCodeWindowHook({});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("index = \"4\""))) << qPrintable(shown[0]);
+    EXPECT_EQ(gTaxiPointStruct.posY, 8.5);
+    EXPECT_EQ(gTaxiPointStruct.GUID, "");
+    EXPECT_EQ(gOKFlag, -1);
+}
+
 } // namespace
 
 } // namespace vmk::test
