@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vmk {
+
+// Makes the taxiway point, segment and parking objects open their editors
+// (dlgTaxiPoint, dlgTaxiSegment, dlgTaxiPark) when edited. The program calls
+// it once at start-up.
+void InstallTaxiwayDialogs();
+
+} // namespace vmk
