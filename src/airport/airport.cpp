@@ -1,8 +1,8 @@
 #include "airport/airport.h"
 
+#include "airport/airport_dialog.h"
 #include "airport/airport_drawing.h"
 #include "airport/airport_xml.h"
-#include "airport/airport_dialog.h"
 #include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
@@ -26,6 +26,7 @@ void ResetCurrentAirport() {
     gAirportStruct.Services.clear();
     gAirportStruct.EdgeLights.clear();
     gAirportStruct.TaxiwayNames.clear();
+    gAirportStruct.TaxiwayNameKeys.clear();
     gAirportStruct.AirportObjects.Clear();
     gCurrentAirport = nullptr;
 }

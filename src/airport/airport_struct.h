@@ -56,6 +56,10 @@ struct AirportStruct {
     LatLonClass TowerLongitude;
     // A taxi segment names its taxiway by a 1-based position in this list.
     QStringList TaxiwayNames;
+    // The key each name was filed under by the XML import (its index
+    // attribute), position by position; "" for a name added otherwise. A list
+    // shorter than TaxiwayNames leaves the names past its end without a key.
+    QStringList TaxiwayNameKeys;
     AirportObjectList AirportObjects;
     QList<FuelClass> Services;
     QList<EdgeLightClass> EdgeLights;

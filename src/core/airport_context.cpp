@@ -5,6 +5,7 @@
 #include "core/project_error.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
+#include "taxiways/taxi_network.h"
 
 namespace vmk {
 
@@ -72,8 +73,8 @@ void MoveAirportObjects(SceneryModelClass& scenery, const QString& ident, double
         object.MoveObject(0, 0, scenery, offsetX, offsetY);
         object.setAllPointsFlag(false);
     });
-    // The taxiway segments take the positions of their moved end points again
-    // here once the taxiway kinds exist.
+    // The taxiway segments take the positions of their moved end points again.
+    UpdateTaxiSegments(scenery);
 }
 
 std::pair<double, double> GetAirportPosition(const QString& ident,

@@ -13,6 +13,7 @@
 #include "core/section_factory.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
+#include "taxiways/taxi_network.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,8 +114,10 @@ QStringList ProjectFileLines(SceneryModelClass& scenery, const QDateTime& when) 
 
 bool WriteVellumarkFile(SceneryModelClass& scenery) {
     BusyPointer busy;
-    // Older taxiway paths become taxiway points and segments here, before the
-    // writing, once the taxiway kinds exist.
+    // The segments' indexes are written from their links, so they are
+    // refreshed first. (Older taxiway paths are turned into points and
+    // segments just before this once that conversion exists.)
+    UpdateTaxiSegments(scenery);
     QStringList lines;
     try {
         lines = ProjectFileLines(scenery, QDateTime::currentDateTime());

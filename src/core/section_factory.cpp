@@ -8,6 +8,9 @@
 #include "airport/vor.h"
 #include "core/kept_section.h"
 #include "core/scenery_kinds.h"
+#include "taxiways/taxi_parking.h"
+#include "taxiways/taxi_point.h"
+#include "taxiways/taxi_segment.h"
 
 #include <QHash>
 #include <functional>
@@ -28,6 +31,9 @@ const QHash<QString, Maker>& builtKinds() {
         {QStringLiteral("VORClass"), [] { return std::make_unique<VORClass>(); }},
         {QStringLiteral("NDBClass"), [] { return std::make_unique<NDBClass>(); }},
         {QStringLiteral("ATISClass"), [] { return std::make_unique<ATISClass>(); }},
+        {QStringLiteral("TaxiPointClass"), [] { return std::make_unique<TaxiPointClass>(); }},
+        {QStringLiteral("TaxiSegmentClass"), [] { return std::make_unique<TaxiSegmentClass>(); }},
+        {QStringLiteral("TaxiParkingClass"), [] { return std::make_unique<TaxiParkingClass>(); }},
     };
     return makers;
 }

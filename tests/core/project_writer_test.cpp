@@ -300,7 +300,7 @@ TEST_F(ProjectWriterTest, KeptSectionsAreWrittenBackAsTheyWereRead) {
     const auto original = test::sectionsAsRead(fileLines(projectFixture("current.vmk")));
     const auto written = test::sectionsAsRead(fileLines(scenery.pathfilename));
     for (const char* section :
-         {"TAXIPOINT#1", "SCENERYOBJECT#1", "BUILDING#1", "EXCLUDE#1", "MAPFILE#1"}) {
+         {"SCENERYOBJECT#1", "BUILDING#1", "EXCLUDE#1", "MAPFILE#1"}) {
         EXPECT_EQ(written.value(section), original.value(section)) << section;
         EXPECT_FALSE(written.value(section).isEmpty()) << section;
     }

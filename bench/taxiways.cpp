@@ -1,0 +1,185 @@
+// A large airport's taxiway network: 20,000 points, 25,000 segments and 2,000
+// parking spots. Re-linking every segment, a full redraw into a 1920 x 1080
+// picture, and 10,000 picks through the taxiway pick index.
+#include "airport/airport_struct.h"
+#include "core/scenery_model.h"
+#include "editor/window_class.h"
+#include "taxiways/taxi_network.h"
+#include "taxiways/taxi_parking.h"
+#include "taxiways/taxi_point.h"
+#include "taxiways/taxi_segment.h"
+#include "taxiways/taxiway_pick_index.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int kPoints = 20000;
+constexpr int kSegments = 25000;
+constexpr int kParkings = 2000;
+constexpr int kColumns = 160; // points laid out on a 160 x 125 grid, 20 m apart
+constexpr double kSpacing = 20;
+
+using namespace vmk;
+
+template <class Kind> Kind& file(SceneryModelClass& model, std::unique_ptr<Kind> made) {
+    Kind& object = *made;
+    std::unique_ptr<SceneryObject> owned = std::move(made);
+    model.objects.AddWithIndexBump(owned);
+    return object;
+}
+
+// The airport: points on a jittered grid, segments along the rows and
+// columns (and some diagonals), each spot joined to a point by a parking path.
+std::unique_ptr<SceneryModelClass> bigAirport() {
+    auto model = std::make_unique<SceneryModelClass>();
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> jitter(-4, 4);
+    const QString ident = QStringLiteral("XBIG");
+    std::vector<TaxiPointClass*> points;
+    for (int i = 0; i < kPoints; ++i) {
+        auto point = std::make_unique<TaxiPointClass>();
+        TaxiPointStruct& r = point->record();
+        r.ICAOIdent = ident;
+        r.posX = (i % kColumns) * kSpacing + jitter(random);
+        r.posY = (i / kColumns) * kSpacing + jitter(random);
+        r.DisplayColor = 0x00AA00;
+        if (i % 9 == 0)
+            r.Type = QStringLiteral("HOLD_SHORT");
+        point->setIndex(i + 1);
+        points.push_back(&file(*model, std::move(point)));
+    }
+    std::vector<TaxiParkingClass*> spots;
+    for (int i = 0; i < kParkings; ++i) {
+        auto spot = std::make_unique<TaxiParkingClass>();
+        TaxiParkingStruct& r = spot->record();
+        r.ICAOIdent = ident;
+        r.posX = (i % 100) * 32.0;
+        r.posY = -40 - (i / 100) * 30.0;
+        r.Heading = (i * 37) % 360;
+        r.Radius = 12;
+        r.DisplayColor = 0x0080FF;
+        spot->setIndex(i + 1);
+        spots.push_back(&file(*model, std::move(spot)));
+    }
+    std::uniform_int_distribution<int> anyPoint(0, kPoints - 1);
+    const char* types[] = {"TAXI", "TAXI", "TAXI", "PATH", "RUNWAY", "CLOSED"};
+    int made = 0;
+    auto join = [&](const TaxiPointClass& from, const SceneryObject& to, const QString& toGUID,
+                    const QString& type) {
+        auto segment = std::make_unique<TaxiSegmentClass>();
+        TaxiSegmentStruct& s = segment->record();
+        s.ICAOIdent = ident;
+        s.Type = type;
+        s.StartGUID = from.record().GUID;
+        s.EndGUID = toGUID;
+        s.StartIndex = from.Index();
+        s.EndIndex = to.Index();
+        s.DisplayColor = 0x808080;
+        segment->setIndex(++made);
+        file(*model, std::move(segment));
+    };
+    for (int i = 0; i < kParkings; ++i) {
+        const TaxiPointClass& from = *points[(i % 100) * 1];
+        join(from, *spots[i], spots[i]->record().GUID, QStringLiteral("PARKING"));
+    }
+    for (int i = 0; made < kSegments; ++i) {
+        const int from = i % kPoints;
+        const int to = (i / kPoints) == 0 ? std::min(from + 1, kPoints - 1)
+                                          : std::min(from + kColumns, kPoints - 1);
+        const int other = from == to ? anyPoint(random) : to;
+        join(*points[from], *points[other], points[other]->record().GUID,
+             QLatin1String(types[i % 6]));
+    }
+    model->nTaxiPoints = kPoints;
+    model->nTaxiPark = kParkings;
+    model->nTaxiSegments = made;
+    return model;
+}
+
+WindowClass wholeAirportView() {
+    WindowClass window;
+    // 3,200 m by 2,500 m of network into 1,920 by 1,080 pixels.
+    window.ZoomMPerPixel = 2.6;
+    window.xloc = 40;
+    window.yloc = 1040;
+    window.Colors.clrSelected = 0xFF00FF;
+    return window;
+}
+
+SceneryModelClass& sharedAirport() {
+    static std::unique_ptr<SceneryModelClass> model = [] {
+        auto made = bigAirport();
+        UpdateTaxiSegments(*made);
+        return made;
+    }();
+    return *model;
+}
+
+void BM_UpdateTaxiSegments(benchmark::State& state) {
+    SceneryModelClass& model = sharedAirport();
+    for (auto _ : state)
+        UpdateTaxiSegments(model);
+}
+BENCHMARK(BM_UpdateTaxiSegments)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawWholeAirport(benchmark::State& state) {
+    SceneryModelClass& model = sharedAirport();
+    WindowClass window = wholeAirportView();
+    window.ZoomMPerPixel = state.range(0) / 10.0;
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        picture.fill(Qt::black);
+        QPainter pic(&picture);
+        for (SceneryObject& object : model.objects) {
+            pic.save();
+            object.DrawObject(pic, nullptr, 0, window, 0, model, 13);
+            pic.restore();
+        }
+    }
+}
+// 2.6 m per pixel: the whole network in view; 0.5: a part of it.
+BENCHMARK(BM_RedrawWholeAirport)->Arg(26)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void BM_BuildPickIndex(benchmark::State& state) {
+    SceneryModelClass& model = sharedAirport();
+    for (auto _ : state) {
+        TaxiwayPickIndex index(model);
+        benchmark::DoNotOptimize(index.size());
+    }
+}
+BENCHMARK(BM_BuildPickIndex)->Unit(benchmark::kMillisecond);
+
+void BM_TenThousandPicks(benchmark::State& state) {
+    SceneryModelClass& model = sharedAirport();
+    const TaxiwayPickIndex index(model);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> x(-100, 3300);
+    std::uniform_real_distribution<double> y(-700, 2600);
+    std::vector<std::pair<double, double>> clicks(10000);
+    for (auto& click : clicks)
+        click = {x(random), y(random)};
+    const auto eligible = [](const SceneryObject& object) { return object.active(); };
+    for (auto _ : state) {
+        for (const auto& [cx, cy] : clicks)
+            benchmark::DoNotOptimize(index.Pick(cx, cy, 0, 0, 2.6, eligible));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(clicks.size()));
+}
+BENCHMARK(BM_TenThousandPicks)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#include "taxiways/taxi_editors.h"
+
+#include "core/globals.h"
+#include "core/numbers.h"
+
+#include <array>
+
+namespace vmk {
+
+namespace {
+
+std::array<TaxiEditorHook, 3>& hooks() {
+    static std::array<TaxiEditorHook, 3> installed;
+    return installed;
+}
+
+} // namespace
+
+void SetTaxiEditorHook(TaxiEditor editor, TaxiEditorHook hook) {
+    hooks()[static_cast<size_t>(editor)] = std::move(hook);
+}
+
+void ShowTaxiEditor(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass& nWindow,
+                    SceneryObject& object) {
+    const TaxiEditorHook& hook = hooks()[static_cast<size_t>(editor)];
+    if (!hook) {
+        gCancelFlag = kTrue;
+        return;
+    }
+    hook(nScenery, nWindow, object);
+}
+
+} // namespace vmk

@@ -1,0 +1,433 @@
+#include "taxiways/taxi_network.h"
+
+#include "airport/airport.h"
+#include "airport/airport_struct.h"
+#include "core/airport_context.h"
+#include "core/globals.h"
+#include "core/outside_programs.h"
+#include "core/project_error.h"
+#include "core/scenery_model.h"
+#include "platform/user_prompts.h"
+#include "taxiways/taxi_parking.h"
+#include "taxiways/taxi_point.h"
+#include "taxiways/taxi_segment.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace vmk {
+
+namespace {
+
+const QString kParking = QStringLiteral("PARKING");
+const QString kCRLF = QStringLiteral("\r\n");
+
+// The nodes of one kind (taxi points or parking spots) by GUID and by airport
+// and Index, each the first of the collection order, built in one walk so that
+// re-linking a large network costs one lookup per end.
+template <class Node> struct NodeLookup {
+    QHash<QString, Node*> byGUID;
+    QHash<std::pair<QString, int32_t>, Node*> byIndex;
+
+    void add(Node& node) {
+        const auto& record = node.record();
+        if (!record.GUID.isEmpty())
+            byGUID.insert(record.GUID, &node);
+        const std::pair<QString, int32_t> place(record.ICAOIdent, record.Index);
+        if (!byIndex.contains(place))
+            byIndex.insert(place, &node);
+    }
+    Node* withGUID(const QString& guid) const {
+        return guid.isEmpty() ? nullptr : byGUID.value(guid, nullptr);
+    }
+    Node* withIndex(const QString& ident, int32_t index) const {
+        return byIndex.value(std::pair<QString, int32_t>(ident, index), nullptr);
+    }
+    // A node whose GUID is empty or already taken by an earlier node of its
+    // kind (which every link resolves to) gets a new one: no link changes, and
+    // every node is reachable by its own GUID.
+    void makeGUIDUnique(Node& node) {
+        QString& guid = node.record().GUID;
+        if (guid.isEmpty() || byGUID.contains(guid))
+            guid = NewGUID();
+    }
+};
+
+struct NetworkIndex {
+    NodeLookup<TaxiPointClass> points;
+    NodeLookup<TaxiParkingClass> parkings;
+    std::vector<TaxiSegmentClass*> segments;
+};
+
+NetworkIndex buildIndex(const SceneryModelClass& scenery, bool repairGUIDs) {
+    NetworkIndex index;
+    for (SceneryObject& object : scenery.objects) {
+        if (auto* point = dynamic_cast<TaxiPointClass*>(&object)) {
+            if (repairGUIDs)
+                index.points.makeGUIDUnique(*point);
+            index.points.add(*point);
+        } else if (auto* spot = dynamic_cast<TaxiParkingClass*>(&object)) {
+            if (repairGUIDs)
+                index.parkings.makeGUIDUnique(*spot);
+            index.parkings.add(*spot);
+        } else if (auto* segment = dynamic_cast<TaxiSegmentClass*>(&object)) {
+            index.segments.push_back(segment);
+        }
+    }
+    return index;
+}
+
+// One end of a segment: its link and its caches.
+struct EndRef {
+    QString& guid;
+    int32_t& index;
+    double& x;
+    double& y;
+};
+
+// By GUID, else by the cached index within the airport (the GUID found there
+// replacing the stale one). False, the end unchanged, when neither names a node.
+template <class Node>
+bool resolveEnd(const NodeLookup<Node>& lookup, EndRef end, const QString& ident) {
+    if (Node* node = lookup.withGUID(end.guid)) {
+        end.index = node->record().Index;
+        end.x = node->record().posX;
+        end.y = node->record().posY;
+        return true;
+    }
+    if (Node* node = lookup.withIndex(ident, end.index)) {
+        end.guid = node->record().GUID;
+        end.x = node->record().posX;
+        end.y = node->record().posY;
+        return true;
+    }
+    return false;
+}
+
+bool resolveFarEnd(const NetworkIndex& index, TaxiSegmentStruct& s) {
+    const EndRef end{s.EndGUID, s.EndIndex, s.EndX, s.EndY};
+    return s.Type == kParking ? resolveEnd(index.parkings, end, s.ICAOIdent)
+                              : resolveEnd(index.points, end, s.ICAOIdent);
+}
+
+// OK goes on (true), Cancel stops the re-linking (false).
+bool reportBadDefinition(const TaxiSegmentClass& segment) {
+    return MsgBox(QStringLiteral("Error in Taxiway Segment: ") + QString::number(segment.Index()) +
+                      QStringLiteral(" - Bad Taxipoint Definition") + kCRLF,
+                  BoxButtons::OKCancel, BoxIcon::Exclamation,
+                  QStringLiteral("Vellumark Definition Error")) == BoxResult::OK;
+}
+
+bool reportUpdateFailure(const TaxiSegmentClass& segment, const std::exception& error) {
+    int32_t number = 0;
+    QString description;
+    DescribeError(error, number, description);
+    return MsgBox(QStringLiteral("Error in UpdateTaxiSegments with Segment: ") +
+                      segment.keystring() + kCRLF + QString::number(number) + QLatin1Char(' ') +
+                      description,
+                  BoxButtons::OKCancel, BoxIcon::Exclamation, ErrorTitle()) == BoxResult::OK;
+}
+
+// Re-links one segment; false when the user chose to stop.
+bool relinkSegment(const NetworkIndex& index, TaxiSegmentClass& segment) {
+    // Worked on a copy: a stop leaves the segment as it was.
+    TaxiSegmentStruct s = segment.record();
+    if (!resolveEnd(index.points, EndRef{s.StartGUID, s.StartIndex, s.StartX, s.StartY},
+                    s.ICAOIdent) &&
+        !reportBadDefinition(segment))
+        return false;
+    if (!resolveFarEnd(index, s) && !reportBadDefinition(segment))
+        return false;
+    TaxiSegmentStruct& target = segment.record();
+    target.StartGUID = s.StartGUID;
+    target.StartIndex = s.StartIndex;
+    target.StartX = s.StartX;
+    target.StartY = s.StartY;
+    target.EndGUID = s.EndGUID;
+    target.EndIndex = s.EndIndex;
+    target.EndX = s.EndX;
+    target.EndY = s.EndY;
+    return true;
+}
+
+template <class Node>
+int32_t findByGUID(const QString& guid, const SceneryModelClass& scenery, double& X, double& Y,
+                   QString& key) {
+    if (guid.isEmpty())
+        return -1;
+    for (SceneryObject& object : scenery.objects) {
+        const auto* node = dynamic_cast<const Node*>(&object);
+        if (node && node->record().GUID == guid) {
+            X = node->record().posX;
+            Y = node->record().posY;
+            key = node->keystring();
+            return node->record().Index;
+        }
+    }
+    return -1;
+}
+
+template <class Node>
+QString findByIndex(const SceneryModelClass& scenery, int32_t index, const QString& ident,
+                    double& X, double& Y) {
+    for (SceneryObject& object : scenery.objects) {
+        const auto* node = dynamic_cast<const Node*>(&object);
+        if (node && node->record().ICAOIdent == ident && node->record().Index == index) {
+            X = node->record().posX;
+            Y = node->record().posY;
+            return node->record().GUID;
+        }
+    }
+    return {};
+}
+
+template <class Node> int32_t nextIndex(const SceneryModelClass& scenery, const QString& ident) {
+    int32_t highest = 0;
+    for (SceneryObject& object : scenery.objects) {
+        const auto* node = dynamic_cast<const Node*>(&object);
+        if (node && node->record().ICAOIdent == ident)
+            highest = std::max(highest, node->record().Index);
+    }
+    return highest + 1;
+}
+
+// The airport record whose taxiway names belong to the ident: the current
+// airport's (gAirportStruct) when it is this document's airport of that
+// ident, else the record of the document's first airport of that ident.
+AirportStruct* namesRecordOf(const QString& ident, SceneryModelClass& scenery) {
+    if (gAirportStruct.ICAOIdent == ident && IsCurrentAirportOf(scenery))
+        return &gAirportStruct;
+    for (SceneryObject& object : scenery.objects) {
+        auto* airport = dynamic_cast<AirportClass*>(&object);
+        if (airport && airport->ICAOIdent() == ident)
+            return &airport->record();
+    }
+    return nullptr;
+}
+
+// The names of gAirportStruct go back into the current airport object, so
+// that the two never disagree about the numbers the XML uses.
+void mirrorCurrentNames(const AirportStruct* record) {
+    if (record != &gAirportStruct || !gCurrentAirport)
+        return;
+    gCurrentAirport->record().TaxiwayNames = gAirportStruct.TaxiwayNames;
+    gCurrentAirport->record().TaxiwayNameKeys = gAirportStruct.TaxiwayNameKeys;
+}
+
+// The 1-based position of the name in the record's list, appended when missing.
+int32_t namePosition(AirportStruct& record, const QString& name) {
+    const qsizetype found = record.TaxiwayNames.indexOf(name);
+    if (found >= 0)
+        return static_cast<int32_t>(found + 1);
+    AddTaxiwayName(record, name);
+    mirrorCurrentNames(&record);
+    return static_cast<int32_t>(record.TaxiwayNames.size());
+}
+
+std::vector<TaxiSegmentClass*> segmentsOf(const SceneryModelClass& scenery, const QString& ident) {
+    std::vector<TaxiSegmentClass*> segments;
+    for (SceneryObject& object : scenery.objects) {
+        auto* segment = dynamic_cast<TaxiSegmentClass*>(&object);
+        if (segment && segment->record().ICAOIdent == ident)
+            segments.push_back(segment);
+    }
+    return segments;
+}
+
+// An end named by index: the node's GUID and position, or an empty GUID and
+// the position kept when there is no such node.
+template <class Node> void takeLinkOf(const Node* node, QString& guid, double& x, double& y) {
+    if (!node) {
+        guid.clear();
+        return;
+    }
+    guid = node->record().GUID;
+    x = node->record().posX;
+    y = node->record().posY;
+}
+
+// One step of a split: a failure is reported and the next step runs.
+void splitStep(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        int32_t number = 0;
+        QString description;
+        DescribeError(error, number, description);
+        MsgBox(QStringLiteral("Error in SplitTaxiSegments: ") + QString::number(number) +
+                   QLatin1Char(' ') + description,
+               BoxButtons::OK, BoxIcon::Exclamation,
+               QStringLiteral("Vellumark Program Error Message"));
+    }
+}
+
+void fileObject(SceneryModelClass& scenery, std::unique_ptr<SceneryObject>& object) {
+    if (!scenery.objects.AddWithIndexBump(object))
+        throw ProjectError::keyTaken();
+}
+
+} // namespace
+
+int32_t FindTaxiPointByGUID(const QString& guid, const SceneryModelClass& scenery, double& X,
+                            double& Y, QString& key) {
+    return findByGUID<TaxiPointClass>(guid, scenery, X, Y, key);
+}
+
+int32_t FindTaxiParkingByGUID(const QString& guid, const SceneryModelClass& scenery, double& X,
+                              double& Y, QString& key) {
+    return findByGUID<TaxiParkingClass>(guid, scenery, X, Y, key);
+}
+
+QString FindTaxiPointByIndex(const SceneryModelClass& scenery, int32_t index, const QString& ident,
+                             double& X, double& Y) {
+    return findByIndex<TaxiPointClass>(scenery, index, ident, X, Y);
+}
+
+QString FindTaxiParkingByIndex(const SceneryModelClass& scenery, int32_t index,
+                               const QString& ident, double& X, double& Y) {
+    return findByIndex<TaxiParkingClass>(scenery, index, ident, X, Y);
+}
+
+int32_t NextTaxiPointIndex(const SceneryModelClass& scenery, const QString& ident) {
+    return nextIndex<TaxiPointClass>(scenery, ident);
+}
+
+int32_t NextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& ident) {
+    return nextIndex<TaxiParkingClass>(scenery, ident);
+}
+
+void UpdateTaxiSegments(SceneryModelClass& scenery) {
+    const NetworkIndex index = buildIndex(scenery, true);
+    for (TaxiSegmentClass* segment : index.segments) {
+        try {
+            if (!relinkSegment(index, *segment))
+                return;
+        } catch (const std::exception& error) {
+            if (!reportUpdateFailure(*segment, error))
+                return;
+        }
+    }
+}
+
+void SplitTaxiSegments(SceneryModelClass& scenery, WindowClass& window, const QString& key) {
+    auto* split = dynamic_cast<TaxiSegmentClass*>(scenery.objects.Item(key));
+    if (!split) {
+        splitStep([] { throw ProjectError::objectNotSet(); });
+        return;
+    }
+    const TaxiSegmentStruct original = split->record();
+    const QString& ident = original.ICAOIdent;
+    std::unique_ptr<SceneryObject> newPoint;
+    std::unique_ptr<SceneryObject> newSegment;
+    TaxiPointClass* point = nullptr;
+    // The new point at the midpoint, of the split segment's airport and
+    // numbered within it.
+    splitStep([&] {
+        auto made = std::make_unique<TaxiPointClass>();
+        made->ConstructObject(scenery, window, QString());
+        made->setICAOIdent(ident);
+        made->setIndex(NextTaxiPointIndex(scenery, ident));
+        made->record().posX = (original.StartX + original.EndX) / 2;
+        made->record().posY = (original.StartY + original.EndY) / 2;
+        made->InitializeObject(scenery);
+        point = made.get();
+        newPoint = std::move(made);
+    });
+    // The second half: every attribute of the split segment, from the new
+    // point to the former end.
+    splitStep([&] {
+        auto made = std::make_unique<TaxiSegmentClass>();
+        made->ConstructObject(scenery, window, QString());
+        made->record() = original;
+        if (point) {
+            made->record().StartGUID = point->record().GUID;
+            made->record().StartIndex = point->record().Index;
+            made->record().StartX = point->record().posX;
+            made->record().StartY = point->record().posY;
+        }
+        made->InitializeObject(scenery);
+        newSegment = std::move(made);
+    });
+    splitStep([&] {
+        if (newSegment)
+            fileObject(scenery, newSegment);
+    });
+    splitStep([&] {
+        if (newPoint)
+            fileObject(scenery, newPoint);
+    });
+    // The split segment now ends at the new point; a parking path's first
+    // half ends at a taxi point and so becomes a taxiway.
+    splitStep([&] {
+        if (!point || !scenery.objects.Contains(point))
+            return;
+        TaxiSegmentStruct& s = split->record();
+        s.EndGUID = point->record().GUID;
+        s.EndIndex = point->record().Index;
+        s.EndX = point->record().posX;
+        s.EndY = point->record().posY;
+        if (s.Type == kParking)
+            s.Type = QStringLiteral("TAXI");
+    });
+}
+
+int32_t GetTaxiNameIndex(const QString& ident, const QString& name, SceneryModelClass& scenery) {
+    if (ident.trimmed().isEmpty())
+        return 0;
+    try {
+        AirportStruct* record = namesRecordOf(ident, scenery);
+        if (!record)
+            return -1;
+        return namePosition(*record, name);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void AssignTaxiNameIndexes(SceneryModelClass& scenery) {
+    for (TaxiSegmentClass* segment : segmentsOf(scenery, gAirportStruct.ICAOIdent)) {
+        TaxiSegmentStruct& s = segment->record();
+        s.NameIndex = namePosition(gAirportStruct, s.Name);
+    }
+}
+
+void AssignTaxiSegmentNames(SceneryModelClass& scenery) {
+    const QStringList& names = gAirportStruct.TaxiwayNames;
+    const QStringList& keys = gAirportStruct.TaxiwayNameKeys;
+    for (TaxiSegmentClass* segment : segmentsOf(scenery, gAirportStruct.ICAOIdent)) {
+        TaxiSegmentStruct& s = segment->record();
+        const QString key = QString::number(s.NameIndex);
+        const qsizetype position = keys.indexOf(key);
+        if (position >= 0 && position < names.size())
+            s.Name = names.at(position);
+    }
+}
+
+void AssignTaxiSegmentGUIDs(SceneryModelClass& scenery) {
+    const NetworkIndex index = buildIndex(scenery, false);
+    for (TaxiSegmentClass* segment : index.segments) {
+        TaxiSegmentStruct& s = segment->record();
+        takeLinkOf(index.points.withIndex(s.ICAOIdent, s.StartIndex), s.StartGUID, s.StartX,
+                   s.StartY);
+        if (s.Type == kParking)
+            takeLinkOf(index.parkings.withIndex(s.ICAOIdent, s.EndIndex), s.EndGUID, s.EndX,
+                       s.EndY);
+        else
+            takeLinkOf(index.points.withIndex(s.ICAOIdent, s.EndIndex), s.EndGUID, s.EndX, s.EndY);
+    }
+}
+
+void AddTaxiwayName(AirportStruct& airport, const QString& name, const QString& key) {
+    QStringList& keys = airport.TaxiwayNameKeys;
+    keys = keys.mid(0, airport.TaxiwayNames.size());
+    while (keys.size() < airport.TaxiwayNames.size())
+        keys.append(QString());
+    airport.TaxiwayNames.append(name);
+    airport.TaxiwayNameKeys.append(key);
+}
+
+} // namespace vmk

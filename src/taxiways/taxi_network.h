@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace vmk {
+
+class SceneryModelClass;
+class WindowClass;
+struct AirportStruct;
+
+// The upkeep of the taxiway network's links. A segment names its ends by GUID
+// (a taxi point at the start; at the end a parking spot for the type "PARKING",
+// else a taxi point) and keeps a cache of each end's Index and map position.
+// GUID lookups take the first object of the right kind in collection order
+// whose GUID equals the text exactly (an empty GUID never matches) and are not
+// limited to one airport; index lookups take the first object of the right
+// kind of the given airport with that Index. The routines read and change the
+// objects' own records; they leave the shared edit records alone.
+
+// Index of the first taxi point (parking spot) with the GUID, its position in
+// X, Y and its key in key; -1, the outputs unchanged, when there is none.
+int32_t FindTaxiPointByGUID(const QString& guid, const SceneryModelClass& scenery, double& X,
+                            double& Y, QString& key);
+int32_t FindTaxiParkingByGUID(const QString& guid, const SceneryModelClass& scenery, double& X,
+                              double& Y, QString& key);
+// GUID of the first taxi point (parking spot) of the airport (exact ident)
+// with the Index, its position in X, Y; "" when there is none.
+QString FindTaxiPointByIndex(const SceneryModelClass& scenery, int32_t index, const QString& ident,
+                             double& X, double& Y);
+QString FindTaxiParkingByIndex(const SceneryModelClass& scenery, int32_t index,
+                               const QString& ident, double& X, double& Y);
+
+// The Index a new taxi point (parking spot) of the airport takes: one more
+// than the highest of the airport's points (spots), 1 when it has none.
+int32_t NextTaxiPointIndex(const SceneryModelClass& scenery, const QString& ident);
+int32_t NextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& ident);
+
+// Re-links every segment of every airport: each end by its GUID, else by its
+// cached index within the segment's airport (the GUID found there replacing
+// the stale one), and refreshes the cached indexes and positions. An end that
+// resolves to nothing is reported ("Bad Taxipoint Definition", OK goes on with
+// that end as it was, Cancel stops at once, the segment in hand unchanged).
+void UpdateTaxiSegments(SceneryModelClass& scenery);
+
+// Splits the segment filed under the key at the midpoint of its cached ends
+// with a new taxi point P: the segment runs on to P, a new segment with all
+// its attributes runs from P to its former end. P and the new segment belong
+// to the split segment's airport, are numbered within it and filed under
+// their keys. The first half of a "PARKING" segment ends at a taxi point and
+// becomes a "TAXI" segment. A failing step is reported and the others run.
+void SplitTaxiSegments(SceneryModelClass& scenery, WindowClass& window, const QString& key);
+
+// The 1-based position of the name in the taxiway-name list of the airport
+// with the ident (the current airport's record when it is that airport), the
+// name appended there when missing. 0 for a blank ident or on a failure, -1
+// when no airport has the ident. No other airport's record is touched.
+int32_t GetTaxiNameIndex(const QString& ident, const QString& name, SceneryModelClass& scenery);
+
+// NameIndex of every segment of the current airport from its Name, names
+// missing from the airport's list appended in segment order. The caller makes
+// the airport current first.
+void AssignTaxiNameIndexes(SceneryModelClass& scenery);
+
+// Name of every segment of the current airport from the current airport's
+// name stored under the key that is its NameIndex in decimal (the keys the XML
+// import gives names). A segment whose key is missing (a RUNWAY path has no
+// name) keeps its name, and the others are still named.
+void AssignTaxiSegmentNames(SceneryModelClass& scenery);
+
+// Both GUIDs and the cached positions of every segment from its cached
+// indexes (after an XML import). An end not found gets an empty GUID and
+// keeps its position.
+void AssignTaxiSegmentGUIDs(SceneryModelClass& scenery);
+
+// Appends a taxiway name to an airport record under a key ("" for none),
+// keeping TaxiwayNameKeys in step with TaxiwayNames.
+void AddTaxiwayName(AirportStruct& airport, const QString& name, const QString& key = QString());
+
+} // namespace vmk

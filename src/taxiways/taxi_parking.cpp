@@ -1,0 +1,262 @@
+#include "taxiways/taxi_parking.h"
+
+#include "airport/airport_struct.h"
+#include "airport/record_values.h"
+#include "core/coordinates.h"
+#include "core/desktop.h"
+#include "core/globals.h"
+#include "core/lat_lon.h"
+#include "core/outside_programs.h"
+#include "core/scenery_model.h"
+#include "editor/window_class.h"
+#include "platform/user_prompts.h"
+#include "taxiways/taxi_editors.h"
+#include "taxiways/taxi_network.h"
+#include "taxiways/taxi_record_values.h"
+#include "taxiways/taxi_segment.h"
+#include "taxiways/taxiway_drawing.h"
+#include "taxiways/taxiway_tree.h"
+#include "taxiways/taxiway_xml.h"
+
+#include <cmath>
+
+namespace vmk {
+
+namespace {
+
+const QString kUsedParkingMessage = QStringLiteral(
+    "ERROR - Cannot Remove a Taxi Parking used by Taxi Segments.  Remove Segments first, then "
+    "remove the Taxi Parking");
+
+bool usedBySegments(const SceneryModelClass& scenery, const QString& guid) {
+    if (guid.isEmpty())
+        return false;
+    for (SceneryObject& object : scenery.objects) {
+        const auto* segment = dynamic_cast<const TaxiSegmentClass*>(&object);
+        if (segment && segment->record().Type == QLatin1String("PARKING") &&
+            segment->record().EndGUID == guid)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TaxiParkingClass::TaxiParkingClass() {
+    mStruct.GUID = NewGUID();
+}
+
+std::unique_ptr<SceneryObject> TaxiParkingClass::Duplicate() const {
+    return std::make_unique<TaxiParkingClass>();
+}
+
+QString TaxiParkingClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
+    if (mode == 2)
+        return {};
+    return TaxiwayParkingElement(mode == 1 ? gTaxiParkingStruct : mStruct, nScenery);
+}
+
+void TaxiParkingClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
+                                       const QString&) {
+    const int32_t highest = NextTaxiParkingIndex(nScenery, gAirportStruct.ICAOIdent) - 1;
+    CountNewObject(nScenery, otype());
+    mSectionNumber = highest + 2;
+    const QPointF at = CursorMapPosition(nWindow);
+    mStruct.posX = at.x();
+    mStruct.posY = at.y();
+    mStruct.Number = mSectionNumber;
+    mStruct.DisplayColor = nWindow.Colors.clrRamp;
+    mStruct.FillColor = nWindow.Colors.clrBackground;
+    mStruct.ICAOIdent = gAirportStruct.ICAOIdent;
+    mStruct.Index = mSectionNumber - 1;
+    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
+               mStruct.utm);
+}
+
+bool TaxiParkingClass::DeleteObject(SceneryModelClass& nScenery) {
+    if (usedBySegments(nScenery, mStruct.GUID)) {
+        MsgBox(kUsedParkingMessage, BoxButtons::OK, BoxIcon::Exclamation,
+               QStringLiteral("Vellumark Error Message"));
+        return false;
+    }
+    return ConfirmDeleteObject(*this, nScenery);
+}
+
+double TaxiParkingClass::DistanceFromPoint(double cMapX, double cMapY, double, double,
+                                           double Zoom) {
+    const double distance = std::hypot(cMapX - mStruct.posX, cMapY - mStruct.posY);
+    mInDragOutline = Flag(distance < gDesktop.DragPixels * Zoom);
+    return distance;
+}
+
+void TaxiParkingClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor, WindowClass& nWindow,
+                                  int16_t, SceneryModelClass&, int16_t penmode) {
+    if (mObjColor != nWindow.Colors.clrSelected)
+        mObjColor = mStruct.DisplayColor;
+    DrawTaxiParking(pic, mStruct, nWindow, mObjColor, penmode);
+}
+
+void TaxiParkingClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
+    const QString key = keystring();
+    RunEditor(*this, [&] { ShowTaxiEditor(TaxiEditor::Parking, nScenery, nWindow, *this); });
+    if (gCancelFlag == -1)
+        return;
+    if (keystring() != key && nScenery.objects.Contains(this))
+        nScenery.objects.Rekey(*this);
+    // The segments that end at a moved or renumbered spot follow it at once.
+    UpdateTaxiSegments(nScenery);
+}
+
+void TaxiParkingClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery,
+                                  double incrX, double incrY) {
+    if (incrX == 0 && incrY == 0) {
+        mStruct.posX = xctr;
+        mStruct.posY = yctr;
+    } else {
+        mStruct.posX += incrX;
+        mStruct.posY += incrY;
+    }
+    InitializeObject(nScenery);
+}
+
+void TaxiParkingClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
+    TaxiParkingStruct& s = mStruct;
+    const QString key = params.value(1);
+    const QString v1 = KrvValue(params, 1);
+    if (key == QLatin1String("-ACTIVE")) {
+        KrvTruth(v1, s.active);
+    } else if (key == QLatin1String("-DISPLAY")) {
+        KrvWholeNumber(v1, s.displaylayer);
+        KrvWholeNumber(KrvValue(params, 2), s.DisplayColor);
+        KrvWholeNumber(KrvValue(params, 3), s.FillColor);
+    } else if (key == QLatin1String("-GUID")) {
+        // An empty value keeps the identity the spot was made with.
+        const QString guid = KrvJoinedValues(params, 1);
+        if (!guid.isEmpty())
+            s.GUID = guid;
+    } else if (key == QLatin1String("-CODES")) {
+        s.AirlineCodes = KrvJoinedValues(params, 1);
+    } else if (key == QLatin1String("-COMMENT")) {
+        s.Comment = KrvJoinedValues(params, 1);
+    } else if (key == QLatin1String("-POSX")) {
+        KrvDecimal(v1, s.posX);
+    } else if (key == QLatin1String("-POSY")) {
+        KrvDecimal(v1, s.posY);
+    } else if (key == QLatin1String("-LATITUDE")) {
+        if (KrvDecimal(v1, s.latitude.DecimalDegrees))
+            NormalizeLatLon(s.latitude, QStringLiteral("LAT"));
+    } else if (key == QLatin1String("-LONGITUDE")) {
+        if (KrvDecimal(v1, s.longitude.DecimalDegrees))
+            NormalizeLatLon(s.longitude, QStringLiteral("LON"));
+    } else if (key == QLatin1String("-ORIENTATION")) {
+        KrvDecimal(v1, s.Heading);
+    } else if (key == QLatin1String("-INDEX")) {
+        KrvWholeNumber(v1, s.Index);
+    } else if (key == QLatin1String("-NUMBER")) {
+        KrvWholeNumber(v1, s.Number);
+    } else if (key == QLatin1String("-NAME")) {
+        s.Name = v1;
+    } else if (key == QLatin1String("-PUSHBACK")) {
+        s.Pushback = v1;
+    } else if (key == QLatin1String("-ICAO")) {
+        s.ICAOIdent = v1;
+    } else if (key == QLatin1String("-TYPE")) {
+        s.Type = KrvInnerValue(params, 1);
+        KrvDecimal(KrvValue(params, 2), s.Radius);
+    }
+    // Any other key, the next section's header among them, is ignored.
+}
+
+void TaxiParkingClass::SetSelectMenuOptions(WindowClass& nWindow) {
+    ApplySelectMenuOptions(nWindow, QString());
+}
+
+QString TaxiParkingClass::Ident() const {
+    return QStringLiteral(" Taxi Parking Area ") + QString::number(mStruct.Index);
+}
+
+bool TaxiParkingClass::InsertPoint(SceneryModelClass&, WindowClass&) {
+    return false;
+}
+
+void TaxiParkingClass::InitializeObject(SceneryModelClass& nScenery) {
+    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
+               mStruct.utm);
+    if (mStruct.ICAOIdent.trimmed().isEmpty())
+        mStruct.ICAOIdent = gAirportStruct.ICAOIdent;
+}
+
+void TaxiParkingClass::TransferToStruct() {
+    gTaxiParkingStruct = mStruct;
+}
+
+void TaxiParkingClass::TransferFromStruct() {
+    const QString ownGUID = mStruct.GUID;
+    mStruct = gTaxiParkingStruct;
+    mStruct.GUID = ownGUID;
+    NormalizeLatLon(mStruct.latitude, QStringLiteral("LAT"));
+    NormalizeLatLon(mStruct.longitude, QStringLiteral("LON"));
+}
+
+void TaxiParkingClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
+    const TaxiParkingStruct& s = mStruct;
+    const QChar blank(QLatin1Char(' '));
+    nfile.append(QStringLiteral("TAXIPARK ") + QString::number(mSectionNumber));
+    nfile.append(QStringLiteral("-ICAO = ") + KrvText(s.ICAOIdent));
+    nfile.append(QStringLiteral("-ACTIVE = ") + KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + blank +
+                 QString::number(s.DisplayColor) + blank + QString::number(s.FillColor));
+    nfile.append(QStringLiteral("-INDEX = ") + QString::number(s.Index));
+    nfile.append(QStringLiteral("-GUID = ") + KrvText(s.GUID));
+    nfile.append(QStringLiteral("-NAME = ") + KrvText(s.Name));
+    nfile.append(QStringLiteral("-NUMBER = ") + QString::number(s.Number));
+    nfile.append(QStringLiteral("-PUSHBACK = ") + KrvText(s.Pushback));
+    nfile.append(QStringLiteral("-TYPE = ") + KrvInnerWord(s.Type) + blank + NumText(s.Radius));
+    nfile.append(QStringLiteral("-POSX = ") + NumText(s.posX));
+    nfile.append(QStringLiteral("-POSY = ") + NumText(s.posY));
+    nfile.append(QStringLiteral("-ORIENTATION = ") + NumText(s.Heading));
+    nfile.append(QStringLiteral("-CODES = ") + KrvText(s.AirlineCodes));
+    nfile.append(QStringLiteral("-COMMENT = ") + KrvText(s.Comment));
+    nfile.append(QStringLiteral(" "));
+}
+
+void TaxiParkingClass::RotateObject(double orientation, SceneryModelClass&) {
+    mStruct.Heading = RotateHeading(mStruct.Heading, orientation);
+}
+
+void TaxiParkingClass::CheckParameters(WindowClass&) {}
+void TaxiParkingClass::MoveNext() {}
+void TaxiParkingClass::MovePrevious() {}
+
+bool TaxiParkingClass::GetSelectedPoint(double&, double&, int32_t&, int32_t&) {
+    return false;
+}
+
+void TaxiParkingClass::ResetColors(int16_t mode, WindowClass& nWindow) {
+    if (mode == 0)
+        mStruct.DisplayColor = nWindow.Colors.clrRamp;
+    else if (mode == 1)
+        mStruct.FillColor = nWindow.Colors.clrBackground;
+}
+
+void TaxiParkingClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
+    const TaxiParkingStruct& s = mStruct;
+    QString text = s.Name + QLatin1Char(' ') + QString::number(s.Number) +
+                   QStringLiteral(" Parking Point Index ") + QString::number(s.Index) +
+                   QStringLiteral(": ") + s.Type + QLatin1Char(' ') + s.AirlineCodes;
+    if (!s.AirlineCodes.isEmpty())
+        text += QLatin1Char(' ');
+    text += LatLonDMText(s.latitude) + QLatin1Char(' ') + LatLonDMText(s.longitude);
+    AddTaxiwayTreeNode(objTree, tnode, s.ICAOIdent, keystring(), text, active());
+}
+
+void TaxiParkingClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
+    LatLonToXY(nScenery, mStruct.latitude, mStruct.longitude, mStruct.posX, mStruct.posY,
+               mStruct.utm);
+}
+
+QString TaxiParkingClass::otype() const {
+    return QStringLiteral("TaxiPark");
+}
+
+} // namespace vmk

@@ -1,0 +1,7 @@
+#include "taxiways/taxi_parking_struct.h"
+
+namespace vmk {
+
+TaxiParkingStruct gTaxiParkingStruct;
+
+} // namespace vmk

@@ -1,0 +1,336 @@
+#include "taxiways/taxi_point.h"
+
+#include "airport/airport_struct.h"
+#include "airport/record_values.h"
+#include "core/coordinates.h"
+#include "core/desktop.h"
+#include "core/globals.h"
+#include "core/lat_lon.h"
+#include "core/outside_programs.h"
+#include "core/scenery_model.h"
+#include "editor/window_class.h"
+#include "platform/user_prompts.h"
+#include "taxiways/taxi_editors.h"
+#include "taxiways/taxi_network.h"
+#include "taxiways/taxi_record_values.h"
+#include "taxiways/taxi_segment.h"
+#include "taxiways/taxiway_drawing.h"
+#include "taxiways/taxiway_tree.h"
+#include "taxiways/taxiway_xml.h"
+
+#include <cmath>
+
+namespace vmk {
+
+namespace {
+
+const QString kParking = QStringLiteral("PARKING");
+
+const QString kUsedPointMessage = QStringLiteral(
+    "ERROR - Cannot Remove a Taxi Point used by more than two Taxi Segments.  Remove Segments "
+    "first, then remove the Taxi Point");
+const QString kUnjoinablePointMessage = QStringLiteral(
+    "ERROR - Cannot Remove a Taxi Point whose two Taxi Segments cannot be joined into one.  "
+    "Remove Segments first, then remove the Taxi Point");
+const QString kErrorMessageTitle = QStringLiteral("Vellumark Error Message");
+
+void refuseDeletion(const QString& text) {
+    MsgBox(text, BoxButtons::OK, BoxIcon::Exclamation, kErrorMessageTitle);
+}
+
+// The segments that use a point: those whose start is the point (outgoing)
+// and those whose end is the point (incoming; a PARKING segment ends at a
+// parking spot, never at a point).
+struct PointUses {
+    int incomingCount = 0;
+    int outgoingCount = 0;
+    TaxiSegmentClass* incoming = nullptr; // the last one found
+    TaxiSegmentClass* outgoing = nullptr;
+    int total() const { return incomingCount + outgoingCount; }
+};
+
+PointUses usesOfPoint(const SceneryModelClass& scenery, const QString& guid) {
+    PointUses uses;
+    if (guid.isEmpty())
+        return uses;
+    for (SceneryObject& object : scenery.objects) {
+        auto* segment = dynamic_cast<TaxiSegmentClass*>(&object);
+        if (!segment)
+            continue;
+        const TaxiSegmentStruct& s = segment->record();
+        if (s.Type != kParking && s.EndGUID == guid) {
+            uses.incoming = segment;
+            ++uses.incomingCount;
+        }
+        if (s.StartGUID == guid) {
+            uses.outgoing = segment;
+            ++uses.outgoingCount;
+        }
+    }
+    return uses;
+}
+
+// The far end of the outgoing segment as the joined segment's new end: a
+// taxi point of the incoming segment's airport, other than its start.
+struct FarEnd {
+    QString guid;
+    int32_t index = -1;
+    double x = 0;
+    double y = 0;
+};
+
+std::optional<FarEnd> joinableFarEnd(const SceneryModelClass& scenery, const PointUses& uses) {
+    if (uses.incomingCount != 1 || uses.outgoingCount != 1 || uses.incoming == uses.outgoing)
+        return std::nullopt;
+    const TaxiSegmentStruct& in = uses.incoming->record();
+    const TaxiSegmentStruct& out = uses.outgoing->record();
+    if (out.Type == kParking || out.EndGUID.isEmpty() || out.EndGUID == in.StartGUID)
+        return std::nullopt;
+    FarEnd far;
+    QString key;
+    far.guid = out.EndGUID;
+    far.index = FindTaxiPointByGUID(far.guid, scenery, far.x, far.y, key);
+    if (far.index < 0)
+        return std::nullopt;
+    const SceneryObject* farPoint = scenery.objects.Item(key);
+    if (!farPoint || farPoint->ICAOIdent() != in.ICAOIdent)
+        return std::nullopt;
+    return far;
+}
+
+} // namespace
+
+TaxiPointClass::TaxiPointClass() {
+    mStruct.GUID = NewGUID();
+}
+
+std::unique_ptr<SceneryObject> TaxiPointClass::Duplicate() const {
+    return std::make_unique<TaxiPointClass>();
+}
+
+QString TaxiPointClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
+    if (mode == 2)
+        return {};
+    return TaxiwayPointElement(mode == 1 ? gTaxiPointStruct : mStruct, nScenery);
+}
+
+void TaxiPointClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
+                                     const QString&) {
+    // The highest number is taken before the point counts itself.
+    const int32_t highest = NextTaxiPointIndex(nScenery, gAirportStruct.ICAOIdent) - 1;
+    CountNewObject(nScenery, otype());
+    mSectionNumber = highest + 2;
+    mAllPointsFlag = kFalse;
+    mStruct.DisplayColor = nWindow.Colors.clrTaxiEdge;
+    const QPointF at = CursorMapPosition(nWindow);
+    mStruct.posX = at.x();
+    mStruct.posY = at.y();
+    mStruct.FillColor = nWindow.Colors.clrBackground;
+    mStruct.ICAOIdent = gAirportStruct.ICAOIdent;
+    mStruct.Index = mSectionNumber - 1;
+    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
+               mStruct.utm);
+}
+
+bool TaxiPointClass::DeleteObject(SceneryModelClass& nScenery) {
+    const PointUses uses = usesOfPoint(nScenery, mStruct.GUID);
+    if (uses.total() == 0)
+        return ConfirmDeleteObject(*this, nScenery);
+    if (uses.total() != 2) {
+        refuseDeletion(kUsedPointMessage);
+        return false;
+    }
+    if (uses.incoming && uses.incoming == uses.outgoing) {
+        // A segment from the point back to itself goes with the point.
+        if (!ConfirmDeleteObject(*this, nScenery))
+            return false;
+        nScenery.objects.Remove(uses.incoming);
+        return true;
+    }
+    const std::optional<FarEnd> far = joinableFarEnd(nScenery, uses);
+    if (!far) {
+        refuseDeletion(kUnjoinablePointMessage);
+        return false;
+    }
+    if (!ConfirmDeleteObject(*this, nScenery))
+        return false;
+    // The incoming segment keeps its start, type, width and name and now runs
+    // on to the outgoing segment's far end.
+    TaxiSegmentStruct& joined = uses.incoming->record();
+    joined.EndGUID = far->guid;
+    joined.EndIndex = far->index;
+    joined.EndX = far->x;
+    joined.EndY = far->y;
+    nScenery.objects.Remove(uses.outgoing);
+    return true;
+}
+
+double TaxiPointClass::DistanceFromPoint(double cMapX, double cMapY, double, double, double Zoom) {
+    const double distance = std::hypot(cMapX - mStruct.posX, cMapY - mStruct.posY);
+    mInDragOutline = kFalse;
+    if (distance < gDesktop.DragPixels * Zoom) {
+        mInDragOutline = kTrue;
+        return 0;
+    }
+    return distance;
+}
+
+void TaxiPointClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWindow,
+                                int16_t nSelected, SceneryModelClass&, int16_t penmode) {
+    DrawTaxiPoint(pic, mStruct, nWindow, nSelected != 0, penmode);
+}
+
+void TaxiPointClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
+    const QString key = keystring();
+    RunEditor(*this, [&] { ShowTaxiEditor(TaxiEditor::Point, nScenery, nWindow, *this); });
+    if (gCancelFlag == -1)
+        return;
+    if (keystring() != key && nScenery.objects.Contains(this))
+        nScenery.objects.Rekey(*this);
+    UpdateTaxiSegments(nScenery);
+}
+
+void TaxiPointClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
+                                double incrY) {
+    // An absolute move goes anywhere, also to a point whose X + Y is 0.
+    if (incrX == 0 && incrY == 0) {
+        mStruct.posX = xctr;
+        mStruct.posY = yctr;
+    } else {
+        mStruct.posX += incrX;
+        mStruct.posY += incrY;
+    }
+    InitializeObject(nScenery);
+}
+
+void TaxiPointClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
+    TaxiPointStruct& s = mStruct;
+    const QString key = params.value(1);
+    const QString v1 = KrvValue(params, 1);
+    if (key == QLatin1String("-ACTIVE")) {
+        KrvTruth(v1, s.active);
+    } else if (key == QLatin1String("-DISPLAY")) {
+        KrvWholeNumber(v1, s.displaylayer);
+        KrvWholeNumber(KrvValue(params, 2), s.DisplayColor);
+        KrvWholeNumber(KrvValue(params, 3), s.FillColor);
+    } else if (key == QLatin1String("-GUID")) {
+        // A point never goes without an identity: an empty value keeps the one
+        // it was made with.
+        const QString guid = KrvJoinedValues(params, 1);
+        if (!guid.isEmpty())
+            s.GUID = guid;
+    } else if (key == QLatin1String("-INDEX")) {
+        KrvWholeNumber(v1, s.Index);
+    } else if (key == QLatin1String("-ICAO")) {
+        s.ICAOIdent = v1;
+    } else if (key == QLatin1String("-COMMENT")) {
+        s.Comment = KrvJoinedValues(params, 1);
+    } else if (key == QLatin1String("-POINT")) {
+        KrvDecimal(v1, s.posX);
+        KrvDecimal(KrvValue(params, 2), s.posY);
+        const QString type = KrvInnerValue(params, 3);
+        if (!type.isEmpty())
+            s.Type = type;
+        const QString orientation = KrvValue(params, 4);
+        if (!orientation.isEmpty())
+            s.Orientation = orientation;
+    } else if (key == QLatin1String("-LATITUDE")) {
+        if (KrvDecimal(v1, s.latitude.DecimalDegrees))
+            NormalizeLatLon(s.latitude, QStringLiteral("LAT"));
+    } else if (key == QLatin1String("-LONGITUDE")) {
+        if (KrvDecimal(v1, s.longitude.DecimalDegrees))
+            NormalizeLatLon(s.longitude, QStringLiteral("LON"));
+    }
+    // Any other key, the next section's header among them, is ignored.
+}
+
+void TaxiPointClass::SetSelectMenuOptions(WindowClass& nWindow) {
+    ApplySelectMenuOptions(nWindow, QString());
+}
+
+QString TaxiPointClass::Ident() const {
+    return QStringLiteral(" TaxiPoint ") + QString::number(mStruct.Index);
+}
+
+bool TaxiPointClass::InsertPoint(SceneryModelClass&, WindowClass&) {
+    return false;
+}
+
+void TaxiPointClass::InitializeObject(SceneryModelClass& nScenery) {
+    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
+               mStruct.utm);
+    if (mStruct.ICAOIdent.trimmed().isEmpty())
+        mStruct.ICAOIdent = gAirportStruct.ICAOIdent;
+}
+
+void TaxiPointClass::TransferToStruct() {
+    gTaxiPointStruct = mStruct;
+}
+
+void TaxiPointClass::TransferFromStruct() {
+    const QString ownGUID = mStruct.GUID;
+    mStruct = gTaxiPointStruct;
+    mStruct.GUID = ownGUID;
+    NormalizeLatLon(mStruct.latitude, QStringLiteral("LAT"));
+    NormalizeLatLon(mStruct.longitude, QStringLiteral("LON"));
+}
+
+void TaxiPointClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
+    const TaxiPointStruct& s = mStruct;
+    const QChar blank(QLatin1Char(' '));
+    nfile.append(QStringLiteral("TAXIPOINT ") + QString::number(mSectionNumber));
+    nfile.append(QStringLiteral("-ICAO = ") + KrvText(s.ICAOIdent));
+    nfile.append(QStringLiteral("-GUID = ") + KrvText(s.GUID));
+    nfile.append(QStringLiteral("-INDEX = ") + QString::number(s.Index));
+    nfile.append(QStringLiteral("-ACTIVE = ") + KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + blank +
+                 QString::number(s.DisplayColor) + blank + QString::number(s.FillColor));
+    nfile.append(QStringLiteral("-COMMENT = ") + KrvText(s.Comment));
+    nfile.append(QStringLiteral("-POINT = ") + NumText(s.posX) + blank + NumText(s.posY) + blank +
+                 KrvInnerWord(s.Type) + blank + KrvText(s.Orientation));
+    nfile.append(QStringLiteral(" "));
+}
+
+void TaxiPointClass::RotateObject(double, SceneryModelClass&) {}
+
+void TaxiPointClass::CheckParameters(WindowClass& hWindow) {
+    if (mStruct.DisplayColor == 0)
+        mStruct.DisplayColor = hWindow.Colors.clrTaxiEdge;
+}
+
+void TaxiPointClass::MoveNext() {}
+void TaxiPointClass::MovePrevious() {}
+
+bool TaxiPointClass::GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) {
+    xpt = mStruct.posX;
+    ypt = mStruct.posY;
+    index = 0;
+    radius = 0;
+    return false;
+}
+
+void TaxiPointClass::ResetColors(int16_t mode, WindowClass& nWindow) {
+    if (mode == 0)
+        mStruct.DisplayColor = nWindow.Colors.clrTaxiEdge;
+    else if (mode == 1)
+        mStruct.FillColor = nWindow.Colors.clrBackground;
+}
+
+void TaxiPointClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
+    const QString text = QStringLiteral("Node ") + QString::number(mStruct.Index) +
+                         QStringLiteral(": ") + mStruct.Type + QLatin1Char(' ') +
+                         LatLonDMText(mStruct.latitude) + QLatin1Char(' ') +
+                         LatLonDMText(mStruct.longitude);
+    AddTaxiwayTreeNode(objTree, tnode, mStruct.ICAOIdent, keystring(), text, active());
+}
+
+void TaxiPointClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
+    LatLonToXY(nScenery, mStruct.latitude, mStruct.longitude, mStruct.posX, mStruct.posY,
+               mStruct.utm);
+}
+
+QString TaxiPointClass::otype() const {
+    return QStringLiteral("TaxiPoint");
+}
+
+} // namespace vmk

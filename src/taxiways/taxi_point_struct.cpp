@@ -1,0 +1,7 @@
+#include "taxiways/taxi_point_struct.h"
+
+namespace vmk {
+
+TaxiPointStruct gTaxiPointStruct;
+
+} // namespace vmk

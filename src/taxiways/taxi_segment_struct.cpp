@@ -1,0 +1,7 @@
+#include "taxiways/taxi_segment_struct.h"
+
+namespace vmk {
+
+TaxiSegmentStruct gTaxiSegmentStruct;
+
+} // namespace vmk

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace vmk {
+
+// The record of one taxiway segment, an edge of an airport's taxiway network
+// from a taxiway point to another, or to a parking spot for the type
+// "PARKING"; also the element of an older taxi path's segment list. The GUIDs
+// are the links; the indexes and coordinates are caches of the named ends,
+// refreshed by UpdateTaxiSegments. A value; defaults are those of a new segment.
+struct TaxiSegmentStruct {
+    int32_t StartIndex = 0; // Index of the start point (cached)
+    QString StartGUID;      // GUID of the start point
+    int32_t EndIndex = 0;   // Index of the end point or parking spot (cached)
+    QString EndGUID;        // GUID of the end point, or of a parking spot for "PARKING"
+    double StartX = 0;      // cached map positions of the ends, metres
+    double StartY = 0;
+    double EndX = 0;
+    double EndY = 0;
+    QString Type = QStringLiteral("TAXI"); // TAXI, PATH, PARKING, RUNWAY or CLOSED
+    double Width = 10;
+    QString WidthUnit = QStringLiteral("M");
+    int32_t WeightLimit = 500000; // pounds
+    QString Surface = QStringLiteral("ASPHALT");
+    int16_t CenterLineLighted = 1;
+    int16_t CenterLine = 1; // also drawn on the map when 1
+    int16_t RightEdgeLighted = 1;
+    QString RightEdge = QStringLiteral("SOLID"); // NONE, SOLID, DASHED or SOLID_DASHED
+    int16_t LeftEdgeLighted = 1;
+    QString LeftEdge = QStringLiteral("SOLID");
+    int16_t DrawDetail = 0;             // kept in the project file only
+    int16_t DrawSurface = 0;            // kept in the project file only
+    QString RunwayNumber;               // "RUNWAY": "01".."36" or a compass word
+    QString RunwayDesignator;           // "RUNWAY": NONE, CENTER, LEFT, RIGHT or WATER
+    QString Name = QStringLiteral("A"); // taxiway name, one word
+    int32_t NameIndex = 0;              // 1-based position of Name in the airport's taxiway names
+    QString ICAOIdent;
+    int16_t active = -1;
+    int16_t displaylayer = 4; // stored only: the property reads the layer by type
+    int32_t DisplayColor = 0; // line colour of a "TAXI" segment
+    int32_t FillColor = 0;    // kept in the project file only
+    QString Comment;
+};
+
+// The taxiway segment edit record.
+extern TaxiSegmentStruct gTaxiSegmentStruct;
+
+} // namespace vmk

@@ -1,0 +1,173 @@
+#include "taxiways/taxiway_drawing.h"
+
+#include "core/numbers.h"
+#include "core/scenery_object.h"
+#include "core/units.h"
+#include "editor/drawing_primitives.h"
+#include "editor/window_class.h"
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+namespace vmk {
+
+namespace {
+
+const QColor kLightCyan(0, 255, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kOrange(255, 128, 0);
+const QColor kMagenta(255, 0, 255);
+
+// True when a box of the half-size (pixels) round the pixel reaches into the
+// picture; nothing that lies outside is drawn, so large maps redraw quickly.
+bool reachesPicture(const QPainter& pic, double x1, double y1, double x2, double y2,
+                    double margin) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2) ||
+        !std::isfinite(margin))
+        return false;
+    const double left = std::min(x1, x2) - margin;
+    const double right = std::max(x1, x2) + margin;
+    const double top = std::min(y1, y2) - margin;
+    const double bottom = std::max(y1, y2) + margin;
+    return right >= 0 && bottom >= 0 && left <= PictureWidth(pic) && top <= PictureHeight(pic);
+}
+
+int32_t roundedPixels(double value) {
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<int32_t>(std::clamp(RoundHalfEven(value), -1.0e6, 1.0e6));
+}
+
+QPen penOf(const QColor& color, int width, Qt::PenStyle style) {
+    QPen pen(color);
+    pen.setWidth(width);
+    pen.setStyle(style);
+    return pen;
+}
+
+// Saves the painter, turns antialiasing off and sets the draw mode; restores
+// it all at the end of the scope.
+class SymbolPainter {
+public:
+    SymbolPainter(QPainter& pic, int16_t penmode) : mPic(pic) {
+        mPic.save();
+        mPic.setRenderHint(QPainter::Antialiasing, false);
+        SetDrawMode(mPic, penmode);
+    }
+    ~SymbolPainter() { mPic.restore(); }
+    SymbolPainter(const SymbolPainter&) = delete;
+    SymbolPainter& operator=(const SymbolPainter&) = delete;
+
+private:
+    QPainter& mPic;
+};
+
+} // namespace
+
+void DrawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClass& nWindow,
+                   bool selected, int16_t penmode) {
+    const double zoom = nWindow.ZoomMPerPixel;
+    if (!(zoom > 0))
+        return;
+    const int32_t r = roundedPixels(4 * nWindow.ScaleCMper100m / zoom);
+    const QPointF centre = MapToPixelF(nWindow, point.posX, point.posY);
+    if (!reachesPicture(pic, centre.x(), centre.y(), centre.x(), centre.y(), std::abs(r) + 2))
+        return;
+    SymbolPainter painter(pic, penmode);
+    pic.setPen(penOf(ColorOf(selected ? nWindow.Colors.clrSelected : point.DisplayColor), 2,
+                     Qt::SolidLine));
+    if (point.Type == QLatin1String("NORMAL"))
+        pic.setBrush(kLightCyan);
+    else if (point.Type == QLatin1String("HOLD_SHORT"))
+        pic.setBrush(kYellow);
+    pic.drawEllipse(centre, r, r);
+}
+
+int32_t TaxiSegmentPixelWidth(const TaxiSegmentStruct& segment, const WindowClass& nWindow) {
+    if (segment.Width == 0 || !(nWindow.ZoomMPerPixel > 0))
+        return 1;
+    const double width = ConvertToMeters(segment.Width, segment.WidthUnit) *
+                         nWindow.ScaleCMper100m / nWindow.ZoomMPerPixel;
+    return std::max(roundedPixels(width), 1);
+}
+
+void DrawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const WindowClass& nWindow,
+                     bool selected, int16_t penmode) {
+    if (!(nWindow.ZoomMPerPixel > 0))
+        return;
+    const int32_t w = TaxiSegmentPixelWidth(segment, nWindow);
+    const QPointF start = MapToPixelF(nWindow, segment.StartX, segment.StartY);
+    const QPointF end = MapToPixelF(nWindow, segment.EndX, segment.EndY);
+    if (!reachesPicture(pic, start.x(), start.y(), end.x(), end.y(), w + 2))
+        return;
+    const QString& type = segment.Type;
+    const QColor selection = ColorOf(nWindow.Colors.clrSelected);
+    if (type == QLatin1String("TAXI")) {
+        SymbolPainter painter(pic, penmode);
+        pic.setPen(penOf(selected ? selection : ColorOf(segment.DisplayColor), w, Qt::SolidLine));
+        pic.drawLine(start, end);
+        const int32_t marker = std::max(roundedPixels(w * 0.25), 1);
+        pic.setPen(penOf(kLightCyan, 1, Qt::SolidLine));
+        pic.setBrush(kLightCyan);
+        pic.drawEllipse(start, marker, marker);
+        if (segment.CenterLine == 1) {
+            pic.setPen(penOf(kYellow, 1, Qt::DotLine));
+            pic.drawLine(start, end);
+        }
+        return;
+    }
+    QColor color;
+    if (type == QLatin1String("PATH"))
+        color = kGreen;
+    else if (type == QLatin1String("PARKING"))
+        color = kOrange;
+    else if (type == QLatin1String("RUNWAY"))
+        color = kMagenta;
+    else if (type == QLatin1String("CLOSED"))
+        color = kYellow;
+    else
+        return;
+    SymbolPainter painter(pic, penmode);
+    const int32_t width = std::min(std::max(roundedPixels(w / 5.0), 1), 10);
+    pic.setPen(penOf(selected ? selection : color, width, Qt::DashDotDotLine));
+    pic.drawLine(start, end);
+}
+
+void DrawTaxiParking(QPainter& pic, const TaxiParkingStruct& spot, const WindowClass& nWindow,
+                     int32_t color, int16_t penmode) {
+    const double zoom = nWindow.ZoomMPerPixel;
+    if (!(zoom > 0))
+        return;
+    const std::optional<QPoint> centre = MapToPixel(nWindow, spot.posX, spot.posY);
+    // The aircraft reaches about 14.2 m from the centre.
+    const double reach = std::max({std::abs(spot.Radius), 15.0}) / zoom + 2;
+    if (!centre || !reachesPicture(pic, centre->x(), centre->y(), centre->x(), centre->y(), reach))
+        return;
+    SymbolPainter painter(pic, penmode);
+    const QColor c = ColorOf(color);
+    pic.setBrush(Qt::NoBrush);
+    pic.setPen(penOf(c, 1, Qt::SolidLine));
+    pic.drawEllipse(QPointF(*centre), 5 / zoom, 5 / zoom);
+    pic.setPen(penOf(c, 1, Qt::DotLine));
+    pic.drawEllipse(QPointF(*centre), spot.Radius / zoom, spot.Radius / zoom);
+    pic.setPen(penOf(c, 1, Qt::SolidLine));
+    pic.drawPoint(*centre);
+    // The local axis v points along the heading (clockwise from north).
+    const double a = (180 - spot.Heading) * 3.14159265358979 / 180;
+    const double cs = std::cos(a);
+    const double sn = std::sin(a);
+    auto pixel = [&](double u, double v) {
+        const double X = spot.posX + 2 * (u * cs + v * sn);
+        const double Y = spot.posY + 2 * (u * sn - v * cs);
+        return MapToPixelF(nWindow, X, Y);
+    };
+    pic.drawLine(pixel(-2, 3), pixel(0, 5));
+    pic.drawLine(pixel(0, 5), pixel(2, 3));
+    pic.drawLine(pixel(0, 5), pixel(0, -4));
+    pic.drawLine(pixel(-2, 0), pixel(2, 0));
+}
+
+} // namespace vmk

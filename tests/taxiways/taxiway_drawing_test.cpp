@@ -1,0 +1,108 @@
+#include "airport/drawing_test_support.h"
+#include "taxiways/taxi_parking.h"
+#include "taxiways/taxi_point.h"
+#include "taxiways/taxi_segment.h"
+#include "taxiways/taxiway_drawing.h"
+
+namespace vmk::test {
+
+namespace {
+
+const QColor kCyan(0, 255, 255);
+const QColor kGreen(0, 255, 0);
+const QColor kOrange(255, 128, 0);
+
+class TaxiDrawing : public DrawingProbe {
+protected:
+    void SetUp() override {
+        DrawingProbe::SetUp();
+        view.Colors.clrTaxiEdge = Rgb(10, 20, 30);
+        view.ScaleCMper100m = 1;
+    }
+    TaxiSegmentStruct segment(const char* type, double width) {
+        TaxiSegmentStruct s;
+        s.Type = QLatin1String(type);
+        s.StartX = -100;
+        s.EndX = 100;
+        s.Width = width;
+        s.CenterLine = 0;
+        s.DisplayColor = Rgb(40, 80, 120);
+        return s;
+    }
+    // Height in pixels of the drawn line where it is highest between x = 130
+    // and 290 (the start marker lies at x = 100; dashes leave gaps).
+    int lineHeight() {
+        int most = 0;
+        for (int x = 130; x < 290; ++x) {
+            int n = 0;
+            for (int y = 150; y < 250; ++y)
+                n += at(x, y) != QColor(0, 0, 0) ? 1 : 0;
+            most = std::max(most, n);
+        }
+        return most;
+    }
+};
+
+} // namespace
+
+TEST_F(TaxiDrawing, PointIsFilledByItsType) {
+    TaxiPointStruct point;
+    point.posX = -50;
+    point.DisplayColor = Rgb(200, 10, 10);
+    // 4 m at 1 m per pixel: a circle of radius 4 round (150, 200).
+    draw([&](QPainter& pic) { DrawTaxiPoint(pic, point, view, false, 13); });
+    EXPECT_EQ(at(150, 200), kCyan);
+    EXPECT_EQ(at(154, 200), QColor(200, 10, 10));
+    EXPECT_EQ(at(157, 200), QColor(0, 0, 0));
+    point.Type = QStringLiteral("HOLD_SHORT");
+    point.posX = 50;
+    draw([&](QPainter& pic) { DrawTaxiPoint(pic, point, view, true, 13); });
+    EXPECT_EQ(at(250, 200), kPaletteYellow);
+    EXPECT_EQ(at(254, 200), ColorOf(view.Colors.clrSelected));
+}
+
+TEST_F(TaxiDrawing, SegmentWidthsByType) {
+    draw([&](QPainter& pic) { DrawTaxiSegment(pic, segment("TAXI", 9), view, false, 13); });
+    EXPECT_EQ(lineHeight(), 9);
+    EXPECT_EQ(at(150, 200), QColor(40, 80, 120));
+    EXPECT_EQ(at(100, 200), kCyan) << "the start marker";
+    image = blackImage(400, 400);
+    draw([&](QPainter& pic) { DrawTaxiSegment(pic, segment("PATH", 100), view, false, 13); });
+    EXPECT_EQ(lineHeight(), 10) << "never wider than 10 pixels";
+    EXPECT_GT(count(QRect(100, 190, 200, 20), kGreen), 0);
+    image = blackImage(400, 400);
+    draw([&](QPainter& pic) { DrawTaxiSegment(pic, segment("TAXI", 0), view, false, 13); });
+    EXPECT_EQ(lineHeight(), 1) << "a width of 0 is drawn one pixel wide";
+    image = blackImage(400, 400);
+    draw([&](QPainter& pic) { DrawTaxiSegment(pic, segment("ROADWAY", 5), view, false, 13); });
+    EXPECT_EQ(count(QRect(0, 0, 400, 400), QColor(0, 0, 0)), 400 * 400);
+}
+
+TEST_F(TaxiDrawing, ParkingSpotInItsColourOrTheSelection) {
+    TaxiParkingClass spot;
+    spot.record().DisplayColor = Rgb(255, 128, 0);
+    spot.record().Radius = 30;
+    draw([&](QPainter& pic) { spot.DrawObject(pic, nullptr, 0, view, 0, *model, 13); });
+    EXPECT_EQ(at(200, 200), kOrange);
+    EXPECT_EQ(at(200, 190), kOrange) << "the nose, 10 m ahead at heading 0";
+    EXPECT_GT(count(QRect(160, 160, 80, 80), kOrange), 40);
+    image = blackImage(400, 400);
+    draw([&](QPainter& pic) {
+        spot.DrawObject(pic, nullptr, view.Colors.clrSelected, view, 0, *model, 13);
+    });
+    EXPECT_EQ(at(200, 200), ColorOf(view.Colors.clrSelected));
+}
+
+TEST_F(TaxiDrawing, SymbolsOutsideThePictureDrawNothing) {
+    TaxiPointStruct point;
+    point.posX = 5000;
+    TaxiSegmentStruct far = segment("TAXI", 10);
+    far.StartY = far.EndY = -9000;
+    draw([&](QPainter& pic) {
+        DrawTaxiPoint(pic, point, view, false, 13);
+        DrawTaxiSegment(pic, far, view, false, 13);
+    });
+    EXPECT_EQ(count(QRect(0, 0, 400, 400), QColor(0, 0, 0)), 400 * 400);
+}
+
+} // namespace vmk::test

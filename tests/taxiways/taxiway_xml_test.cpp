@@ -1,0 +1,109 @@
+#include "taxiways/taxiway_test_support.h"
+#include "taxiways/taxiway_xml.h"
+
+namespace vmk::test {
+
+namespace {
+
+class TaxiXml : public TaxiwayTest {
+protected:
+    TaxiSegmentStruct path(const char* type) {
+        TaxiSegmentStruct s;
+        s.Type = QLatin1String(type);
+        s.StartIndex = 3;
+        s.EndIndex = 7;
+        s.Width = 12.5;
+        s.WidthUnit = QStringLiteral("FT");
+        s.RightEdge = QStringLiteral("DASHED");
+        s.LeftEdgeLighted = 0;
+        s.NameIndex = 2;
+        return s;
+    }
+};
+
+const QString kEdges =
+    QStringLiteral("  surface = \"ASPHALT\"\r\n"
+                   "      centerLine = \"TRUE\"  centerLineLighted = \"TRUE\"\r\n"
+                   "      leftEdge = \"SOLID\"  leftEdgeLighted = \"FALSE\"\r\n"
+                   "      rightEdge = \"DASHED\"  rightEdgeLighted = \"TRUE\"");
+
+QString pathHead(const char* type) {
+    return QStringLiteral("   <TaxiwayPath  type = \"") + QLatin1String(type) +
+           QStringLiteral("\"  start = \"3\"  end = \"7\"  width = \"3.81\"\r\n"
+                          "      weightLimit = \"500000\"");
+}
+
+} // namespace
+
+TEST_F(TaxiXml, PointElementFromItsMapPosition) {
+    TaxiPointStruct point;
+    point.Index = 12;
+    point.Type = QStringLiteral("ILS_HOLD_SHORT ");
+    point.Orientation = QStringLiteral("REVERSE");
+    // The stored latitude is not what is written: the map position is.
+    point.latitude = Degrees(10, "LAT");
+    EXPECT_EQ(TaxiwayPointElement(point, *model),
+              QStringLiteral("   <TaxiwayPoint  index = \"12\"  type = \"ILS_HOLD_SHORT\"  "
+                             "orientation = \"REVERSE\"\r\n"
+                             "      lat = \"47.5\"  lon = \"8.5\"/>\r\n"));
+    EXPECT_EQ(point.latitude.DecimalDegrees, 10);
+}
+
+TEST_F(TaxiXml, PathElementOfEveryType) {
+    struct Case {
+        const char* type;
+        QString tail;
+    } cases[] = {
+        {"TAXI", kEdges + "  name = \"2\"/>\r\n"},
+        {"PATH", kEdges + "  name = \"2\"/>\r\n"},
+        {"PARKING", kEdges + "  name = \"2\"/>\r\n"},
+        {"CLOSED", kEdges + "  name = \"2\"/>\r\n"},
+        // A runway path has no name; a blank designator is written NONE.
+        {"RUNWAY", kEdges + "\r\n      number = \"16\"  designator = \"NONE\"/>\r\n"},
+        // A type only a file can bring still gives a closed element.
+        {"ROADWAY", "/>\r\n"},
+    };
+    for (const Case& c : cases) {
+        TaxiSegmentStruct s = path(c.type);
+        s.RunwayNumber = QStringLiteral("16");
+        s.RunwayDesignator = QStringLiteral("  ");
+        EXPECT_EQ(TaxiwayPathElement(s), pathHead(c.type) + c.tail) << c.type;
+    }
+    TaxiSegmentStruct right = path("RUNWAY");
+    right.RunwayNumber = QStringLiteral("NORTH");
+    right.RunwayDesignator = QStringLiteral("RIGHT");
+    EXPECT_TRUE(TaxiwayPathElement(right).endsWith(
+        QStringLiteral("number = \"NORTH\"  designator = \"RIGHT\"/>\r\n")));
+}
+
+TEST_F(TaxiXml, ParkingElementWithAndWithoutAirlineCodes) {
+    TaxiParkingStruct spot;
+    spot.Index = 4;
+    spot.Heading = 90.5;
+    spot.Radius = 18;
+    spot.Type = QStringLiteral("GATE_HEAVY");
+    spot.Name = QStringLiteral("GATE_A ");
+    spot.Number = 5;
+    spot.Pushback = QStringLiteral("LEFT");
+    spot.AirlineCodes = QStringLiteral("  ");
+    const QString head =
+        QStringLiteral("   <TaxiwayParking  index = \"4\"  lat = \"47.5\"  lon = \"8.5\"\r\n"
+                       "      heading = \"90.5\"  radius = \"18.0\"  type = \"GATE_HEAVY\"\r\n"
+                       "      name = \"GATE_A\"  number = \"5\"");
+    EXPECT_EQ(TaxiwayParkingElement(spot, *model), head + "  pushBack = \"LEFT\"/>\r\n");
+    spot.AirlineCodes = QStringLiteral("UAL,DAL");
+    EXPECT_EQ(TaxiwayParkingElement(spot, *model),
+              head + "  airlineCodes = \"UAL,DAL\"  pushBack = \"LEFT\"/>\r\n");
+}
+
+TEST_F(TaxiXml, ObjectsAnswerThePasses) {
+    addAirport(QStringLiteral("KSEA"));
+    TaxiPointClass& point = addPoint(0, 0);
+    EXPECT_EQ(point.CreateXML(*model, 2), QString());
+    EXPECT_EQ(point.CreateXML(*model, 3), TaxiwayPointElement(point.record(), *model));
+    gTaxiPointStruct = point.record();
+    gTaxiPointStruct.Index = 99;
+    EXPECT_TRUE(point.CreateXML(*model, 1).contains(QStringLiteral("index = \"99\"")));
+}
+
+} // namespace vmk::test
