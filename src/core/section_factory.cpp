@@ -9,6 +9,7 @@
 #include "core/kept_section.h"
 #include "core/scenery_kinds.h"
 #include "taxiways/taxi_parking.h"
+#include "taxiways/taxi_path.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
 
@@ -34,6 +35,7 @@ const QHash<QString, Maker>& builtKinds() {
         {QStringLiteral("TaxiPointClass"), [] { return std::make_unique<TaxiPointClass>(); }},
         {QStringLiteral("TaxiSegmentClass"), [] { return std::make_unique<TaxiSegmentClass>(); }},
         {QStringLiteral("TaxiParkingClass"), [] { return std::make_unique<TaxiParkingClass>(); }},
+        {QStringLiteral("TaxiClass"), [] { return std::make_unique<TaxiClass>(); }},
     };
     return makers;
 }
