@@ -10,8 +10,8 @@
 #include "editor/window_class.h"
 #include "taxiways/taxi_editors.h"
 #include "taxiways/taxi_path.h"
-#include "taxiways/taxi_point_struct.h"
-#include "taxiways/taxi_segment_struct.h"
+#include "taxiways/taxi_point.h"
+#include "taxiways/taxi_segment.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -239,10 +239,11 @@ void frmTaxi::ListPoints_ItemClick(QTreeWidgetItem* item) {
     gTaxiPointStruct.Type = item->text(kType);
     gTaxiPointStruct.Orientation = item->text(kOrientation);
     const int16_t cancelFlag = gCancelFlag;
-    if (mObject)
-        ShowTaxiEditor(TaxiEditor::Point, *mScenery, *mWindow, *mObject);
-    else
-        gCancelFlag = -1;
+    // The point dialog edits gTaxiPointStruct; it is handed a point of its own
+    // kind that stands for the path's point, never the path itself.
+    TaxiPointClass standIn;
+    standIn.record() = gTaxiPointStruct;
+    ShowTaxiEditor(TaxiEditor::Point, *mScenery, *mWindow, standIn);
     if (gCancelFlag != -1) {
         // Only the position, type and orientation of the point dialog count.
         showPointRow(item, gTaxiPointStruct.posX, gTaxiPointStruct.posY, gTaxiPointStruct.Type,
@@ -260,10 +261,9 @@ void frmTaxi::lstSegments_ItemClick(QTreeWidgetItem* item) {
     const QString clicked = item->text(0);
     gTaxiSegmentStruct = PathSegment(gTaxiStruct, n);
     const int16_t cancelFlag = gCancelFlag;
-    if (mObject)
-        ShowTaxiEditor(TaxiEditor::Segment, *mScenery, *mWindow, *mObject);
-    else
-        gCancelFlag = -1;
+    TaxiSegmentClass standIn;
+    standIn.record() = gTaxiSegmentStruct;
+    ShowTaxiEditor(TaxiEditor::Segment, *mScenery, *mWindow, standIn);
     if (gCancelFlag != -1) {
         TaxiSegmentStruct& leg = PathSegment(gTaxiStruct, n);
         leg = gTaxiSegmentStruct;

@@ -111,13 +111,16 @@ TEST_F(TaxiPathDialogTest, AChangedPositionIsReadWithACommaOrAPoint) {
 }
 
 TEST_F(TaxiPathDialogTest, APointEditedInThePointDialogChangesItsRowOnly) {
-    SetTaxiEditorHook(TaxiEditor::Point, [](SceneryModelClass&, WindowClass&, SceneryObject&) {
-        EXPECT_EQ(gTaxiPointStruct.posX, 40.125);
-        gTaxiPointStruct.posX = 41.0049;
-        gTaxiPointStruct.Type = QStringLiteral("ILS_HOLD_SHORT");
-        gTaxiPointStruct.Comment = QStringLiteral("dropped");
-        gCancelFlag = 0;
-    });
+    SetTaxiEditorHook(TaxiEditor::Point,
+                      [](SceneryModelClass&, WindowClass&, SceneryObject& shown) {
+                          // The point dialog is given a point, whatever it does with it.
+                          EXPECT_NE(dynamic_cast<TaxiPointClass*>(&shown), nullptr);
+                          EXPECT_EQ(gTaxiPointStruct.posX, 40.125);
+                          gTaxiPointStruct.posX = 41.0049;
+                          gTaxiPointStruct.Type = QStringLiteral("ILS_HOLD_SHORT");
+                          gTaxiPointStruct.Comment = QStringLiteral("dropped");
+                          gCancelFlag = 0;
+                      });
     open();
     QTreeWidget* points = list("ListPoints");
     dialog->ListPoints_ItemClick(points->topLevelItem(1));
@@ -134,11 +137,13 @@ TEST_F(TaxiPathDialogTest, APointEditedInThePointDialogChangesItsRowOnly) {
 }
 
 TEST_F(TaxiPathDialogTest, ALegEditedInTheSegmentDialogGoesIntoTheRecordAtOnce) {
-    SetTaxiEditorHook(TaxiEditor::Segment, [](SceneryModelClass&, WindowClass&, SceneryObject&) {
-        gTaxiSegmentStruct.Width = 23;
-        gTaxiSegmentStruct.StartIndex = 7; // the leg keeps joining its own points
-        gCancelFlag = 0;
-    });
+    SetTaxiEditorHook(TaxiEditor::Segment,
+                      [](SceneryModelClass&, WindowClass&, SceneryObject& shown) {
+                          EXPECT_NE(dynamic_cast<TaxiSegmentClass*>(&shown), nullptr);
+                          gTaxiSegmentStruct.Width = 23;
+                          gTaxiSegmentStruct.StartIndex = 7; // the leg keeps joining its own points
+                          gCancelFlag = 0;
+                      });
     open();
     dialog->lstSegments_ItemClick(list("lstSegments")->topLevelItem(1));
     EXPECT_EQ(gTaxiStruct.Segments[1].Width, 23);
