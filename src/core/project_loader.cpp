@@ -187,6 +187,7 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
         }
         gLoadFileLength = file.Length();
         gLoadObject.SetNothing();
+        ForgetLoadingTaxiNumbers();
 
         readLines(scenery, window, file, progress);
         if (gAbortFlag)

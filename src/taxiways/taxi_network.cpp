@@ -16,6 +16,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,32 +29,40 @@ const QString kCRLF = QStringLiteral("\r\n");
 
 // The nodes of one kind (taxi points or parking spots) by GUID and by airport
 // and Index, each the first of the collection order, built in one walk so that
-// re-linking a large network costs one lookup per end.
+// re-linking a large network costs one lookup per end. The index lookup is
+// built only when an end is not found by its GUID.
 template <class Node> struct NodeLookup {
+    std::vector<Node*> nodes;
     QHash<QString, Node*> byGUID;
-    QHash<std::pair<QString, int32_t>, Node*> byIndex;
+    mutable QHash<std::pair<QString, int32_t>, Node*> byIndex;
+    mutable bool indexBuilt = false;
 
-    void add(Node& node) {
-        const auto& record = node.record();
-        if (!record.GUID.isEmpty())
-            byGUID.insert(record.GUID, &node);
-        const std::pair<QString, int32_t> place(record.ICAOIdent, record.Index);
-        if (!byIndex.contains(place))
-            byIndex.insert(place, &node);
+    // A node whose GUID is empty or already taken by an earlier node of its
+    // kind (which every link resolves to) gets a new one when repairing: no
+    // link changes, and every node is reachable by its own GUID.
+    void add(Node& node, bool repair) {
+        nodes.push_back(&node);
+        QString& guid = node.record().GUID;
+        const bool taken = guid.isEmpty() || byGUID.contains(guid);
+        if (taken && repair)
+            guid = NewGUID();
+        if (!taken || repair)
+            byGUID.insert(guid, &node);
     }
     Node* withGUID(const QString& guid) const {
         return guid.isEmpty() ? nullptr : byGUID.value(guid, nullptr);
     }
     Node* withIndex(const QString& ident, int32_t index) const {
+        if (!indexBuilt) {
+            for (Node* node : nodes) {
+                const std::pair<QString, int32_t> place(node->record().ICAOIdent,
+                                                        node->record().Index);
+                if (!byIndex.contains(place))
+                    byIndex.insert(place, node);
+            }
+            indexBuilt = true;
+        }
         return byIndex.value(std::pair<QString, int32_t>(ident, index), nullptr);
-    }
-    // A node whose GUID is empty or already taken by an earlier node of its
-    // kind (which every link resolves to) gets a new one: no link changes, and
-    // every node is reachable by its own GUID.
-    void makeGUIDUnique(Node& node) {
-        QString& guid = node.record().GUID;
-        if (guid.isEmpty() || byGUID.contains(guid))
-            guid = NewGUID();
     }
 };
 
@@ -65,21 +74,27 @@ struct NetworkIndex {
 
 NetworkIndex buildIndex(const SceneryModelClass& scenery, bool repairGUIDs) {
     NetworkIndex index;
+    index.points.byGUID.reserve(scenery.objects.Count());
     for (SceneryObject& object : scenery.objects) {
-        if (auto* point = dynamic_cast<TaxiPointClass*>(&object)) {
-            if (repairGUIDs)
-                index.points.makeGUIDUnique(*point);
-            index.points.add(*point);
-        } else if (auto* spot = dynamic_cast<TaxiParkingClass*>(&object)) {
-            if (repairGUIDs)
-                index.parkings.makeGUIDUnique(*spot);
-            index.parkings.add(*spot);
-        } else if (auto* segment = dynamic_cast<TaxiSegmentClass*>(&object)) {
+        if (auto* segment = dynamic_cast<TaxiSegmentClass*>(&object))
             index.segments.push_back(segment);
-        }
+        else if (auto* point = dynamic_cast<TaxiPointClass*>(&object))
+            index.points.add(*point, repairGUIDs);
+        else if (auto* spot = dynamic_cast<TaxiParkingClass*>(&object))
+            index.parkings.add(*spot, repairGUIDs);
     }
     return index;
 }
+
+// The links and caches of a segment's two ends.
+struct SegmentEnds {
+    QString StartGUID;
+    int32_t StartIndex;
+    double StartX, StartY;
+    QString EndGUID;
+    int32_t EndIndex;
+    double EndX, EndY;
+};
 
 // One end of a segment: its link and its caches.
 struct EndRef {
@@ -108,12 +123,6 @@ bool resolveEnd(const NodeLookup<Node>& lookup, EndRef end, const QString& ident
     return false;
 }
 
-bool resolveFarEnd(const NetworkIndex& index, TaxiSegmentStruct& s) {
-    const EndRef end{s.EndGUID, s.EndIndex, s.EndX, s.EndY};
-    return s.Type == kParking ? resolveEnd(index.parkings, end, s.ICAOIdent)
-                              : resolveEnd(index.points, end, s.ICAOIdent);
-}
-
 // OK goes on (true), Cancel stops the re-linking (false).
 bool reportBadDefinition(const TaxiSegmentClass& segment) {
     return MsgBox(QStringLiteral("Error in Taxiway Segment: ") + QString::number(segment.Index()) +
@@ -134,23 +143,27 @@ bool reportUpdateFailure(const TaxiSegmentClass& segment, const std::exception& 
 
 // Re-links one segment; false when the user chose to stop.
 bool relinkSegment(const NetworkIndex& index, TaxiSegmentClass& segment) {
-    // Worked on a copy: a stop leaves the segment as it was.
-    TaxiSegmentStruct s = segment.record();
-    if (!resolveEnd(index.points, EndRef{s.StartGUID, s.StartIndex, s.StartX, s.StartY},
-                    s.ICAOIdent) &&
+    TaxiSegmentStruct& target = segment.record();
+    // Worked on a copy of the ends: a stop leaves the segment as it was.
+    SegmentEnds e{target.StartGUID, target.StartIndex, target.StartX, target.StartY,
+                  target.EndGUID,   target.EndIndex,   target.EndX,   target.EndY};
+    if (!resolveEnd(index.points, EndRef{e.StartGUID, e.StartIndex, e.StartX, e.StartY},
+                    target.ICAOIdent) &&
         !reportBadDefinition(segment))
         return false;
-    if (!resolveFarEnd(index, s) && !reportBadDefinition(segment))
+    const EndRef end{e.EndGUID, e.EndIndex, e.EndX, e.EndY};
+    const bool found = target.Type == kParking ? resolveEnd(index.parkings, end, target.ICAOIdent)
+                                               : resolveEnd(index.points, end, target.ICAOIdent);
+    if (!found && !reportBadDefinition(segment))
         return false;
-    TaxiSegmentStruct& target = segment.record();
-    target.StartGUID = s.StartGUID;
-    target.StartIndex = s.StartIndex;
-    target.StartX = s.StartX;
-    target.StartY = s.StartY;
-    target.EndGUID = s.EndGUID;
-    target.EndIndex = s.EndIndex;
-    target.EndX = s.EndX;
-    target.EndY = s.EndY;
+    target.StartGUID = e.StartGUID;
+    target.StartIndex = e.StartIndex;
+    target.StartX = e.StartX;
+    target.StartY = e.StartY;
+    target.EndGUID = e.EndGUID;
+    target.EndIndex = e.EndIndex;
+    target.EndX = e.EndX;
+    target.EndY = e.EndY;
     return true;
 }
 
@@ -193,6 +206,84 @@ template <class Node> int32_t nextIndex(const SceneryModelClass& scenery, const 
             highest = std::max(highest, node->record().Index);
     }
     return highest + 1;
+}
+
+// The highest Index of each airport's points and spots while a project file
+// is read. Every section constructs its object before reading it, so a walk
+// over the whole document for each point would make loading a large network
+// quadratic. While loading, objects are only appended, each complete when
+// filed and never taken out and filed again: the walk goes on after the last
+// object it saw. Each load starts afresh (ForgetLoadingTaxiNumbers), since an
+// object of a document gone may have left its address to one of the new.
+class LoadingIndexes {
+public:
+    void forget() { mScenery = nullptr; }
+    template <class Node> int32_t next(const SceneryModelClass& scenery, const QString& ident) {
+        catchUp(scenery);
+        const QHash<QString, int32_t>& highest =
+            std::is_same_v<Node, TaxiPointClass> ? mPoints : mParkings;
+        return highest.value(ident, 0) + 1;
+    }
+
+private:
+    void catchUp(const SceneryModelClass& scenery) {
+        const ObjectCollection& objects = scenery.objects;
+        const bool known = mScenery == &scenery && mCount <= objects.Count() &&
+                           (mTail ? objects.Contains(mTail) : mCount == 0);
+        if (!known)
+            restart(scenery);
+        auto from = mTail ? std::next(mTailAt) : objects.begin();
+        int appended = 0;
+        for (auto it = from; it != objects.end(); ++it) {
+            note(*it, it);
+            ++appended;
+        }
+        if (mCount + appended != objects.Count()) {
+            // Objects went away: the highest numbers may have gone with them.
+            restart(scenery);
+            for (auto it = objects.begin(); it != objects.end(); ++it)
+                note(*it, it);
+        }
+        mCount = objects.Count();
+    }
+    void restart(const SceneryModelClass& scenery) {
+        mScenery = &scenery;
+        mTail = nullptr;
+        mCount = 0;
+        mPoints.clear();
+        mParkings.clear();
+    }
+    void note(const SceneryObject& object, ObjectCollection::const_iterator at) {
+        mTail = &object;
+        mTailAt = at;
+        if (const auto* point = dynamic_cast<const TaxiPointClass*>(&object))
+            raise(mPoints, point->record().ICAOIdent, point->record().Index);
+        else if (const auto* spot = dynamic_cast<const TaxiParkingClass*>(&object))
+            raise(mParkings, spot->record().ICAOIdent, spot->record().Index);
+    }
+    static void raise(QHash<QString, int32_t>& highest, const QString& ident, int32_t index) {
+        int32_t& value = highest[ident];
+        value = std::max(value, index);
+    }
+
+    const SceneryModelClass* mScenery = nullptr;
+    const SceneryObject* mTail = nullptr;
+    ObjectCollection::const_iterator mTailAt;
+    int mCount = 0;
+    QHash<QString, int32_t> mPoints;
+    QHash<QString, int32_t> mParkings;
+};
+
+LoadingIndexes& loadingIndexes() {
+    static LoadingIndexes indexes;
+    return indexes;
+}
+
+template <class Node>
+int32_t nextNodeIndex(const SceneryModelClass& scenery, const QString& ident) {
+    if (scenery.LoadInProgress)
+        return loadingIndexes().next<Node>(scenery, ident);
+    return nextIndex<Node>(scenery, ident);
 }
 
 // The airport record whose taxiway names belong to the ident: the current
@@ -292,12 +383,16 @@ QString FindTaxiParkingByIndex(const SceneryModelClass& scenery, int32_t index,
     return findByIndex<TaxiParkingClass>(scenery, index, ident, X, Y);
 }
 
+void ForgetLoadingTaxiNumbers() {
+    loadingIndexes().forget();
+}
+
 int32_t NextTaxiPointIndex(const SceneryModelClass& scenery, const QString& ident) {
-    return nextIndex<TaxiPointClass>(scenery, ident);
+    return nextNodeIndex<TaxiPointClass>(scenery, ident);
 }
 
 int32_t NextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& ident) {
-    return nextIndex<TaxiParkingClass>(scenery, ident);
+    return nextNodeIndex<TaxiParkingClass>(scenery, ident);
 }
 
 void UpdateTaxiSegments(SceneryModelClass& scenery) {

@@ -35,6 +35,9 @@ QString FindTaxiParkingByIndex(const SceneryModelClass& scenery, int32_t index,
 // than the highest of the airport's points (spots), 1 when it has none.
 int32_t NextTaxiPointIndex(const SceneryModelClass& scenery, const QString& ident);
 int32_t NextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& ident);
+// While a document loads, the numbers above come from a tally kept along the
+// load; the loader calls this when it starts reading a file.
+void ForgetLoadingTaxiNumbers();
 
 // Re-links every segment of every airport: each end by its GUID, else by its
 // cached index within the segment's airport (the GUID found there replacing

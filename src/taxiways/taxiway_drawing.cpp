@@ -48,22 +48,39 @@ QPen penOf(const QColor& color, int width, Qt::PenStyle style) {
     return pen;
 }
 
-// Saves the painter, turns antialiasing off and sets the draw mode; restores
-// it all at the end of the scope.
+// Turns antialiasing off and sets the draw mode; puts back the pen, brush,
+// draw mode and antialiasing at the end of the scope (cheaper than a whole
+// save and restore of the painter, which counts on a map of many symbols).
 class SymbolPainter {
 public:
-    SymbolPainter(QPainter& pic, int16_t penmode) : mPic(pic) {
-        mPic.save();
+    SymbolPainter(QPainter& pic, int16_t penmode)
+        : mPic(pic), mPen(pic.pen()), mBrush(pic.brush()), mMode(pic.compositionMode()),
+          mAntialiased(pic.testRenderHint(QPainter::Antialiasing)) {
         mPic.setRenderHint(QPainter::Antialiasing, false);
         SetDrawMode(mPic, penmode);
     }
-    ~SymbolPainter() { mPic.restore(); }
+    ~SymbolPainter() {
+        mPic.setPen(mPen);
+        mPic.setBrush(mBrush);
+        mPic.setCompositionMode(mMode);
+        mPic.setRenderHint(QPainter::Antialiasing, mAntialiased);
+    }
     SymbolPainter(const SymbolPainter&) = delete;
     SymbolPainter& operator=(const SymbolPainter&) = delete;
 
 private:
     QPainter& mPic;
+    QPen mPen;
+    QBrush mBrush;
+    QPainter::CompositionMode mMode;
+    bool mAntialiased;
 };
+
+// A pixel position rounded to the nearest whole pixel: circles round whole
+// pixels take the painter's fast path.
+QPointF wholePixel(QPointF p) {
+    return {RoundHalfEven(p.x()), RoundHalfEven(p.y())};
+}
 
 } // namespace
 
@@ -77,13 +94,18 @@ void DrawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClas
     if (!reachesPicture(pic, centre.x(), centre.y(), centre.x(), centre.y(), std::abs(r) + 2))
         return;
     SymbolPainter painter(pic, penmode);
-    pic.setPen(penOf(ColorOf(selected ? nWindow.Colors.clrSelected : point.DisplayColor), 2,
-                     Qt::SolidLine));
+    const QColor outline = ColorOf(selected ? nWindow.Colors.clrSelected : point.DisplayColor);
     if (point.Type == QLatin1String("NORMAL"))
         pic.setBrush(kLightCyan);
     else if (point.Type == QLatin1String("HOLD_SHORT"))
         pic.setBrush(kYellow);
-    pic.drawEllipse(centre, r, r);
+    // The two-pixel outline as two one-pixel circles: one-pixel circles take
+    // the painter's fast path, which matters on maps of many points. Under
+    // exclusive-or the two must not overlap, so the outer one has no fill.
+    pic.setPen(penOf(outline, 1, Qt::SolidLine));
+    pic.drawEllipse(wholePixel(centre), r, r);
+    pic.setBrush(Qt::NoBrush);
+    pic.drawEllipse(wholePixel(centre), r + 1, r + 1);
 }
 
 int32_t TaxiSegmentPixelWidth(const TaxiSegmentStruct& segment, const WindowClass& nWindow) {
@@ -112,7 +134,7 @@ void DrawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const Wind
         const int32_t marker = std::max(roundedPixels(w * 0.25), 1);
         pic.setPen(penOf(kLightCyan, 1, Qt::SolidLine));
         pic.setBrush(kLightCyan);
-        pic.drawEllipse(start, marker, marker);
+        pic.drawEllipse(wholePixel(start), marker, marker);
         if (segment.CenterLine == 1) {
             pic.setPen(penOf(kYellow, 1, Qt::DotLine));
             pic.drawLine(start, end);

@@ -16,7 +16,8 @@ class WindowClass;
 // (13 copy, 7 exclusive-or, 0 keep) and leaves the painter's pen and brush as
 // it found them. A symbol that lies wholly outside the picture is not drawn.
 
-// A circle of 4 m x the view's scale round the point, two pixels wide, in
+// A circle of 4 m x the view's scale round the point (at its nearest whole
+// pixel), two pixels wide, in
 // clrSelected when selected and else the point's colour, filled light cyan for
 // NORMAL and yellow for HOLD_SHORT (other types keep the picture's brush).
 void DrawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClass& nWindow,

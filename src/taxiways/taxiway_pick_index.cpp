@@ -56,13 +56,18 @@ TaxiwayPickIndex::TaxiwayPickIndex(const SceneryModelClass& scenery) {
     // About four objects to a cell.
     const double area = std::max((right - left) * (top - bottom), 1.0);
     mCellSize = std::max(std::sqrt(area * 4 / static_cast<double>(mEntries.size())), 1.0);
-    for (int i = 0; i < static_cast<int>(mEntries.size()); ++i)
-        mCells[cellOf(mEntries[i].x, mEntries[i].y)].push_back(i);
+    mMinCellX = cellCoordinate(left, mCellSize);
+    mMaxCellX = cellCoordinate(right, mCellSize);
+    mMinCellY = cellCoordinate(bottom, mCellSize);
+    mMaxCellY = cellCoordinate(top, mCellSize);
+    for (int i = 0; i < static_cast<int>(mEntries.size()); ++i) {
+        const Entry& entry = mEntries[i];
+        mCells[cellKey(cellCoordinate(entry.x, mCellSize), cellCoordinate(entry.y, mCellSize))]
+            .push_back(i);
+    }
 }
 
-TaxiwayPickIndex::CellKey TaxiwayPickIndex::cellOf(double x, double y) const {
-    const int64_t cx = cellCoordinate(x, mCellSize);
-    const int64_t cy = cellCoordinate(y, mCellSize);
+TaxiwayPickIndex::CellKey TaxiwayPickIndex::cellKey(int64_t cx, int64_t cy) const {
     return (cx << 32) ^ (cy & 0xffffffff);
 }
 
@@ -73,68 +78,95 @@ double TaxiwayPickIndex::distanceOf(const Entry& entry, double mapX, double mapY
     return entry.kind == Kind::Point && d < dragRadius ? 0 : d;
 }
 
-int TaxiwayPickIndex::nextInOrder(int after, double best, double mapX, double mapY,
-                                  double dragRadius, const Eligible& eligible) const {
-    for (int i = after + 1; i < static_cast<int>(mEntries.size()); ++i) {
-        const Entry& entry = mEntries[i];
-        if (distanceOf(entry, mapX, mapY, dragRadius) < best && eligible(*entry.object))
-            return i;
-    }
-    return -1;
-}
-
-int TaxiwayPickIndex::nextInCells(int after, double best, double reach, double mapX, double mapY,
-                                  double dragRadius, const Eligible& eligible) const {
-    const int32_t x0 = cellCoordinate(mapX - reach, mCellSize);
-    const int32_t x1 = cellCoordinate(mapX + reach, mCellSize);
-    const int32_t y0 = cellCoordinate(mapY - reach, mCellSize);
-    const int32_t y1 = cellCoordinate(mapY + reach, mCellSize);
-    int next = -1;
-    for (int64_t cx = x0; cx <= x1; ++cx) {
-        for (int64_t cy = y0; cy <= y1; ++cy) {
-            const auto cell = mCells.constFind((cx << 32) ^ (cy & 0xffffffff));
-            if (cell == mCells.constEnd())
+template <class Visit>
+void TaxiwayPickIndex::visitRing(int64_t cx, int64_t cy, int64_t r, Visit&& visit) const {
+    const int64_t y0 = std::max(cy - r, mMinCellY);
+    const int64_t y1 = std::min(cy + r, mMaxCellY);
+    for (int64_t y = y0; y <= y1; ++y) {
+        const bool edgeRow = y == cy - r || y == cy + r;
+        const int64_t x0 = std::max(cx - r, mMinCellX);
+        const int64_t x1 = std::min(cx + r, mMaxCellX);
+        for (int64_t x = x0; x <= x1; ++x) {
+            if (!edgeRow && x != cx - r && x != cx + r) {
+                // Inside the ring: jump to its right edge.
+                if (cx + r > x)
+                    x = std::min(cx + r, x1 + 1) - 1;
                 continue;
-            for (int i : cell.value()) {
-                if (next >= 0 && i >= next)
-                    break; // numbers ascend within a cell
-                if (i <= after)
-                    continue;
-                const Entry& entry = mEntries[i];
-                if (distanceOf(entry, mapX, mapY, dragRadius) < best && eligible(*entry.object))
-                    next = i;
             }
+            const auto cell = mCells.constFind(cellKey(x, y));
+            if (cell != mCells.constEnd())
+                for (int i : cell.value())
+                    visit(i);
         }
     }
-    return next;
 }
 
-int TaxiwayPickIndex::nextNearer(int after, double best, double mapX, double mapY,
-                                 double dragRadius, const Eligible& eligible) const {
-    // Every object nearer than best lies within best of the click, or within
-    // the drag radius for a point (which then counts as 0).
-    const double reach = std::max(best, dragRadius);
-    const double span = std::floor(2 * reach / mCellSize) + 2;
-    const double cells = span * span;
-    const double remaining = static_cast<double>(mEntries.size()) - after;
-    if (cells < remaining)
-        return nextInCells(after, best, reach, mapX, mapY, dragRadius, eligible);
-    return nextInOrder(after, best, mapX, mapY, dragRadius, eligible);
+double TaxiwayPickIndex::leastDistance(double mapX, double mapY, double dragRadius,
+                                       const Eligible& eligible) const {
+    double least = std::numeric_limits<double>::infinity();
+    if (mEntries.empty())
+        return least;
+    const int64_t cx = cellCoordinate(mapX, mCellSize);
+    const int64_t cy = cellCoordinate(mapY, mCellSize);
+    // The first ring that reaches the grid, and the last that can hold any entry.
+    const int64_t outside =
+        std::max({mMinCellX - cx, cx - mMaxCellX, mMinCellY - cy, cy - mMaxCellY, int64_t(0)});
+    const int64_t last =
+        std::max({cx - mMinCellX, mMaxCellX - cx, cy - mMinCellY, mMaxCellY - cy, int64_t(0)});
+    for (int64_t r = outside; r <= last; ++r) {
+        // Every entry of ring r or beyond lies at least (r - 1) cells away, and
+        // only points within the drag radius count as nearer than they are.
+        const double reach = static_cast<double>(r - 1) * mCellSize;
+        if (least == 0 || (reach > least && reach >= dragRadius))
+            break;
+        visitRing(cx, cy, r, [&](int i) {
+            const double d = distanceOf(mEntries[i], mapX, mapY, dragRadius);
+            if (d < least && eligible(*mEntries[i].object))
+                least = d;
+        });
+    }
+    return least;
+}
+
+std::vector<int> TaxiwayPickIndex::nearerThan(double limit, double mapX, double mapY,
+                                              double dragRadius, const Eligible& eligible) const {
+    std::vector<int> found;
+    const double reach = std::max(limit, dragRadius);
+    const int64_t x0 = std::max<int64_t>(cellCoordinate(mapX - reach, mCellSize), mMinCellX);
+    const int64_t x1 = std::min<int64_t>(cellCoordinate(mapX + reach, mCellSize), mMaxCellX);
+    const int64_t y0 = std::max<int64_t>(cellCoordinate(mapY - reach, mCellSize), mMinCellY);
+    const int64_t y1 = std::min<int64_t>(cellCoordinate(mapY + reach, mCellSize), mMaxCellY);
+    for (int64_t x = x0; x <= x1; ++x) {
+        for (int64_t y = y0; y <= y1; ++y) {
+            const auto cell = mCells.constFind(cellKey(x, y));
+            if (cell == mCells.constEnd())
+                continue;
+            for (int i : cell.value())
+                if (distanceOf(mEntries[i], mapX, mapY, dragRadius) < limit &&
+                    eligible(*mEntries[i].object))
+                    found.push_back(i);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 SceneryObject* TaxiwayPickIndex::Pick(double mapX, double mapY, double pixelX, double pixelY,
                                       double zoom, const Eligible& eligible) const {
     const double dragRadius = gDesktop.DragPixels * zoom;
-    double best = kNoCandidate;
+    const double least = leastDistance(mapX, mapY, dragRadius, eligible);
+    if (!(least < kNoCandidate))
+        return nullptr;
+    // Walked in collection order: the rounded least distance before each
+    // object, as far as objects nearer than least + 1.5 can lower it.
+    double before = std::numeric_limits<double>::infinity();
     int candidate = -1;
-    while (true) {
-        const int next = nextNearer(candidate, best, mapX, mapY, dragRadius, eligible);
-        if (next < 0)
-            break;
-        candidate = next;
-        best = RoundHalfEven(distanceOf(mEntries[next], mapX, mapY, dragRadius));
-        if (best == 0)
-            break;
+    for (int i : nearerThan(least + 1.5, mapX, mapY, dragRadius, eligible)) {
+        const double d = distanceOf(mEntries[i], mapX, mapY, dragRadius);
+        const double best = before < kNoCandidate ? RoundHalfEven(before) : kNoCandidate;
+        if (d <= least + 0.5 && d < best)
+            candidate = i;
+        before = std::min(before, d);
     }
     if (candidate < 0)
         return nullptr;

@@ -15,11 +15,15 @@ class SceneryObject;
 // of a walk over every object. The rule: in collection order, skipping objects
 // that are not eligible (inactive, on a hidden layer), d = DistanceFromPoint;
 // when d < best (starting at 1 000 000) best := d rounded (halves to even) and
-// the object becomes the candidate; the walk stops when best is 0. The index
-// finds the same candidate by jumping from one object that lowers best to the
-// next: the first object after it in collection order whose distance is below
-// best, looked for in the grid cells within reach or, while best reaches most
-// of the map, in collection order.
+// the object becomes the candidate; the walk stops when best is 0.
+//
+// Before an object the walk's best is always the rounded least distance of
+// the objects before it (1 000 000 when there is none), so the candidate is the
+// last object nearer than that; and it lies within half a metre of the least
+// distance m of all. The index finds m by a ring search round the click, takes
+// the objects nearer than m + 1.5 in collection order, and applies that test
+// to those within m + 0.5: an object before them outside the m + 1.5 disk
+// cannot bring the rounded best down to them.
 //
 // The index holds the positions at its construction: build it again after
 // objects were added, removed or moved.
@@ -47,20 +51,26 @@ private:
     };
     using CellKey = int64_t;
 
-    CellKey cellOf(double x, double y) const;
+    CellKey cellKey(int64_t cx, int64_t cy) const;
     double distanceOf(const Entry& entry, double mapX, double mapY, double dragRadius) const;
-    // The first entry after `after` in collection order that is eligible and
-    // nearer than best; -1 when none.
-    int nextNearer(int after, double best, double mapX, double mapY, double dragRadius,
-                   const Eligible& eligible) const;
-    int nextInOrder(int after, double best, double mapX, double mapY, double dragRadius,
-                    const Eligible& eligible) const;
-    int nextInCells(int after, double best, double reach, double mapX, double mapY,
-                    double dragRadius, const Eligible& eligible) const;
+    // The least distance of an eligible entry; infinity when there is none.
+    double leastDistance(double mapX, double mapY, double dragRadius,
+                         const Eligible& eligible) const;
+    // Visits the entries of the cells of ring r (cells r steps from the
+    // click's cell) that lie within the grid.
+    template <class Visit> void visitRing(int64_t cx, int64_t cy, int64_t r, Visit&& visit) const;
+    // The eligible entries nearer than limit, in collection order.
+    std::vector<int> nearerThan(double limit, double mapX, double mapY, double dragRadius,
+                                const Eligible& eligible) const;
 
     std::vector<Entry> mEntries;             // in collection order
     QHash<CellKey, std::vector<int>> mCells; // entry numbers, ascending
     double mCellSize = 50;
+    // The grid's extent in cells.
+    int64_t mMinCellX = 0;
+    int64_t mMaxCellX = -1;
+    int64_t mMinCellY = 0;
+    int64_t mMaxCellY = -1;
 };
 
 } // namespace vmk

@@ -290,6 +290,20 @@ TEST_F(TaxiEditing, SaveAndReopenKeepsTheNetwork) {
     EXPECT_EQ(a->record().GUID,
               dynamic_cast<TaxiPointClass*>(reopened->objects.Item(a->keystring()))->record().GUID);
     reopened.reset();
+
+    // Without their -INDEX lines the points and spots are numbered as they are
+    // read, and the segments follow their GUIDs.
+    QStringList lines = ProjectFileLines(*model, QDateTime::currentDateTime());
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("-INDEX =")); });
+    ASSERT_TRUE(writeTextFileLines(path, lines));
+    reopened = std::make_unique<SceneryModelClass>();
+    SetProjectFilePaths(*reopened, path);
+    ResetSceneryModel(*reopened);
+    ASSERT_TRUE(LoadVellumarkFile(*reopened, window));
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+    EXPECT_TRUE(NetworkIsSound(*reopened));
+    EXPECT_NE(reopened->objects.Item(QStringLiteral("TaxiPointKSEA00005")), nullptr);
+    reopened.reset();
 }
 
 } // namespace vmk::test
