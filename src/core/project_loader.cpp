@@ -14,6 +14,7 @@
 #include "editor/editor_globals.h"
 #include "editor/progress_window.h"
 #include "platform/user_prompts.h"
+#include "taxiways/taxi_network.h"
 #include "taxiways/taxi_path_conversion.h"
 
 #include <QCoreApplication>
