@@ -76,7 +76,6 @@ std::vector<TaxiPointClass*> makePoints(SceneryModelClass& scenery, TaxiClass& p
         r.Type = from.Type;
         r.ICAOIdent = ident;
         point->setIndex(numbers.next(ident));
-        point->InitializeObject(scenery);
         TaxiPointClass* filed = fileObject(scenery, std::move(point));
         if (!filed)
             continue;
@@ -248,6 +247,12 @@ void ConvertTaxiwaysToNetwork(SceneryModelClass& scenery) {
     for (TaxiClass* path : paths)
         scenery.objects.Remove(path);
     mergePoints(scenery);
+    // Latitude and longitude of the new points that remain (the merged ones
+    // are not worth the work).
+    for (const std::vector<TaxiPointClass*>& made : pathPoints)
+        for (TaxiPointClass* point : made)
+            if (scenery.objects.Contains(point))
+                point->InitializeObject(scenery);
     UpdateTaxiSegments(scenery);
 }
 

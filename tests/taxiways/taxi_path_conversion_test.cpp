@@ -79,6 +79,9 @@ TEST_F(TaxiPathConversionTest, APathOfNPointsGivesNPointsAndNMinusOneSegments) {
         EXPECT_EQ(s.ICAOIdent, "KAAA");
     }
     EXPECT_EQ(segments()[1]->record().Width, 22);
+    // The new points know where they lie on the globe.
+    EXPECT_NEAR(points()[0]->record().latitude.DecimalDegrees, 47.5, 0.01);
+    EXPECT_NEAR(points()[3]->record().longitude.DecimalDegrees, 8.5, 0.01);
     EXPECT_EQ(model->nTaxiPoints, 4);
     EXPECT_EQ(model->nTaxiSegments, 3);
 }
