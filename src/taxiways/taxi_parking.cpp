@@ -68,9 +68,9 @@ void TaxiParkingClass::ConstructObject(SceneryModelClass& nScenery, WindowClass&
     mStruct.DisplayColor = nWindow.Colors.clrRamp;
     mStruct.FillColor = nWindow.Colors.clrBackground;
     mStruct.ICAOIdent = gAirportStruct.ICAOIdent;
+    // Latitude and longitude stay clear until InitializeObject: the project
+    // reader constructs every section's object before reading its position.
     mStruct.Index = mSectionNumber - 1;
-    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
-               mStruct.utm);
 }
 
 bool TaxiParkingClass::DeleteObject(SceneryModelClass& nScenery) {

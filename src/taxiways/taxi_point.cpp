@@ -127,9 +127,9 @@ void TaxiPointClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& n
     mStruct.posY = at.y();
     mStruct.FillColor = nWindow.Colors.clrBackground;
     mStruct.ICAOIdent = gAirportStruct.ICAOIdent;
+    // Latitude and longitude stay clear until InitializeObject: the project
+    // reader constructs every section's object before reading its position.
     mStruct.Index = mSectionNumber - 1;
-    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
-               mStruct.utm);
 }
 
 bool TaxiPointClass::DeleteObject(SceneryModelClass& nScenery) {
