@@ -6,6 +6,8 @@
 #include "editor/window_class.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_parking.h"
+#include "taxiways/taxi_path.h"
+#include "taxiways/taxi_path_conversion.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
 #include "taxiways/taxiway_pick_index.h"
@@ -172,6 +174,44 @@ void BM_TenThousandPicks(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(clicks.size()));
 }
 BENCHMARK(BM_TenThousandPicks)->Unit(benchmark::kMillisecond);
+
+// An older project's 2,000 taxi paths of five points each, laid in rows; each
+// path starts 0.4 m from where the one before it ends, so the conversion also
+// merges 1,999 pairs of points.
+std::unique_ptr<SceneryModelClass> olderPaths() {
+    auto model = std::make_unique<SceneryModelClass>();
+    const QString ident = QStringLiteral("XOLD");
+    for (int p = 0; p < 2000; ++p) {
+        auto path = std::make_unique<TaxiClass>();
+        path->setIndex(p + 1);
+        TaxiStruct& s = path->record();
+        s.ICAOIdent = ident;
+        s.NumPoints = 5;
+        const double row = (p / 40) * 60.0;
+        const double start = (p % 40) * 100.0 + ((p % 40) ? 0.4 : 0);
+        for (int i = 1; i <= 5; ++i) {
+            TaxiPointStruct& point = PathPoint(s, i);
+            point.posX = start + (i - 1) * 25.0 - ((i == 5) ? 0.4 : 0);
+            point.posY = row + ((i % 2) ? 0 : 10);
+        }
+        CompletePathSegments(s);
+        file(*model, std::move(path));
+    }
+    return model;
+}
+
+void BM_ConvertTaxiwaysToNetwork(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<SceneryModelClass> model = olderPaths();
+        state.ResumeTiming();
+        ConvertTaxiwaysToNetwork(*model);
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ConvertTaxiwaysToNetwork)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "editor/progress_window.h"
 #include "platform/user_prompts.h"
 #include "taxiways/taxi_network.h"
+#include "taxiways/taxi_path_conversion.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -221,10 +222,9 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
         showStep(progress, QStringLiteral("Reinitializing..."));
         InitializeScenery(scenery, window);
         showStep(progress, QStringLiteral("Updating Taxiways...."));
-        // The segments' cached ends are not kept in the file: they are linked
-        // again here. (Older taxiway paths are turned into points and segments
-        // just before this once that conversion exists.)
-        UpdateTaxiSegments(scenery);
+        // Older taxiway paths become taxiway points and segments, and the
+        // segments' cached ends (not kept in the file) are linked again.
+        ConvertTaxiwaysToNetwork(scenery);
         return true;
     } catch (const std::exception& error) {
         int32_t number = 0;

@@ -13,7 +13,7 @@
 #include "core/section_factory.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
-#include "taxiways/taxi_network.h"
+#include "taxiways/taxi_path_conversion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -114,12 +114,11 @@ QStringList ProjectFileLines(SceneryModelClass& scenery, const QDateTime& when) 
 
 bool WriteVellumarkFile(SceneryModelClass& scenery) {
     BusyPointer busy;
-    // The segments' indexes are written from their links, so they are
-    // refreshed first. (Older taxiway paths are turned into points and
-    // segments just before this once that conversion exists.)
-    UpdateTaxiSegments(scenery);
     QStringList lines;
     try {
+        // Older taxiway paths are written as taxiway points and segments, and
+        // the segments' indexes, written from their links, are refreshed first.
+        ConvertTaxiwaysToNetwork(scenery);
         lines = ProjectFileLines(scenery, QDateTime::currentDateTime());
     } catch (const std::exception& error) {
         int32_t number = 0;

@@ -10,6 +10,7 @@
 #include "core/scenery_kinds.h"
 #include "editor/map_bitmap.h"
 #include "taxiways/taxi_parking.h"
+#include "taxiways/taxi_path.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
 
@@ -36,6 +37,7 @@ const QHash<QString, Maker>& builtKinds() {
         {QStringLiteral("TaxiPointClass"), [] { return std::make_unique<TaxiPointClass>(); }},
         {QStringLiteral("TaxiSegmentClass"), [] { return std::make_unique<TaxiSegmentClass>(); }},
         {QStringLiteral("TaxiParkingClass"), [] { return std::make_unique<TaxiParkingClass>(); }},
+        {QStringLiteral("TaxiClass"), [] { return std::make_unique<TaxiClass>(); }},
     };
     return makers;
 }

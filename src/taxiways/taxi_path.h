@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/numbers.h"
+#include "core/scenery_object.h"
+#include "taxiways/taxi_path_struct.h"
+
+namespace vmk {
+
+// An older taxi path (sections "TAXI" and "ROADTAXI"): a polyline of points
+// with attributes per leg. It is still read, created, edited and drawn, but
+// produces no XML: before every save and generation, and after a load,
+// ConvertTaxiwaysToNetwork turns it into taxiway points and segments.
+//
+// Leg j always joins point j and point j + 1, whatever is inserted or
+// deleted, so the drawing, the writer and the conversion agree. With no
+// point selected (SelectedPoint 0) the single-point operations do nothing.
+class TaxiClass final : public SceneryObject {
+public:
+    TaxiClass() = default;
+
+    const TaxiStruct& record() const { return mStruct; }
+    TaxiStruct& record() { return mStruct; }
+    int32_t HitPoint() const { return mHitPoint; }
+
+    std::unique_ptr<SceneryObject> Duplicate() const override;
+    QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
+    // A new two-point path, 40 pixels long, centred on the cursor.
+    void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
+                         const QString& nType) override;
+    // Removes the selected point of a path of more than two points without
+    // asking; otherwise asks to delete the whole path.
+    bool DeleteObject(SceneryModelClass& nScenery) override;
+    double DistanceFromPoint(double cMapX, double cMapY, double x, double y, double Zoom) override;
+    void DrawObject(QPainter& pic, QPainter* picTemp, int32_t mObjColor, WindowClass& nWindow,
+                    int16_t nSelected, SceneryModelClass& nScenery, int16_t penmode) override;
+    void EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) override;
+    // Both increments 0: the selected point (or, with AllPointsFlag, the whole
+    // path by the selected point's offset) to (xctr, yctr), whatever their sum.
+    void MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
+                    double incrY) override;
+    void ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) override;
+    void SetSelectMenuOptions(WindowClass& nWindow) override;
+    QString Ident() const override;
+    // A point after the selected one: beyond the last point by the last leg,
+    // else midway to the next; the leg it splits is copied. False when no
+    // point is selected.
+    bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
+    void InitializeObject(SceneryModelClass& nScenery) override;
+    void TransferToStruct() override;
+    void TransferFromStruct() override;
+    void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
+    void RotateObject(double orientation, SceneryModelClass& nScenery) override;
+    void CheckParameters(WindowClass& hWindow) override;
+    void MoveNext() override;
+    void MovePrevious() override;
+    bool GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) override;
+    void ResetColors(int16_t mode, WindowClass& nWindow) override;
+    void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
+    void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
+
+    double latitude() const override { return 0; }
+    void setLatitude(double) override {}
+    double longitude() const override { return 0; }
+    void setLongitude(double) override {}
+    QString ICAOIdent() const override { return mStruct.ICAOIdent; }
+    void setICAOIdent(const QString& value) override { mStruct.ICAOIdent = value; }
+    bool AirportObjectFlag() const override { return true; }
+    void setAirportObjectFlag(bool) override {}
+    bool AllPointsFlag() const override { return mAllPointsFlag != 0; }
+    void setAllPointsFlag(bool value) override { mAllPointsFlag = Flag(value); }
+    bool InDragOutline() const override { return mInDragOutline != 0; }
+    void setInDragOutline(bool value) override { mInDragOutline = Flag(value); }
+    int32_t Index() const override { return mIndex; }
+    void setIndex(int32_t value) override { mIndex = value; }
+    bool active() const override { return mStruct.active != 0; }
+    void setActive(bool value) override { mStruct.active = Flag(value); }
+    int16_t displaylayer() const override { return mStruct.displaylayer; }
+    void setDisplaylayer(int16_t value) override { mStruct.displaylayer = value; }
+    QString otype() const override;
+    double posX() const override { return 0; }
+    void setPosX(double) override {}
+    double posY() const override { return 0; }
+    void setPosY(double) override {}
+
+private:
+    bool hasSelectedPoint() const;
+
+    TaxiStruct mStruct;
+    int32_t mIndex = 0;
+    int16_t mAllPointsFlag = 0;
+    int16_t mInDragOutline = 0;
+    int32_t mHitPoint = 0;
+};
+
+} // namespace vmk

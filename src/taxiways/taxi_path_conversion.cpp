@@ -1,0 +1,259 @@
+#include "taxiways/taxi_path_conversion.h"
+
+#include "airport/airport.h"
+#include "airport/airport_struct.h"
+#include "core/scenery_model.h"
+#include "taxiways/taxi_network.h"
+#include "taxiways/taxi_path.h"
+#include "taxiways/taxi_point.h"
+#include "taxiways/taxi_segment.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace vmk {
+
+namespace {
+
+// Points closer than this (metres) to an earlier point of their airport are
+// merged into it; at exactly this distance both stay.
+constexpr double kMergeDistance = 1.0;
+
+QString pathAirport(const TaxiClass& path) {
+    const QString ident = path.record().ICAOIdent;
+    return ident.trimmed().isEmpty() ? gAirportStruct.ICAOIdent : ident;
+}
+
+// The next free point number of each airport, found once per airport and
+// kept up as points are filed, so that numbering many points stays cheap.
+class PointNumbers {
+public:
+    explicit PointNumbers(const SceneryModelClass& scenery) : mScenery(scenery) {}
+
+    int32_t next(const QString& ident) {
+        auto it = mNext.find(ident);
+        if (it == mNext.end())
+            it = mNext.insert(ident, NextTaxiPointIndex(mScenery, ident));
+        return it.value();
+    }
+    void used(const QString& ident, int32_t index) {
+        int32_t& next = mNext[ident];
+        next = std::max(next, index + 1);
+    }
+
+private:
+    const SceneryModelClass& mScenery;
+    QHash<QString, int32_t> mNext;
+};
+
+// Files an object under its keystring, raising its Index while the key is
+// taken; returns the filed object.
+template <class Kind> Kind* fileObject(SceneryModelClass& scenery, std::unique_ptr<Kind> made) {
+    std::unique_ptr<SceneryObject> owned = std::move(made);
+    return static_cast<Kind*>(scenery.objects.AddWithIndexBump(owned));
+}
+
+// Step 1: a network point for every path point; each leg learns the GUIDs of
+// the points it joins.
+std::vector<TaxiPointClass*> makePoints(SceneryModelClass& scenery, TaxiClass& path,
+                                        PointNumbers& numbers) {
+    TaxiStruct& s = path.record();
+    CompletePathSegments(s);
+    const QString ident = pathAirport(path);
+    std::vector<TaxiPointClass*> made;
+    for (int32_t j = 1; j <= s.NumPoints; ++j) {
+        const TaxiPointStruct& from = PathPoint(s, j);
+        auto point = std::make_unique<TaxiPointClass>();
+        CountNewObject(scenery, point->otype());
+        TaxiPointStruct& r = point->record();
+        r.Orientation = from.Orientation;
+        r.posX = from.posX;
+        r.posY = from.posY;
+        r.Type = from.Type;
+        r.ICAOIdent = ident;
+        point->setIndex(numbers.next(ident));
+        TaxiPointClass* filed = fileObject(scenery, std::move(point));
+        if (!filed)
+            continue;
+        numbers.used(ident, filed->Index());
+        if (j < s.NumPoints)
+            PathSegment(s, j).StartGUID = filed->record().GUID;
+        if (j > 1)
+            PathSegment(s, j - 1).EndGUID = filed->record().GUID;
+        made.push_back(filed);
+    }
+    return made;
+}
+
+// Step 2: a network segment for every leg, of the path's airport.
+void makeSegments(SceneryModelClass& scenery, TaxiClass& path,
+                  const std::vector<TaxiPointClass*>& points) {
+    TaxiStruct& s = path.record();
+    const QString ident = pathAirport(path);
+    for (int32_t j = 1; j < s.NumPoints && j < static_cast<int32_t>(points.size()); ++j) {
+        auto segment = std::make_unique<TaxiSegmentClass>();
+        segment->setIndex(CountNewObject(scenery, segment->otype()));
+        TaxiSegmentStruct& r = segment->record();
+        r = PathSegment(s, j);
+        r.ICAOIdent = ident;
+        // A network segment of type PARKING ends at a parking spot; a path's
+        // legs end at taxi points, so such a leg becomes a taxiway.
+        if (r.Type == QLatin1String("PARKING"))
+            r.Type = QStringLiteral("TAXI");
+        const TaxiPointClass& start = *points[static_cast<size_t>(j - 1)];
+        const TaxiPointClass& end = *points[static_cast<size_t>(j)];
+        r.StartGUID = start.record().GUID;
+        r.EndGUID = end.record().GUID;
+        r.StartIndex = start.Index();
+        r.EndIndex = end.Index();
+        r.StartX = start.record().posX;
+        r.StartY = start.record().posY;
+        r.EndX = end.record().posX;
+        r.EndY = end.record().posY;
+        fileObject(scenery, std::move(segment));
+    }
+}
+
+// Step 4: the points to merge, each with the point that replaces it. A point
+// goes when an earlier point (collection order) of its airport lies closer
+// than kMergeDistance; it is replaced by the earliest such point, or by what
+// replaces that one in turn, so every removed point leads to one that stays.
+// A grid of 1 m cells finds the close points without comparing every pair.
+QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scenery) {
+    struct Cell {
+        QString ident;
+        int64_t x;
+        int64_t y;
+        bool operator==(const Cell& other) const {
+            return x == other.x && y == other.y && ident == other.ident;
+        }
+    };
+    struct Entry {
+        const TaxiPointClass* point;
+        size_t order;
+    };
+    struct CellHash {
+        size_t operator()(const Cell& cell) const {
+            return qHash(cell.ident) ^ std::hash<int64_t>()(cell.x * 73856093LL) ^
+                   std::hash<int64_t>()(cell.y * 19349663LL);
+        }
+    };
+    std::unordered_map<Cell, std::vector<Entry>, CellHash> grid;
+    QHash<const TaxiPointClass*, const TaxiPointClass*> replacedBy;
+    auto cellOf = [](double v) { return static_cast<int64_t>(std::floor(v / kMergeDistance)); };
+    size_t order = 0;
+    for (SceneryObject& object : scenery.objects) {
+        const auto* point = dynamic_cast<const TaxiPointClass*>(&object);
+        if (!point)
+            continue;
+        const TaxiPointStruct& b = point->record();
+        const bool placed = std::isfinite(b.posX) && std::isfinite(b.posY) &&
+                            std::abs(b.posX) < 1.0e15 && std::abs(b.posY) < 1.0e15;
+        if (!placed) {
+            ++order;
+            continue;
+        }
+        const Cell home{b.ICAOIdent, cellOf(b.posX), cellOf(b.posY)};
+        const Entry* earliest = nullptr;
+        for (int64_t dx = -1; dx <= 1; ++dx) {
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto found = grid.find(Cell{b.ICAOIdent, home.x + dx, home.y + dy});
+                if (found == grid.end())
+                    continue;
+                for (const Entry& entry : found->second) {
+                    const TaxiPointStruct& a = entry.point->record();
+                    if (std::hypot(a.posX - b.posX, a.posY - b.posY) >= kMergeDistance)
+                        continue;
+                    if (!earliest || entry.order < earliest->order)
+                        earliest = &entry;
+                }
+            }
+        }
+        if (earliest)
+            replacedBy.insert(point, earliest->point);
+        grid[home].push_back(Entry{point, order});
+        ++order;
+    }
+    QHash<QString, const TaxiPointClass*> merged;
+    for (auto it = replacedBy.cbegin(); it != replacedBy.cend(); ++it) {
+        const TaxiPointClass* survivor = it.value();
+        while (replacedBy.contains(survivor))
+            survivor = replacedBy.value(survivor);
+        merged.insert(it.key()->record().GUID, survivor);
+    }
+    return merged;
+}
+
+// Step 5: the merged points go and every segment end at one of them moves to
+// the point that replaces it.
+void mergePoints(SceneryModelClass& scenery) {
+    const QHash<QString, const TaxiPointClass*> merged = mergedPoints(scenery);
+    if (merged.isEmpty())
+        return;
+    QHash<QString, QString> survivorGUID;
+    for (auto it = merged.cbegin(); it != merged.cend(); ++it)
+        survivorGUID.insert(it.key(), it.value()->record().GUID);
+    std::vector<const SceneryObject*> doomed;
+    for (SceneryObject& object : scenery.objects) {
+        if (auto* segment = dynamic_cast<TaxiSegmentClass*>(&object)) {
+            TaxiSegmentStruct& s = segment->record();
+            s.StartGUID = survivorGUID.value(s.StartGUID, s.StartGUID);
+            if (s.Type != QLatin1String("PARKING"))
+                s.EndGUID = survivorGUID.value(s.EndGUID, s.EndGUID);
+        } else if (const auto* point = dynamic_cast<const TaxiPointClass*>(&object)) {
+            if (merged.contains(point->record().GUID) &&
+                merged.value(point->record().GUID) != point)
+                doomed.push_back(point);
+        }
+    }
+    for (const SceneryObject* point : doomed)
+        scenery.objects.Remove(point);
+}
+
+// Step 3's preparation: no airport lists the paths any more, so nothing
+// can mistake an object made later at a path's address for it.
+void forgetPaths(SceneryModelClass& scenery, const std::vector<TaxiClass*>& paths) {
+    if (paths.empty())
+        return;
+    std::vector<AirportObjectList*> lists{&gAirportStruct.AirportObjects};
+    for (SceneryObject& object : scenery.objects)
+        if (auto* airport = dynamic_cast<AirportClass*>(&object))
+            lists.push_back(&airport->record().AirportObjects);
+    for (AirportObjectList* list : lists)
+        for (const TaxiClass* path : paths)
+            list->Remove(path);
+}
+
+} // namespace
+
+void ConvertTaxiwaysToNetwork(SceneryModelClass& scenery) {
+    std::vector<TaxiClass*> paths;
+    for (SceneryObject& object : scenery.objects) {
+        if (auto* path = dynamic_cast<TaxiClass*>(&object))
+            paths.push_back(path);
+    }
+    PointNumbers numbers(scenery);
+    std::vector<std::vector<TaxiPointClass*>> pathPoints;
+    pathPoints.reserve(paths.size());
+    for (TaxiClass* path : paths)
+        pathPoints.push_back(makePoints(scenery, *path, numbers));
+    for (size_t p = 0; p < paths.size(); ++p)
+        makeSegments(scenery, *paths[p], pathPoints[p]);
+    forgetPaths(scenery, paths);
+    for (TaxiClass* path : paths)
+        scenery.objects.Remove(path);
+    mergePoints(scenery);
+    // Latitude and longitude of the new points that remain (the merged ones
+    // are not worth the work).
+    for (const std::vector<TaxiPointClass*>& made : pathPoints)
+        for (TaxiPointClass* point : made)
+            if (scenery.objects.Contains(point))
+                point->InitializeObject(scenery);
+    UpdateTaxiSegments(scenery);
+}
+
+} // namespace vmk
