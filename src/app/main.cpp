@@ -1,14 +1,12 @@
 #include <QApplication>
 
 #include "core/startup.h"
-#include "taxiways/taxi_dialog_hooks.h"
 
 // vellumark [project file ...]: the files named are opened once the frame is up.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vellumark"));
     QApplication::setApplicationName(QStringLiteral("Vellumark"));
-    vmk::InstallTaxiwayDialogs();
     vmk::StartupPlan plan = vmk::DefaultStartupPlan();
     plan.projectFiles = QApplication::arguments().mid(1);
     if (!vmk::Main(plan))

@@ -1,4 +1,5 @@
 #include "editor/main_window.h"
+#include "generation/generation_tasks.h"
 
 #include "airport/airport_struct.h"
 #include "core/desktop.h"
@@ -1404,7 +1405,9 @@ void frmMain::OpenImportWindow() {
 // Commands whose work comes with later windows. Each is the one place its
 // command arrives, so the later work replaces the body and nothing else.
 
-void frmMain::LaunchFlightSim() {}      // start the simulator of the active configuration
+void frmMain::LaunchFlightSim() {
+    LaunchSimulator();
+}
 void frmMain::mnuViewFSUIPC_Click() {}  // live aircraft position on or off
 void frmMain::timFSUIPC_Timer() {}      // poll the simulator
 void frmMain::ResetLivePosition() {}    // clear the live-position panels and reconnect

@@ -10,7 +10,16 @@
 #include "editor/position_dialog.h"
 #include "editor/project_tasks.h"
 #include "editor/scenery_window.h"
+#include "generation/compile_list.h"
+#include "generation/generation_hooks.h"
+#include "generation/generation_tasks.h"
+#include "generation/installation.h"
+#include "generation/xml_code_window.h"
+#include "generation/xml_generator.h"
+#include "taxiways/taxi_dialog_hooks.h"
+#include "taxiways/taxiway_hooks.h"
 
+#include <QAction>
 #include <QMdiSubWindow>
 
 namespace vmk {
@@ -40,12 +49,46 @@ void redrawActiveMap() {
             map->GraphDraw();
 }
 
+// The map window's project commands on the generation's steps.
+void installProjectTasks() {
+    ProjectTaskHooks& tasks = ProjectTasks();
+    tasks.generateXml = [](SceneryModelClass& scenery) { return GenerateSceneryXML(scenery); };
+    tasks.compileListEmpty = [] { return gCompileList.isEmpty(); };
+    tasks.setCompileFlag = [](int16_t flag) { gCompileFlag = flag; };
+    tasks.showGeneratedSource = ShowGeneratedSourceFiles;
+    tasks.compileBgl = CompileGeneratedSources;
+    tasks.generateAndCompile = GenerateAndCompileSources;
+    tasks.installBglFiles = [](SceneryModelClass& scenery, WindowClass& window) {
+        return InstallBGLFiles(scenery, window) == InstallOutcome::Installed;
+    };
+    tasks.makeMdlLibrary = CompileMDLLibrary;
+    tasks.viewSource = ShowSourceCode;
+    tasks.viewCompileLog = ShowCompileLog;
+
+    GenerationHooks& generation = generationHooks();
+    generation.saveActiveProject = [] {
+        if (frmMain* frame = MainFrame())
+            frame->mnuFileSave_Click();
+    };
+    generation.setInstallCommandEnabled = [](bool enabled) {
+        if (frmMain* frame = MainFrame())
+            if (QAction* item = frame->MenuItem(QStringLiteral("mnuFileCopyBGL")))
+                item->setEnabled(enabled);
+    };
+}
+
 } // namespace
 
 void InstallProgramHooks() {
     SetPositionerHook(positionerOn);
     SetHelpHook([](int32_t context) { ShowHelpTopic(context); });
     SetMapPreviewRedraw(redrawActiveMap);
+    installProjectTasks();
+    InstallTaxiwayHooks();
+    InstallTaxiwayDialogs();
+    // The editors' previews open the code window; the message list's
+    // "XML Code" button shows the generated sources through the project tasks.
+    InstallGenerationWindows();
     MessagesWindow::setXmlCodeAction(ShowGeneratedSourceTask);
 }
 
@@ -54,6 +97,8 @@ void RemoveProgramHooks() {
     SetHelpHook({});
     SetMapPreviewRedraw({});
     MessagesWindow::setXmlCodeAction({});
+    ResetProjectTasks();
+    RemoveTaxiwayDialogs();
 }
 
 } // namespace vmk

@@ -37,6 +37,15 @@ void run(const Hook& hook, const QString& task, Args&... args) {
         sayNotAvailable(task);
 }
 
+// Runs a hook that says whether it succeeded; a missing one has not.
+template <typename Hook, typename... Args>
+bool succeeded(const Hook& hook, const QString& task, Args&... args) {
+    if (hook)
+        return hook(args...);
+    sayNotAvailable(task);
+    return false;
+}
+
 } // namespace
 
 ProjectTaskHooks& ProjectTasks() {
@@ -52,8 +61,8 @@ QString TaskNotAvailableText(const QString& task) {
     return task + QStringLiteral(" is not available yet");
 }
 
-void GenerateXmlTask(SceneryModelClass& scenery) {
-    run(ProjectTasks().generateXml, kGenerateXml, scenery);
+bool GenerateXmlTask(SceneryModelClass& scenery) {
+    return succeeded(ProjectTasks().generateXml, kGenerateXml, scenery);
 }
 
 bool CompileListEmptyTask() {
@@ -71,16 +80,16 @@ void ShowGeneratedSourceTask() {
     run(ProjectTasks().showGeneratedSource, kSource);
 }
 
-void CompileBglTask(SceneryModelClass& scenery, WindowClass& window) {
-    run(ProjectTasks().compileBgl, kCompile, scenery, window);
+bool CompileBglTask(SceneryModelClass& scenery, WindowClass& window) {
+    return succeeded(ProjectTasks().compileBgl, kCompile, scenery, window);
 }
 
-void GenerateAndCompileTask(SceneryModelClass& scenery, WindowClass& window) {
-    run(ProjectTasks().generateAndCompile, kGenerateAndCompile, scenery, window);
+bool GenerateAndCompileTask(SceneryModelClass& scenery, WindowClass& window) {
+    return succeeded(ProjectTasks().generateAndCompile, kGenerateAndCompile, scenery, window);
 }
 
-void InstallBglFilesTask(SceneryModelClass& scenery, WindowClass& window) {
-    run(ProjectTasks().installBglFiles, kInstall, scenery, window);
+bool InstallBglFilesTask(SceneryModelClass& scenery, WindowClass& window) {
+    return succeeded(ProjectTasks().installBglFiles, kInstall, scenery, window);
 }
 
 void MakeMdlLibraryTask(SceneryModelClass& scenery, WindowClass& window) {

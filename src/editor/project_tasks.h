@@ -20,7 +20,7 @@ class frmScenery;
 // nothing to say when there is no tree).
 struct ProjectTaskHooks {
     // Writes the project's XML source and re-creates gCompileList with it.
-    std::function<void(SceneryModelClass& scenery)> generateXml;
+    std::function<bool(SceneryModelClass& scenery)> generateXml;
     // True while gCompileList is empty (nothing generated in this run).
     std::function<bool()> compileListEmpty;
     // Sets gCompileFlag: -1 for a generate or compile run, 0 for a plain install.
@@ -30,12 +30,12 @@ struct ProjectTaskHooks {
     std::function<void()> showGeneratedSource;
     // The compile dialog given the project: compiles every entry of
     // gCompileList (cmdMakeBGL_Click), then shown modally on its output tab.
-    std::function<void(SceneryModelClass& scenery, WindowClass& window)> compileBgl;
+    std::function<bool(SceneryModelClass& scenery, WindowClass& window)> compileBgl;
     // The compile dialog given the project, not shown: generates the source
     // (cmdMakeXML_Click), then compiles it (cmdMakeBGL_Click).
-    std::function<void(SceneryModelClass& scenery, WindowClass& window)> generateAndCompile;
+    std::function<bool(SceneryModelClass& scenery, WindowClass& window)> generateAndCompile;
     // Copies the compiled files and their textures into the simulator.
-    std::function<void(SceneryModelClass& scenery, WindowClass& window)> installBglFiles;
+    std::function<bool(SceneryModelClass& scenery, WindowClass& window)> installBglFiles;
     // Builds the MDL library (cmdMakeLibrary_Click), then the dialog is shown
     // modally on its output tab.
     std::function<void(SceneryModelClass& scenery, WindowClass& window)> makeMdlLibrary;
@@ -64,14 +64,16 @@ ProjectTaskHooks& ProjectTasks();
 void ResetProjectTasks();
 
 // ---- The tasks, as the map window calls them ----
-void GenerateXmlTask(SceneryModelClass& scenery);
+// The generate, compile and install tasks say whether they succeeded; a task
+// that is not available has not.
+bool GenerateXmlTask(SceneryModelClass& scenery);
 // True when no hook says otherwise: nothing can have been generated.
 bool CompileListEmptyTask();
 void SetCompileFlagTask(int16_t flag);
 void ShowGeneratedSourceTask();
-void CompileBglTask(SceneryModelClass& scenery, WindowClass& window);
-void GenerateAndCompileTask(SceneryModelClass& scenery, WindowClass& window);
-void InstallBglFilesTask(SceneryModelClass& scenery, WindowClass& window);
+bool CompileBglTask(SceneryModelClass& scenery, WindowClass& window);
+bool GenerateAndCompileTask(SceneryModelClass& scenery, WindowClass& window);
+bool InstallBglFilesTask(SceneryModelClass& scenery, WindowClass& window);
 void MakeMdlLibraryTask(SceneryModelClass& scenery, WindowClass& window);
 void ViewSourceTask(SceneryModelClass& scenery, WindowClass& window);
 void ViewCompileLogTask(SceneryModelClass& scenery, WindowClass& window);

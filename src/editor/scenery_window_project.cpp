@@ -30,7 +30,9 @@ constexpr int16_t kTrue = -1;
 
 const QString kCreatingBGL = QStringLiteral("Creating BGL Scenery File ");
 const QString kBGLComplete = QStringLiteral("Scenery BGL File Creation COMPLETE");
+const QString kBGLFailed = QStringLiteral("Scenery BGL File Creation FAILED");
 const QString kFullComplete = QStringLiteral("Scenery File Creation and Installation COMPLETE");
+const QString kFullFailed = QStringLiteral("Scenery File Creation and Installation FAILED");
 const QString kBackgroundInfo =
     QStringLiteral("Background bitmaps are now treated as scenery objects.\r\n"
                    "To add, position or edit the background map, use the section menu, context "
@@ -91,11 +93,14 @@ void frmScenery::mnuFileGenerateBGL_Click() {
     messages.SetCloseEnabled(false);
     messages.Refresh();
     // Compiling as the first command of the run: there is no source yet.
+    // A source that could not be written is not compiled, and a failed run
+    // is never reported complete.
+    bool generated = true;
     if (CompileListEmptyTask())
-        GenerateXmlTask(*mScenery);
+        generated = GenerateXmlTask(*mScenery);
     SetCompileFlagTask(kTrue);
-    CompileBglTask(*mScenery, mWindow);
-    addClosingLines(kBGLComplete);
+    const bool compiled = generated && CompileBglTask(*mScenery, mWindow);
+    addClosingLines(compiled ? kBGLComplete : kBGLFailed);
     RemakeTreeTask(*this);
     GraphDraw();
     GraphDrawSelectedObject();
@@ -108,10 +113,11 @@ void frmScenery::mnuFileCopyBGL_Click() {
 
 void frmScenery::mnuFileFullCompile_Click() {
     SetCompileFlagTask(kTrue);
-    GenerateAndCompileTask(*mScenery, mWindow);
-    InstallBglFilesTask(*mScenery, mWindow);
+    const bool compiled = GenerateAndCompileTask(*mScenery, mWindow);
+    // The installer judges the compile result itself and says what it skipped.
+    const bool installed = InstallBglFilesTask(*mScenery, mWindow);
     RemakeTreeTask(*this);
-    addClosingLines(kFullComplete);
+    addClosingLines(compiled && installed ? kFullComplete : kFullFailed);
     frmMessages().ShowMessages();
     GraphDraw();
     GraphDrawSelectedObject();

@@ -62,8 +62,32 @@ void ShowSourceCode(SceneryModelClass& scenery, WindowClass& window) {
     showDialog(dialog, dlgCompile::kXMLTab);
 }
 
-bool CompileScenery(SceneryModelClass& scenery, WindowClass& window) {
+void ShowGeneratedSourceFiles() {
+    dlgCompile& dialog = CompileDialog();
+    dialog.mScenery = nullptr;
+    dialog.mWindow = nullptr;
+    showDialog(dialog, dlgCompile::kXMLTab);
+}
+
+bool CompileGeneratedSources(SceneryModelClass& scenery, WindowClass& window) {
     dlgCompile& dialog = dialogFor(scenery, window);
+    const bool passed = dialog.cmdMakeBGL_Click();
+    showDialog(dialog, dlgCompile::kOutputTab);
+    return passed;
+}
+
+bool GenerateAndCompileSources(SceneryModelClass& scenery, WindowClass& window) {
+    dlgCompile& dialog = dialogFor(scenery, window);
+    // A source that could not be written is not compiled: the compiler would
+    // take an older file for it.
+    return dialog.cmdMakeXML_Click() && compileShowingProgress(dialog);
+}
+
+void ShowCompileLog(SceneryModelClass& scenery, WindowClass& window) {
+    showDialog(dialogFor(scenery, window), dlgCompile::kOutputTab);
+}
+
+bool CompileScenery(SceneryModelClass& scenery, WindowClass& window) {
     gCompileFlag = -1;
     MessagesWindow& messages = frmMessages();
     messages.ClearLines();
@@ -72,8 +96,7 @@ bool CompileScenery(SceneryModelClass& scenery, WindowClass& window) {
     bool generated = true;
     if (gCompileList.isEmpty())
         generated = GenerateSceneryXML(scenery);
-    const bool passed = generated && dialog.cmdMakeBGL_Click();
-    showDialog(dialog, dlgCompile::kOutputTab);
+    const bool passed = generated && CompileGeneratedSources(scenery, window);
     messages.AddBlankLine();
     messages.AddBoldLine(passed ? QStringLiteral("Scenery BGL File Creation COMPLETE")
                                 : QStringLiteral("Scenery BGL File Creation FAILED"));
@@ -92,12 +115,8 @@ InstallOutcome InstallScenery(SceneryModelClass& scenery, WindowClass& window) {
 }
 
 InstallOutcome GenerateCompileAndCopyScenery(SceneryModelClass& scenery, WindowClass& window) {
-    dlgCompile& dialog = dialogFor(scenery, window);
     gCompileFlag = -1;
-    // A source that could not be written is not compiled: the compiler would
-    // take an older file for it.
-    if (dialog.cmdMakeXML_Click())
-        compileShowingProgress(dialog);
+    GenerateAndCompileSources(scenery, window);
     const InstallOutcome outcome = InstallBGLFiles(scenery, window);
     MessagesWindow& messages = frmMessages();
     messages.AddBlankLine();

@@ -19,6 +19,18 @@ class dlgCompile;
 void GenerateXMLSourceFile(SceneryModelClass& scenery, WindowClass& window);
 // "Source Code...": the same through the dialog's own command.
 void ShowSourceCode(SceneryModelClass& scenery, WindowClass& window);
+// The steps the map window's commands are made of. The compile dialog on its
+// source tab with the files of gCompileList, given no project.
+void ShowGeneratedSourceFiles();
+// Compiles every entry of gCompileList, then shows the dialog on its output
+// tab. True when every compile passed.
+bool CompileGeneratedSources(SceneryModelClass& scenery, WindowClass& window);
+// Writes the sources, then compiles them with the dialog on screen for its
+// Cancel button. True when both passed.
+bool GenerateAndCompileSources(SceneryModelClass& scenery, WindowClass& window);
+// The compile dialog on its output tab.
+void ShowCompileLog(SceneryModelClass& scenery, WindowClass& window);
+
 // "&Compile XML to BGL Scenery File": generates first when nothing was
 // generated yet, compiles, and shows the dialog on its output tab. True after
 // a clean compile.

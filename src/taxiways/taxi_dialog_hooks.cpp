@@ -13,4 +13,9 @@ void InstallTaxiwayDialogs() {
     SetTaxiEditorHook(TaxiEditor::Parking, ShowTaxiParkingDialog);
 }
 
+void RemoveTaxiwayDialogs() {
+    for (TaxiEditor kind : {TaxiEditor::Point, TaxiEditor::Segment, TaxiEditor::Parking})
+        SetTaxiEditorHook(kind, nullptr);
+}
+
 } // namespace vmk

@@ -6,5 +6,7 @@ namespace vmk {
 // (dlgTaxiPoint, dlgTaxiSegment, dlgTaxiPark) when edited. The program calls
 // it once at start-up.
 void InstallTaxiwayDialogs();
+// Takes them away again: an edit then counts as Cancel.
+void RemoveTaxiwayDialogs();
 
 } // namespace vmk

@@ -171,7 +171,7 @@ const QStringList kOwnCommands = {"mnuFilePrintSetup",      "mnuFilePrintMap", "
                                   "mnuToolsBMPViewer",      "mnuToolBGLTest",  "mnuToolsTextEdit",
                                   "mnuToolsCalc",           "mnuHelpContents", "mnuHelpTutorial",
                                   "mnuHelpTroubleshooting", "mnuHelpKeys",     "mnuHelpSearch",
-                                  "mnuHelpHowTo",           "mnuHelpAbout"};
+                                  "mnuHelpHowTo",           "mnuHelpAbout",    "mnuFileLaunchFS"};
 
 bool coveredElsewhere(const QString& name) {
     return name == "mnuFileExit" || kOwnCommands.contains(name) || name.startsWith("mnuLanguage") ||

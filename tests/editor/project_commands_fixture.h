@@ -58,10 +58,18 @@ protected:
                 log << name;
             };
         };
+        auto succeeding = [this](const char* name) {
+            return [this, name](SceneryModelClass& s, WindowClass& w) {
+                expectOwnProject(s, w);
+                log << name;
+                return true;
+            };
+        };
         h.generateXml = [this](SceneryModelClass& s) {
             EXPECT_EQ(&s, map->mScenery.get());
             log << "generateXml";
             compileListFilled = true;
+            return true;
         };
         h.compileListEmpty = [this] {
             log << "compileListEmpty";
@@ -72,9 +80,9 @@ protected:
             log << QStringLiteral("compileFlag %1").arg(flag);
         };
         h.showGeneratedSource = [this] { log << "showGeneratedSource"; };
-        h.compileBgl = withProject("compileBgl");
-        h.generateAndCompile = withProject("generateAndCompile");
-        h.installBglFiles = withProject("installBglFiles");
+        h.compileBgl = succeeding("compileBgl");
+        h.generateAndCompile = succeeding("generateAndCompile");
+        h.installBglFiles = succeeding("installBglFiles");
         h.makeMdlLibrary = withProject("makeMdlLibrary");
         h.viewSource = withProject("viewSource");
         h.viewCompileLog = withProject("viewCompileLog");

@@ -71,6 +71,7 @@ TEST_F(ProjectCommandsTest, CompileReportsInTheMessageListAndGeneratesOnlyWhenNe
         EXPECT_EQ(messageLines(), QStringList({"Creating BGL Scenery File "}));
         EXPECT_EQ(compileFlag, -1);
         log << "compileBgl";
+        return true;
     };
     trigger(*frame, "mnuFileGenerateBGL");
     EXPECT_EQ(log, QStringList({"compileListEmpty", "compileFlag -1", "compileBgl", "remakeTree"}));
@@ -79,15 +80,29 @@ TEST_F(ProjectCommandsTest, CompileReportsInTheMessageListAndGeneratesOnlyWhenNe
     EXPECT_TRUE(frmMessages().cmdClose->isEnabled());
 }
 
-TEST_F(ProjectCommandsTest, FullCompileShowsTheListEndingWithTheBoldLine) {
-    ProjectTasks().generateAndCompile = [this](SceneryModelClass&, WindowClass&) {
-        frmMessages().AddLine(QStringLiteral("compiled"));
-        log << "generateAndCompile";
-    };
-    trigger(*frame, "mnuFileFullCompile");
-    EXPECT_TRUE(frmMessages().isVisible());
-    EXPECT_EQ(messageLines(),
-              QStringList({"compiled", " ", "*Scenery File Creation and Installation COMPLETE*"}));
+TEST_F(ProjectCommandsTest, FullCompileShowsTheListEndingWithTheBoldLineOfItsOutcome) {
+    // A failed compile or install is never reported complete.
+    const struct {
+        bool compiled;
+        bool installed;
+        const char* last;
+    } cases[] = {{true, true, "*Scenery File Creation and Installation COMPLETE*"},
+                 {false, true, "*Scenery File Creation and Installation FAILED*"},
+                 {true, false, "*Scenery File Creation and Installation FAILED*"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        frmMessages().ClearLines();
+        ProjectTasks().generateAndCompile = [&c](SceneryModelClass&, WindowClass&) {
+            frmMessages().AddLine(QStringLiteral("compiled"));
+            return c.compiled;
+        };
+        ProjectTasks().installBglFiles = [&c](SceneryModelClass&, WindowClass&) {
+            return c.installed;
+        };
+        trigger(*frame, "mnuFileFullCompile");
+        EXPECT_TRUE(frmMessages().isVisible());
+        EXPECT_EQ(messageLines(), QStringList({"compiled", " ", c.last}));
+    }
 }
 
 TEST_F(ProjectCommandsTest, ATaskNotBuiltSaysSoInTheMessageList) {
@@ -121,8 +136,7 @@ TEST_F(ProjectCommandsTest, ACompileWithoutItsToolsStillEndsAndCanBeClosed) {
     EXPECT_EQ(messageLines(),
               QStringList({"Creating BGL Scenery File ",
                            "Generating the XML source code file is not available yet",
-                           "Compiling XML to BGL is not available yet", " ",
-                           "*Scenery BGL File Creation COMPLETE*"}));
+                           " ", "*Scenery BGL File Creation FAILED*"}));
     EXPECT_TRUE(frmMessages().cmdClose->isEnabled());
 
     frmMessages().ClearLines();
@@ -130,7 +144,7 @@ TEST_F(ProjectCommandsTest, ACompileWithoutItsToolsStillEndsAndCanBeClosed) {
     EXPECT_EQ(messageLines(),
               QStringList({"Generating and compiling the scenery is not available yet",
                            "Installing the BGL files is not available yet", " ",
-                           "*Scenery File Creation and Installation COMPLETE*"}));
+                           "*Scenery File Creation and Installation FAILED*"}));
 }
 
 TEST_F(ProjectCommandsTest, ImportXmlShowsTheImportedProjectAroundItsReferencePoint) {

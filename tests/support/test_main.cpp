@@ -1,5 +1,6 @@
 // Runs every test inside a QApplication on the offscreen platform, with the
 // settings store in a temporary folder and every box answered by the responder.
+#include "taxiways/taxiway_hooks.h"
 #include "support/test_prompts.h"
 
 #include <QApplication>
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
 
     vmk::test::gResponder = std::make_shared<vmk::test::TestPrompts>();
     vmk::setPrompts(vmk::test::gResponder);
+
+    // The taxiway network's links are kept up by the other parts as in the
+    // program; the modal editors are left to the tests that drive them.
+    vmk::InstallTaxiwayHooks();
 
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new vmk::test::PromptReset);

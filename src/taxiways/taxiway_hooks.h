@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace vmk {
+
+class SceneryModelClass;
+class SceneryObject;
+
+// Connects the taxiway network to the parts of the program that act on it
+// without knowing it: segments follow their ends after a drag and after shift
+// and rotate, a new segment joins the two taxi points clicked before it, and
+// the generation prepares each airport's network and counts its broken links.
+// The program calls it once at start-up.
+void InstallTaxiwayHooks();
+
+// The new segment starts at start and ends at end (their Index and GUID),
+// both taxi points; anything else leaves the segment as it is.
+void JoinTaxiSegment(SceneryObject& segment, SceneryObject& start, SceneryObject& end);
+
+// The segment ends of the airport with the ident that name no object of the
+// right kind.
+int CountUnresolvedTaxiLinks(const SceneryModelClass& scenery, const QString& ident);
+
+} // namespace vmk
