@@ -37,6 +37,9 @@ protected:
         window.showTexture = 0;
         SetCompileDialogPresenter([](dlgCompile&, int) {});
         loadFixture("generate.vmk");
+        // The load's notice about the project's older taxi path is not what
+        // these tests look at.
+        testPrompts().clear();
         installed = simFolder + "/Addon Scenery/scenery/generate.BGL";
     }
     void TearDown() override {

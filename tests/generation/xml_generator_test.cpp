@@ -7,6 +7,8 @@
 #include "generation/xml_generator.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
+#include "taxiways/taxi_segment.h"
+#include "taxiways/taxiway_hooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,17 +39,22 @@ QString documentError(const QByteArray& bytes) {
                              : QString();
 }
 
-class XMLGeneratorTest : public GenerationTest {};
+// Generations of a whole project, with the real taxiway preparation that the
+// program installs at start-up (the base fixture starts without hooks).
+class XMLGeneratorTest : public GenerationTest {
+protected:
+    void SetUp() override {
+        GenerationTest::SetUp();
+        InstallTaxiwayHooks();
+    }
+};
 
 } // namespace
 
 TEST_F(XMLGeneratorTest, FixtureProjectGivesTheGoldenDocument) {
+    // The real taxiway preparation runs: the older path is converted, every
+    // segment's name gets its index in its own airport's list.
     loadFixture("generate.vmk");
-    // What the taxiway network's preparation leaves in the current airport.
-    generationHooks().prepareTaxiwayNetwork = [](SceneryModelClass&) {
-        if (gAirportStruct.ICAOIdent == QLatin1String("KTST"))
-            gAirportStruct.TaxiwayNames = {"A", "B & C"};
-    };
     EXPECT_TRUE(GenerateSceneryXML(scenery));
     const QByteArray written = bytesOf(projectFolder + "/generate.XML");
     EXPECT_EQ(QString::fromUtf8(written), fixtureXML("generate_document.xml"));
@@ -64,6 +71,22 @@ TEST_F(XMLGeneratorTest, FixtureProjectGivesTheGoldenDocument) {
     EXPECT_TRUE(frmMessages().cmdClose->isEnabled());
     // The last airport written stays current.
     EXPECT_EQ(gAirportStruct.ICAOIdent, "KTWO");
+}
+
+TEST_F(XMLGeneratorTest, ABrokenSegmentLinkGivesOneWarningLine) {
+    loadFixture("generate.vmk");
+    // A segment whose end names no point of the project, by GUID nor by index
+    // (the re-link would fall back to a point of that index).
+    for (SceneryObject& object : scenery.objects)
+        if (auto* segment = dynamic_cast<TaxiSegmentClass*>(&object);
+            segment && segment->record().Type == QLatin1String("CLOSED")) {
+            segment->record().EndGUID = QStringLiteral("{00000000-0000-4000-8000-0000000000FF}");
+            segment->record().EndIndex = 99;
+        }
+    EXPECT_TRUE(GenerateSceneryXML(scenery));
+    EXPECT_EQ(messageLines().filter("Unresolved"),
+              QStringList({"WARNING - Unresolved Taxiway Links: 1"}));
+    EXPECT_EQ(documentError(bytesOf(projectFolder + "/generate.XML")), QString());
 }
 
 } // namespace vmk
