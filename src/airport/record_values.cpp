@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -85,8 +86,15 @@ QString KrvTruthWord(int16_t flag) {
 namespace {
 QString plainText(QString text) {
     text.remove(QLatin1Char('"'));
+    // Most texts hold no line break or tab: those are given back as they
+    // came, without the copy that writing into a shared text makes.
+    const auto isBreak = [](QChar c) {
+        return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t');
+    };
+    if (std::none_of(text.cbegin(), text.cend(), isBreak))
+        return text;
     for (QChar& c : text)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+        if (isBreak(c))
             c = QLatin1Char(' ');
     return text;
 }

@@ -10,6 +10,7 @@
 #include "platform/user_prompts.h"
 
 #include <cerrno>
+#include <cstdint>
 
 namespace vmk {
 
@@ -121,10 +122,24 @@ QString NewGUID() {
 }
 
 QString GUIDText(const QUuid& id) {
-    QString text = QString::asprintf("%08X-%04X-%04X-", id.data1, id.data2, id.data3);
+    // "XXXXXXXX-XXXX-XXXX-XXXXXXXXXXXXXXXX", upper-case hexadecimal digits,
+    // written straight into place: every new object takes one.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    char out[35];
+    int at = 0;
+    const auto put = [&](uint64_t value, int digits) {
+        for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+            out[at++] = kHex[(value >> shift) & 0xF];
+    };
+    put(id.data1, 8);
+    out[at++] = '-';
+    put(id.data2, 4);
+    out[at++] = '-';
+    put(id.data3, 4);
+    out[at++] = '-';
     for (unsigned char byte : id.data4)
-        text += QString::asprintf("%02X", byte);
-    return text;
+        put(byte, 2);
+    return QString::fromLatin1(out, at);
 }
 
 } // namespace vmk

@@ -18,6 +18,7 @@
 #include "taxiways/taxiway_tree.h"
 #include "taxiways/taxiway_xml.h"
 
+#include <QStringBuilder>
 #include <cmath>
 
 namespace vmk {
@@ -278,16 +279,18 @@ void TaxiPointClass::TransferFromStruct() {
 void TaxiPointClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
     const TaxiPointStruct& s = mStruct;
     const QChar blank(QLatin1Char(' '));
-    nfile.append(QStringLiteral("TAXIPOINT ") + QString::number(mSectionNumber));
-    nfile.append(QStringLiteral("-ICAO = ") + KrvText(s.ICAOIdent));
-    nfile.append(QStringLiteral("-GUID = ") + KrvText(s.GUID));
-    nfile.append(QStringLiteral("-INDEX = ") + QString::number(s.Index));
-    nfile.append(QStringLiteral("-ACTIVE = ") + KrvTruthWord(s.active));
-    nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + blank +
-                 QString::number(s.DisplayColor) + blank + QString::number(s.FillColor));
-    nfile.append(QStringLiteral("-COMMENT = ") + KrvText(s.Comment));
-    nfile.append(QStringLiteral("-POINT = ") + NumText(s.posX) + blank + NumText(s.posY) + blank +
-                 KrvInnerWord(s.Type) + blank + KrvText(s.Orientation));
+    // Each line is put together in one piece: a large airport writes many
+    // thousands of points.
+    nfile.append(QStringLiteral("TAXIPOINT ") % QString::number(mSectionNumber));
+    nfile.append(QStringLiteral("-ICAO = ") % KrvText(s.ICAOIdent));
+    nfile.append(QStringLiteral("-GUID = ") % KrvText(s.GUID));
+    nfile.append(QStringLiteral("-INDEX = ") % QString::number(s.Index));
+    nfile.append(QStringLiteral("-ACTIVE = ") % KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-DISPLAY = ") % QString::number(s.displaylayer) % blank %
+                 QString::number(s.DisplayColor) % blank % QString::number(s.FillColor));
+    nfile.append(QStringLiteral("-COMMENT = ") % KrvText(s.Comment));
+    nfile.append(QStringLiteral("-POINT = ") % NumText(s.posX) % blank % NumText(s.posY) % blank %
+                 KrvInnerWord(s.Type) % blank % KrvText(s.Orientation));
     nfile.append(QStringLiteral(" "));
 }
 
