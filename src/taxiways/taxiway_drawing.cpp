@@ -222,11 +222,12 @@ void DrawTaxiParking(QPainter& pic, const TaxiParkingStruct& spot, const WindowC
     SymbolPainter painter(pic, penmode);
     const QColor c = ColorOf(color);
     pic.setBrush(Qt::NoBrush);
+    // Every part is drawn in the same opaque colour without antialiasing, so
+    // each pixel ends the same whatever the order (also under exclusive-or):
+    // the solid parts go first and the dotted circle last, one pen change
+    // fewer per spot.
     pic.setPen(penOf(c, 1, Qt::SolidLine));
     pic.drawEllipse(QPointF(*centre), 5 / zoom, 5 / zoom);
-    pic.setPen(penOf(c, 1, Qt::DotLine));
-    pic.drawEllipse(QPointF(*centre), spot.Radius / zoom, spot.Radius / zoom);
-    pic.setPen(penOf(c, 1, Qt::SolidLine));
     pic.drawPoint(*centre);
     // The local axis v points along the heading (clockwise from north).
     const double a = (180 - spot.Heading) * 3.14159265358979 / 180;
@@ -237,10 +238,14 @@ void DrawTaxiParking(QPainter& pic, const TaxiParkingStruct& spot, const WindowC
         const double Y = spot.posY + 2 * (u * sn - v * cs);
         return MapToPixelF(nWindow, X, Y);
     };
-    pic.drawLine(pixel(-2, 3), pixel(0, 5));
-    pic.drawLine(pixel(0, 5), pixel(2, 3));
-    pic.drawLine(pixel(0, 5), pixel(0, -4));
-    pic.drawLine(pixel(-2, 0), pixel(2, 0));
+    const QPointF nose = pixel(0, 5);
+    const QLineF aircraft[] = {{pixel(-2, 3), nose},
+                               {nose, pixel(2, 3)},
+                               {nose, pixel(0, -4)},
+                               {pixel(-2, 0), pixel(2, 0)}};
+    pic.drawLines(aircraft, 4);
+    pic.setPen(penOf(c, 1, Qt::DotLine));
+    pic.drawEllipse(QPointF(*centre), spot.Radius / zoom, spot.Radius / zoom);
 }
 
 } // namespace vmk
