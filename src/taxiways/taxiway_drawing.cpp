@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vmk {
@@ -41,11 +42,49 @@ int32_t roundedPixels(double value) {
     return static_cast<int32_t>(std::clamp(RoundHalfEven(value), -1.0e6, 1.0e6));
 }
 
-QPen penOf(const QColor& color, int width, Qt::PenStyle style) {
+QPen makePen(const QColor& color, int width, Qt::PenStyle style) {
     QPen pen(color);
     pen.setWidth(width);
     pen.setStyle(style);
     return pen;
+}
+
+// A pen of the colour, width and style, shared between symbols: a map redraws
+// thousands of symbols in a handful of pens, and a shared pen saves building
+// one per symbol and lets the painter see that the pen did not change.
+const QPen& penOf(const QColor& color, int width, Qt::PenStyle style) {
+    struct Entry {
+        QRgb rgb = 0;
+        int width = -1;
+        Qt::PenStyle style = Qt::NoPen;
+        QPen pen;
+    };
+    // A small direct-mapped cache; a miss just builds the pen again.
+    constexpr size_t kSlots = 64;
+    thread_local std::array<Entry, kSlots> cache;
+    const QRgb rgb = color.rgba();
+    const size_t slot =
+        (rgb * 2654435761u ^ static_cast<uint32_t>(width) * 40503u ^ static_cast<uint32_t>(style)) %
+        kSlots;
+    Entry& entry = cache[slot];
+    if (entry.width != width || entry.rgb != rgb || entry.style != style) {
+        entry.rgb = rgb;
+        entry.width = width;
+        entry.style = style;
+        entry.pen = makePen(color, width, style);
+    }
+    return entry.pen;
+}
+
+// Shared fill brushes, for the same reason as the pens.
+const QBrush& lightCyanBrush() {
+    static const QBrush brush(kLightCyan);
+    return brush;
+}
+
+const QBrush& yellowBrush() {
+    static const QBrush brush(kYellow);
+    return brush;
 }
 
 // Turns antialiasing off and sets the draw mode; puts back the pen, brush,
@@ -56,19 +95,31 @@ public:
     SymbolPainter(QPainter& pic, int16_t penmode)
         : mPic(pic), mPen(pic.pen()), mBrush(pic.brush()), mMode(pic.compositionMode()),
           mAntialiased(pic.testRenderHint(QPainter::Antialiasing)) {
-        mPic.setRenderHint(QPainter::Antialiasing, false);
-        SetDrawMode(mPic, penmode);
+        // Each change of the painter's state costs work at the next drawing,
+        // so only what differs is set (the same as SetDrawMode otherwise).
+        if (mAntialiased)
+            mPic.setRenderHint(QPainter::Antialiasing, false);
+        if (penmode == 7)
+            setMode(QPainter::RasterOp_SourceXorDestination);
+        else if (penmode > 0)
+            setMode(QPainter::CompositionMode_SourceOver);
     }
     ~SymbolPainter() {
         mPic.setPen(mPen);
         mPic.setBrush(mBrush);
-        mPic.setCompositionMode(mMode);
-        mPic.setRenderHint(QPainter::Antialiasing, mAntialiased);
+        setMode(mMode);
+        if (mAntialiased)
+            mPic.setRenderHint(QPainter::Antialiasing, true);
     }
     SymbolPainter(const SymbolPainter&) = delete;
     SymbolPainter& operator=(const SymbolPainter&) = delete;
 
 private:
+    void setMode(QPainter::CompositionMode mode) {
+        if (mPic.compositionMode() != mode)
+            mPic.setCompositionMode(mode);
+    }
+
     QPainter& mPic;
     QPen mPen;
     QBrush mBrush;
@@ -96,9 +147,9 @@ void DrawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClas
     SymbolPainter painter(pic, penmode);
     const QColor outline = ColorOf(selected ? nWindow.Colors.clrSelected : point.DisplayColor);
     if (point.Type == QLatin1String("NORMAL"))
-        pic.setBrush(kLightCyan);
+        pic.setBrush(lightCyanBrush());
     else if (point.Type == QLatin1String("HOLD_SHORT"))
-        pic.setBrush(kYellow);
+        pic.setBrush(yellowBrush());
     // The two-pixel outline as two one-pixel circles: one-pixel circles take
     // the painter's fast path, which matters on maps of many points. Under
     // exclusive-or the two must not overlap, so the outer one has no fill.
@@ -133,7 +184,7 @@ void DrawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const Wind
         pic.drawLine(start, end);
         const int32_t marker = std::max(roundedPixels(w * 0.25), 1);
         pic.setPen(penOf(kLightCyan, 1, Qt::SolidLine));
-        pic.setBrush(kLightCyan);
+        pic.setBrush(lightCyanBrush());
         pic.drawEllipse(wholePixel(start), marker, marker);
         if (segment.CenterLine == 1) {
             pic.setPen(penOf(kYellow, 1, Qt::DotLine));
@@ -171,11 +222,12 @@ void DrawTaxiParking(QPainter& pic, const TaxiParkingStruct& spot, const WindowC
     SymbolPainter painter(pic, penmode);
     const QColor c = ColorOf(color);
     pic.setBrush(Qt::NoBrush);
+    // Every part is drawn in the same opaque colour without antialiasing, so
+    // each pixel ends the same whatever the order (also under exclusive-or):
+    // the solid parts go first and the dotted circle last, one pen change
+    // fewer per spot.
     pic.setPen(penOf(c, 1, Qt::SolidLine));
     pic.drawEllipse(QPointF(*centre), 5 / zoom, 5 / zoom);
-    pic.setPen(penOf(c, 1, Qt::DotLine));
-    pic.drawEllipse(QPointF(*centre), spot.Radius / zoom, spot.Radius / zoom);
-    pic.setPen(penOf(c, 1, Qt::SolidLine));
     pic.drawPoint(*centre);
     // The local axis v points along the heading (clockwise from north).
     const double a = (180 - spot.Heading) * 3.14159265358979 / 180;
@@ -186,10 +238,14 @@ void DrawTaxiParking(QPainter& pic, const TaxiParkingStruct& spot, const WindowC
         const double Y = spot.posY + 2 * (u * sn - v * cs);
         return MapToPixelF(nWindow, X, Y);
     };
-    pic.drawLine(pixel(-2, 3), pixel(0, 5));
-    pic.drawLine(pixel(0, 5), pixel(2, 3));
-    pic.drawLine(pixel(0, 5), pixel(0, -4));
-    pic.drawLine(pixel(-2, 0), pixel(2, 0));
+    const QPointF nose = pixel(0, 5);
+    const QLineF aircraft[] = {{pixel(-2, 3), nose},
+                               {nose, pixel(2, 3)},
+                               {nose, pixel(0, -4)},
+                               {pixel(-2, 0), pixel(2, 0)}};
+    pic.drawLines(aircraft, 4);
+    pic.setPen(penOf(c, 1, Qt::DotLine));
+    pic.drawEllipse(QPointF(*centre), spot.Radius / zoom, spot.Radius / zoom);
 }
 
 } // namespace vmk
