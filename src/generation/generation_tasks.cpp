@@ -50,12 +50,6 @@ void SetCompileDialogPresenter(CompileDialogPresenter show) {
     presenter() = std::move(show);
 }
 
-void GenerateXMLSourceFile(SceneryModelClass& scenery, WindowClass& window) {
-    dlgCompile& dialog = dialogFor(scenery, window);
-    GenerateSceneryXML(scenery);
-    showDialog(dialog, dlgCompile::kXMLTab);
-}
-
 void ShowSourceCode(SceneryModelClass& scenery, WindowClass& window) {
     dlgCompile& dialog = dialogFor(scenery, window);
     dialog.cmdMakeXML_Click();

@@ -14,10 +14,8 @@ class dlgCompile;
 // window's document and view; the map window rebuilds its object tree and
 // redraws afterwards.
 
-// "Generate &XML Source Code File": the XML document and side files, then the
-// compile dialog on its XML tab.
-void GenerateXMLSourceFile(SceneryModelClass& scenery, WindowClass& window);
-// "Source Code...": the same through the dialog's own command.
+// "Source Code...": the XML document and side files generated anew through
+// the dialog's own command, then the dialog on its XML tab.
 void ShowSourceCode(SceneryModelClass& scenery, WindowClass& window);
 // The steps the map window's commands are made of. The compile dialog on its
 // source tab with the files of gCompileList, given no project.
