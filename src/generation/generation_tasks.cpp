@@ -1,6 +1,5 @@
 #include "generation/generation_tasks.h"
 
-#include "editor/messages_window.h"
 #include "generation/compile_dialog.h"
 #include "generation/compile_list.h"
 #include "generation/xml_generator.h"
@@ -81,22 +80,6 @@ void ShowCompileLog(SceneryModelClass& scenery, WindowClass& window) {
     showDialog(dialogFor(scenery, window), dlgCompile::kOutputTab);
 }
 
-bool CompileScenery(SceneryModelClass& scenery, WindowClass& window) {
-    gCompileFlag = -1;
-    MessagesWindow& messages = frmMessages();
-    messages.ClearLines();
-    messages.ShowMessages();
-    messages.AddLine(QStringLiteral("Creating BGL Scenery File "));
-    bool generated = true;
-    if (gCompileList.isEmpty())
-        generated = GenerateSceneryXML(scenery);
-    const bool passed = generated && CompileGeneratedSources(scenery, window);
-    messages.AddBlankLine();
-    messages.AddBoldLine(passed ? QStringLiteral("Scenery BGL File Creation COMPLETE")
-                                : QStringLiteral("Scenery BGL File Creation FAILED"));
-    return passed;
-}
-
 void CompileMDLLibrary(SceneryModelClass& scenery, WindowClass& window) {
     dlgCompile& dialog = dialogFor(scenery, window);
     dialog.cmdMakeLibrary_Click();
@@ -106,19 +89,6 @@ void CompileMDLLibrary(SceneryModelClass& scenery, WindowClass& window) {
 InstallOutcome InstallScenery(SceneryModelClass& scenery, WindowClass& window) {
     gCompileFlag = 0;
     return InstallBGLFiles(scenery, window);
-}
-
-InstallOutcome GenerateCompileAndCopyScenery(SceneryModelClass& scenery, WindowClass& window) {
-    gCompileFlag = -1;
-    GenerateAndCompileSources(scenery, window);
-    const InstallOutcome outcome = InstallBGLFiles(scenery, window);
-    MessagesWindow& messages = frmMessages();
-    messages.AddBlankLine();
-    messages.AddBoldLine(outcome == InstallOutcome::Installed
-                             ? QStringLiteral("Scenery File Creation and Installation COMPLETE")
-                             : QStringLiteral("Scenery File Creation and Installation FAILED"));
-    messages.ShowMessages();
-    return outcome;
 }
 
 void LaunchSimulator() {

@@ -29,18 +29,10 @@ bool GenerateAndCompileSources(SceneryModelClass& scenery, WindowClass& window);
 // The compile dialog on its output tab.
 void ShowCompileLog(SceneryModelClass& scenery, WindowClass& window);
 
-// "&Compile XML to BGL Scenery File": generates first when nothing was
-// generated yet, compiles, and shows the dialog on its output tab. True after
-// a clean compile.
-bool CompileScenery(SceneryModelClass& scenery, WindowClass& window);
 // "Generate and Compile MDL Library".
 void CompileMDLLibrary(SceneryModelClass& scenery, WindowClass& window);
 // "Install &BGL File to Flight Simullator": the install step alone.
 InstallOutcome InstallScenery(SceneryModelClass& scenery, WindowClass& window);
-// "Generate, Compile and Copy Scenery" (Ctrl+G): generation, compile run and
-// installation in one; a failed step leaves the scenery not installed. The
-// message list ends with a blank line and the bold result line and is shown.
-InstallOutcome GenerateCompileAndCopyScenery(SceneryModelClass& scenery, WindowClass& window);
 // "&Launch Flight Simulator" from the menu.
 void LaunchSimulator();
 

@@ -1,6 +1,10 @@
 #include "core/desktop.h"
 #include "core/globals.h"
+#include "core/project_test_support.h"
 #include "editor/messages_window.h"
+#include "editor/program_hooks.h"
+#include "editor/project_tasks.h"
+#include "editor/scenery_window.h"
 #include "generation/compile_dialog.h"
 #include "generation/compile_list.h"
 #include "generation/generation_tasks.h"
@@ -55,6 +59,22 @@ protected:
                             "copyarg 1 " + projectFolder + "/generate.BGL", "out Done"});
     }
 
+    // The map window's "Generate, Compile and Copy Scenery" on the fixture
+    // project, opened in a map window of its own; true when it ended COMPLETE.
+    bool runFullCommand() {
+        InstallProgramHooks();
+        frmScenery map;
+        const bool loaded =
+            test::loadProject(*map.mScenery, map.mWindow, projectFolder + "/generate.vmk");
+        map.mWindow.showTexture = 0;
+        testPrompts().clear();
+        if (loaded)
+            map.mnuFileFullCompile_Click();
+        RemoveProgramHooks();
+        ResetProjectTasks();
+        return loaded && boldLines().contains("Scenery File Creation and Installation COMPLETE");
+    }
+
     std::unique_ptr<test::ScopedEnv> noWine;
     QString compilerFolder;
     std::unique_ptr<FakeToolCopy> bglcomp;
@@ -66,7 +86,7 @@ protected:
 
 TEST_F(FullCompileTest, GenerateCompileAndCopyInstallsTheCompiledScenery) {
     compilerMakesTheBGL();
-    EXPECT_EQ(GenerateCompileAndCopyScenery(scenery, window), InstallOutcome::Installed);
+    EXPECT_TRUE(runFullCommand());
     const QString xml = projectFolder + "/generate.XML";
     EXPECT_EQ(bglcomp->log(), QStringList({"cwd=" + QFileInfo(compilerFolder).canonicalFilePath(),
                                            "arg=" + xml, "end"}));
@@ -83,14 +103,13 @@ TEST_F(FullCompileTest, GenerateCompileAndCopyInstallsTheCompiledScenery) {
                                         "Scenery File Creation and Installation COMPLETE"}));
     // The full command ends without the install command's box.
     EXPECT_EQ(testPrompts().boxCount(), 0);
-    EXPECT_EQ(scenery.BGLDirectory, gConfigurations[0].BGLDirectory);
     EXPECT_TRUE(CompileDialog().txtOutput->toPlainText().contains("Parsing generate.XML"));
 }
 
 TEST_F(FullCompileTest, AFailedCompileInstallsNothing) {
     bglcomp->setScript({"out generate.XML(12): Error: unknown element",
                         "copyarg 1 " + projectFolder + "/generate.BGL"});
-    EXPECT_EQ(GenerateCompileAndCopyScenery(scenery, window), InstallOutcome::NotInstalled);
+    EXPECT_FALSE(runFullCommand());
     EXPECT_FALSE(QFileInfo::exists(installed));
     EXPECT_EQ(messageLines().mid(messageLines().size() - 4),
               QStringList({"*** BGLComp COMPILATION FAILED ***",
@@ -114,7 +133,7 @@ TEST_F(FullCompileTest, APlaceholderIsNeverCopiedIntoTheSimulator) {
 TEST_F(FullCompileTest, TheInstallCommandAloneEndsWithItsBox) {
     compilerMakesTheBGL();
     GenerateSceneryXML(scenery);
-    ASSERT_TRUE(CompileScenery(scenery, window));
+    ASSERT_TRUE(CompileGeneratedSources(scenery, window));
     testPrompts().clear();
     EXPECT_EQ(InstallScenery(scenery, window), InstallOutcome::Installed);
     EXPECT_EQ(gCompileFlag, 0);
@@ -127,7 +146,7 @@ TEST_F(FullCompileTest, TheInstallCommandAloneEndsWithItsBox) {
 TEST_F(FullCompileTest, TheViewsOwnBGLFolderIsUsedOnlyWhenSetAndNotBlank) {
     compilerMakesTheBGL();
     GenerateSceneryXML(scenery);
-    ASSERT_TRUE(CompileScenery(scenery, window));
+    ASSERT_TRUE(CompileGeneratedSources(scenery, window));
     const QString own = dir.filePath("own bgl");
     QDir().mkpath(own);
     const struct {
@@ -157,7 +176,7 @@ TEST_F(FullCompileTest, TheInstallRefusesWhileTheSimulatorRunsWhenAskedToCheck) 
     }
 
     gConfigurations[0].CheckFSRunning = -1;
-    EXPECT_EQ(GenerateCompileAndCopyScenery(scenery, window), InstallOutcome::SimulatorRunning);
+    EXPECT_FALSE(runFullCommand());
     EXPECT_FALSE(QFileInfo::exists(installed));
     const BoxRequest box = testPrompts().lastBox();
     EXPECT_EQ(box.title, "Vellumark Scenery Installation Error");
@@ -177,7 +196,7 @@ TEST_F(FullCompileTest, TheInstallRefusesWhileTheSimulatorRunsWhenAskedToCheck) 
 TEST_F(FullCompileTest, MDLTexturesAreCopiedOrReportedMissing) {
     compilerMakesTheBGL();
     GenerateSceneryXML(scenery);
-    ASSERT_TRUE(CompileScenery(scenery, window));
+    ASSERT_TRUE(CompileGeneratedSources(scenery, window));
     const QString textures = dir.filePath("mdl textures");
     QDir().mkpath(textures);
     writeBytes(textures + "/roof.bmp", "roof");
