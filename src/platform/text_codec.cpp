@@ -14,6 +14,30 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+
+// The byte of one character; "?" for what the code page lacks.
+char encodedByte(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (size_t k = 0; k < kHigh.size(); ++k) {
+        if (kHigh[k] == c && c != 0)
+            return static_cast<char>(0x80 + k);
+    }
+    return '?';
+}
+
+// Encodes the characters into out, which has room for them; returns the end.
+char* encodeInto(QStringView text, char* out) {
+    const char16_t* src = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
+        // Nearly every character of a project file is plain ASCII.
+        *out++ = c < 0x80 ? static_cast<char>(c) : encodedByte(c);
+    }
+    return out;
+}
+
 } // namespace
 
 QString decodeWindows1252(const QByteArray& bytes) {
@@ -34,23 +58,8 @@ QString decodeWindows1252(const QByteArray& bytes) {
 }
 
 QByteArray encodeWindows1252(const QString& text) {
-    QByteArray out;
-    out.resize(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        char b = '?';
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            b = static_cast<char>(c);
-        } else {
-            for (size_t k = 0; k < kHigh.size(); ++k) {
-                if (kHigh[k] == c && c != 0) {
-                    b = static_cast<char>(0x80 + k);
-                    break;
-                }
-            }
-        }
-        out[i] = b;
-    }
+    QByteArray out(text.size(), Qt::Uninitialized);
+    encodeInto(text, out.data());
     return out;
 }
 
@@ -84,10 +93,16 @@ bool readTextFileLines(const QString& path, QStringList& lines, QString* error) 
 }
 
 bool writeTextFileLines(const QString& path, const QStringList& lines, QString* error) {
-    QByteArray bytes;
+    // The whole file in one buffer of the exact size, written at once.
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
     for (const QString& line : lines) {
-        bytes += encodeWindows1252(line);
-        bytes += "\r\n";
+        out = encodeInto(line, out);
+        *out++ = '\r';
+        *out++ = '\n';
     }
     return writeFileAtomically(path, bytes, error);
 }
