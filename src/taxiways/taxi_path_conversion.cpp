@@ -17,6 +17,22 @@
 
 namespace vmk {
 
+// The taxiway points as the last conversion left them: after a run no two
+// points of one airport lie closer than the merge distance (every point that
+// had a close earlier one is gone), so while the collection holds the same
+// objects and every point keeps its place and airport, a new scan would find
+// nothing to merge.
+struct TaxiMergeMemo {
+    struct Point {
+        const TaxiPointClass* point;
+        double x;
+        double y;
+        QString ident;
+    };
+    uint64_t changes = 0;
+    std::vector<Point> points;
+};
+
 namespace {
 
 // Points closer than this (metres) to an earlier point of their airport are
@@ -124,8 +140,10 @@ void makeSegments(SceneryModelClass& scenery, TaxiClass& path,
 // replaces that one in turn, so every removed point leads to one that stays.
 // A grid of 1 m cells finds the close points without comparing every pair.
 QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scenery) {
+    // An airport is known in the grid by a number, so that cells hash and
+    // compare cheaply.
     struct Cell {
-        QString ident;
+        int ident;
         int64_t x;
         int64_t y;
         bool operator==(const Cell& other) const {
@@ -138,11 +156,21 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
     };
     struct CellHash {
         size_t operator()(const Cell& cell) const {
-            return qHash(cell.ident) ^ std::hash<int64_t>()(cell.x * 73856093LL) ^
+            return std::hash<int64_t>()(cell.ident * 83492791LL) ^
+                   std::hash<int64_t>()(cell.x * 73856093LL) ^
                    std::hash<int64_t>()(cell.y * 19349663LL);
         }
     };
     std::unordered_map<Cell, std::vector<Entry>, CellHash> grid;
+    QHash<QString, int> identNumbers;
+    auto identNumber = [&identNumbers](const QString& ident) {
+        const auto known = identNumbers.constFind(ident);
+        if (known != identNumbers.constEnd())
+            return known.value();
+        const int number = static_cast<int>(identNumbers.size());
+        identNumbers.insert(ident, number);
+        return number;
+    };
     QHash<const TaxiPointClass*, const TaxiPointClass*> replacedBy;
     auto cellOf = [](double v) { return static_cast<int64_t>(std::floor(v / kMergeDistance)); };
     size_t order = 0;
@@ -157,11 +185,12 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
             ++order;
             continue;
         }
-        const Cell home{b.ICAOIdent, cellOf(b.posX), cellOf(b.posY)};
+        const int ident = identNumber(b.ICAOIdent);
+        const Cell home{ident, cellOf(b.posX), cellOf(b.posY)};
         const Entry* earliest = nullptr;
         for (int64_t dx = -1; dx <= 1; ++dx) {
             for (int64_t dy = -1; dy <= 1; ++dy) {
-                const auto found = grid.find(Cell{b.ICAOIdent, home.x + dx, home.y + dy});
+                const auto found = grid.find(Cell{ident, home.x + dx, home.y + dy});
                 if (found == grid.end())
                     continue;
                 for (const Entry& entry : found->second) {
@@ -230,7 +259,32 @@ void forgetPaths(SceneryModelClass& scenery, const std::vector<TaxiClass*>& path
 
 } // namespace
 
-void ConvertTaxiwaysToNetwork(SceneryModelClass& scenery) {
+namespace {
+
+// True when nothing the merge depends on changed since the last run.
+bool networkUnchanged(const SceneryModelClass& scenery) {
+    const TaxiMergeMemo* memo = scenery.TaxiMergeMemory.get();
+    if (!memo || memo->changes != scenery.objects.ChangeCount())
+        return false;
+    return std::all_of(memo->points.begin(), memo->points.end(), [](const auto& kept) {
+        const TaxiPointStruct& now = kept.point->record();
+        return now.posX == kept.x && now.posY == kept.y && now.ICAOIdent == kept.ident;
+    });
+}
+
+void rememberNetwork(SceneryModelClass& scenery) {
+    auto memo = std::make_shared<TaxiMergeMemo>();
+    for (SceneryObject& object : scenery.objects) {
+        if (const auto* point = dynamic_cast<const TaxiPointClass*>(&object)) {
+            const TaxiPointStruct& r = point->record();
+            memo->points.push_back({point, r.posX, r.posY, r.ICAOIdent});
+        }
+    }
+    memo->changes = scenery.objects.ChangeCount();
+    scenery.TaxiMergeMemory = std::move(memo);
+}
+
+void convertPaths(SceneryModelClass& scenery) {
     std::vector<TaxiClass*> paths;
     for (SceneryObject& object : scenery.objects) {
         if (auto* path = dynamic_cast<TaxiClass*>(&object))
@@ -253,7 +307,16 @@ void ConvertTaxiwaysToNetwork(SceneryModelClass& scenery) {
         for (TaxiPointClass* point : made)
             if (scenery.objects.Contains(point))
                 point->InitializeObject(scenery);
+}
+
+} // namespace
+
+void ConvertTaxiwaysToNetwork(SceneryModelClass& scenery) {
+    // An unchanged collection holds no path either: the last run removed them.
+    if (!networkUnchanged(scenery))
+        convertPaths(scenery);
     UpdateTaxiSegments(scenery);
+    rememberNetwork(scenery);
 }
 
 } // namespace vmk
