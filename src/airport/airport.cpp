@@ -14,8 +14,8 @@
 #include "core/utm.h"
 #include "editor/window_class.h"
 
-#include <QStringBuilder>
 #include <QHash>
+#include <QStringBuilder>
 
 namespace vmk {
 

@@ -17,10 +17,10 @@
 #include "editor/window_class.h"
 #include "generation/xml_values.h"
 
-#include <QStringBuilder>
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+#include <QStringBuilder>
 #include <cmath>
 
 namespace vmk {

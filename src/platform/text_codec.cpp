@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace vmk {
 
@@ -13,7 +16,6 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 
 // The byte of one character; "?" for what the code page lacks.
 char encodedByte(char16_t c) {
@@ -46,7 +48,18 @@ QString decodeWindows1252(const QByteArray& bytes) {
     QString out = QString::fromLatin1(bytes);
     const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
     QChar* dst = nullptr;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        // Plain ASCII needs nothing: eight bytes at a time are passed over.
+        while (i + 8 <= n) {
+            uint64_t word;
+            std::memcpy(&word, src + i, sizeof word);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
         const unsigned char b = src[i];
         if (b < 0x80 || b > 0x9F || kHigh[b - 0x80] == 0)
             continue;
@@ -92,18 +105,29 @@ bool readTextFileLines(const QString& path, QStringList& lines, QString* error) 
     return true;
 }
 
-bool writeTextFileLines(const QString& path, const QStringList& lines, QString* error) {
-    // The whole file in one buffer of the exact size, written at once.
-    qsizetype size = 0;
+void appendWindows1252Lines(QByteArray& bytes, const QStringList& lines) {
+    qsizetype added = 0;
     for (const QString& line : lines)
-        size += line.size() + 2;
-    QByteArray bytes(size, Qt::Uninitialized);
-    char* out = bytes.data();
+        added += line.size() + 2;
+    const qsizetype start = bytes.size();
+    const qsizetype needed = start + added;
+    // Room for many more calls of the same kind: a file is put together in
+    // pieces, and the buffer must not be copied for each.
+    if (bytes.capacity() < needed)
+        bytes.reserve(std::max(needed, 2 * bytes.capacity()));
+    bytes.resize(needed);
+    char* out = bytes.data() + start;
     for (const QString& line : lines) {
         out = encodeInto(line, out);
         *out++ = '\r';
         *out++ = '\n';
     }
+}
+
+bool writeTextFileLines(const QString& path, const QStringList& lines, QString* error) {
+    // The whole file in one buffer, written at once.
+    QByteArray bytes;
+    appendWindows1252Lines(bytes, lines);
     return writeFileAtomically(path, bytes, error);
 }
 

@@ -139,7 +139,9 @@ void makeSegments(SceneryModelClass& scenery, TaxiClass& path,
 // than kMergeDistance; it is replaced by the earliest such point, or by what
 // replaces that one in turn, so every removed point leads to one that stays.
 // A grid of 1 m cells finds the close points without comparing every pair.
-QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scenery) {
+// Every taxi point met goes into seen, in collection order.
+QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scenery,
+                                                   std::vector<const TaxiPointClass*>& seen) {
     // An airport is known in the grid by a number, so that cells hash and
     // compare cheaply.
     struct Cell {
@@ -162,14 +164,21 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
         }
     };
     std::unordered_map<Cell, std::vector<Entry>, CellHash> grid;
+    grid.reserve(static_cast<size_t>(scenery.objects.Count()));
     QHash<QString, int> identNumbers;
-    auto identNumber = [&identNumbers](const QString& ident) {
+    // Points come in runs of one airport: the last ident is kept at hand.
+    QString lastIdent;
+    int lastNumber = -1;
+    auto identNumber = [&](const QString& ident) {
+        if (lastNumber >= 0 && ident == lastIdent)
+            return lastNumber;
+        lastIdent = ident;
         const auto known = identNumbers.constFind(ident);
         if (known != identNumbers.constEnd())
-            return known.value();
-        const int number = static_cast<int>(identNumbers.size());
-        identNumbers.insert(ident, number);
-        return number;
+            return lastNumber = known.value();
+        lastNumber = static_cast<int>(identNumbers.size());
+        identNumbers.insert(ident, lastNumber);
+        return lastNumber;
     };
     QHash<const TaxiPointClass*, const TaxiPointClass*> replacedBy;
     auto cellOf = [](double v) { return static_cast<int64_t>(std::floor(v / kMergeDistance)); };
@@ -178,6 +187,7 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
         const auto* point = dynamic_cast<const TaxiPointClass*>(&object);
         if (!point)
             continue;
+        seen.push_back(point);
         const TaxiPointStruct& b = point->record();
         const bool placed = std::isfinite(b.posX) && std::isfinite(b.posY) &&
                             std::abs(b.posX) < 1.0e15 && std::abs(b.posY) < 1.0e15;
@@ -219,10 +229,11 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
 
 // Step 5: the merged points go and every segment end at one of them moves to
 // the point that replaces it.
-void mergePoints(SceneryModelClass& scenery) {
-    const QHash<QString, const TaxiPointClass*> merged = mergedPoints(scenery);
+// True when no point went: seen then holds the points that remain.
+bool mergePoints(SceneryModelClass& scenery, std::vector<const TaxiPointClass*>& seen) {
+    const QHash<QString, const TaxiPointClass*> merged = mergedPoints(scenery, seen);
     if (merged.isEmpty())
-        return;
+        return true;
     QHash<QString, QString> survivorGUID;
     for (auto it = merged.cbegin(); it != merged.cend(); ++it)
         survivorGUID.insert(it.key(), it.value()->record().GUID);
@@ -241,6 +252,7 @@ void mergePoints(SceneryModelClass& scenery) {
     }
     for (const SceneryObject* point : doomed)
         scenery.objects.Remove(point);
+    return doomed.empty();
 }
 
 // Step 3's preparation: no airport lists the paths any more, so nothing
@@ -272,19 +284,28 @@ bool networkUnchanged(const SceneryModelClass& scenery) {
     });
 }
 
-void rememberNetwork(SceneryModelClass& scenery) {
+// points: the taxi points of the collection in order, or null when not known.
+void rememberNetwork(SceneryModelClass& scenery, const std::vector<const TaxiPointClass*>* points) {
+    std::vector<const TaxiPointClass*> found;
+    if (!points) {
+        for (SceneryObject& object : scenery.objects)
+            if (const auto* point = dynamic_cast<const TaxiPointClass*>(&object))
+                found.push_back(point);
+        points = &found;
+    }
     auto memo = std::make_shared<TaxiMergeMemo>();
-    for (SceneryObject& object : scenery.objects) {
-        if (const auto* point = dynamic_cast<const TaxiPointClass*>(&object)) {
-            const TaxiPointStruct& r = point->record();
-            memo->points.push_back({point, r.posX, r.posY, r.ICAOIdent});
-        }
+    memo->points.reserve(points->size());
+    for (const TaxiPointClass* point : *points) {
+        const TaxiPointStruct& r = point->record();
+        memo->points.push_back({point, r.posX, r.posY, r.ICAOIdent});
     }
     memo->changes = scenery.objects.ChangeCount();
     scenery.TaxiMergeMemory = std::move(memo);
 }
 
-void convertPaths(SceneryModelClass& scenery) {
+// Returns true with the taxi points of the collection in points when the
+// merge removed none.
+bool convertPaths(SceneryModelClass& scenery, std::vector<const TaxiPointClass*>& points) {
     std::vector<TaxiClass*> paths;
     for (SceneryObject& object : scenery.objects) {
         if (auto* path = dynamic_cast<TaxiClass*>(&object))
@@ -300,23 +321,35 @@ void convertPaths(SceneryModelClass& scenery) {
     forgetPaths(scenery, paths);
     for (TaxiClass* path : paths)
         scenery.objects.Remove(path);
-    mergePoints(scenery);
+    const bool noneRemoved = mergePoints(scenery, points);
     // Latitude and longitude of the new points that remain (the merged ones
     // are not worth the work).
     for (const std::vector<TaxiPointClass*>& made : pathPoints)
         for (TaxiPointClass* point : made)
             if (scenery.objects.Contains(point))
                 point->InitializeObject(scenery);
+    return noneRemoved;
 }
 
 } // namespace
 
 void ConvertTaxiwaysToNetwork(SceneryModelClass& scenery) {
     // An unchanged collection holds no path either: the last run removed them.
-    if (!networkUnchanged(scenery))
-        convertPaths(scenery);
+    std::vector<const TaxiPointClass*> points;
+    bool pointsKnown = false;
+    if (networkUnchanged(scenery)) {
+        points.reserve(scenery.TaxiMergeMemory->points.size());
+        for (const TaxiMergeMemo::Point& kept : scenery.TaxiMergeMemory->points)
+            points.push_back(kept.point);
+        pointsKnown = true;
+    } else {
+        pointsKnown = convertPaths(scenery, points);
+    }
+    const uint64_t changes = scenery.objects.ChangeCount();
     UpdateTaxiSegments(scenery);
-    rememberNetwork(scenery);
+    // The points are those of the scan unless re-linking changed the collection.
+    pointsKnown = pointsKnown && changes == scenery.objects.ChangeCount();
+    rememberNetwork(scenery, pointsKnown ? &points : nullptr);
 }
 
 } // namespace vmk

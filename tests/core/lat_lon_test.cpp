@@ -222,7 +222,7 @@ TEST(LatLonTest, TextFormsKeepTheFieldsOfTheirNormalisation) {
     value.Minutes = 1;
     value.Seconds = 2;
     value.decimalMinutesSeconds = 1;
-    for (const LatLonClass* v : {&value, &copy}) {
+    for (const LatLonClass* v : {static_cast<const LatLonClass*>(&value), &copy}) {
         EXPECT_EQ(v->Equivalent, texts[0]);
         EXPECT_EQ(v->DMS, texts[1]);
         EXPECT_EQ(v->DM, texts[2]);

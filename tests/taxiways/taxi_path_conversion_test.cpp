@@ -244,23 +244,24 @@ TEST_P(TaxiMergeAfterChangeTest, ASecondRunMergesWhatTheChangeBroughtClose) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, TaxiMergeAfterChangeTest,
-    ::testing::Values(
-        ChangeCase{"Nothing", [](TaxiwayTest&, TaxiPointClass&, TaxiPointClass&) {}, 4},
-        ChangeCase{"PointMovedClose",
-                   [](TaxiwayTest&, TaxiPointClass& spare, TaxiPointClass&) {
-                       spare.record().posX = 30.3;
-                   },
-                   3},
-        ChangeCase{"PointMovedToTheOtherAirport",
-                   [](TaxiwayTest&, TaxiPointClass&, TaxiPointClass& other) {
-                       other.record().ICAOIdent = QStringLiteral("KAAA");
-                   },
-                   3},
-        ChangeCase{"ClosePointAdded",
-                   [](TaxiwayTest& test, TaxiPointClass&, TaxiPointClass&) {
-                       static_cast<TaxiMergeAfterChangeTest&>(test).addPointAt(0.2, 0.2);
-                   },
-                   4}),
+    ::testing::Values(ChangeCase{"Nothing", [](TaxiwayTest&, TaxiPointClass&, TaxiPointClass&) {},
+                                 4},
+                      ChangeCase{"PointMovedClose",
+                                 [](TaxiwayTest&, TaxiPointClass& spare, TaxiPointClass&) {
+                                     spare.record().posX = 30.3;
+                                 },
+                                 3},
+                      ChangeCase{"PointMovedToTheOtherAirport",
+                                 [](TaxiwayTest&, TaxiPointClass&, TaxiPointClass& other) {
+                                     other.record().ICAOIdent = QStringLiteral("KAAA");
+                                 },
+                                 3},
+                      ChangeCase{"ClosePointAdded",
+                                 [](TaxiwayTest& test, TaxiPointClass&, TaxiPointClass&) {
+                                     static_cast<TaxiMergeAfterChangeTest&>(test).addPointAt(0.2,
+                                                                                             0.2);
+                                 },
+                                 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The older project we wrote: two airports, three paths (one with the older

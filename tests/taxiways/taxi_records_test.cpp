@@ -293,11 +293,25 @@ namespace vmk {
 // Plain decimals are read by a short path of their own; every text must read
 // as the general reading (either decimal separator) reads it.
 TEST(TaxiRecordValues, DecimalsReadAsTheGeneralReadingReadsThem) {
-    const char* const texts[] = {"0",     "-0",   "300",  "0.1", "-122.123456789012345678",
-                                 "1,5",   "12.",  ".5",   "1e3", "+4",
-                                 " 7 ",   "1.5.3", "1,5,3", "-",  "abc",
-                                 "4-2",   "99999999999999999999999999999999999999999",
-                                 "0.30000000000000004", "2.2250738585072014e-308"};
+    const char* const texts[] = {"0",
+                                 "-0",
+                                 "300",
+                                 "0.1",
+                                 "-122.123456789012345678",
+                                 "1,5",
+                                 "12.",
+                                 ".5",
+                                 "1e3",
+                                 "+4",
+                                 " 7 ",
+                                 "1.5.3",
+                                 "1,5,3",
+                                 "-",
+                                 "abc",
+                                 "4-2",
+                                 "99999999999999999999999999999999999999999",
+                                 "0.30000000000000004",
+                                 "2.2250738585072014e-308"};
     for (const char* text : texts) {
         const QString trimmed = QString::fromLatin1(text).trimmed();
         bool ok = false;
