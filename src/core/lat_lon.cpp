@@ -5,7 +5,6 @@
 #include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -213,68 +212,10 @@ void normalizeFields(LatLonClass& value, LatLonKind kind) {
     }
 }
 
-// What a normalisation reads: the kind, the letter and the four numbers. Every
-// other field is overwritten, so equal inputs give equal results.
-struct NormalizeInput {
-    LatLonKind kind = LatLonKind::Other;
-    QString letter;
-    uint64_t bits[4] = {};
-
-    NormalizeInput() = default;
-    NormalizeInput(const LatLonClass& value, LatLonKind k) : kind(k), letter(value.Char) {
-        const double numbers[4] = {value.DecimalDegrees, value.Degrees, value.Minutes,
-                                   value.Seconds};
-        for (int i = 0; i < 4; ++i)
-            bits[i] = std::bit_cast<uint64_t>(numbers[i]); // -0 and 0 kept apart
-    }
-    bool operator==(const NormalizeInput& other) const {
-        return kind == other.kind && std::equal(bits, bits + 4, other.bits) &&
-               letter == other.letter;
-    }
-};
-
-// The last few normalisations and their results. A load normalises the same
-// values over and over (the document's reference point for every object placed
-// from it, a station's position again for its DME); a remembered result is the
-// same in every field and shares the source of its text forms.
-class NormalizeMemory {
-public:
-    const LatLonClass* find(const NormalizeInput& input) const {
-        for (const Slot& slot : mSlots)
-            if (slot.used && slot.input == input)
-                return &slot.result;
-        return nullptr;
-    }
-    void keep(NormalizeInput input, const LatLonClass& result) {
-        Slot& slot = mSlots[mNext];
-        mNext = (mNext + 1) % kSlots;
-        slot.used = true;
-        slot.input = std::move(input);
-        slot.result = result;
-    }
-
-private:
-    static constexpr int kSlots = 8;
-    struct Slot {
-        bool used = false;
-        NormalizeInput input;
-        LatLonClass result;
-    };
-    Slot mSlots[kSlots];
-    int mNext = 0;
-};
-
 } // namespace
 
 void NormalizeLatLon(LatLonClass& value, const QString& kind) {
-    static thread_local NormalizeMemory memory;
-    NormalizeInput input(value, latLonKindOf(kind));
-    if (const LatLonClass* known = memory.find(input)) {
-        value = *known;
-        return;
-    }
-    normalizeFields(value, input.kind);
-    memory.keep(std::move(input), value);
+    normalizeFields(value, latLonKindOf(kind));
 }
 
 void ResolveLatLon(const QString& text, LatLonClass& value, const QString& kind) {

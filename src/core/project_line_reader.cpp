@@ -5,6 +5,7 @@
 #include "platform/user_prompts.h"
 
 #include <QFile>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <exception>
 
@@ -119,10 +120,12 @@ int splitKrvLine(QStringView line, QStringList& tokens) {
         }
         return count;
     }
-    QString token;
+    // The token is gathered in a buffer of its own, as the quotes it drops
+    // keep it from being cut out of the line whole.
+    QVarLengthArray<QChar, 256> token;
     auto keep = [&] {
         if (!token.isEmpty())
-            keepKrvToken(tokens, count, token);
+            keepKrvToken(tokens, count, QStringView(token.constData(), token.size()));
         token.clear();
     };
     bool quoted = false;
@@ -132,12 +135,12 @@ int splitKrvLine(QStringView line, QStringList& tokens) {
         } else if (ch == QLatin1Char('"')) {
             quoted = !quoted;
         } else if (quoted) {
-            token += ch;
+            token.append(ch);
         } else if (ch == QLatin1Char(';')) {
             keep();
             return count;
         } else {
-            token += ch;
+            token.append(ch);
         }
     }
     keep(); // the end of the line closes the last token

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 namespace vmk {
@@ -134,6 +134,74 @@ void makeSegments(SceneryModelClass& scenery, TaxiClass& path,
     }
 }
 
+// One cell of the merge grid: an airport (by number) and a square metre.
+struct Cell {
+    int ident;
+    int64_t x;
+    int64_t y;
+    bool operator==(const Cell& other) const {
+        return x == other.x && y == other.y && ident == other.ident;
+    }
+};
+
+// The merge grid: for each cell the points filed in it, as a chain of point
+// numbers. Open addressing in one flat table: a large airport's points are
+// filed and looked up without an allocation each.
+class CellGrid {
+public:
+    explicit CellGrid(size_t points) : mNext(points, -1) {
+        size_t size = 16;
+        while (size < 2 * points)
+            size *= 2;
+        mSlots.resize(size);
+        mMask = size - 1;
+    }
+    // The first point of the cell; -1 when none.
+    int first(const Cell& cell) const {
+        const Slot& slot = mSlots[find(cell)];
+        return slot.used ? slot.head : -1;
+    }
+    int next(int point) const { return mNext[static_cast<size_t>(point)]; }
+    void add(const Cell& cell, int point) {
+        Slot& slot = mSlots[find(cell)];
+        if (slot.used) {
+            mNext[static_cast<size_t>(point)] = slot.head;
+        } else {
+            slot.used = true;
+            slot.cell = cell;
+        }
+        slot.head = point;
+    }
+
+private:
+    struct Slot {
+        Cell cell{0, 0, 0};
+        int head = -1;
+        bool used = false;
+    };
+    size_t find(const Cell& cell) const {
+        uint64_t h = static_cast<uint64_t>(cell.x) * 0x9E3779B97F4A7C15ULL ^
+                     static_cast<uint64_t>(cell.y) * 0xC2B2AE3D27D4EB4FULL ^
+                     static_cast<uint64_t>(cell.ident) * 0x165667B19E3779F9ULL;
+        h ^= h >> 29;
+        size_t i = static_cast<size_t>(h) & mMask;
+        while (mSlots[i].used && !(mSlots[i].cell == cell))
+            i = (i + 1) & mMask;
+        return i;
+    }
+    std::vector<Slot> mSlots;
+    std::vector<int> mNext;
+    size_t mMask = 0;
+};
+
+// The taxi points of the collection in order. The kind is final: its exact
+// type tells it, more cheaply than a cast that searches the hierarchy.
+void collectPoints(const SceneryModelClass& scenery, std::vector<const TaxiPointClass*>& points) {
+    for (SceneryObject& object : scenery.objects)
+        if (typeid(object) == typeid(TaxiPointClass))
+            points.push_back(static_cast<const TaxiPointClass*>(&object));
+}
+
 // Step 4: the points to merge, each with the point that replaces it. A point
 // goes when an earlier point (collection order) of its airport lies closer
 // than kMergeDistance; it is replaced by the earliest such point, or by what
@@ -142,29 +210,8 @@ void makeSegments(SceneryModelClass& scenery, TaxiClass& path,
 // Every taxi point met goes into seen, in collection order.
 QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scenery,
                                                    std::vector<const TaxiPointClass*>& seen) {
-    // An airport is known in the grid by a number, so that cells hash and
-    // compare cheaply.
-    struct Cell {
-        int ident;
-        int64_t x;
-        int64_t y;
-        bool operator==(const Cell& other) const {
-            return x == other.x && y == other.y && ident == other.ident;
-        }
-    };
-    struct Entry {
-        const TaxiPointClass* point;
-        size_t order;
-    };
-    struct CellHash {
-        size_t operator()(const Cell& cell) const {
-            return std::hash<int64_t>()(cell.ident * 83492791LL) ^
-                   std::hash<int64_t>()(cell.x * 73856093LL) ^
-                   std::hash<int64_t>()(cell.y * 19349663LL);
-        }
-    };
-    std::unordered_map<Cell, std::vector<Entry>, CellHash> grid;
-    grid.reserve(static_cast<size_t>(scenery.objects.Count()));
+    collectPoints(scenery, seen);
+    CellGrid grid(seen.size());
     QHash<QString, int> identNumbers;
     // Points come in runs of one airport: the last ident is kept at hand.
     QString lastIdent;
@@ -182,40 +229,31 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
     };
     QHash<const TaxiPointClass*, const TaxiPointClass*> replacedBy;
     auto cellOf = [](double v) { return static_cast<int64_t>(std::floor(v / kMergeDistance)); };
-    size_t order = 0;
-    for (SceneryObject& object : scenery.objects) {
-        const auto* point = dynamic_cast<const TaxiPointClass*>(&object);
-        if (!point)
-            continue;
-        seen.push_back(point);
+    for (size_t order = 0; order < seen.size(); ++order) {
+        const TaxiPointClass* point = seen[order];
         const TaxiPointStruct& b = point->record();
         const bool placed = std::isfinite(b.posX) && std::isfinite(b.posY) &&
                             std::abs(b.posX) < 1.0e15 && std::abs(b.posY) < 1.0e15;
-        if (!placed) {
-            ++order;
+        if (!placed)
             continue;
-        }
         const int ident = identNumber(b.ICAOIdent);
         const Cell home{ident, cellOf(b.posX), cellOf(b.posY)};
-        const Entry* earliest = nullptr;
+        int earliest = -1;
         for (int64_t dx = -1; dx <= 1; ++dx) {
             for (int64_t dy = -1; dy <= 1; ++dy) {
-                const auto found = grid.find(Cell{ident, home.x + dx, home.y + dy});
-                if (found == grid.end())
-                    continue;
-                for (const Entry& entry : found->second) {
-                    const TaxiPointStruct& a = entry.point->record();
+                const Cell near{ident, home.x + dx, home.y + dy};
+                for (int e = grid.first(near); e >= 0; e = grid.next(e)) {
+                    const TaxiPointStruct& a = seen[static_cast<size_t>(e)]->record();
                     if (std::hypot(a.posX - b.posX, a.posY - b.posY) >= kMergeDistance)
                         continue;
-                    if (!earliest || entry.order < earliest->order)
-                        earliest = &entry;
+                    if (earliest < 0 || e < earliest)
+                        earliest = e;
                 }
             }
         }
-        if (earliest)
-            replacedBy.insert(point, earliest->point);
-        grid[home].push_back(Entry{point, order});
-        ++order;
+        if (earliest >= 0)
+            replacedBy.insert(point, seen[static_cast<size_t>(earliest)]);
+        grid.add(home, static_cast<int>(order));
     }
     QHash<QString, const TaxiPointClass*> merged;
     for (auto it = replacedBy.cbegin(); it != replacedBy.cend(); ++it) {
@@ -288,9 +326,7 @@ bool networkUnchanged(const SceneryModelClass& scenery) {
 void rememberNetwork(SceneryModelClass& scenery, const std::vector<const TaxiPointClass*>* points) {
     std::vector<const TaxiPointClass*> found;
     if (!points) {
-        for (SceneryObject& object : scenery.objects)
-            if (const auto* point = dynamic_cast<const TaxiPointClass*>(&object))
-                found.push_back(point);
+        collectPoints(scenery, found);
         points = &found;
     }
     auto memo = std::make_shared<TaxiMergeMemo>();
@@ -308,8 +344,8 @@ void rememberNetwork(SceneryModelClass& scenery, const std::vector<const TaxiPoi
 bool convertPaths(SceneryModelClass& scenery, std::vector<const TaxiPointClass*>& points) {
     std::vector<TaxiClass*> paths;
     for (SceneryObject& object : scenery.objects) {
-        if (auto* path = dynamic_cast<TaxiClass*>(&object))
-            paths.push_back(path);
+        if (typeid(object) == typeid(TaxiClass)) // a final kind
+            paths.push_back(static_cast<TaxiClass*>(&object));
     }
     PointNumbers numbers(scenery);
     std::vector<std::vector<TaxiPointClass*>> pathPoints;
