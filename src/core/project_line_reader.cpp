@@ -99,6 +99,16 @@ void keepKrvToken(QStringList& tokens, int& count, QStringView token) {
     std::copy(token.begin(), token.end(), place.data());
 }
 
+// Upper-cases the key in place. Keys are nearly always written in upper case
+// already: those are left as they are, without the general case mapping.
+void upperCaseKey(QString& key) {
+    const bool plainUpper = std::none_of(key.cbegin(), key.cend(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c.unicode() >= 0x80;
+    });
+    if (!plainUpper)
+        key = std::move(key).toUpper();
+}
+
 // Splits one project-file line into tokens 1..n of the list; returns n.
 int splitKrvLine(QStringView line, QStringList& tokens) {
     int count = 0;
@@ -203,7 +213,7 @@ void LectureLigneKrv(QStringList& tokens, int32_t& lineCount, int& tokenCount, T
             ++lineCount;
             tokenCount = splitKrvLine(line, tokens);
         }
-        tokens[1] = std::move(tokens[1]).toUpper();
+        upperCaseKey(tokens[1]);
     } catch (const std::exception& error) {
         MsgBox(QStringLiteral("In LectureLigneKrv... Error: ") +
                    QString::fromLocal8Bit(error.what()),
