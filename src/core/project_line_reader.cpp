@@ -204,8 +204,14 @@ void LectureLigneKrv(QStringList& tokens, int32_t& lineCount, int& tokenCount, T
     // The caller's list is reused line after line; it grows only for long lines.
     // Emptied tokens keep their room for the next line.
     tokens.resize(std::max<qsizetype>(tokens.size(), kFirstKrvSlots));
-    for (QString& token : tokens)
-        token.resize(0);
+    for (QString& token : tokens) {
+        // A token a reader kept is let go rather than emptied: emptying a
+        // shared text would copy it first.
+        if (token.isDetached())
+            token.resize(0);
+        else
+            token = QString();
+    }
     try {
         while (tokenCount == 0 && !file.AtEnd()) {
             const QStringView line = file.ReadLineView();
