@@ -15,6 +15,7 @@
 #include "editor/window_class.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
 namespace vmk {
 
@@ -309,42 +310,42 @@ void AirportClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t 
     const AirportStruct& s = mStruct;
     const QChar blank(QLatin1Char(' '));
     if (mode == 0)
-        nfile.append(QStringLiteral("AIRPORT ") + QString::number(mIndex));
-    nfile.append(QStringLiteral("-ACTIVE = ") + KrvTruthWord(s.active));
-    nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + blank +
-                 QString::number(s.DisplayColor) + blank + QString::number(s.FillColor));
-    nfile.append(QStringLiteral("-COMMENT = ") + KrvText(s.Comment));
-    nfile.append(QStringLiteral("-REGION = ") + KrvText(s.Region));
-    nfile.append(QStringLiteral("-COUNTRY = ") + KrvText(s.Country));
-    nfile.append(QStringLiteral("-STATE = ") + KrvText(s.State));
-    nfile.append(QStringLiteral("-CITY = ") + KrvText(s.City));
-    nfile.append(QStringLiteral("-NAME = ") + KrvQuotedText(s.Name));
-    nfile.append(QStringLiteral("-ICAO = ") + KrvText(s.ICAOIdent));
-    nfile.append(QStringLiteral("-LATITUDE_DD = ") + NumText(s.latitude.DecimalDegrees));
-    nfile.append(QStringLiteral("-LONGITUDE_DD = ") + NumText(s.longitude.DecimalDegrees));
-    nfile.append(QStringLiteral("-ALTITUDE = ") + altitudeValues(s.altitude));
-    nfile.append(QStringLiteral("-MAGVAR = ") + NumText(s.MagVar));
+        nfile.append(QStringLiteral("AIRPORT ") % QString::number(mIndex));
+    nfile.append(QStringLiteral("-ACTIVE = ") % KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-DISPLAY = ") % QString::number(s.displaylayer) % blank %
+                 QString::number(s.DisplayColor) % blank % QString::number(s.FillColor));
+    nfile.append(QStringLiteral("-COMMENT = ") % KrvText(s.Comment));
+    nfile.append(QStringLiteral("-REGION = ") % KrvText(s.Region));
+    nfile.append(QStringLiteral("-COUNTRY = ") % KrvText(s.Country));
+    nfile.append(QStringLiteral("-STATE = ") % KrvText(s.State));
+    nfile.append(QStringLiteral("-CITY = ") % KrvText(s.City));
+    nfile.append(QStringLiteral("-NAME = ") % KrvQuotedText(s.Name));
+    nfile.append(QStringLiteral("-ICAO = ") % KrvText(s.ICAOIdent));
+    nfile.append(QStringLiteral("-LATITUDE_DD = ") % NumText(s.latitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-LONGITUDE_DD = ") % NumText(s.longitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-ALTITUDE = ") % altitudeValues(s.altitude));
+    nfile.append(QStringLiteral("-MAGVAR = ") % NumText(s.MagVar));
     QStringList flags;
     for (int16_t flag :
          {s.DeleteAirport, s.DeleteApproaches, s.DeleteApronLights, s.DeleteAprons,
           s.DeleteFrequencies, s.DeleteHelipads, s.DeleteRunways, s.DeleteStarts, s.DeleteTaxiways})
         flags.append(KrvTruthWord(flag));
-    nfile.append(QStringLiteral("-DELETEAIRPORT = ") + flags.join(blank));
+    nfile.append(QStringLiteral("-DELETEAIRPORT = ") % flags.join(blank));
     for (const CommClass& comm : s.Frequencies)
-        nfile.append(QStringLiteral("-COMFREQ = ") + KrvText(comm.ctype) + blank +
-                     FormatDecimal(comm.freq, QStringLiteral("###.###")) + blank +
+        nfile.append(QStringLiteral("-COMFREQ = ") % KrvText(comm.ctype) % blank %
+                     FormatDecimal(comm.freq, QStringLiteral("###.###")) % blank %
                      KrvQuotedText(comm.name));
     for (const FuelClass& fuel : s.Services)
-        nfile.append(QStringLiteral("-SERVICE = Fuel ") + KrvText(fuel.fType) + blank +
+        nfile.append(QStringLiteral("-SERVICE = Fuel ") % KrvText(fuel.fType) % blank %
                      KrvText(fuel.availability));
-    nfile.append(QStringLiteral("-TOWERLATITUDE = ") + NumText(s.TowerLatitude.DecimalDegrees));
-    nfile.append(QStringLiteral("-TOWERLONGITUDE = ") + NumText(s.TowerLongitude.DecimalDegrees));
-    nfile.append(QStringLiteral("-TOWERALTITUDE = ") + altitudeValues(s.TowerAltitude));
+    nfile.append(QStringLiteral("-TOWERLATITUDE = ") % NumText(s.TowerLatitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-TOWERLONGITUDE = ") % NumText(s.TowerLongitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-TOWERALTITUDE = ") % altitudeValues(s.TowerAltitude));
     int n = 0;
     for (const EdgeLightClass& light : s.EdgeLights)
-        nfile.append(QStringLiteral("-EDGELIGHT = ") + QString::number(++n) + blank +
-                     NumText(light.posX) + blank + NumText(light.posY) + blank +
-                     NumText(light.latitude.DecimalDegrees) + blank +
+        nfile.append(QStringLiteral("-EDGELIGHT = ") % QString::number(++n) % blank %
+                     NumText(light.posX) % blank % NumText(light.posY) % blank %
+                     NumText(light.latitude.DecimalDegrees) % blank %
                      NumText(light.longitude.DecimalDegrees));
     if (mode == 0)
         nfile.append(QStringLiteral(" "));

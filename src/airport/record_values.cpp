@@ -100,7 +100,20 @@ QString plainText(QString text) {
 }
 } // namespace
 
+namespace {
+// Whether a text holds a character a key line cannot carry as it stands.
+bool needsCare(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('"') || c == QLatin1Char(';') || c == QLatin1Char('\r') ||
+               c == QLatin1Char('\n') || c == QLatin1Char('\t');
+    });
+}
+} // namespace
+
 QString KrvText(const QString& text) {
+    // Nearly every text is written as it stands.
+    if (!needsCare(text))
+        return text;
     const QString plain = plainText(text);
     if (plain.contains(QLatin1Char(';')))
         return QLatin1Char('"') + plain + QLatin1Char('"');

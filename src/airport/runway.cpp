@@ -17,6 +17,7 @@
 #include "core/units.h"
 #include "editor/window_class.h"
 
+#include <QStringBuilder>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -520,46 +521,46 @@ void RunwayClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t m
     const QChar blank(QLatin1Char(' '));
     auto number = [](int value) { return QString::number(value); };
     if (mode == 0)
-        nfile.append(QStringLiteral("RUNWAY ") + number(mIndex));
-    nfile.append(QStringLiteral("-ICAO = ") + KrvText(s.ICAOIdent));
-    nfile.append(QStringLiteral("-ID = ") + KrvText(s.PrimaryNumber) + blank +
+        nfile.append(QStringLiteral("RUNWAY ") % number(mIndex));
+    nfile.append(QStringLiteral("-ICAO = ") % KrvText(s.ICAOIdent));
+    nfile.append(QStringLiteral("-ID = ") % KrvText(s.PrimaryNumber) % blank %
                  KrvText(s.PrimaryDesignator));
-    nfile.append(QStringLiteral("-ACTIVE = ") + KrvTruthWord(s.active));
-    nfile.append(QStringLiteral("-DISPLAY = ") + number(s.displaylayer) + blank +
-                 number(s.DisplayColor) + blank + number(s.FillColor));
-    nfile.append(QStringLiteral("-POSX = ") + NumText(s.posX));
-    nfile.append(QStringLiteral("-POSY = ") + NumText(s.posY));
-    nfile.append(QStringLiteral("-LENGTH = ") + distanceValues(s.Length));
-    nfile.append(QStringLiteral("-WIDTH = ") + distanceValues(s.Width));
-    nfile.append(QStringLiteral("-ELEVATION = ") + SingleText(s.Elevation.Number) + blank +
-                 KrvText(s.Elevation.unit) + blank + KrvText(s.Elevation.ref));
-    nfile.append(QStringLiteral("-HEADING = ") + NumText(s.Heading));
-    nfile.append(QStringLiteral("-PRIMARYOPS = ") + KrvText(s.PrimaryPattern) + blank +
-                 number(s.PrimaryTakeoff) + blank + number(s.PrimaryLanding) + blank +
-                 number(s.Closed[0]) + blank + number(s.Stol[0]));
-    nfile.append(QStringLiteral("-SECONDARYOPS = ") + KrvText(s.SecondaryPattern) + blank +
-                 number(s.SecondaryTakeoff) + blank + number(s.SecondaryLanding) + blank +
-                 number(s.Closed[1]) + blank + number(s.Stol[1]));
+    nfile.append(QStringLiteral("-ACTIVE = ") % KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-DISPLAY = ") % number(s.displaylayer) % blank %
+                 number(s.DisplayColor) % blank % number(s.FillColor));
+    nfile.append(QStringLiteral("-POSX = ") % NumText(s.posX));
+    nfile.append(QStringLiteral("-POSY = ") % NumText(s.posY));
+    nfile.append(QStringLiteral("-LENGTH = ") % distanceValues(s.Length));
+    nfile.append(QStringLiteral("-WIDTH = ") % distanceValues(s.Width));
+    nfile.append(QStringLiteral("-ELEVATION = ") % SingleText(s.Elevation.Number) % blank %
+                 KrvText(s.Elevation.unit) % blank % KrvText(s.Elevation.ref));
+    nfile.append(QStringLiteral("-HEADING = ") % NumText(s.Heading));
+    nfile.append(QStringLiteral("-PRIMARYOPS = ") % KrvText(s.PrimaryPattern) % blank %
+                 number(s.PrimaryTakeoff) % blank % number(s.PrimaryLanding) % blank %
+                 number(s.Closed[0]) % blank % number(s.Stol[0]));
+    nfile.append(QStringLiteral("-SECONDARYOPS = ") % KrvText(s.SecondaryPattern) % blank %
+                 number(s.SecondaryTakeoff) % blank % number(s.SecondaryLanding) % blank %
+                 number(s.Closed[1]) % blank % number(s.Stol[1]));
     const int markers[] = {s.MarkEdges,    s.MarkThreshold,     s.MarkTouchdown,
                            s.EdgePavement, s.MarkFixedDistance, s.MarkDashes,
                            s.MarkIdent,    s.MarkPrecision,     s.CenterRed};
     QStringList markerValues;
     for (int value : markers)
         markerValues.append(number(value));
-    nfile.append(QStringLiteral("-RWYMARKERS = ") + markerValues.join(blank));
-    nfile.append(QStringLiteral("-RWYLIGHTS = ") + KrvText(s.LightsCenter) + blank +
+    nfile.append(QStringLiteral("-RWYMARKERS = ") % markerValues.join(blank));
+    nfile.append(QStringLiteral("-RWYLIGHTS = ") % KrvText(s.LightsCenter) % blank %
                  KrvText(s.LightsEdge));
-    nfile.append(QStringLiteral("-SURFACE = ") + KrvText(s.Surface));
+    nfile.append(QStringLiteral("-SURFACE = ") % KrvText(s.Surface));
     auto endSurface = [&](const AirportDistanceClass& length, const QString& surface) {
         return distanceValues(length) + blank + KrvText(surface);
     };
     for (int e = 0; e < 2; ++e) {
         const QString end = e == 0 ? QStringLiteral("PRIMARY = ") : QStringLiteral("SECONDARY = ");
-        nfile.append(QStringLiteral("-THRESHOLD") + end +
+        nfile.append(QStringLiteral("-THRESHOLD") % end %
                      endSurface(s.ThresholdLength[e], s.ThresholdSurface[e]));
-        nfile.append(QStringLiteral("-OVERRUN") + end +
+        nfile.append(QStringLiteral("-OVERRUN") % end %
                      endSurface(s.OverrunLength[e], s.OverrunSurface[e]));
-        nfile.append(QStringLiteral("-BLASTPAD") + end +
+        nfile.append(QStringLiteral("-BLASTPAD") % end %
                      endSurface(s.BlastPadLength[e], s.BlastPadSurface[e]));
     }
     auto lights = [&](int e) {
@@ -567,30 +568,30 @@ void RunwayClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t m
                number(s.Reil[e]) + blank + KrvText(s.ApproachSystem[e]) + blank +
                number(s.Strobes[e]);
     };
-    nfile.append(QStringLiteral("-LIGHTSPRIMARY = ") + lights(0));
-    nfile.append(QStringLiteral("-LIGHTSSECONDARY = ") + lights(1));
+    nfile.append(QStringLiteral("-LIGHTSPRIMARY = ") % lights(0));
+    nfile.append(QStringLiteral("-LIGHTSSECONDARY = ") % lights(1));
     for (int e = 0; e < 2; ++e) {
         const QString end = e == 0 ? QStringLiteral("PRIMARY") : QStringLiteral("SECONDARY");
-        nfile.append(QStringLiteral("-VASI") + end + QStringLiteral(" = ") +
-                     number(s.VasiPresent[e]) + blank + vasiWordOut(s.VasiType[e]) + blank +
-                     vasiWordOut(s.VasiSide[e]) + blank + NumText(s.VasiPitch[e]));
-        nfile.append(QStringLiteral("-VASI") + end + QStringLiteral("LOCATION = ") +
-                     distanceValues(s.VasiBiasX[e]) + blank + distanceValues(s.VasiDistance[e]) +
-                     blank + distanceValues(s.VasiSpacing[e]));
+        nfile.append(QStringLiteral("-VASI") % end % QStringLiteral(" = ") %
+                     number(s.VasiPresent[e]) % blank % vasiWordOut(s.VasiType[e]) % blank %
+                     vasiWordOut(s.VasiSide[e]) % blank % NumText(s.VasiPitch[e]));
+        nfile.append(QStringLiteral("-VASI") % end % QStringLiteral("LOCATION = ") %
+                     distanceValues(s.VasiBiasX[e]) % blank % distanceValues(s.VasiDistance[e]) %
+                     blank % distanceValues(s.VasiSpacing[e]));
     }
-    nfile.append(QStringLiteral("-RUNWAYSTARTS = ") + number(s.RunwayStarts));
+    nfile.append(QStringLiteral("-RUNWAYSTARTS = ") % number(s.RunwayStarts));
     // Older versions did not keep the traffic-pattern altitude and the
     // single-end marking; they ignore these keys.
-    nfile.append(QStringLiteral("-PATTERNALTITUDE = ") + SingleText(s.PatternAltitude.Number) +
-                 blank + KrvText(s.PatternAltitude.unit) + blank + KrvText(s.PatternAltitude.ref));
-    nfile.append(QStringLiteral("-SINGLEEND = ") + number(s.SingleEnd));
+    nfile.append(QStringLiteral("-PATTERNALTITUDE = ") % SingleText(s.PatternAltitude.Number) %
+                 blank % KrvText(s.PatternAltitude.unit) % blank % KrvText(s.PatternAltitude.ref));
+    nfile.append(QStringLiteral("-SINGLEEND = ") % number(s.SingleEnd));
     writeILSLines(nfile, s.PrimaryILS.record(), 0);
     writeILSLines(nfile, s.SecondaryILS.record(), 1);
-    nfile.append(QStringLiteral("-TVASIDEBUT = ") + number(s.TVasiPrimaryCode) + blank +
+    nfile.append(QStringLiteral("-TVASIDEBUT = ") % number(s.TVasiPrimaryCode) % blank %
                  NumText(s.TVasiPrimaryValue));
-    nfile.append(QStringLiteral("-TVASIFIN = ") + number(s.TVasiSecondaryCode) + blank +
+    nfile.append(QStringLiteral("-TVASIFIN = ") % number(s.TVasiSecondaryCode) % blank %
                  NumText(s.TVasiSecondaryValue));
-    nfile.append(QStringLiteral("-COMMENT = ") + KrvText(s.Comment));
+    nfile.append(QStringLiteral("-COMMENT = ") % KrvText(s.Comment));
     if (mode == 0)
         nfile.append(QStringLiteral(" "));
 }

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+#include <QStringBuilder>
 #include <cmath>
 
 namespace vmk {
@@ -292,30 +293,30 @@ void VORClass::TransferFromStruct() {
 void VORClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
     const VORStruct& s = mStruct;
     const QChar blank(QLatin1Char(' '));
-    nfile.append(QStringLiteral("VOR ") + QString::number(mIndex));
-    nfile.append(QStringLiteral("-ACTIVE = ") + KrvTruthWord(s.active));
-    nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + blank +
-                 QString::number(s.color) + blank + QString::number(s.fillColor));
-    nfile.append(QStringLiteral("-LATITUDE = ") + NumText(s.latitude.DecimalDegrees));
-    nfile.append(QStringLiteral("-LONGITUDE = ") + NumText(s.longitude.DecimalDegrees));
-    nfile.append(QStringLiteral("-ANGLE = ") + NumText(s.angle));
-    nfile.append(QStringLiteral("-FREQUENCE = ") + NumText(s.frequency));
-    nfile.append(QStringLiteral("-RANGE = ") + NumText(s.range.Number) + blank +
+    nfile.append(QStringLiteral("VOR ") % QString::number(mIndex));
+    nfile.append(QStringLiteral("-ACTIVE = ") % KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-DISPLAY = ") % QString::number(s.displaylayer) % blank %
+                 QString::number(s.color) % blank % QString::number(s.fillColor));
+    nfile.append(QStringLiteral("-LATITUDE = ") % NumText(s.latitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-LONGITUDE = ") % NumText(s.longitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-ANGLE = ") % NumText(s.angle));
+    nfile.append(QStringLiteral("-FREQUENCE = ") % NumText(s.frequency));
+    nfile.append(QStringLiteral("-RANGE = ") % NumText(s.range.Number) % blank %
                  KrvText(s.range.unit));
-    nfile.append(QStringLiteral("-VISIBLE = ") + QString::number(s.visible));
-    nfile.append(QStringLiteral("-NOM = ") + KrvText(FixedWidthText(s.ident, 5)) + blank +
+    nfile.append(QStringLiteral("-VISIBLE = ") % QString::number(s.visible));
+    nfile.append(QStringLiteral("-NOM = ") % KrvText(FixedWidthText(s.ident, 5)) % blank %
                  KrvText(FixedWidthText(s.name, 24)));
-    nfile.append(QStringLiteral("-COMMENT = ") + KrvText(s.comment));
-    nfile.append(QStringLiteral("-FLAGS = ") + FlagWord(s.dmeFlag) + blank +
+    nfile.append(QStringLiteral("-COMMENT = ") % KrvText(s.comment));
+    nfile.append(QStringLiteral("-FLAGS = ") % FlagWord(s.dmeFlag) % blank %
                  FlagWord(s.dmeOnlyFlag));
-    nfile.append(QStringLiteral("-TYPE = ") + KrvText(s.type));
-    nfile.append(QStringLiteral("-REGION = ") + KrvText(s.region));
-    nfile.append(QStringLiteral("-ALTITUDE = ") + SingleText(s.altitude.Number) + blank +
+    nfile.append(QStringLiteral("-TYPE = ") % KrvText(s.type));
+    nfile.append(QStringLiteral("-REGION = ") % KrvText(s.region));
+    nfile.append(QStringLiteral("-ALTITUDE = ") % SingleText(s.altitude.Number) % blank %
                  KrvText(s.altitude.unit));
-    nfile.append(QStringLiteral("-MAGVAR = ") + NumText(s.magvar));
+    nfile.append(QStringLiteral("-MAGVAR = ") % NumText(s.magvar));
     // Kept since the editor sets them; older readers ignore the keys.
     nfile.append(AltitudeRefLine(s.altitude));
-    nfile.append(QStringLiteral("-STATIONKIND = ") + QString::number(s.stationKind));
+    nfile.append(QStringLiteral("-STATIONKIND = ") % QString::number(s.stationKind));
     nfile.append(QStringLiteral(" "));
 }
 

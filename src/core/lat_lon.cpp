@@ -5,9 +5,9 @@
 #include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace vmk {
 
@@ -97,40 +97,76 @@ QString twoDigitText(double value) {
                : FormatDecimal(value, QStringLiteral("00"));
 }
 
-QString dmsText(const LatLonClass& value, const QString& degrees) {
+QString dmsText(const LatLonTextSource& value, const QString& degrees) {
     return value.Char % degrees % QStringLiteral("d ") % twoDigitText(value.Minutes) %
            QStringLiteral("m ") % FormatDecimal(value.Seconds, QStringLiteral("00.0000")) %
            QStringLiteral("s");
 }
 
-QString dmText(const LatLonClass& value, const QString& degrees) {
+QString dmText(const LatLonTextSource& value, const QString& degrees) {
     return value.Char % degrees % QLatin1Char(' ') %
            FormatDecimal(value.decimalMinutesSeconds, QStringLiteral("0.00######"));
 }
 
-QString fileFormatText(const LatLonClass& value, const QString& degrees) {
+QString fileFormatText(const LatLonTextSource& value, const QString& degrees) {
     return value.Char % QLatin1Char(' ') % degrees % QStringLiteral(" d ") %
            FormatDecimal(value.Minutes, QStringLiteral("00.#####")) % QStringLiteral(" m ") %
            FormatDecimal(value.Seconds, QStringLiteral("00.0000#")) % QStringLiteral(" s");
 }
 
-} // namespace
-
-QString LatLonEquivalentText(const LatLonClass& value) {
+QString equivalentText(const LatLonTextSource& value) {
     return value.Char % generalText(value.Degrees) % QLatin1Char(':') % generalText(value.Minutes) %
            QLatin1Char(':') % NumText(value.Seconds);
 }
 
+LatLonTextSource textSourceOf(const LatLonClass& value) {
+    return LatLonTextSource{value.Char, value.Degrees, value.Minutes, value.Seconds,
+                            value.decimalMinutesSeconds};
+}
+
+QString formText(LatLonForm form, const LatLonTextSource& source) {
+    switch (form) {
+    case LatLonForm::Equivalent:
+        return equivalentText(source);
+    case LatLonForm::DMS:
+        return dmsText(source, twoDigitText(source.Degrees));
+    case LatLonForm::DM:
+        return dmText(source, twoDigitText(source.Degrees));
+    case LatLonForm::FileFormat:
+        return fileFormatText(source, twoDigitText(source.Degrees));
+    }
+    return {};
+}
+
+} // namespace
+
+template <LatLonForm Form> const QString& LatLonText<Form>::text() const {
+    if (mSource) {
+        mText = formText(Form, *mSource);
+        mSource.reset();
+    }
+    return mText;
+}
+
+template class LatLonText<LatLonForm::Equivalent>;
+template class LatLonText<LatLonForm::DMS>;
+template class LatLonText<LatLonForm::DM>;
+template class LatLonText<LatLonForm::FileFormat>;
+
+QString LatLonEquivalentText(const LatLonClass& value) {
+    return formText(LatLonForm::Equivalent, textSourceOf(value));
+}
+
 QString LatLonDMSText(const LatLonClass& value) {
-    return dmsText(value, twoDigitText(value.Degrees));
+    return formText(LatLonForm::DMS, textSourceOf(value));
 }
 
 QString LatLonDMText(const LatLonClass& value) {
-    return dmText(value, twoDigitText(value.Degrees));
+    return formText(LatLonForm::DM, textSourceOf(value));
 }
 
 QString LatLonFileFormatText(const LatLonClass& value) {
-    return fileFormatText(value, twoDigitText(value.Degrees));
+    return formText(LatLonForm::FileFormat, textSourceOf(value));
 }
 
 namespace {
@@ -160,11 +196,12 @@ void normalizeFields(LatLonClass& value, LatLonKind kind) {
     }
     value.Char = value.Char.toUpper();
     value.decimalMinutesSeconds = value.Minutes + value.Seconds / 60;
-    const QString degrees = twoDigitText(value.Degrees);
-    value.Equivalent = LatLonEquivalentText(value);
-    value.DMS = dmsText(value, degrees);
-    value.DM = dmText(value, degrees);
-    value.FileFormat = fileFormatText(value, degrees);
+    // The text forms are built when first read, from the fields as they are now.
+    const auto source = std::make_shared<const LatLonTextSource>(textSourceOf(value));
+    value.Equivalent.setSource(source);
+    value.DMS.setSource(source);
+    value.DM.setSource(source);
+    value.FileFormat.setSource(source);
     value.decimalSeconds = value.Degrees * 3600 + value.Minutes * 60 + value.Seconds;
     if (isNegativeLetter(value.Char)) {
         value.DecimalDegrees = -std::fabs(value.DecimalDegrees);
@@ -175,68 +212,10 @@ void normalizeFields(LatLonClass& value, LatLonKind kind) {
     }
 }
 
-// What a normalisation reads: the kind, the letter and the four numbers. Every
-// other field is overwritten, so equal inputs give equal results.
-struct NormalizeInput {
-    LatLonKind kind = LatLonKind::Other;
-    QString letter;
-    uint64_t bits[4] = {};
-
-    NormalizeInput() = default;
-    NormalizeInput(const LatLonClass& value, LatLonKind k) : kind(k), letter(value.Char) {
-        const double numbers[4] = {value.DecimalDegrees, value.Degrees, value.Minutes,
-                                   value.Seconds};
-        for (int i = 0; i < 4; ++i)
-            bits[i] = std::bit_cast<uint64_t>(numbers[i]); // -0 and 0 kept apart
-    }
-    bool operator==(const NormalizeInput& other) const {
-        return kind == other.kind && std::equal(bits, bits + 4, other.bits) &&
-               letter == other.letter;
-    }
-};
-
-// The last few normalisations and their results. A load normalises the same
-// values over and over (the document's reference point for every object placed
-// from it, a station's position again for its DME); building the four text
-// forms is what costs, and a remembered result is the same in every field.
-class NormalizeMemory {
-public:
-    const LatLonClass* find(const NormalizeInput& input) const {
-        for (const Slot& slot : mSlots)
-            if (slot.used && slot.input == input)
-                return &slot.result;
-        return nullptr;
-    }
-    void keep(NormalizeInput input, const LatLonClass& result) {
-        Slot& slot = mSlots[mNext];
-        mNext = (mNext + 1) % kSlots;
-        slot.used = true;
-        slot.input = std::move(input);
-        slot.result = result;
-    }
-
-private:
-    static constexpr int kSlots = 8;
-    struct Slot {
-        bool used = false;
-        NormalizeInput input;
-        LatLonClass result;
-    };
-    Slot mSlots[kSlots];
-    int mNext = 0;
-};
-
 } // namespace
 
 void NormalizeLatLon(LatLonClass& value, const QString& kind) {
-    static thread_local NormalizeMemory memory;
-    NormalizeInput input(value, latLonKindOf(kind));
-    if (const LatLonClass* known = memory.find(input)) {
-        value = *known;
-        return;
-    }
-    normalizeFields(value, input.kind);
-    memory.keep(std::move(input), value);
+    normalizeFields(value, latLonKindOf(kind));
 }
 
 void ResolveLatLon(const QString& text, LatLonClass& value, const QString& kind) {

@@ -28,6 +28,13 @@ QString ObjectCollection::KeyOf(const SceneryObject* object) const {
     return found == mByObject.constEnd() ? QString() : found.value()->key;
 }
 
+void ObjectCollection::Reserve(int count) {
+    if (count <= Count())
+        return;
+    mByKey.reserve(count);
+    mByObject.reserve(count);
+}
+
 SceneryObject* ObjectCollection::Add(const QString& key, std::unique_ptr<SceneryObject>& object) {
     if (!object || mByObject.contains(object.get()))
         return nullptr;

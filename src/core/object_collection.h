@@ -30,6 +30,9 @@ public:
     ObjectCollection& operator=(ObjectCollection&&) noexcept;
 
     int Count() const { return static_cast<int>(mEntries.size()); }
+    // Makes room for this many objects in all, so that filing them does not
+    // rebuild the look-ups on the way.
+    void Reserve(int count);
     bool isEmpty() const { return mEntries.empty(); }
     bool Contains(const QString& key) const;
     // True while the object is filed here.

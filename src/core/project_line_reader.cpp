@@ -5,6 +5,7 @@
 #include "platform/user_prompts.h"
 
 #include <QFile>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <exception>
 
@@ -98,6 +99,16 @@ void keepKrvToken(QStringList& tokens, int& count, QStringView token) {
     std::copy(token.begin(), token.end(), place.data());
 }
 
+// Upper-cases the key in place. Keys are nearly always written in upper case
+// already: those are left as they are, without the general case mapping.
+void upperCaseKey(QString& key) {
+    const bool plainUpper = std::none_of(key.cbegin(), key.cend(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c.unicode() >= 0x80;
+    });
+    if (!plainUpper)
+        key = std::move(key).toUpper();
+}
+
 // Splits one project-file line into tokens 1..n of the list; returns n.
 int splitKrvLine(QStringView line, QStringList& tokens) {
     int count = 0;
@@ -119,10 +130,12 @@ int splitKrvLine(QStringView line, QStringList& tokens) {
         }
         return count;
     }
-    QString token;
+    // The token is gathered in a buffer of its own, as the quotes it drops
+    // keep it from being cut out of the line whole.
+    QVarLengthArray<QChar, 256> token;
     auto keep = [&] {
         if (!token.isEmpty())
-            keepKrvToken(tokens, count, token);
+            keepKrvToken(tokens, count, QStringView(token.constData(), token.size()));
         token.clear();
     };
     bool quoted = false;
@@ -132,12 +145,12 @@ int splitKrvLine(QStringView line, QStringList& tokens) {
         } else if (ch == QLatin1Char('"')) {
             quoted = !quoted;
         } else if (quoted) {
-            token += ch;
+            token.append(ch);
         } else if (ch == QLatin1Char(';')) {
             keep();
             return count;
         } else {
-            token += ch;
+            token.append(ch);
         }
     }
     keep(); // the end of the line closes the last token
@@ -191,8 +204,14 @@ void LectureLigneKrv(QStringList& tokens, int32_t& lineCount, int& tokenCount, T
     // The caller's list is reused line after line; it grows only for long lines.
     // Emptied tokens keep their room for the next line.
     tokens.resize(std::max<qsizetype>(tokens.size(), kFirstKrvSlots));
-    for (QString& token : tokens)
-        token.resize(0);
+    for (QString& token : tokens) {
+        // A token a reader kept is let go rather than emptied: emptying a
+        // shared text would copy it first.
+        if (token.isDetached())
+            token.resize(0);
+        else
+            token = QString();
+    }
     try {
         while (tokenCount == 0 && !file.AtEnd()) {
             const QStringView line = file.ReadLineView();
@@ -200,7 +219,7 @@ void LectureLigneKrv(QStringList& tokens, int32_t& lineCount, int& tokenCount, T
             ++lineCount;
             tokenCount = splitKrvLine(line, tokens);
         }
-        tokens[1] = std::move(tokens[1]).toUpper();
+        upperCaseKey(tokens[1]);
     } catch (const std::exception& error) {
         MsgBox(QStringLiteral("In LectureLigneKrv... Error: ") +
                    QString::fromLocal8Bit(error.what()),

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 
 namespace vmk {
 
@@ -106,6 +107,12 @@ void showStep(ProgressWindow& progress, const QString& text) {
     progress.Refresh();
 }
 
+// About how many objects a file of this length holds (a section takes some
+// hundred bytes), so that the document's collection is made large enough once.
+int expectedObjects(int64_t fileLength) {
+    return static_cast<int>(std::clamp<int64_t>(fileLength / 100, 0, 1 << 22));
+}
+
 void loadFailed(const QString& text) {
     MsgBox(text, BoxButtons::OK, BoxIcon::Critical, LegacyErrorTitle());
 }
@@ -134,7 +141,7 @@ private:
 
 // Reads every line into the document; stops early when gAbortFlag is set.
 void readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& file,
-               ProgressWindow& progress) {
+               ProgressWindow& progress, const int32_t& barPercent) {
     QString section;
     int32_t sectionNumber = 0;
     int16_t includeMacroCount = 0;
@@ -155,6 +162,7 @@ void readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& fi
             return;
         // Let the other windows work and the progress window repaint.
         if (pause) {
+            progress.SetPercent(barPercent);
             showStep(progress, stepText(stepSection, stepNumber, tokens));
             QCoreApplication::processEvents();
             clock.restart();
@@ -197,9 +205,11 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
         progress.show();
         progress.SetFileName(scenery.filename);
         progress.Refresh();
-        // The bar takes each new percentage; it is painted with the window at
-        // the next pause of the reading.
-        gLoadProgressDisplay = [&progress](int32_t percent) { progress.SetPercent(percent); };
+        // The bar shows the latest percentage at each pause of the reading,
+        // when the window is painted: a bar given every new value would paint
+        // itself each time.
+        int32_t barPercent = 0;
+        gLoadProgressDisplay = [&barPercent](int32_t percent) { barPercent = percent; };
 
         gFileFormat = 0;
         gTaxiwayInfoShown = 0;
@@ -215,7 +225,9 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
         gLoadObject.SetNothing();
         ForgetLoadingTaxiNumbers();
 
-        readLines(scenery, window, file, progress);
+        scenery.objects.Reserve(expectedObjects(gLoadFileLength));
+        readLines(scenery, window, file, progress, barPercent);
+        progress.SetPercent(barPercent);
         if (gAbortFlag)
             scenery.PartialLoadFlag = kTrue;
 

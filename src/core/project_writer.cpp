@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <functional>
+#include <vector>
 
 namespace vmk {
 
@@ -68,15 +70,37 @@ void appendGeneral(QStringList& lines, const SceneryModelClass& scenery) {
 
 // Airports first, so that a reader knows every airport before it meets the
 // objects that name one; then the others, each group in collection order.
-void appendObjects(QStringList& lines, SceneryModelClass& scenery) {
+// The lines go to take after each section, which empties them.
+void appendObjects(QStringList& lines, SceneryModelClass& scenery,
+                   const std::function<void(QStringList&)>& take) {
+    std::vector<SceneryObject*> others;
+    others.reserve(static_cast<size_t>(scenery.objects.Count()));
     for (SceneryObject& object : scenery.objects) {
-        if (IsAirportSection(&object))
+        if (IsAirportSection(&object)) {
             object.WriteKRVFile(lines, scenery, 0);
+            take(lines);
+        } else {
+            others.push_back(&object);
+        }
     }
-    for (SceneryObject& object : scenery.objects) {
-        if (!IsAirportSection(&object))
-            object.WriteKRVFile(lines, scenery, 0);
+    for (SceneryObject* object : others) {
+        object->WriteKRVFile(lines, scenery, 0);
+        take(lines);
     }
+}
+
+// The whole file, handed to take piece by piece.
+void writeProject(SceneryModelClass& scenery, const QDateTime& when,
+                  const std::function<void(QStringList&)>& take) {
+    QStringList lines;
+    lines << headerComment(scenery, when) << QStringLiteral(" ") << QStringLiteral(" ");
+    appendGeneral(lines, scenery);
+    gFileFormat = kFileFormat;
+    lines << QStringLiteral(" ");
+    take(lines);
+    appendObjects(lines, scenery, take);
+    lines << QStringLiteral(" ") << QStringLiteral("FIN");
+    take(lines);
 }
 
 void saveFailed(const SceneryModelClass& scenery, int32_t number, const QString& description) {
@@ -102,24 +126,34 @@ bool confirmPartialSave(const SceneryModelClass& scenery) {
 } // namespace
 
 QStringList ProjectFileLines(SceneryModelClass& scenery, const QDateTime& when) {
-    QStringList lines;
-    lines << headerComment(scenery, when) << QStringLiteral(" ") << QStringLiteral(" ");
-    appendGeneral(lines, scenery);
-    gFileFormat = kFileFormat;
-    lines << QStringLiteral(" ");
-    appendObjects(lines, scenery);
-    lines << QStringLiteral(" ") << QStringLiteral("FIN");
-    return lines;
+    QStringList file;
+    writeProject(scenery, when, [&file](QStringList& lines) {
+        file.append(lines);
+        lines.clear();
+    });
+    return file;
+}
+
+QByteArray ProjectFileBytes(SceneryModelClass& scenery, const QDateTime& when) {
+    // Each section is encoded as soon as it is written: its lines are still
+    // at hand, and the one list of lines is used again for the next section.
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(scenery.objects.Count()) * 100 + 1024);
+    writeProject(scenery, when, [&bytes](QStringList& lines) {
+        appendWindows1252Lines(bytes, lines);
+        lines.clear();
+    });
+    return bytes;
 }
 
 bool WriteVellumarkFile(SceneryModelClass& scenery) {
     BusyPointer busy;
-    QStringList lines;
+    QByteArray bytes;
     try {
         // Older taxiway paths are written as taxiway points and segments, and
         // the segments' indexes, written from their links, are refreshed first.
         ConvertTaxiwaysToNetwork(scenery);
-        lines = ProjectFileLines(scenery, QDateTime::currentDateTime());
+        bytes = ProjectFileBytes(scenery, QDateTime::currentDateTime());
     } catch (const std::exception& error) {
         int32_t number = 0;
         QString description;
@@ -128,7 +162,7 @@ bool WriteVellumarkFile(SceneryModelClass& scenery) {
         return false;
     }
     QString error;
-    if (!writeTextFileLines(scenery.pathfilename, lines, &error)) {
+    if (!writeFileAtomically(scenery.pathfilename, bytes, &error)) {
         saveFailed(scenery, writeErrorNumber(scenery.pathfilename), error);
         return false;
     }

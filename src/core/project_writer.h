@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ class SceneryModelClass;
 // "." and without exponent, texts with line breaks made blanks and a ";"
 // protected by double quotes.
 QStringList ProjectFileLines(SceneryModelClass& scenery, const QDateTime& when);
+// The same file as its bytes: Windows-1252, each line ended by CR LF.
+QByteArray ProjectFileBytes(SceneryModelClass& scenery, const QDateTime& when);
 
 // Writes the document into the file named by its pathfilename, through a
 // temporary file renamed over the old one. True when written; on a failure a

@@ -249,8 +249,10 @@ bool linkToAirport(Line& line) {
                     // The airport's own list is replaced by the write-back
                     // below: letting go of it first keeps the record's list
                     // unshared, so an airport of many objects is not copied
-                    // whole for each one.
-                    gCurrentAirport->record().AirportObjects.Clear();
+                    // whole for each one. An empty list is put in its place
+                    // rather than emptied: emptying a shared list would make
+                    // it a new block as large as the old one.
+                    gCurrentAirport->record().AirportObjects = AirportObjectList{};
                     gAirportStruct.AirportObjects.Add(object);
                 }) &&
            step(line, Loss::None, [&] { WriteBackCurrentAirport(); });

@@ -3,6 +3,8 @@
 #include "core/scenery_model.h"
 
 #include <QHash>
+#include <algorithm>
+#include <charconv>
 
 namespace vmk {
 
@@ -91,12 +93,25 @@ int16_t DefaultLayerOf(const QString& otype) {
 
 QString MakeKeystring(const QString& otype, const QString& icaoIdent, int32_t index) {
     const SceneryKind* kind = KindOfOtype(otype);
-    // The index with at least five digits, as Format(n, "00000") writes it.
-    QString digits = QString::number(index < 0 ? -static_cast<int64_t>(index) : index)
-                         .rightJustified(5, QLatin1Char('0'));
+    // The index with at least five digits, as Format(n, "00000") writes it,
+    // the whole key put together in one piece: a load makes one per object.
+    char number[24];
+    const int64_t magnitude = index < 0 ? -static_cast<int64_t>(index) : index;
+    const char* const end = std::to_chars(number, number + sizeof number, magnitude).ptr;
+    const qsizetype length = end - number;
+    const bool withIdent = kind && kind->icaoInKey;
+    QString key;
+    key.reserve(otype.size() + (withIdent ? icaoIdent.size() : 0) + 1 +
+                std::max<qsizetype>(length, 5));
+    key += otype;
+    if (withIdent)
+        key += icaoIdent;
     if (index < 0)
-        digits.prepend(QLatin1Char('-'));
-    return kind && kind->icaoInKey ? otype + icaoIdent + digits : otype + digits;
+        key += QLatin1Char('-');
+    for (qsizetype zeros = 5 - length; zeros > 0; --zeros)
+        key += QLatin1Char('0');
+    key += QLatin1String(number, length);
+    return key;
 }
 
 } // namespace vmk

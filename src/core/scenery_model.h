@@ -6,8 +6,11 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace vmk {
+
+struct TaxiMergeMemo;
 
 // One scenery document: file names, reference point, scale, counters and the
 // collection of its objects. Flags are -1/0.
@@ -90,6 +93,9 @@ public:
     // Every object of the scenery, each under the keystring it had when added,
     // in the order of addition (the order of drawing, listing and writing).
     ObjectCollection objects;
+    // What the last taxiway conversion left (taxiways/taxi_path_conversion):
+    // a network it finds unchanged needs no new scan for points to merge.
+    std::shared_ptr<TaxiMergeMemo> TaxiMergeMemory;
 
     // Project values
     QString Author;

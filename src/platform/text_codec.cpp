@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace vmk {
 
@@ -14,6 +17,29 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// The byte of one character; "?" for what the code page lacks.
+char encodedByte(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (size_t k = 0; k < kHigh.size(); ++k) {
+        if (kHigh[k] == c && c != 0)
+            return static_cast<char>(0x80 + k);
+    }
+    return '?';
+}
+
+// Encodes the characters into out, which has room for them; returns the end.
+char* encodeInto(QStringView text, char* out) {
+    const char16_t* src = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
+        // Nearly every character of a project file is plain ASCII.
+        *out++ = c < 0x80 ? static_cast<char>(c) : encodedByte(c);
+    }
+    return out;
+}
+
 } // namespace
 
 QString decodeWindows1252(const QByteArray& bytes) {
@@ -22,7 +48,18 @@ QString decodeWindows1252(const QByteArray& bytes) {
     QString out = QString::fromLatin1(bytes);
     const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
     QChar* dst = nullptr;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        // Plain ASCII needs nothing: eight bytes at a time are passed over.
+        while (i + 8 <= n) {
+            uint64_t word;
+            std::memcpy(&word, src + i, sizeof word);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
         const unsigned char b = src[i];
         if (b < 0x80 || b > 0x9F || kHigh[b - 0x80] == 0)
             continue;
@@ -34,23 +71,8 @@ QString decodeWindows1252(const QByteArray& bytes) {
 }
 
 QByteArray encodeWindows1252(const QString& text) {
-    QByteArray out;
-    out.resize(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        char b = '?';
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            b = static_cast<char>(c);
-        } else {
-            for (size_t k = 0; k < kHigh.size(); ++k) {
-                if (kHigh[k] == c && c != 0) {
-                    b = static_cast<char>(0x80 + k);
-                    break;
-                }
-            }
-        }
-        out[i] = b;
-    }
+    QByteArray out(text.size(), Qt::Uninitialized);
+    encodeInto(text, out.data());
     return out;
 }
 
@@ -83,12 +105,29 @@ bool readTextFileLines(const QString& path, QStringList& lines, QString* error) 
     return true;
 }
 
-bool writeTextFileLines(const QString& path, const QStringList& lines, QString* error) {
-    QByteArray bytes;
+void appendWindows1252Lines(QByteArray& bytes, const QStringList& lines) {
+    qsizetype added = 0;
+    for (const QString& line : lines)
+        added += line.size() + 2;
+    const qsizetype start = bytes.size();
+    const qsizetype needed = start + added;
+    // Room for many more calls of the same kind: a file is put together in
+    // pieces, and the buffer must not be copied for each.
+    if (bytes.capacity() < needed)
+        bytes.reserve(std::max(needed, 2 * bytes.capacity()));
+    bytes.resize(needed);
+    char* out = bytes.data() + start;
     for (const QString& line : lines) {
-        bytes += encodeWindows1252(line);
-        bytes += "\r\n";
+        out = encodeInto(line, out);
+        *out++ = '\r';
+        *out++ = '\n';
     }
+}
+
+bool writeTextFileLines(const QString& path, const QStringList& lines, QString* error) {
+    // The whole file in one buffer, written at once.
+    QByteArray bytes;
+    appendWindows1252Lines(bytes, lines);
     return writeFileAtomically(path, bytes, error);
 }
 

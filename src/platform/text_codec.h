@@ -21,6 +21,9 @@ bool readTextFileLines(const QString& path, QStringList& lines, QString* error =
 // Writes lines as Windows-1252 with CR LF after each, through a temporary file
 // renamed over the old one, so a failure leaves the old file whole.
 bool writeTextFileLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+// Appends lines encoded as Windows-1252 with CR LF after each, the way
+// writeTextFileLines writes them; the buffer grows as a whole.
+void appendWindows1252Lines(QByteArray& bytes, const QStringList& lines);
 // The same for bytes already encoded.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 

@@ -12,10 +12,26 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 namespace vmk {
+
+// The taxiway points as the last conversion left them: after a run no two
+// points of one airport lie closer than the merge distance (every point that
+// had a close earlier one is gone), so while the collection holds the same
+// objects and every point keeps its place and airport, a new scan would find
+// nothing to merge.
+struct TaxiMergeMemo {
+    struct Point {
+        const TaxiPointClass* point;
+        double x;
+        double y;
+        QString ident;
+    };
+    uint64_t changes = 0;
+    std::vector<Point> points;
+};
 
 namespace {
 
@@ -118,65 +134,126 @@ void makeSegments(SceneryModelClass& scenery, TaxiClass& path,
     }
 }
 
+// One cell of the merge grid: an airport (by number) and a square metre.
+struct Cell {
+    int ident;
+    int64_t x;
+    int64_t y;
+    bool operator==(const Cell& other) const {
+        return x == other.x && y == other.y && ident == other.ident;
+    }
+};
+
+// The merge grid: for each cell the points filed in it, as a chain of point
+// numbers. Open addressing in one flat table: a large airport's points are
+// filed and looked up without an allocation each.
+class CellGrid {
+public:
+    explicit CellGrid(size_t points) : mNext(points, -1) {
+        size_t size = 16;
+        while (size < 2 * points)
+            size *= 2;
+        mSlots.resize(size);
+        mMask = size - 1;
+    }
+    // The first point of the cell; -1 when none.
+    int first(const Cell& cell) const {
+        const Slot& slot = mSlots[find(cell)];
+        return slot.used ? slot.head : -1;
+    }
+    int next(int point) const { return mNext[static_cast<size_t>(point)]; }
+    void add(const Cell& cell, int point) {
+        Slot& slot = mSlots[find(cell)];
+        if (slot.used) {
+            mNext[static_cast<size_t>(point)] = slot.head;
+        } else {
+            slot.used = true;
+            slot.cell = cell;
+        }
+        slot.head = point;
+    }
+
+private:
+    struct Slot {
+        Cell cell{0, 0, 0};
+        int head = -1;
+        bool used = false;
+    };
+    size_t find(const Cell& cell) const {
+        uint64_t h = static_cast<uint64_t>(cell.x) * 0x9E3779B97F4A7C15ULL ^
+                     static_cast<uint64_t>(cell.y) * 0xC2B2AE3D27D4EB4FULL ^
+                     static_cast<uint64_t>(cell.ident) * 0x165667B19E3779F9ULL;
+        h ^= h >> 29;
+        size_t i = static_cast<size_t>(h) & mMask;
+        while (mSlots[i].used && !(mSlots[i].cell == cell))
+            i = (i + 1) & mMask;
+        return i;
+    }
+    std::vector<Slot> mSlots;
+    std::vector<int> mNext;
+    size_t mMask = 0;
+};
+
+// The taxi points of the collection in order. The kind is final: its exact
+// type tells it, more cheaply than a cast that searches the hierarchy.
+void collectPoints(const SceneryModelClass& scenery, std::vector<const TaxiPointClass*>& points) {
+    for (SceneryObject& object : scenery.objects)
+        if (typeid(object) == typeid(TaxiPointClass))
+            points.push_back(static_cast<const TaxiPointClass*>(&object));
+}
+
 // Step 4: the points to merge, each with the point that replaces it. A point
 // goes when an earlier point (collection order) of its airport lies closer
 // than kMergeDistance; it is replaced by the earliest such point, or by what
 // replaces that one in turn, so every removed point leads to one that stays.
 // A grid of 1 m cells finds the close points without comparing every pair.
-QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scenery) {
-    struct Cell {
-        QString ident;
-        int64_t x;
-        int64_t y;
-        bool operator==(const Cell& other) const {
-            return x == other.x && y == other.y && ident == other.ident;
-        }
+// Every taxi point met goes into seen, in collection order.
+QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scenery,
+                                                   std::vector<const TaxiPointClass*>& seen) {
+    collectPoints(scenery, seen);
+    CellGrid grid(seen.size());
+    QHash<QString, int> identNumbers;
+    // Points come in runs of one airport: the last ident is kept at hand.
+    QString lastIdent;
+    int lastNumber = -1;
+    auto identNumber = [&](const QString& ident) {
+        if (lastNumber >= 0 && ident == lastIdent)
+            return lastNumber;
+        lastIdent = ident;
+        const auto known = identNumbers.constFind(ident);
+        if (known != identNumbers.constEnd())
+            return lastNumber = known.value();
+        lastNumber = static_cast<int>(identNumbers.size());
+        identNumbers.insert(ident, lastNumber);
+        return lastNumber;
     };
-    struct Entry {
-        const TaxiPointClass* point;
-        size_t order;
-    };
-    struct CellHash {
-        size_t operator()(const Cell& cell) const {
-            return qHash(cell.ident) ^ std::hash<int64_t>()(cell.x * 73856093LL) ^
-                   std::hash<int64_t>()(cell.y * 19349663LL);
-        }
-    };
-    std::unordered_map<Cell, std::vector<Entry>, CellHash> grid;
     QHash<const TaxiPointClass*, const TaxiPointClass*> replacedBy;
     auto cellOf = [](double v) { return static_cast<int64_t>(std::floor(v / kMergeDistance)); };
-    size_t order = 0;
-    for (SceneryObject& object : scenery.objects) {
-        const auto* point = dynamic_cast<const TaxiPointClass*>(&object);
-        if (!point)
-            continue;
+    for (size_t order = 0; order < seen.size(); ++order) {
+        const TaxiPointClass* point = seen[order];
         const TaxiPointStruct& b = point->record();
         const bool placed = std::isfinite(b.posX) && std::isfinite(b.posY) &&
                             std::abs(b.posX) < 1.0e15 && std::abs(b.posY) < 1.0e15;
-        if (!placed) {
-            ++order;
+        if (!placed)
             continue;
-        }
-        const Cell home{b.ICAOIdent, cellOf(b.posX), cellOf(b.posY)};
-        const Entry* earliest = nullptr;
+        const int ident = identNumber(b.ICAOIdent);
+        const Cell home{ident, cellOf(b.posX), cellOf(b.posY)};
+        int earliest = -1;
         for (int64_t dx = -1; dx <= 1; ++dx) {
             for (int64_t dy = -1; dy <= 1; ++dy) {
-                const auto found = grid.find(Cell{b.ICAOIdent, home.x + dx, home.y + dy});
-                if (found == grid.end())
-                    continue;
-                for (const Entry& entry : found->second) {
-                    const TaxiPointStruct& a = entry.point->record();
+                const Cell near{ident, home.x + dx, home.y + dy};
+                for (int e = grid.first(near); e >= 0; e = grid.next(e)) {
+                    const TaxiPointStruct& a = seen[static_cast<size_t>(e)]->record();
                     if (std::hypot(a.posX - b.posX, a.posY - b.posY) >= kMergeDistance)
                         continue;
-                    if (!earliest || entry.order < earliest->order)
-                        earliest = &entry;
+                    if (earliest < 0 || e < earliest)
+                        earliest = e;
                 }
             }
         }
-        if (earliest)
-            replacedBy.insert(point, earliest->point);
-        grid[home].push_back(Entry{point, order});
-        ++order;
+        if (earliest >= 0)
+            replacedBy.insert(point, seen[static_cast<size_t>(earliest)]);
+        grid.add(home, static_cast<int>(order));
     }
     QHash<QString, const TaxiPointClass*> merged;
     for (auto it = replacedBy.cbegin(); it != replacedBy.cend(); ++it) {
@@ -190,10 +267,11 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
 
 // Step 5: the merged points go and every segment end at one of them moves to
 // the point that replaces it.
-void mergePoints(SceneryModelClass& scenery) {
-    const QHash<QString, const TaxiPointClass*> merged = mergedPoints(scenery);
+// True when no point went: seen then holds the points that remain.
+bool mergePoints(SceneryModelClass& scenery, std::vector<const TaxiPointClass*>& seen) {
+    const QHash<QString, const TaxiPointClass*> merged = mergedPoints(scenery, seen);
     if (merged.isEmpty())
-        return;
+        return true;
     QHash<QString, QString> survivorGUID;
     for (auto it = merged.cbegin(); it != merged.cend(); ++it)
         survivorGUID.insert(it.key(), it.value()->record().GUID);
@@ -212,6 +290,7 @@ void mergePoints(SceneryModelClass& scenery) {
     }
     for (const SceneryObject* point : doomed)
         scenery.objects.Remove(point);
+    return doomed.empty();
 }
 
 // Step 3's preparation: no airport lists the paths any more, so nothing
@@ -230,11 +309,43 @@ void forgetPaths(SceneryModelClass& scenery, const std::vector<TaxiClass*>& path
 
 } // namespace
 
-void ConvertTaxiwaysToNetwork(SceneryModelClass& scenery) {
+namespace {
+
+// True when nothing the merge depends on changed since the last run.
+bool networkUnchanged(const SceneryModelClass& scenery) {
+    const TaxiMergeMemo* memo = scenery.TaxiMergeMemory.get();
+    if (!memo || memo->changes != scenery.objects.ChangeCount())
+        return false;
+    return std::all_of(memo->points.begin(), memo->points.end(), [](const auto& kept) {
+        const TaxiPointStruct& now = kept.point->record();
+        return now.posX == kept.x && now.posY == kept.y && now.ICAOIdent == kept.ident;
+    });
+}
+
+// points: the taxi points of the collection in order, or null when not known.
+void rememberNetwork(SceneryModelClass& scenery, const std::vector<const TaxiPointClass*>* points) {
+    std::vector<const TaxiPointClass*> found;
+    if (!points) {
+        collectPoints(scenery, found);
+        points = &found;
+    }
+    auto memo = std::make_shared<TaxiMergeMemo>();
+    memo->points.reserve(points->size());
+    for (const TaxiPointClass* point : *points) {
+        const TaxiPointStruct& r = point->record();
+        memo->points.push_back({point, r.posX, r.posY, r.ICAOIdent});
+    }
+    memo->changes = scenery.objects.ChangeCount();
+    scenery.TaxiMergeMemory = std::move(memo);
+}
+
+// Returns true with the taxi points of the collection in points when the
+// merge removed none.
+bool convertPaths(SceneryModelClass& scenery, std::vector<const TaxiPointClass*>& points) {
     std::vector<TaxiClass*> paths;
     for (SceneryObject& object : scenery.objects) {
-        if (auto* path = dynamic_cast<TaxiClass*>(&object))
-            paths.push_back(path);
+        if (typeid(object) == typeid(TaxiClass)) // a final kind
+            paths.push_back(static_cast<TaxiClass*>(&object));
     }
     PointNumbers numbers(scenery);
     std::vector<std::vector<TaxiPointClass*>> pathPoints;
@@ -246,14 +357,35 @@ void ConvertTaxiwaysToNetwork(SceneryModelClass& scenery) {
     forgetPaths(scenery, paths);
     for (TaxiClass* path : paths)
         scenery.objects.Remove(path);
-    mergePoints(scenery);
+    const bool noneRemoved = mergePoints(scenery, points);
     // Latitude and longitude of the new points that remain (the merged ones
     // are not worth the work).
     for (const std::vector<TaxiPointClass*>& made : pathPoints)
         for (TaxiPointClass* point : made)
             if (scenery.objects.Contains(point))
                 point->InitializeObject(scenery);
+    return noneRemoved;
+}
+
+} // namespace
+
+void ConvertTaxiwaysToNetwork(SceneryModelClass& scenery) {
+    // An unchanged collection holds no path either: the last run removed them.
+    std::vector<const TaxiPointClass*> points;
+    bool pointsKnown = false;
+    if (networkUnchanged(scenery)) {
+        points.reserve(scenery.TaxiMergeMemory->points.size());
+        for (const TaxiMergeMemo::Point& kept : scenery.TaxiMergeMemory->points)
+            points.push_back(kept.point);
+        pointsKnown = true;
+    } else {
+        pointsKnown = convertPaths(scenery, points);
+    }
+    const uint64_t changes = scenery.objects.ChangeCount();
     UpdateTaxiSegments(scenery);
+    // The points are those of the scan unless re-linking changed the collection.
+    pointsKnown = pointsKnown && changes == scenery.objects.ChangeCount();
+    rememberNetwork(scenery, pointsKnown ? &points : nullptr);
 }
 
 } // namespace vmk

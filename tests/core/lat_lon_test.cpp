@@ -201,9 +201,36 @@ TEST(NormalizeLatLonTest, TextsUseAPointInAnyLocale) {
     LatLonClass value;
     value.DecimalDegrees = 47.25;
     NormalizeLatLon(value, QStringLiteral("LAT"));
-    QLocale::setDefault(saved);
     EXPECT_EQ(value.DMS, QStringLiteral("N47d 15m 00.0000s"));
     EXPECT_EQ(value.DM, QStringLiteral("N47 15.00"));
+    QLocale::setDefault(saved);
+}
+
+// The text forms are built when first read, yet always from the fields as the
+// normalisation left them: later changes of the fields, copies and assigned
+// texts do not mix.
+TEST(LatLonTest, TextFormsKeepTheFieldsOfTheirNormalisation) {
+    LatLonClass value;
+    value.DecimalDegrees = -33.875;
+    NormalizeLatLon(value, QStringLiteral("LAT"));
+    const LatLonClass copy = value;
+    const QString texts[4] = {LatLonEquivalentText(value), LatLonDMSText(value),
+                              LatLonDMText(value), LatLonFileFormatText(value)};
+    EXPECT_EQ(texts[1], QStringLiteral("S33d 52m 30.0000s"));
+    value.Char = QStringLiteral("N");
+    value.Degrees = 10;
+    value.Minutes = 1;
+    value.Seconds = 2;
+    value.decimalMinutesSeconds = 1;
+    for (const LatLonClass* v : {static_cast<const LatLonClass*>(&value), &copy}) {
+        EXPECT_EQ(v->Equivalent, texts[0]);
+        EXPECT_EQ(v->DMS, texts[1]);
+        EXPECT_EQ(v->DM, texts[2]);
+        EXPECT_EQ(v->FileFormat, texts[3]);
+    }
+    value.DM = QStringLiteral("typed");
+    EXPECT_EQ(value.DM, QStringLiteral("typed"));
+    EXPECT_EQ(copy.DM, texts[2]);
 }
 
 TEST(LatLonTest, ClearAndCopy) {

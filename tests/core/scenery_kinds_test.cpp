@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"WindSock", "KSEA", 5, "WindSock00005"},
         // More than five digits, and a negative index, as the number format writes them.
         KeyCase{"NDB", "", 123456, "NDB123456"}, KeyCase{"NDB", "", -3, "NDB-00003"},
+        KeyCase{"NDB", "", INT32_MIN, "NDB-2147483648"},
         // A word of no kind: no ident.
         KeyCase{"RUNWAY", "XXXX", 2, "RUNWAY00002"}));
 

@@ -14,6 +14,36 @@ TEST(TextCodecTest, RoundTripsTheCodePage) {
     EXPECT_EQ(encodeWindows1252(QString::fromUtf8("中")), QByteArray("?"));
 }
 
+// A code-page character is decoded wherever it stands in a long plain text.
+TEST(TextCodecTest, DecodesHighBytesAtEveryPlace) {
+    for (int at = 0; at < 24; ++at) {
+        QByteArray bytes(24, 'a');
+        bytes[at] = '\x80';
+        QString expected(24, QLatin1Char('a'));
+        expected[at] = QChar(0x20AC);
+        EXPECT_EQ(decodeWindows1252(bytes), expected) << at;
+    }
+}
+
+// Lines appended piece by piece give the bytes of the whole text encoded at
+// once, CR LF after each line; what the code page lacks becomes "?".
+TEST(TextCodecTest, AppendsLinesPieceByPiece) {
+    const QStringList pieces[] = {{},
+                                  {""},
+                                  {"one", " "},
+                                  {QString::fromUtf8("d\u00e9 \u20ac")},
+                                  {QString(QChar(0x81)) + QString::fromUtf8("\u4e2d;"), "FIN"}};
+    QByteArray bytes;
+    QByteArray expected;
+    for (const QStringList& lines : pieces) {
+        appendWindows1252Lines(bytes, lines);
+        for (const QString& line : lines)
+            expected += encodeWindows1252(line) + "\r\n";
+    }
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(bytes, QByteArray("\r\none\r\n \r\nd\xE9 \x80\r\n??;\r\nFIN\r\n"));
+}
+
 TEST(TextCodecTest, SplitsEveryLineEnd) {
     EXPECT_EQ(splitLines("a\r\nb\nc\rd"), (QStringList{"a", "b", "c", "d"}));
     EXPECT_EQ(splitLines("a\r\n\r\n"), (QStringList{"a", ""}));

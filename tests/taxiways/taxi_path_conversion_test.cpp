@@ -205,6 +205,65 @@ TEST_F(TaxiPathConversionTest, ADocumentWithoutPathsOrClosePointsIsUnchanged) {
     EXPECT_EQ(DocumentSnapshot(*model), before);
 }
 
+// A second run skips the scan for close points when the network is as the
+// first run left it; every change the merge depends on must still be seen.
+struct ChangeCase {
+    const char* name;
+    // Changes the network between the two runs: spare is a point of the first
+    // airport 60 m from the others, other a point of the second airport 0.5 m
+    // from the start of the first airport's segment.
+    void (*change)(TaxiwayTest& test, TaxiPointClass& spare, TaxiPointClass& other);
+    int pointsLeft;
+};
+
+class TaxiMergeAfterChangeTest : public TaxiPathConversionTest,
+                                 public ::testing::WithParamInterface<ChangeCase> {
+public:
+    TaxiPointClass& addPointAt(double x, double y) { return addPoint(x, y); }
+};
+
+TEST_P(TaxiMergeAfterChangeTest, ASecondRunMergesWhatTheChangeBroughtClose) {
+    const ChangeCase& c = GetParam();
+    addAirport(QStringLiteral("KAAA"));
+    TaxiPointClass& a = addPoint(0, 0);
+    TaxiPointClass& b = addPoint(30, 0);
+    TaxiPointClass& spare = addPoint(60, 0);
+    addSegment(a, b);
+    addAirport(QStringLiteral("KBBB"));
+    TaxiPointClass& other = addPoint(0.5, 0);
+    ConvertTaxiwaysToNetwork(*model);
+    ASSERT_EQ(points().size(), 4);
+    c.change(*this, spare, other);
+    ConvertTaxiwaysToNetwork(*model);
+    EXPECT_EQ(points().size(), c.pointsLeft);
+    EXPECT_TRUE(NetworkIsSound(*model));
+    ASSERT_EQ(segments().size(), 1);
+    EXPECT_EQ(segments()[0]->record().StartGUID, a.record().GUID);
+    EXPECT_EQ(segments()[0]->record().EndGUID, b.record().GUID);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TaxiMergeAfterChangeTest,
+    ::testing::Values(ChangeCase{"Nothing", [](TaxiwayTest&, TaxiPointClass&, TaxiPointClass&) {},
+                                 4},
+                      ChangeCase{"PointMovedClose",
+                                 [](TaxiwayTest&, TaxiPointClass& spare, TaxiPointClass&) {
+                                     spare.record().posX = 30.3;
+                                 },
+                                 3},
+                      ChangeCase{"PointMovedToTheOtherAirport",
+                                 [](TaxiwayTest&, TaxiPointClass&, TaxiPointClass& other) {
+                                     other.record().ICAOIdent = QStringLiteral("KAAA");
+                                 },
+                                 3},
+                      ChangeCase{"ClosePointAdded",
+                                 [](TaxiwayTest& test, TaxiPointClass&, TaxiPointClass&) {
+                                     static_cast<TaxiMergeAfterChangeTest&>(test).addPointAt(0.2,
+                                                                                             0.2);
+                                 },
+                                 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The older project we wrote: two airports, three paths (one with the older
 // one-leg keys and out-of-range numbers), a path end 0.5 m from another path's
 // end, and a path of the second airport 0.3 m from a point of the first.

@@ -1,7 +1,11 @@
+#include "core/numbers.h"
 #include "core/section_factory.h"
+#include "taxiways/taxi_record_values.h"
 #include "taxiways/taxiway_test_support.h"
 
 #include <QTreeWidget>
+#include <bit>
+#include <cstdint>
 
 namespace vmk::test {
 
@@ -283,3 +287,43 @@ TEST_F(TaxiRecords, IdentityAndTreeTexts) {
 }
 
 } // namespace vmk::test
+
+namespace vmk {
+
+// Plain decimals are read by a short path of their own; every text must read
+// as the general reading (either decimal separator) reads it.
+TEST(TaxiRecordValues, DecimalsReadAsTheGeneralReadingReadsThem) {
+    const char* const texts[] = {"0",
+                                 "-0",
+                                 "300",
+                                 "0.1",
+                                 "-122.123456789012345678",
+                                 "1,5",
+                                 "12.",
+                                 ".5",
+                                 "1e3",
+                                 "+4",
+                                 " 7 ",
+                                 "1.5.3",
+                                 "1,5,3",
+                                 "-",
+                                 "abc",
+                                 "4-2",
+                                 "99999999999999999999999999999999999999999",
+                                 "0.30000000000000004",
+                                 "2.2250738585072014e-308"};
+    for (const char* text : texts) {
+        const QString trimmed = QString::fromLatin1(text).trimmed();
+        bool ok = false;
+        const double expected = CommaToPoint(trimmed).toDouble(&ok);
+        double value = 42;
+        EXPECT_EQ(KrvDecimal(QString::fromLatin1(text), value), ok) << text;
+        if (ok) {
+            EXPECT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(expected)) << text;
+        } else {
+            EXPECT_EQ(value, 42) << text;
+        }
+    }
+}
+
+} // namespace vmk
