@@ -203,6 +203,12 @@ void printSummary() {
                 scenery().objects.Count(), static_cast<long long>(bytes.size()), gPrompts->boxes);
     std::printf("plain write %.1f ms | generate %.1f ms = %.2fx\n", plain, generate,
                 generate / plain);
+    // A copy of the document for comparing the output of two builds.
+    const QString keep = qEnvironmentVariable("VMK_BENCH_KEEP_DOCUMENT");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(documentPath(), keep);
+    }
 }
 
 } // namespace

@@ -17,9 +17,46 @@ constexpr int kGeneralErrorNumber = 5;
 
 } // namespace
 
+void GeneratedSource::TakeBuffer(QByteArray& buffer) {
+    mBytes.swap(buffer);
+    // Emptied, not freed: resize keeps the capacity.
+    mBytes.resize(0);
+}
+
+void GeneratedSource::GiveBuffer(QByteArray& buffer) {
+    buffer.swap(mBytes);
+    mBytes = QByteArray();
+}
+
 void GeneratedSource::Write(const QString& text) {
-    mText += text;
-    mText += QStringLiteral("\r\n");
+    // Nearly every text is plain ASCII: its UTF-16 units become the bytes
+    // directly. From the first other character on, the rest goes through the
+    // UTF-8 encoder; a text never splits a surrogate pair across two writes,
+    // since every write ends in CR LF.
+    const qsizetype start = mBytes.size();
+    const qsizetype n = text.size();
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    mBytes.resize(start + n + 2);
+    char* out = mBytes.data() + start;
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t unit = units[i];
+        if (unit >= 0x80)
+            break;
+        out[i] = static_cast<char>(unit);
+    }
+    if (i < n) {
+        mBytes.resize(start + i);
+        mBytes += QStringView(units + i, n - i).toUtf8();
+        mBytes += "\r\n";
+        return;
+    }
+    out[n] = '\r';
+    out[n + 1] = '\n';
+}
+
+QString GeneratedSource::text() const {
+    return QString::fromUtf8(mBytes);
 }
 
 namespace {
@@ -38,11 +75,11 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
 } // namespace
 
 bool GeneratedSource::SaveUtf8(const QString& path, QString* error) const {
-    return writeWhole(path, mText.toUtf8(), error);
+    return writeWhole(path, mBytes, error);
 }
 
 bool GeneratedSource::SaveWindows1252(const QString& path, QString* error) const {
-    return writeWhole(path, encodeWindows1252(mText), error);
+    return writeWhole(path, encodeWindows1252(text()), error);
 }
 
 void ReportGenerationError(const QString& title, const QString& prefix, int number,

@@ -1,8 +1,16 @@
+// Elements are built from many short parts: "+" gathers each chain into one
+// text of the right size instead of a new text per part.
+#define QT_USE_QSTRINGBUILDER
+
 #include "taxiways/taxiway_xml.h"
 
 #include "core/coordinates.h"
+#include "core/desktop.h"
+#include "core/scenery_model.h"
 #include "core/units.h"
 #include "generation/xml_values.h"
+
+#include <cmath>
 
 namespace vmk {
 
@@ -10,9 +18,38 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-// The latitude and longitude of the record's map position.
+constexpr int16_t kUTMCoordinateSystem = 1;
+
+// Signed decimal degrees of signed arc-seconds, taken through whole degrees,
+// whole minutes and seconds the way a latitude/longitude value is normalised,
+// so that the last digit comes out the same.
+double decimalDegreesOf(double arcSeconds) {
+    const double magnitude = std::fabs(arcSeconds);
+    const double degrees = std::trunc(magnitude / 3600);
+    const double minutes = std::trunc((magnitude - degrees * 3600) / 60);
+    const double seconds = magnitude - degrees * 3600 - minutes * 60;
+    const double decimal = std::fabs(degrees + minutes / 60 + seconds / 3600);
+    return arcSeconds < 0 ? -decimal : decimal;
+}
+
+// The latitude and longitude of the record's map position. A network holds
+// tens of thousands of points and only the decimal degrees go into the
+// element: on the flat map they are computed without the text forms of a full
+// latitude/longitude value; grid positions take the full conversion.
 template <class Record> void deriveLatLon(Record& record, SceneryModelClass& nScenery) {
-    XYToLatLon(nScenery, record.posX, record.posY, record.latitude, record.longitude, record.utm);
+    if (gDesktop.CoordinateSystem == kUTMCoordinateSystem) {
+        XYToLatLon(nScenery, record.posX, record.posY, record.latitude, record.longitude,
+                   record.utm);
+        return;
+    }
+    if (nScenery.ScaleCMper100m <= 0.001)
+        nScenery.ScaleCMper100m = 1;
+    const double scale = nScenery.ScaleCMper100m;
+    record.latitude.DecimalDegrees = decimalDegreesOf(
+        record.posY / scale / nScenery.MetersPerSecLat + nScenery.centerLat.decimalSeconds);
+    record.longitude.DecimalDegrees =
+        decimalDegreesOf(record.posX / scale / MetersPerSecondLon(nScenery.centerLat) +
+                         nScenery.centerLon.decimalSeconds);
 }
 
 // The surface, centre-line and edge attributes every closed path type carries;
