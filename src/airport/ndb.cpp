@@ -44,7 +44,9 @@ QString NDBClass::CreateXML(SceneryModelClass&, int16_t mode) {
     if (mode == 3)
         return {};
     const NDBStruct& s = mode == 1 ? gNDBStruct : mStruct;
-    QString xml = QStringLiteral("<Ndb") + kCRLF;
+    QString xml;
+    xml.reserve(1024); // the whole element in one piece of memory
+    xml += QStringLiteral("<Ndb") + kCRLF;
     xml += QStringLiteral("   lat = ") + QuoteDecimal(s.latitude.DecimalDegrees) + kCRLF;
     xml += QStringLiteral("   lon = ") + QuoteDecimal(s.longitude.DecimalDegrees) + kCRLF;
     xml += QStringLiteral("   alt = ") + QuoteDecimal(ElementAltitude(s.altitude)) + kCRLF;

@@ -180,7 +180,9 @@ QString runwayStartElements(const RunwayStruct& r, const RunwayValues& v,
 QString RunwayElementXML(RunwayStruct& runway, SceneryModelClass& scenery) {
     XYToLatLon(scenery, runway.posX, runway.posY, runway.latitude, runway.longitude, runway.utm);
     const RunwayValues v = valuesOf(runway);
-    QString text = openingElement(runway, v);
+    QString text;
+    text.reserve(4096); // the whole element in one piece of memory
+    text += openingElement(runway, v);
     text += markingsElement(runway);
     text += lightsElement(runway);
     text += offsetElements(runway, v);
@@ -194,7 +196,8 @@ QString RunwayElementXML(RunwayStruct& runway, SceneryModelClass& scenery) {
         text += runway.SecondaryILS.CreateXML(scenery, 6);
     if (runway.RunwayStarts == 1)
         text += runwayStartElements(runway, v, scenery);
-    return text + line(head("   </Runway>"));
+    text += line(head("   </Runway>"));
+    return text;
 }
 
 QString RunwayMarkersXML(const RunwayStruct& runway, SceneryModelClass& scenery) {

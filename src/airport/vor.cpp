@@ -112,7 +112,9 @@ QString VORClass::CreateXML(SceneryModelClass&, int16_t mode) {
         return {};
     const VORStruct& s = mode == 1 ? gVORStruct : mStruct;
     const QString alt = QuoteDecimal(ElementAltitude(s.altitude));
-    QString xml = QStringLiteral("<Vor") + kCRLF;
+    QString xml;
+    xml.reserve(1024); // the whole element in one piece of memory
+    xml += QStringLiteral("<Vor") + kCRLF;
     xml += QStringLiteral("  lat = ") + QuoteDecimal(s.latitude.DecimalDegrees) +
            QStringLiteral("  lon = ") + QuoteDecimal(s.longitude.DecimalDegrees) +
            QStringLiteral("  alt = ") + alt + kCRLF;

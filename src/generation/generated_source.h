@@ -20,13 +20,19 @@ public:
     void GiveBuffer(QByteArray& buffer);
     void Write(const QString& text);
     QString text() const;
-    qsizetype size() const { return mBytes.size(); }
+    qsizetype size() const { return mSize; }
     // Writes the file whole (UTF-8 or Windows-1252); on failure error says why.
     bool SaveUtf8(const QString& path, QString* error) const;
     bool SaveWindows1252(const QString& path, QString* error) const;
 
 private:
+    // Room for `bytes` more after the text, kept by the array's own size.
+    char* room(qsizetype bytes);
+    // The text's bytes, without a copy (valid while the source is unchanged).
+    QByteArray bytes() const;
+
     QByteArray mBytes;
+    qsizetype mSize = 0;
 };
 
 // Runs one step of a generation. A step that fails shows the warning box

@@ -118,9 +118,34 @@ QString CreateSCASMHeader(const SceneryModelClass& scenery, const QDateTime& now
     return text;
 }
 
+namespace {
+
+std::vector<SceneryObject*> activeOnly(const QList<SceneryObject*>& objects) {
+    std::vector<SceneryObject*> active;
+    for (SceneryObject* object : objects)
+        if (object->active())
+            active.push_back(object);
+    return active;
+}
+
+bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects);
+
+} // namespace
+
 bool GenerateAPIScasmFile(SceneryModelClass& scenery) {
     BusyPointer busy;
-    const SideFileObjects objects = sideFileObjects(scenery);
+    return writeSideFile(scenery, sideFileObjects(scenery));
+}
+
+bool GenerateAPIScasmFile(SceneryModelClass& scenery, const QList<SceneryObject*>& flattens,
+                          const QList<SceneryObject*>& sceneryObjects) {
+    BusyPointer busy;
+    return writeSideFile(scenery, {activeOnly(flattens), activeOnly(sceneryObjects)});
+}
+
+namespace {
+
+bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
     if (!sideFileNeeded(objects))
         return true;
 
@@ -171,5 +196,7 @@ bool GenerateAPIScasmFile(SceneryModelClass& scenery) {
     messages.SetCloseEnabled(true);
     return written;
 }
+
+} // namespace
 
 } // namespace vmk

@@ -30,6 +30,8 @@ constexpr std::array kKindsBeforeNames{"TaxiPointClass", "TaxiParkingClass", "Ta
 constexpr std::array kKindsAfterNames{"TaxiSignClass", "RunwayClass", "PositionClass",
                                       "HelipadClass", "ILSClass"};
 const QString kApronClass = QStringLiteral("ApronClass");
+const QString kFlattenClass = QStringLiteral("FlattenClass");
+const QString kSceneryObjectClass = QStringLiteral("SceneryObjectClass");
 const QString kErrorPrefix = QStringLiteral("ERROR in Generating XML code: ");
 const QString kContinuing = QStringLiteral("Vellumark will attempt to continue Compilation");
 
@@ -279,7 +281,10 @@ bool XMLGeneration::Run() {
 
     bool allWritten = written;
     if (gAbortFlag != -1) {
-        allWritten = GenerateAPIScasmFile(mScenery) && allWritten;
+        indexObjects();
+        allWritten = GenerateAPIScasmFile(mScenery, mBuckets.value(kFlattenClass),
+                                          mBuckets.value(kSceneryObjectClass)) &&
+                     allWritten;
         if (gAbortFlag != -1 && generationHooks().writeBGLCSources)
             step([&] { generationHooks().writeBGLCSources(mScenery); });
     }
@@ -298,7 +303,9 @@ QString CreateModelData(SceneryModelClass& scenery) {
     QString text;
     const auto& modelOf = generationHooks().modelOf;
     for (SceneryObject& object : scenery.objects) {
-        if (!object.active() || !modelOf)
+        if (!modelOf)
+            break;
+        if (!object.active())
             continue;
         // A failure here only leaves the model out.
         try {

@@ -32,30 +32,36 @@ double decimalDegreesOf(double arcSeconds) {
     return arcSeconds < 0 ? -decimal : decimal;
 }
 
-// The latitude and longitude of the record's map position. A network holds
-// tens of thousands of points and only the decimal degrees go into the
-// element: on the flat map they are computed without the text forms of a full
-// latitude/longitude value; grid positions take the full conversion.
-template <class Record> void deriveLatLon(Record& record, SceneryModelClass& nScenery) {
+// The latitude and longitude (decimal degrees) of the record's map position.
+// A network holds tens of thousands of points and only the decimal degrees go
+// into the element: on the flat map they are computed without the text forms
+// of a full latitude/longitude value; grid positions take the full conversion.
+struct Position {
+    double lat = 0;
+    double lon = 0;
+};
+
+template <class Record> Position positionOf(const Record& record, SceneryModelClass& nScenery) {
     if (gDesktop.CoordinateSystem == kUTMCoordinateSystem) {
-        XYToLatLon(nScenery, record.posX, record.posY, record.latitude, record.longitude,
-                   record.utm);
-        return;
+        LatLonClass lat = record.latitude;
+        LatLonClass lon = record.longitude;
+        UTMCoordClass utm = record.utm;
+        XYToLatLon(nScenery, record.posX, record.posY, lat, lon, utm);
+        return {lat.DecimalDegrees, lon.DecimalDegrees};
     }
     if (nScenery.ScaleCMper100m <= 0.001)
         nScenery.ScaleCMper100m = 1;
     const double scale = nScenery.ScaleCMper100m;
-    record.latitude.DecimalDegrees = decimalDegreesOf(
-        record.posY / scale / nScenery.MetersPerSecLat + nScenery.centerLat.decimalSeconds);
-    record.longitude.DecimalDegrees =
-        decimalDegreesOf(record.posX / scale / MetersPerSecondLon(nScenery.centerLat) +
-                         nScenery.centerLon.decimalSeconds);
+    return {decimalDegreesOf(record.posY / scale / nScenery.MetersPerSecLat +
+                             nScenery.centerLat.decimalSeconds),
+            decimalDegreesOf(record.posX / scale / MetersPerSecondLon(nScenery.centerLat) +
+                             nScenery.centerLon.decimalSeconds)};
 }
 
 // The surface, centre-line and edge attributes every closed path type carries;
 // the right-edge line is left open.
-QString surfaceAndEdges(const TaxiSegmentStruct& s) {
-    return QStringLiteral("  surface = ") + QuoteText(s.Surface) + kCRLF +
+void addSurfaceAndEdges(QString& xml, const TaxiSegmentStruct& s) {
+    xml += QStringLiteral("  surface = ") + QuoteText(s.Surface) + kCRLF +
            QStringLiteral("      centerLine = ") + QuoteBoolean(s.CenterLine) +
            QStringLiteral("  centerLineLighted = ") + QuoteBoolean(s.CenterLineLighted) + kCRLF +
            QStringLiteral("      leftEdge = ") + QuoteText(s.LeftEdge) +
@@ -66,33 +72,36 @@ QString surfaceAndEdges(const TaxiSegmentStruct& s) {
 
 } // namespace
 
-QString TaxiwayPointElement(TaxiPointStruct record, SceneryModelClass& nScenery) {
-    deriveLatLon(record, nScenery);
+QString TaxiwayPointElement(const TaxiPointStruct& record, SceneryModelClass& nScenery) {
+    const Position where = positionOf(record, nScenery);
     return QStringLiteral("   <TaxiwayPoint") + QStringLiteral("  index = ") +
            QuoteInteger(record.Index) + QStringLiteral("  type = ") + QuoteText(record.Type) +
            QStringLiteral("  orientation = ") + QuoteText(record.Orientation) + kCRLF +
-           QStringLiteral("      lat = ") + QuoteDecimal(record.latitude.DecimalDegrees) +
-           QStringLiteral("  lon = ") + QuoteDecimal(record.longitude.DecimalDegrees) +
-           QStringLiteral("/>") + kCRLF;
+           QStringLiteral("      lat = ") + QuoteDecimal(where.lat) + QStringLiteral("  lon = ") +
+           QuoteDecimal(where.lon) + QStringLiteral("/>") + kCRLF;
 }
 
 QString TaxiwayPathElement(const TaxiSegmentStruct& s) {
-    QString xml = QStringLiteral("   <TaxiwayPath") + QStringLiteral("  type = ") +
-                  QuoteText(s.Type) + QStringLiteral("  start = ") + QuoteInteger(s.StartIndex) +
-                  QStringLiteral("  end = ") + QuoteInteger(s.EndIndex) +
-                  QStringLiteral("  width = ") +
-                  QuoteDecimal(ConvertToMeters(s.Width, s.WidthUnit)) + kCRLF +
-                  QStringLiteral("      weightLimit = ") + QuoteInteger(s.WeightLimit);
+    // Room for the longest form, so the element is built in one piece of memory.
+    QString xml;
+    xml.reserve(640);
+    xml += QStringLiteral("   <TaxiwayPath") + QStringLiteral("  type = ") + QuoteText(s.Type) +
+           QStringLiteral("  start = ") + QuoteInteger(s.StartIndex) + QStringLiteral("  end = ") +
+           QuoteInteger(s.EndIndex) + QStringLiteral("  width = ") +
+           QuoteDecimal(ConvertToMeters(s.Width, s.WidthUnit)) + kCRLF +
+           QStringLiteral("      weightLimit = ") + QuoteInteger(s.WeightLimit);
     if (s.Type == QLatin1String("TAXI") || s.Type == QLatin1String("PATH") ||
         s.Type == QLatin1String("PARKING") || s.Type == QLatin1String("CLOSED")) {
-        xml += surfaceAndEdges(s) + QStringLiteral("  name = ") + QuoteInteger(s.NameIndex) +
-               QStringLiteral("/>") + kCRLF;
+        addSurfaceAndEdges(xml, s);
+        xml +=
+            QStringLiteral("  name = ") + QuoteInteger(s.NameIndex) + QStringLiteral("/>") + kCRLF;
     } else if (s.Type == QLatin1String("RUNWAY")) {
         const QString designator =
             s.RunwayDesignator.trimmed().isEmpty() ? QStringLiteral("NONE") : s.RunwayDesignator;
-        xml += surfaceAndEdges(s) + kCRLF + QStringLiteral("      number = ") +
-               QuoteText(s.RunwayNumber) + QStringLiteral("  designator = ") +
-               QuoteText(designator) + QStringLiteral("/>") + kCRLF;
+        addSurfaceAndEdges(xml, s);
+        xml += kCRLF + QStringLiteral("      number = ") + QuoteText(s.RunwayNumber) +
+               QStringLiteral("  designator = ") + QuoteText(designator) + QStringLiteral("/>") +
+               kCRLF;
     } else {
         // A type the compiler does not know still gets a well-formed element,
         // so the rest of the document stays readable.
@@ -101,17 +110,18 @@ QString TaxiwayPathElement(const TaxiSegmentStruct& s) {
     return xml;
 }
 
-QString TaxiwayParkingElement(TaxiParkingStruct record, SceneryModelClass& nScenery) {
-    deriveLatLon(record, nScenery);
-    QString xml = QStringLiteral("   <TaxiwayParking") + QStringLiteral("  index = ") +
-                  QuoteInteger(record.Index) + QStringLiteral("  lat = ") +
-                  QuoteDecimal(record.latitude.DecimalDegrees) + QStringLiteral("  lon = ") +
-                  QuoteDecimal(record.longitude.DecimalDegrees) + kCRLF +
-                  QStringLiteral("      heading = ") + QuoteDecimal(record.Heading) +
-                  QStringLiteral("  radius = ") + QuoteDecimal(record.Radius) +
-                  QStringLiteral("  type = ") + QuoteText(record.Type) + kCRLF +
-                  QStringLiteral("      name = ") + QuoteText(record.Name) +
-                  QStringLiteral("  number = ") + QuoteInteger(record.Number);
+QString TaxiwayParkingElement(const TaxiParkingStruct& record, SceneryModelClass& nScenery) {
+    const Position where = positionOf(record, nScenery);
+    QString xml;
+    xml.reserve(512);
+    xml += QStringLiteral("   <TaxiwayParking") + QStringLiteral("  index = ") +
+           QuoteInteger(record.Index) + QStringLiteral("  lat = ") + QuoteDecimal(where.lat) +
+           QStringLiteral("  lon = ") + QuoteDecimal(where.lon) + kCRLF +
+           QStringLiteral("      heading = ") + QuoteDecimal(record.Heading) +
+           QStringLiteral("  radius = ") + QuoteDecimal(record.Radius) +
+           QStringLiteral("  type = ") + QuoteText(record.Type) + kCRLF +
+           QStringLiteral("      name = ") + QuoteText(record.Name) +
+           QStringLiteral("  number = ") + QuoteInteger(record.Number);
     if (!record.AirlineCodes.trimmed().isEmpty())
         xml += QStringLiteral("  airlineCodes = ") + QuoteText(record.AirlineCodes);
     xml +=
