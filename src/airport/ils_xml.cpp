@@ -21,6 +21,12 @@ void addLine(QString& text, const char* head, const QString& value) {
     text += kCrLf;
 }
 
+void addLine(QString& text, const char* head, double value) {
+    text += QLatin1String(head);
+    AppendQuotedDecimal(text, value);
+    text += kCrLf;
+}
+
 } // namespace
 
 QString ILSElementXML(const ILSStruct& ils, ILSEnd end) {
@@ -35,18 +41,18 @@ QString ILSElementXML(const ILSStruct& ils, ILSEnd end) {
     QString text;
     text.reserve(1024);
     addLine(text, "      <Ils", QString());
-    addLine(text, "         lat = ", QuoteDecimal(ils.LocLatitude.DecimalDegrees));
-    addLine(text, "         lon = ", QuoteDecimal(ils.LocLongitude.DecimalDegrees));
+    addLine(text, "         lat = ", ils.LocLatitude.DecimalDegrees);
+    addLine(text, "         lon = ", ils.LocLongitude.DecimalDegrees);
     addLine(text, "         alt = ", alt);
     addLine(text, "         heading = ", heading);
-    addLine(text, "         frequency = ", QuoteDecimal(ils.Frequency));
+    addLine(text, "         frequency = ", ils.Frequency);
     addLine(text, "         end = ",
             QuoteText(end == ILSEnd::Secondary ? QStringLiteral("SECONDARY")
                                                : QStringLiteral("PRIMARY")));
     addLine(text, "         range = ", range);
-    addLine(text, "         magvar = ", QuoteDecimal(ils.MagVar));
+    addLine(text, "         magvar = ", ils.MagVar);
     addLine(text, "         ident = ", QuoteText(ils.Ident));
-    addLine(text, "         width = ", QuoteDecimal(ils.Width));
+    addLine(text, "         width = ", ils.Width);
     addLine(text, "         name = ", QuoteText(ils.Name));
     // The stored back-course flag is not written: the element never has one.
     addLine(text, "         backCourse = ", QuoteText(QStringLiteral("FALSE")) + QLatin1Char('>'));
@@ -55,7 +61,7 @@ QString ILSElementXML(const ILSStruct& ils, ILSEnd end) {
         addLine(text, "            lat = ", gsLat);
         addLine(text, "            lon = ", gsLon);
         addLine(text, "            alt = ", alt);
-        addLine(text, "            pitch = ", QuoteDecimal(ils.GlideAngle));
+        addLine(text, "            pitch = ", ils.GlideAngle);
         addLine(text, "            range = ", range + QStringLiteral("/>"));
     }
     // The DME stands at the glide-slope point whatever DMEAtLoc says.

@@ -125,10 +125,14 @@ QString QuoteText(const QString& text) {
 QString QuoteDecimal(double value) {
     QString out;
     out.reserve(24);
+    AppendQuotedDecimal(out, value);
+    return out;
+}
+
+void AppendQuotedDecimal(QString& out, double value) {
     out += QLatin1Char('"');
     AppendDecimal(out, value, kDecimalPattern);
     out += QLatin1Char('"');
-    return out;
 }
 
 QString QuoteInteger(double value) {

@@ -74,11 +74,17 @@ void addSurfaceAndEdges(QString& xml, const TaxiSegmentStruct& s) {
 
 QString TaxiwayPointElement(const TaxiPointStruct& record, SceneryModelClass& nScenery) {
     const Position where = positionOf(record, nScenery);
-    return QStringLiteral("   <TaxiwayPoint") + QStringLiteral("  index = ") +
+    QString xml;
+    xml.reserve(256);
+    xml += QStringLiteral("   <TaxiwayPoint") + QStringLiteral("  index = ") +
            QuoteInteger(record.Index) + QStringLiteral("  type = ") + QuoteText(record.Type) +
            QStringLiteral("  orientation = ") + QuoteText(record.Orientation) + kCRLF +
-           QStringLiteral("      lat = ") + QuoteDecimal(where.lat) + QStringLiteral("  lon = ") +
-           QuoteDecimal(where.lon) + QStringLiteral("/>") + kCRLF;
+           QStringLiteral("      lat = ");
+    AppendQuotedDecimal(xml, where.lat);
+    xml += QLatin1String("  lon = ");
+    AppendQuotedDecimal(xml, where.lon);
+    xml += QLatin1String("/>") + kCRLF;
+    return xml;
 }
 
 QString TaxiwayPathElement(const TaxiSegmentStruct& s) {
