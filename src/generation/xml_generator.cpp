@@ -42,22 +42,6 @@ constexpr int kFileAccessError = 75;
 // are found without walking the whole collection once per kind.
 using KindBuckets = QHash<QString, QList<SceneryObject*>>;
 
-// Objects come in runs of one kind (and one airport): a run shares its bucket.
-KindBuckets bucketsOf(const SceneryModelClass& scenery) {
-    KindBuckets buckets;
-    const SceneryKind* runKind = nullptr;
-    QList<SceneryObject*>* run = nullptr;
-    for (SceneryObject& object : scenery.objects) {
-        const SceneryKind* kind = KindOfOtype(object.otype());
-        if (!run || kind != runKind) {
-            run = &buckets[kind ? kind->className : QString()];
-            runKind = kind;
-        }
-        run->append(&object);
-    }
-    return buckets;
-}
-
 class XMLGeneration {
 public:
     explicit XMLGeneration(SceneryModelClass& scenery)
@@ -102,21 +86,33 @@ ClassStrings XMLGeneration::documentEntry() const {
 void XMLGeneration::indexObjects() {
     if (!mBuckets.isEmpty() && mIndexedAt == mScenery.objects.ChangeCount())
         return;
-    mBuckets = bucketsOf(mScenery);
-    mIndexedAt = mScenery.objects.ChangeCount();
+    mBuckets.clear();
     mByAirport.clear();
-    for (auto kind = mBuckets.cbegin(); kind != mBuckets.cend(); ++kind) {
-        QHash<QString, QList<SceneryObject*>>& byIdent = mByAirport[kind.key()];
-        QString runIdent;
-        QList<SceneryObject*>* run = nullptr;
-        for (SceneryObject* object : kind.value()) {
-            QString ident = object->ICAOIdent();
-            if (!run || ident != runIdent) {
-                run = &byIdent[ident];
-                runIdent = std::move(ident);
-            }
-            run->append(object);
+    mIndexedAt = mScenery.objects.ChangeCount();
+    // One walk of the collection. Objects come in runs of one kind and one
+    // airport: a run keeps its lists at hand (each is looked up again after a
+    // list is added to its table).
+    const SceneryKind* runKind = nullptr;
+    QList<SceneryObject*>* kindRun = nullptr;
+    QHash<QString, QList<SceneryObject*>>* byIdent = nullptr;
+    QString runIdent;
+    QList<SceneryObject*>* identRun = nullptr;
+    for (SceneryObject& object : mScenery.objects) {
+        const SceneryKind* kind = KindOfOtype(object.otype());
+        if (!kindRun || kind != runKind) {
+            const QString className = kind ? kind->className : QString();
+            kindRun = &mBuckets[className];
+            byIdent = &mByAirport[className];
+            runKind = kind;
+            identRun = nullptr;
         }
+        kindRun->append(&object);
+        QString ident = object.ICAOIdent();
+        if (!identRun || ident != runIdent) {
+            identRun = &(*byIdent)[ident];
+            runIdent = std::move(ident);
+        }
+        identRun->append(&object);
     }
     mAirportsByIdent.clear();
     for (SceneryObject* object : mBuckets.value(QStringLiteral("AirportClass")))
