@@ -45,7 +45,7 @@ QString NDBClass::CreateXML(SceneryModelClass&, int16_t mode) {
         return {};
     const NDBStruct& s = mode == 1 ? gNDBStruct : mStruct;
     QString xml;
-    xml.reserve(1024); // the whole element in one piece of memory
+    xml.reserve(1024); // the whole element in one allocation
     xml += QStringLiteral("<Ndb") + kCRLF;
     xml += QStringLiteral("   lat = ") + QuoteDecimal(s.latitude.DecimalDegrees) + kCRLF;
     xml += QStringLiteral("   lon = ") + QuoteDecimal(s.longitude.DecimalDegrees) + kCRLF;

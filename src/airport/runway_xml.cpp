@@ -181,7 +181,7 @@ QString RunwayElementXML(RunwayStruct& runway, SceneryModelClass& scenery) {
     XYToLatLon(scenery, runway.posX, runway.posY, runway.latitude, runway.longitude, runway.utm);
     const RunwayValues v = valuesOf(runway);
     QString text;
-    text.reserve(4096); // the whole element in one piece of memory
+    text.reserve(4096); // the whole element in one allocation
     text += openingElement(runway, v);
     text += markingsElement(runway);
     text += lightsElement(runway);

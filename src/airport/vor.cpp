@@ -113,7 +113,7 @@ QString VORClass::CreateXML(SceneryModelClass&, int16_t mode) {
     const VORStruct& s = mode == 1 ? gVORStruct : mStruct;
     const QString alt = QuoteDecimal(ElementAltitude(s.altitude));
     QString xml;
-    xml.reserve(1024); // the whole element in one piece of memory
+    xml.reserve(1024); // the whole element in one allocation
     xml += QStringLiteral("<Vor") + kCRLF;
     xml += QStringLiteral("  lat = ") + QuoteDecimal(s.latitude.DecimalDegrees) +
            QStringLiteral("  lon = ") + QuoteDecimal(s.longitude.DecimalDegrees) +

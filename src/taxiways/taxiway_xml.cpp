@@ -88,7 +88,7 @@ QString TaxiwayPointElement(const TaxiPointStruct& record, SceneryModelClass& nS
 }
 
 QString TaxiwayPathElement(const TaxiSegmentStruct& s) {
-    // Room for the longest form, so the element is built in one piece of memory.
+    // Room for the longest form, so the element is built in one allocation.
     QString xml;
     xml.reserve(640);
     xml += QStringLiteral("   <TaxiwayPath") + QStringLiteral("  type = ") + QuoteText(s.Type) +
