@@ -1,8 +1,9 @@
-// Generating the XML document of a large scenery: 11,000 objects of the kinds
-// built so far (250 airports with 4 runways each and both ILS, and stand-alone
-// ILS, VOR and NDB stations) written by the generation driver, beside a plain
-// write of the same number of bytes. The last lines printed give the
-// generation time as a multiple of the plain write.
+// Generating the XML document of a large scenery: the 20,000-point airport of
+// the taxiway benchmark (20,000 taxiway points, 25,000 segments, 2,000 parking
+// spots) plus 10,250 other objects (250 airports with 4 runways each and both
+// ILS, and stand-alone ILS, VOR and NDB stations) written by the generation
+// driver, beside a plain write of the same number of bytes. The last lines
+// printed give the generation time as a multiple of the plain write.
 #include "core/project_loader.h"
 #include "core/project_paths.h"
 #include "core/scenery_defaults.h"
@@ -12,6 +13,7 @@
 #include "generation/xml_generator.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
+#include "support/big_airport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,6 +31,7 @@ using namespace vmk;
 constexpr int kAirports = 250;
 constexpr int kRunwaysPerAirport = 4;
 constexpr int kStations = 3000; // of each: ILS, VOR, NDB
+const QString kBigAirport = QStringLiteral("XBIG");
 
 class SilentPrompts final : public UserPrompts {
 public:
@@ -49,10 +52,10 @@ QString ident(int airport) {
     return QStringLiteral("K%1").arg(airport, 3, 36, QLatin1Char('0')).toUpper();
 }
 
-void appendAirport(QStringList& lines, int n) {
+void appendAirport(QStringList& lines, int n, const QString& icao) {
     lines << QStringLiteral("AIRPORT %1").arg(n) << QStringLiteral("-ACTIVE = True")
           << QStringLiteral("-NAME = \"Airport number %1\"").arg(n)
-          << QStringLiteral("-ICAO = ") + ident(n)
+          << QStringLiteral("-ICAO = ") + icao
           << QStringLiteral("-LATITUDE_DD = %1").arg(40 + n * 0.001, 0, 'f', 6)
           << QStringLiteral("-LONGITUDE_DD = %1").arg(-100 - n * 0.001, 0, 'f', 6)
           << QStringLiteral("-ALTITUDE = 433 FT") << QStringLiteral("-MAGVAR = -12.5")
@@ -119,7 +122,9 @@ std::unique_ptr<SceneryModelClass> loadBig(WindowClass& window) {
             QStringLiteral("-NAME = Big"),       QStringLiteral("-LATITUDE = 40"),
             QStringLiteral("-LONGITUDE = -100"), QStringLiteral(" ")};
         for (int a = 1; a <= kAirports; ++a)
-            appendAirport(lines, a);
+            appendAirport(lines, a, ident(a));
+        // The airport that holds the taxiway network.
+        appendAirport(lines, kAirports + 1, kBigAirport);
         int runway = 0;
         for (int a = 1; a <= kAirports; ++a)
             for (int r = 0; r < kRunwaysPerAirport; ++r)
@@ -133,6 +138,7 @@ std::unique_ptr<SceneryModelClass> loadBig(WindowClass& window) {
     SetProjectFilePaths(*scenery, path);
     ResetSceneryModel(*scenery);
     LoadVellumarkFile(*scenery, window);
+    AddBigTaxiwayNetwork(*scenery, kBigAirport);
     return scenery;
 }
 
@@ -197,6 +203,12 @@ void printSummary() {
                 scenery().objects.Count(), static_cast<long long>(bytes.size()), gPrompts->boxes);
     std::printf("plain write %.1f ms | generate %.1f ms = %.2fx\n", plain, generate,
                 generate / plain);
+    // A copy of the document for comparing the output of two builds.
+    const QString keep = qEnvironmentVariable("VMK_BENCH_KEEP_DOCUMENT");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(documentPath(), keep);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "airport/airport_struct.h"
 #include "core/scenery_model.h"
 #include "editor/window_class.h"
+#include "support/big_airport.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_path.h"
@@ -21,12 +22,6 @@
 
 namespace {
 
-constexpr int kPoints = 20000;
-constexpr int kSegments = 25000;
-constexpr int kParkings = 2000;
-constexpr int kColumns = 160; // points laid out on a 160 x 125 grid, 20 m apart
-constexpr double kSpacing = 20;
-
 using namespace vmk;
 
 template <class Kind> Kind& file(SceneryModelClass& model, std::unique_ptr<Kind> made) {
@@ -34,74 +29,6 @@ template <class Kind> Kind& file(SceneryModelClass& model, std::unique_ptr<Kind>
     std::unique_ptr<SceneryObject> owned = std::move(made);
     model.objects.AddWithIndexBump(owned);
     return object;
-}
-
-// The airport: points on a jittered grid, segments along the rows and
-// columns (and some diagonals), each spot joined to a point by a parking path.
-std::unique_ptr<SceneryModelClass> bigAirport() {
-    auto model = std::make_unique<SceneryModelClass>();
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> jitter(-4, 4);
-    const QString ident = QStringLiteral("XBIG");
-    std::vector<TaxiPointClass*> points;
-    for (int i = 0; i < kPoints; ++i) {
-        auto point = std::make_unique<TaxiPointClass>();
-        TaxiPointStruct& r = point->record();
-        r.ICAOIdent = ident;
-        r.posX = (i % kColumns) * kSpacing + jitter(random);
-        r.posY = (i / kColumns) * kSpacing + jitter(random);
-        r.DisplayColor = 0x00AA00;
-        if (i % 9 == 0)
-            r.Type = QStringLiteral("HOLD_SHORT");
-        point->setIndex(i + 1);
-        points.push_back(&file(*model, std::move(point)));
-    }
-    std::vector<TaxiParkingClass*> spots;
-    for (int i = 0; i < kParkings; ++i) {
-        auto spot = std::make_unique<TaxiParkingClass>();
-        TaxiParkingStruct& r = spot->record();
-        r.ICAOIdent = ident;
-        r.posX = (i % 100) * 32.0;
-        r.posY = -40 - (i / 100) * 30.0;
-        r.Heading = (i * 37) % 360;
-        r.Radius = 12;
-        r.DisplayColor = 0x0080FF;
-        spot->setIndex(i + 1);
-        spots.push_back(&file(*model, std::move(spot)));
-    }
-    std::uniform_int_distribution<int> anyPoint(0, kPoints - 1);
-    const char* types[] = {"TAXI", "TAXI", "TAXI", "PATH", "RUNWAY", "CLOSED"};
-    int made = 0;
-    auto join = [&](const TaxiPointClass& from, const SceneryObject& to, const QString& toGUID,
-                    const QString& type) {
-        auto segment = std::make_unique<TaxiSegmentClass>();
-        TaxiSegmentStruct& s = segment->record();
-        s.ICAOIdent = ident;
-        s.Type = type;
-        s.StartGUID = from.record().GUID;
-        s.EndGUID = toGUID;
-        s.StartIndex = from.Index();
-        s.EndIndex = to.Index();
-        s.DisplayColor = 0x808080;
-        segment->setIndex(++made);
-        file(*model, std::move(segment));
-    };
-    for (int i = 0; i < kParkings; ++i) {
-        const TaxiPointClass& from = *points[(i % 100) * 1];
-        join(from, *spots[i], spots[i]->record().GUID, QStringLiteral("PARKING"));
-    }
-    for (int i = 0; made < kSegments; ++i) {
-        const int from = i % kPoints;
-        const int to = (i / kPoints) == 0 ? std::min(from + 1, kPoints - 1)
-                                          : std::min(from + kColumns, kPoints - 1);
-        const int other = from == to ? anyPoint(random) : to;
-        join(*points[from], *points[other], points[other]->record().GUID,
-             QLatin1String(types[i % 6]));
-    }
-    model->nTaxiPoints = kPoints;
-    model->nTaxiPark = kParkings;
-    model->nTaxiSegments = made;
-    return model;
 }
 
 WindowClass wholeAirportView() {
@@ -116,7 +43,7 @@ WindowClass wholeAirportView() {
 
 SceneryModelClass& sharedAirport() {
     static std::unique_ptr<SceneryModelClass> model = [] {
-        auto made = bigAirport();
+        auto made = BigTaxiwayAirport();
         UpdateTaxiSegments(*made);
         return made;
     }();

@@ -1,3 +1,7 @@
+// Elements are built from many short parts: "+" gathers each chain into one
+// text of the right size instead of a new text per part.
+#define QT_USE_QSTRINGBUILDER
+
 #include "airport/airport_xml.h"
 
 #include "airport/airport_measures.h"

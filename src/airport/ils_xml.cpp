@@ -1,3 +1,7 @@
+// Elements are built from many short parts: "+" gathers each chain into one
+// text of the right size instead of a new text per part.
+#define QT_USE_QSTRINGBUILDER
+
 #include "airport/ils_xml.h"
 
 #include "airport/airport_measures.h"
@@ -10,8 +14,17 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString line(const char* head, const QString& value) {
-    return QLatin1String(head) + value + kCrLf;
+// Adds one line to the element in place.
+void addLine(QString& text, const char* head, const QString& value) {
+    text += QLatin1String(head);
+    text += value;
+    text += kCrLf;
+}
+
+void addLine(QString& text, const char* head, double value) {
+    text += QLatin1String(head);
+    AppendQuotedDecimal(text, value);
+    text += kCrLf;
 }
 
 } // namespace
@@ -25,39 +38,41 @@ QString ILSElementXML(const ILSStruct& ils, ILSEnd end) {
     const QString gsLat = QuoteDecimal(ils.GSLatitude.DecimalDegrees);
     const QString gsLon = QuoteDecimal(ils.GSLongitude.DecimalDegrees);
 
-    QString text = line("      <Ils", QString());
-    text += line("         lat = ", QuoteDecimal(ils.LocLatitude.DecimalDegrees));
-    text += line("         lon = ", QuoteDecimal(ils.LocLongitude.DecimalDegrees));
-    text += line("         alt = ", alt);
-    text += line("         heading = ", heading);
-    text += line("         frequency = ", QuoteDecimal(ils.Frequency));
-    text +=
-        line("         end = ", QuoteText(end == ILSEnd::Secondary ? QStringLiteral("SECONDARY")
-                                                                   : QStringLiteral("PRIMARY")));
-    text += line("         range = ", range);
-    text += line("         magvar = ", QuoteDecimal(ils.MagVar));
-    text += line("         ident = ", QuoteText(ils.Ident));
-    text += line("         width = ", QuoteDecimal(ils.Width));
-    text += line("         name = ", QuoteText(ils.Name));
+    QString text;
+    text.reserve(1024);
+    addLine(text, "      <Ils", QString());
+    addLine(text, "         lat = ", ils.LocLatitude.DecimalDegrees);
+    addLine(text, "         lon = ", ils.LocLongitude.DecimalDegrees);
+    addLine(text, "         alt = ", alt);
+    addLine(text, "         heading = ", heading);
+    addLine(text, "         frequency = ", ils.Frequency);
+    addLine(text, "         end = ",
+            QuoteText(end == ILSEnd::Secondary ? QStringLiteral("SECONDARY")
+                                               : QStringLiteral("PRIMARY")));
+    addLine(text, "         range = ", range);
+    addLine(text, "         magvar = ", ils.MagVar);
+    addLine(text, "         ident = ", QuoteText(ils.Ident));
+    addLine(text, "         width = ", ils.Width);
+    addLine(text, "         name = ", QuoteText(ils.Name));
     // The stored back-course flag is not written: the element never has one.
-    text += line("         backCourse = ", QuoteText(QStringLiteral("FALSE")) + QLatin1Char('>'));
+    addLine(text, "         backCourse = ", QuoteText(QStringLiteral("FALSE")) + QLatin1Char('>'));
     if (ils.NoGlide == 0) {
-        text += line("         <GlideSlope", QString());
-        text += line("            lat = ", gsLat);
-        text += line("            lon = ", gsLon);
-        text += line("            alt = ", alt);
-        text += line("            pitch = ", QuoteDecimal(ils.GlideAngle));
-        text += line("            range = ", range + QStringLiteral("/>"));
+        addLine(text, "         <GlideSlope", QString());
+        addLine(text, "            lat = ", gsLat);
+        addLine(text, "            lon = ", gsLon);
+        addLine(text, "            alt = ", alt);
+        addLine(text, "            pitch = ", ils.GlideAngle);
+        addLine(text, "            range = ", range + QStringLiteral("/>"));
     }
     // The DME stands at the glide-slope point whatever DMEAtLoc says.
     if (ils.NoDME == 0) {
-        text += line("         <Dme", QString());
-        text += line("            lat = ", gsLat);
-        text += line("            lon = ", gsLon);
-        text += line("            alt = ", alt);
-        text += line("            range = ", range + QStringLiteral("/>"));
+        addLine(text, "         <Dme", QString());
+        addLine(text, "            lat = ", gsLat);
+        addLine(text, "            lon = ", gsLon);
+        addLine(text, "            alt = ", alt);
+        addLine(text, "            range = ", range + QStringLiteral("/>"));
     }
-    text += line("      </Ils>", QString());
+    addLine(text, "      </Ils>", QString());
     return text;
 }
 

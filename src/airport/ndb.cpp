@@ -1,3 +1,7 @@
+// Elements are built from many short parts: "+" gathers each chain into one
+// text of the right size instead of a new text per part.
+#define QT_USE_QSTRINGBUILDER
+
 #include "airport/ndb.h"
 
 #include "airport/airport_measures.h"
@@ -40,7 +44,9 @@ QString NDBClass::CreateXML(SceneryModelClass&, int16_t mode) {
     if (mode == 3)
         return {};
     const NDBStruct& s = mode == 1 ? gNDBStruct : mStruct;
-    QString xml = QStringLiteral("<Ndb") + kCRLF;
+    QString xml;
+    xml.reserve(1024); // the whole element in one allocation
+    xml += QStringLiteral("<Ndb") + kCRLF;
     xml += QStringLiteral("   lat = ") + QuoteDecimal(s.latitude.DecimalDegrees) + kCRLF;
     xml += QStringLiteral("   lon = ") + QuoteDecimal(s.longitude.DecimalDegrees) + kCRLF;
     xml += QStringLiteral("   alt = ") + QuoteDecimal(ElementAltitude(s.altitude)) + kCRLF;

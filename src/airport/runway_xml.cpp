@@ -1,3 +1,7 @@
+// Elements are built from many short parts: "+" gathers each chain into one
+// text of the right size instead of a new text per part.
+#define QT_USE_QSTRINGBUILDER
+
 #include "airport/runway_xml.h"
 
 #include "airport/airport_measures.h"
@@ -176,7 +180,9 @@ QString runwayStartElements(const RunwayStruct& r, const RunwayValues& v,
 QString RunwayElementXML(RunwayStruct& runway, SceneryModelClass& scenery) {
     XYToLatLon(scenery, runway.posX, runway.posY, runway.latitude, runway.longitude, runway.utm);
     const RunwayValues v = valuesOf(runway);
-    QString text = openingElement(runway, v);
+    QString text;
+    text.reserve(4096); // the whole element in one allocation
+    text += openingElement(runway, v);
     text += markingsElement(runway);
     text += lightsElement(runway);
     text += offsetElements(runway, v);
@@ -190,7 +196,8 @@ QString RunwayElementXML(RunwayStruct& runway, SceneryModelClass& scenery) {
         text += runway.SecondaryILS.CreateXML(scenery, 6);
     if (runway.RunwayStarts == 1)
         text += runwayStartElements(runway, v, scenery);
-    return text + line(head("   </Runway>"));
+    text += line(head("   </Runway>"));
+    return text;
 }
 
 QString RunwayMarkersXML(const RunwayStruct& runway, SceneryModelClass& scenery) {

@@ -1,3 +1,7 @@
+// Elements are built from many short parts: "+" gathers each chain into one
+// text of the right size instead of a new text per part.
+#define QT_USE_QSTRINGBUILDER
+
 #include "airport/vor.h"
 
 #include "airport/airport_measures.h"
@@ -109,7 +113,9 @@ QString VORClass::CreateXML(SceneryModelClass&, int16_t mode) {
         return {};
     const VORStruct& s = mode == 1 ? gVORStruct : mStruct;
     const QString alt = QuoteDecimal(ElementAltitude(s.altitude));
-    QString xml = QStringLiteral("<Vor") + kCRLF;
+    QString xml;
+    xml.reserve(1024); // the whole element in one allocation
+    xml += QStringLiteral("<Vor") + kCRLF;
     xml += QStringLiteral("  lat = ") + QuoteDecimal(s.latitude.DecimalDegrees) +
            QStringLiteral("  lon = ") + QuoteDecimal(s.longitude.DecimalDegrees) +
            QStringLiteral("  alt = ") + alt + kCRLF;

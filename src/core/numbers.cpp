@@ -1,66 +1,139 @@
 #include "core/numbers.h"
 
-#include <QHash>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace vmk {
 
 namespace {
 
 // Decimal digits of a value with its decimal exponent: value = 0.d1d2d3... x 10^exp10.
+// Held in place: the formatters run for every number of a large document, and
+// a heap allocation per number would cost more than the digits themselves.
 struct Digits {
     bool negative = false;
-    std::string digits; // no leading zeros; empty for zero
-    int exp10 = 0;      // position of the decimal point after this many digits
+    int count = 0;   // no leading zeros, no trailing zeros; 0 for zero
+    int exp10 = 0;   // position of the decimal point after this many digits
+    char digits[24]; // at most 17 significant digits, plus one from rounding up
+
+    void dropTrailingZeros() {
+        while (count > 0 && digits[count - 1] == '0')
+            --count;
+        if (count == 0)
+            negative = false;
+    }
 };
+
+// Whole numbers of up to `significant` digits are exact as they stand; the
+// scientific form below would give the same digits, only slower.
+bool wholeDigits(double magnitude, int significant, Digits& d) {
+    const double limit = significant >= 15 ? 1e15 : significant >= 7 ? 1e7 : 0;
+    if (!(magnitude < limit) || magnitude != std::trunc(magnitude))
+        return false;
+    const auto result =
+        std::to_chars(d.digits, d.digits + sizeof d.digits, static_cast<uint64_t>(magnitude));
+    d.count = static_cast<int>(result.ptr - d.digits);
+    d.exp10 = d.count;
+    return true;
+}
+
+unsigned __int128 powerOfTen(int n) {
+    static const auto table = [] {
+        std::array<unsigned __int128, 22> powers{};
+        powers[0] = 1;
+        for (size_t i = 1; i < powers.size(); ++i)
+            powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    return table[static_cast<size_t>(n)];
+}
+
+// The 15 significant digits of a magnitude in [1e-5, 1e15) that is not a
+// whole number, rounded to nearest (ties to even) from its exact binary value,
+// as the scientific form rounds it, in 128-bit integer arithmetic: this runs
+// for every coordinate of a large document. False when out of that range.
+bool fifteenDigits(double magnitude, Digits& d) {
+    if (!(magnitude >= 1e-5 && magnitude < 1e15))
+        return false;
+    const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    const int shift = 1075 - biased; // magnitude = mantissa / 2^shift
+    if (shift <= 0 || shift >= 120)
+        return false;
+    const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    // A first guess of the power of ten that brings 15 digits before the
+    // point; the loop below corrects it where the logarithm is a little off.
+    int scale = 14 - static_cast<int>(std::floor(std::log10(magnitude)));
+    constexpr uint64_t kLow = 100000000000000;   // 10^14
+    constexpr uint64_t kHigh = 1000000000000000; // 10^15
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (scale < 0 || scale > 21)
+            return false;
+        const unsigned __int128 exact = powerOfTen(scale) * mantissa;
+        unsigned __int128 whole = exact >> shift;
+        const unsigned __int128 rest = exact - (whole << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (whole & 1) != 0))
+            ++whole;
+        if (whole >= kHigh) {
+            --scale;
+        } else if (whole < kLow) {
+            ++scale;
+        } else {
+            const auto result =
+                std::to_chars(d.digits, d.digits + sizeof d.digits, static_cast<uint64_t>(whole));
+            d.count = static_cast<int>(result.ptr - d.digits);
+            d.exp10 = 15 - scale;
+            return true;
+        }
+    }
+    return false;
+}
 
 Digits toDigits(double value, int significant) {
     Digits d;
     if (!std::isfinite(value) || value == 0.0)
         return d;
-    // The shortest correctly rounded scientific form, as "%.*e" writes it;
-    // to_chars does it without the locale and the formatting machinery, which
-    // matters for the many numbers a large project file holds.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, significant - 1);
-    const char* p = buffer;
-    const char* const end = result.ptr;
-    if (p < end && *p == '-') {
-        d.negative = true;
-        ++p;
+    d.negative = value < 0;
+    if (!wholeDigits(std::fabs(value), significant, d) &&
+        !(significant == 15 && fifteenDigits(std::fabs(value), d))) {
+        // The correctly rounded scientific form, as "%.*e" writes it, without
+        // the locale and the formatting machinery.
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                          std::chars_format::scientific, significant - 1);
+        const char* p = buffer;
+        const char* const end = result.ptr;
+        for (; p < end && *p != 'e'; ++p)
+            if (*p >= '0' && *p <= '9' && d.count < static_cast<int>(sizeof d.digits) - 1)
+                d.digits[d.count++] = *p;
+        int exponent = 0;
+        if (p < end && *p == 'e')
+            std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+        d.exp10 = exponent + 1;
     }
-    d.digits.reserve(static_cast<size_t>(significant));
-    for (; p < end && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            d.digits.push_back(*p);
-    int exponent = 0;
-    if (p < end && *p == 'e')
-        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
-    d.exp10 = exponent + 1;
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-    if (d.digits.empty())
-        d.negative = false;
+    d.dropTrailingZeros();
     return d;
 }
 
 // Rounds the digits half away from zero so that at most `decimals` digits follow the point.
 void roundDigits(Digits& d, int decimals) {
     const int keep = d.exp10 + decimals;
-    if (static_cast<int>(d.digits.size()) <= keep)
+    if (d.count <= keep)
         return;
     if (keep < 0) {
-        d.digits.clear();
+        d.count = 0;
         d.negative = false;
         return;
     }
     const bool up = d.digits[keep] >= '5';
-    d.digits.resize(keep);
+    d.count = keep;
     if (up) {
         int i = keep - 1;
         while (i >= 0 && d.digits[i] == '9') {
@@ -68,32 +141,54 @@ void roundDigits(Digits& d, int decimals) {
             --i;
         }
         if (i < 0) {
-            d.digits.insert(d.digits.begin(), '1');
+            // All nines: one more digit in front (the kept ones are all zeros now).
+            d.digits[0] = '1';
+            d.count = 1;
             d.exp10 += 1;
         } else {
             d.digits[i] += 1;
         }
     }
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-    if (d.digits.empty())
-        d.negative = false;
+    d.dropTrailingZeros();
 }
 
-std::string integerPart(const Digits& d) {
-    std::string out;
-    for (int i = 0; i < d.exp10; ++i)
-        out.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0');
-    return out;
+// The characters of a number, written into a reused buffer that each use
+// first makes large enough for the longest text it can write.
+class NumberBuffer {
+public:
+    void start(size_t bound) {
+        if (mText.size() < bound)
+            mText.resize(bound);
+        mLength = 0;
+    }
+    void push(char c) { mText[mLength++] = c; }
+    void repeat(char c, int n) {
+        for (int i = 0; i < n; ++i)
+            mText[mLength++] = c;
+    }
+    void append(const char* text, int n) {
+        for (int i = 0; i < n; ++i)
+            mText[mLength++] = text[i];
+    }
+    const char* data() const { return mText.data(); }
+    qsizetype size() const { return static_cast<qsizetype>(mLength); }
+    QString toQString() const { return QString::fromLatin1(data(), size()); }
+
+private:
+    std::string mText;
+    size_t mLength = 0;
+};
+
+// Enough room for the digits, the zeros a picture or an exponent adds, the
+// separators, the sign and the point.
+size_t roomFor(const Digits& d, int minInt, int maxFrac) {
+    const int whole = std::max(std::abs(d.exp10) + d.count, minInt);
+    return static_cast<size_t>(16 + whole + whole / 3 + maxFrac);
 }
 
-std::string fractionPart(const Digits& d) {
-    std::string out;
-    for (int i = 0; i < -d.exp10; ++i)
-        out.push_back('0');
-    for (int i = std::max(d.exp10, 0); i < static_cast<int>(d.digits.size()); ++i)
-        out.push_back(d.digits[i]);
-    return out;
+NumberBuffer& scratch() {
+    static thread_local NumberBuffer buffer;
+    return buffer;
 }
 
 // A picture pattern taken apart: the text before and after the number
@@ -102,6 +197,9 @@ struct Picture {
     bool hasNumber = false;
     QString prefix;
     QString suffix;
+    // The same with every "," as "." (for FormatDecimal).
+    QString prefixPoint;
+    QString suffixPoint;
     int point = -1;
     bool grouping = false;
     int minInt = 0;
@@ -125,6 +223,8 @@ Picture parsePicture(const QString& pattern) {
     p.hasNumber = true;
     p.prefix = pattern.left(first);
     p.suffix = pattern.mid(last + 1);
+    p.prefixPoint = CommaToPoint(p.prefix);
+    p.suffixPoint = CommaToPoint(p.suffix);
     const QString picture = pattern.mid(first, last - first + 1);
     p.point = picture.indexOf('.');
     const QString intPic = p.point < 0 ? picture : picture.left(p.point);
@@ -136,113 +236,135 @@ Picture parsePicture(const QString& pattern) {
     return p;
 }
 
-// The program formats with a handful of patterns, many times over: each is
-// taken apart once.
-Picture pictureOf(const QString& pattern) {
-    // A short list of the patterns seen first is searched before the table:
-    // comparing a few short texts costs less than hashing one.
-    struct Seen {
+// The program formats with a few dozen patterns, many times over: each is
+// taken apart once and kept (at a stable place, so callers hold a reference).
+const Picture& pictureOf(const QString& pattern) {
+    struct Entry {
         QString pattern;
         Picture picture;
     };
-    static thread_local std::vector<Seen> seen;
-    for (const Seen& s : seen)
-        if (s.pattern == pattern)
-            return s.picture;
-    static thread_local QHash<QString, Picture> pictures;
-    auto found = pictures.constFind(pattern);
-    if (found == pictures.constEnd()) {
-        if (pictures.size() >= 256)
-            return parsePicture(pattern);
-        found = pictures.insert(pattern, parsePicture(pattern));
+    static thread_local std::deque<Entry> known;
+    static thread_local Picture uncached;
+    constexpr size_t kMostKept = 256;
+    for (const Entry& entry : known)
+        if (entry.pattern.size() == pattern.size() &&
+            (entry.pattern.constData() == pattern.constData() || entry.pattern == pattern))
+            return entry.picture;
+    if (known.size() >= kMostKept) {
+        uncached = parsePicture(pattern);
+        return uncached;
     }
-    if (seen.size() < 16)
-        seen.push_back({pattern, found.value()});
-    return found.value();
+    known.push_back({pattern, parsePicture(pattern)});
+    return known.back().picture;
 }
 
-QString formatDigits(Digits d, const QString& pattern) {
-    const Picture pic = pictureOf(pattern);
-    if (!pic.hasNumber)
-        return pattern;
-    const QString& prefix = pic.prefix;
-    const QString& suffix = pic.suffix;
-    const int point = pic.point;
-    const bool grouping = pic.grouping;
-    const int minInt = pic.minInt;
-    const int minFrac = pic.minFrac;
-    const int maxFrac = pic.maxFrac;
-
-    roundDigits(d, maxFrac);
-    std::string intDigits = integerPart(d);
-    std::string fracDigits = fractionPart(d);
-    while (static_cast<int>(fracDigits.size()) < minFrac)
-        fracDigits.push_back('0');
-    // trailing zeros beyond the minimum are not shown
-    while (static_cast<int>(fracDigits.size()) > minFrac && !fracDigits.empty() &&
-           fracDigits.back() == '0')
-        fracDigits.pop_back();
-    // leading zeros of the whole part are not digits
-    size_t nz = intDigits.find_first_not_of('0');
-    intDigits = nz == std::string::npos ? std::string() : intDigits.substr(nz);
-    while (static_cast<int>(intDigits.size()) < minInt)
-        intDigits.insert(intDigits.begin(), '0');
-    if (grouping && intDigits.size() > 3) {
-        std::string grouped;
-        const int n = static_cast<int>(intDigits.size());
-        for (int i = 0; i < n; ++i) {
-            if (i > 0 && (n - i) % 3 == 0)
-                grouped.push_back(',');
-            grouped.push_back(intDigits[i]);
-        }
-        intDigits = grouped;
-    }
-    // The number is built as plain characters and becomes text once.
-    std::string number;
-    number.reserve(intDigits.size() + fracDigits.size() + 2);
+// The number by the picture into the buffer; `groupMark` separates thousands.
+void formatDigits(Digits d, const Picture& pic, char groupMark, NumberBuffer& out) {
+    out.start(roomFor(d, pic.minInt, std::max(pic.maxFrac, pic.minFrac)));
+    roundDigits(d, pic.maxFrac);
     if (d.negative)
-        number.push_back('-');
-    number += intDigits;
-    if (point >= 0) {
-        number.push_back('.');
-        number += fracDigits;
+        out.push('-');
+    // The whole part: the digits before the point (zeros past the last one),
+    // without leading zeros, padded to the picture's minimum.
+    const int intCount = std::max(d.exp10, 0);
+    int firstNonZero = 0;
+    while (firstNonZero < intCount && firstNonZero < d.count && d.digits[firstNonZero] == '0')
+        ++firstNonZero;
+    const bool allZero = firstNonZero >= std::min(intCount, d.count);
+    const int shown = allZero ? 0 : intCount - firstNonZero;
+    const int padded = std::max(shown, pic.minInt);
+    for (int i = 0; i < padded; ++i) {
+        if (pic.grouping && i > 0 && (padded - i) % 3 == 0)
+            out.push(groupMark);
+        const int at = i - (padded - shown) + firstNonZero; // index into the digits
+        out.push(at >= 0 && at < d.count ? d.digits[at] : '0');
     }
-    const QString text = QString::fromLatin1(number.data(), static_cast<qsizetype>(number.size()));
+    if (pic.point < 0)
+        return;
+    out.push('.');
+    // The fraction: zeros up to the first digit, then the digits after the
+    // point, padded to the minimum; zeros beyond the minimum are not shown.
+    const int fracDigits = std::max(d.count - intCount, 0);
+    if (fracDigits == 0) {
+        out.repeat('0', pic.minFrac);
+        return;
+    }
+    const int leadingZeros = d.exp10 < 0 ? -d.exp10 : 0;
+    out.repeat('0', leadingZeros);
+    out.append(d.digits + intCount, fracDigits);
+    out.repeat('0', pic.minFrac - leadingZeros - fracDigits);
+}
+
+QString withAffixes(const QString& prefix, const NumberBuffer& number, const QString& suffix) {
     if (prefix.isEmpty() && suffix.isEmpty())
-        return text;
-    return prefix + text + suffix;
+        return number.toQString();
+    QString text;
+    text.reserve(prefix.size() + number.size() + suffix.size());
+    text += prefix;
+    text += QLatin1String(number.data(), number.size());
+    text += suffix;
+    return text;
 }
 
-QString plainText(const Digits& d) {
-    if (d.digits.empty())
-        return QStringLiteral("0");
-    std::string out;
+void appendByPattern(QString& out, const Digits& d, const QString& pattern) {
+    const Picture& pic = pictureOf(pattern);
+    if (!pic.hasNumber) {
+        out += CommaToPoint(pattern);
+        return;
+    }
+    NumberBuffer& number = scratch();
+    formatDigits(d, pic, '.', number);
+    out += pic.prefixPoint;
+    out += QLatin1String(number.data(), number.size());
+    out += pic.suffixPoint;
+}
+
+QString formatByPattern(const Digits& d, const QString& pattern, bool pointsOnly) {
+    const Picture& pic = pictureOf(pattern);
+    if (!pic.hasNumber)
+        return pointsOnly ? CommaToPoint(pattern) : pattern;
+    NumberBuffer& number = scratch();
+    formatDigits(d, pic, pointsOnly ? '.' : ',', number);
+    return pointsOnly ? withAffixes(pic.prefixPoint, number, pic.suffixPoint)
+                      : withAffixes(pic.prefix, number, pic.suffix);
+}
+
+void plainText(const Digits& d, NumberBuffer& out) {
+    out.start(roomFor(d, 0, 0));
+    if (d.count == 0) {
+        out.push('0');
+        return;
+    }
     if (d.negative)
-        out.push_back('-');
-    const int n = static_cast<int>(d.digits.size());
+        out.push('-');
     if (d.exp10 > 15 || d.exp10 < -14) {
         // Out of the range a plain form can hold: mantissa and exponent, as the platform does.
-        out.push_back(d.digits[0]);
-        if (n > 1) {
-            out.push_back('.');
-            out += d.digits.substr(1);
+        out.push(d.digits[0]);
+        if (d.count > 1) {
+            out.push('.');
+            out.append(d.digits + 1, d.count - 1);
         }
         const int e = d.exp10 - 1;
-        out += e < 0 ? "E-" : "E+";
-        std::string ee = std::to_string(std::abs(e));
-        if (ee.size() < 2)
-            ee.insert(ee.begin(), '0');
-        out += ee;
-        return QString::fromStdString(out);
+        out.append(e < 0 ? "E-" : "E+", 2);
+        char exponent[8];
+        const auto result = std::to_chars(exponent, exponent + sizeof exponent, std::abs(e));
+        const int n = static_cast<int>(result.ptr - exponent);
+        out.repeat('0', 2 - n);
+        out.append(exponent, n);
+        return;
     }
-    std::string ip = integerPart(d);
-    std::string fp = fractionPart(d);
-    out += ip.empty() ? "0" : ip;
-    if (!fp.empty()) {
-        out.push_back('.');
-        out += fp;
+    if (d.exp10 <= 0) {
+        out.append("0.", 2);
+        out.repeat('0', -d.exp10);
+        out.append(d.digits, d.count);
+        return;
     }
-    return QString::fromStdString(out);
+    out.append(d.digits, std::min(d.count, d.exp10));
+    out.repeat('0', d.exp10 - d.count);
+    if (d.count > d.exp10) {
+        out.push('.');
+        out.append(d.digits + d.exp10, d.count - d.exp10);
+    }
 }
 
 } // namespace
@@ -336,37 +458,54 @@ double Round15(double value) {
 }
 
 QString FormatNumber(double value, const QString& pattern) {
-    return formatDigits(toDigits(value, 15), pattern);
+    return formatByPattern(toDigits(value, 15), pattern, false);
 }
 
 QString FormatSingle(float value, const QString& pattern) {
-    return formatDigits(toDigits(static_cast<double>(value), 7), pattern);
+    return formatByPattern(toDigits(static_cast<double>(value), 7), pattern, false);
 }
 
 QString FormatDecimal(double value, const QString& pattern) {
-    return CommaToPoint(FormatNumber(value, pattern));
+    return formatByPattern(toDigits(value, 15), pattern, true);
+}
+
+void AppendDecimal(QString& out, double value, const QString& pattern) {
+    appendByPattern(out, toDigits(value, 15), pattern);
 }
 
 QString NumText(double value) {
-    QString text = plainText(toDigits(value, 15));
-    return text;
+    NumberBuffer& text = scratch();
+    plainText(toDigits(value, 15), text);
+    return text.toQString();
 }
 
 QString SingleText(float value) {
-    return plainText(toDigits(static_cast<double>(value), 7));
+    NumberBuffer& text = scratch();
+    plainText(toDigits(static_cast<double>(value), 7), text);
+    return text.toQString();
 }
 
 QString Str(double value) {
-    QString text = NumText(value);
+    NumberBuffer& text = scratch();
+    plainText(toDigits(value, 15), text);
     // The platform's Str leaves out the zero before the point and puts a blank
     // where the sign of a positive number would stand.
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    if (!text.startsWith('-'))
-        text.prepend(' ');
-    return text;
+    const char* p = text.data();
+    qsizetype n = text.size();
+    const bool negative = p[0] == '-';
+    QString out;
+    out.reserve(n + 1);
+    out += QLatin1Char(negative ? '-' : ' ');
+    if (negative) {
+        ++p;
+        --n;
+    }
+    if (n > 1 && p[0] == '0' && p[1] == '.') {
+        ++p;
+        --n;
+    }
+    out += QLatin1String(p, n);
+    return out;
 }
 
 double RoundHalfEven(double value) {
@@ -403,7 +542,18 @@ double IntFloor(double value) {
 double RoundTo(double value, int decimals) {
     Digits d = toDigits(value, 15);
     roundDigits(d, decimals);
-    return plainText(d).toDouble();
+    NumberBuffer& text = scratch();
+    plainText(d, text);
+    double rounded = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), rounded);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Rounding the largest values up leaves the range: infinity, as a
+        // text-to-number conversion gives; the tiniest go to zero.
+        const bool huge =
+            std::string_view(text.data(), text.size()).find("E+") != std::string_view::npos;
+        return std::copysign(huge ? std::numeric_limits<double>::infinity() : 0.0, value);
+    }
+    return rounded;
 }
 
 } // namespace vmk

@@ -29,6 +29,8 @@ QString FormatNumber(double value, const QString& pattern);
 QString FormatSingle(float value, const QString& pattern);
 // FormatNumber followed by CommaToPoint.
 QString FormatDecimal(double value, const QString& pattern);
+// The same text added to the end of `out`, for writers that build a long text.
+void AppendDecimal(QString& out, double value, const QString& pattern);
 
 // Number to text with a leading blank when not negative (" 1", "-2", " .5").
 QString Str(double value);
@@ -50,6 +52,8 @@ double RoundTo(double value, int decimals);
 // A flag value as stored: -1 true, 0 false.
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
-inline int16_t Flag(bool value) { return value ? kTrue : kFalse; }
+inline int16_t Flag(bool value) {
+    return value ? kTrue : kFalse;
+}
 
 } // namespace vmk

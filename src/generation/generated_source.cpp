@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace vmk {
@@ -17,9 +19,74 @@ constexpr int kGeneralErrorNumber = 5;
 
 } // namespace
 
+void GeneratedSource::TakeBuffer(QByteArray& buffer) {
+    mBytes.swap(buffer);
+    mSize = 0;
+}
+
+void GeneratedSource::GiveBuffer(QByteArray& buffer) {
+    buffer.swap(mBytes);
+    mBytes = QByteArray();
+    mSize = 0;
+}
+
+char* GeneratedSource::room(qsizetype bytes) {
+    // The array's own size is the room; what lies past mSize is not text yet.
+    if (mBytes.size() - mSize < bytes)
+        mBytes.resize(std::max(mBytes.size() * 2, mSize + bytes + 4096));
+    return mBytes.data() + mSize;
+}
+
+namespace {
+
+// Copies the leading ASCII units as bytes and returns how many there were;
+// eight at a time while all eight are ASCII.
+qsizetype copyAsciiPrefix(const char16_t* units, qsizetype n, char* out) {
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        char16_t any = 0;
+        for (int k = 0; k < 8; ++k)
+            any |= units[i + k];
+        if (any >= 0x80)
+            break;
+        for (int k = 0; k < 8; ++k)
+            out[i + k] = static_cast<char>(units[i + k]);
+    }
+    for (; i < n && units[i] < 0x80; ++i)
+        out[i] = static_cast<char>(units[i]);
+    return i;
+}
+
+} // namespace
+
 void GeneratedSource::Write(const QString& text) {
-    mText += text;
-    mText += QStringLiteral("\r\n");
+    // Nearly every text is plain ASCII: its UTF-16 units become the bytes
+    // directly. From the first other character on, the rest goes through the
+    // UTF-8 encoder; a text never splits a surrogate pair across two writes,
+    // since every write ends in CR LF.
+    const qsizetype n = text.size();
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    char* out = room(n + 2);
+    const qsizetype ascii = copyAsciiPrefix(units, n, out);
+    mSize += ascii;
+    if (ascii < n) {
+        const QByteArray rest = QStringView(units + ascii, n - ascii).toUtf8();
+        out = room(rest.size() + 2);
+        std::memcpy(out, rest.constData(), static_cast<size_t>(rest.size()));
+        mSize += rest.size();
+    }
+    out = mBytes.data() + mSize;
+    out[0] = '\r';
+    out[1] = '\n';
+    mSize += 2;
+}
+
+QByteArray GeneratedSource::bytes() const {
+    return QByteArray::fromRawData(mBytes.constData(), mSize);
+}
+
+QString GeneratedSource::text() const {
+    return QString::fromUtf8(mBytes.constData(), mSize);
 }
 
 namespace {
@@ -38,11 +105,11 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
 } // namespace
 
 bool GeneratedSource::SaveUtf8(const QString& path, QString* error) const {
-    return writeWhole(path, mText.toUtf8(), error);
+    return writeWhole(path, bytes(), error);
 }
 
 bool GeneratedSource::SaveWindows1252(const QString& path, QString* error) const {
-    return writeWhole(path, encodeWindows1252(mText), error);
+    return writeWhole(path, encodeWindows1252(text()), error);
 }
 
 void ReportGenerationError(const QString& title, const QString& prefix, int number,

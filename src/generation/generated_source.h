@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -9,16 +10,29 @@ namespace vmk {
 // the way the writers put it down: every text followed by CR LF, so a text that
 // ends in CR LF leaves an empty line. The whole file is written at the end in
 // one go, so a file that cannot be written gives one failure, not one per text.
+// The text is kept as UTF-8 bytes, ready for the file: a large document is
+// written without a second copy of it.
 class GeneratedSource {
 public:
+    // Starts from the memory of `buffer` (emptied), so that a source built
+    // again need not grow into new memory; GiveBuffer hands it back.
+    void TakeBuffer(QByteArray& buffer);
+    void GiveBuffer(QByteArray& buffer);
     void Write(const QString& text);
-    const QString& text() const { return mText; }
+    QString text() const;
+    qsizetype size() const { return mSize; }
     // Writes the file whole (UTF-8 or Windows-1252); on failure error says why.
     bool SaveUtf8(const QString& path, QString* error) const;
     bool SaveWindows1252(const QString& path, QString* error) const;
 
 private:
-    QString mText;
+    // Room for `bytes` more after the text, kept by the array's own size.
+    char* room(qsizetype bytes);
+    // The text's bytes, without a copy (valid while the source is unchanged).
+    QByteArray bytes() const;
+
+    QByteArray mBytes;
+    qsizetype mSize = 0;
 };
 
 // Runs one step of a generation. A step that fails shows the warning box

@@ -12,6 +12,7 @@
 #include "generation/generation_hooks.h"
 
 #include <QLocale>
+#include <vector>
 
 namespace vmk {
 
@@ -20,27 +21,42 @@ namespace {
 const QString kCRLF = QStringLiteral("\r\n");
 constexpr int kFileAccessError = 75;
 
-bool isKind(const SceneryObject& object, const char* className) {
-    const SceneryKind* kind = KindOfOtype(object.otype());
-    return kind && kind->className == QLatin1String(className);
+// The active objects that may go into the side file, found in one walk of
+// the collection: every flatten, and every scenery object (those that call a
+// macro are told apart when they are written).
+struct SideFileObjects {
+    std::vector<SceneryObject*> flattens;
+    std::vector<SceneryObject*> sceneryObjects;
+};
+
+SideFileObjects sideFileObjects(const SceneryModelClass& scenery) {
+    const QString flatten = QStringLiteral("FlattenClass");
+    const QString sceneryObject = QStringLiteral("SceneryObjectClass");
+    SideFileObjects found;
+    for (SceneryObject& object : scenery.objects) {
+        if (!object.active())
+            continue;
+        const SceneryKind* kind = KindOfOtype(object.otype());
+        if (!kind)
+            continue;
+        if (kind->className == flatten)
+            found.flattens.push_back(&object);
+        else if (kind->className == sceneryObject)
+            found.sceneryObjects.push_back(&object);
+    }
+    return found;
 }
 
-bool isActiveFlatten(SceneryObject& object) {
-    return object.active() && isKind(object, "FlattenClass");
+bool callsMacro(SceneryObject& object) {
+    const auto& calls = generationHooks().callsMacro;
+    return calls && calls(object);
 }
 
-bool isActiveMacroObject(SceneryObject& object) {
-    const auto& callsMacro = generationHooks().callsMacro;
-    return object.active() && isKind(object, "SceneryObjectClass") && callsMacro &&
-           callsMacro(object);
-}
-
-bool sideFileNeeded(const SceneryModelClass& scenery) {
-    for (SceneryObject& object : scenery.objects)
-        if (isActiveFlatten(object))
-            return true;
-    for (SceneryObject& object : scenery.objects)
-        if (isActiveMacroObject(object))
+bool sideFileNeeded(const SideFileObjects& objects) {
+    if (!objects.flattens.empty())
+        return true;
+    for (SceneryObject* object : objects.sceneryObjects)
+        if (callsMacro(*object))
             return true;
     return false;
 }
@@ -102,9 +118,35 @@ QString CreateSCASMHeader(const SceneryModelClass& scenery, const QDateTime& now
     return text;
 }
 
+namespace {
+
+std::vector<SceneryObject*> activeOnly(const QList<SceneryObject*>& objects) {
+    std::vector<SceneryObject*> active;
+    for (SceneryObject* object : objects)
+        if (object->active())
+            active.push_back(object);
+    return active;
+}
+
+bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects);
+
+} // namespace
+
 bool GenerateAPIScasmFile(SceneryModelClass& scenery) {
     BusyPointer busy;
-    if (!sideFileNeeded(scenery))
+    return writeSideFile(scenery, sideFileObjects(scenery));
+}
+
+bool GenerateAPIScasmFile(SceneryModelClass& scenery, const QList<SceneryObject*>& flattens,
+                          const QList<SceneryObject*>& sceneryObjects) {
+    BusyPointer busy;
+    return writeSideFile(scenery, {activeOnly(flattens), activeOnly(sceneryObjects)});
+}
+
+namespace {
+
+bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
+    if (!sideFileNeeded(objects))
         return true;
 
     ClassStrings entry;
@@ -126,13 +168,12 @@ bool GenerateAPIScasmFile(SceneryModelClass& scenery) {
     messages.AddLine(QStringLiteral("Generating Header Code"));
     step([&] { source.Write(CreateSCASMHeader(scenery)); });
     messages.AddLine(QStringLiteral("Generating SCASM Code"));
-    for (SceneryObject& object : scenery.objects)
-        if (isActiveFlatten(object))
-            step([&] { source.Write(object.CreateXML(scenery, 7)); });
-    for (SceneryObject& object : scenery.objects)
+    for (SceneryObject* object : objects.flattens)
+        step([&] { source.Write(object->CreateXML(scenery, 7)); });
+    for (SceneryObject* object : objects.sceneryObjects)
         step([&] {
-            if (isActiveMacroObject(object))
-                source.Write(object.CreateXML(scenery, 7));
+            if (callsMacro(*object))
+                source.Write(object->CreateXML(scenery, 7));
         });
 
     QString error;
@@ -155,5 +196,7 @@ bool GenerateAPIScasmFile(SceneryModelClass& scenery) {
     messages.SetCloseEnabled(true);
     return written;
 }
+
+} // namespace
 
 } // namespace vmk

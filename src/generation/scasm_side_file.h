@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace vmk {
 
 class SceneryModelClass;
+class SceneryObject;
 
 // The SCASM side file ("_API.SCA" after the project's root name, in its
 // folder) for what the XML document cannot hold: every active flatten area,
@@ -13,6 +15,11 @@ class SceneryModelClass;
 // when the scenery has one of them; it becomes compile-list entry "2".
 // True when no side file was needed or it was written.
 bool GenerateAPIScasmFile(SceneryModelClass& scenery);
+// The same for a caller that already holds the scenery's flatten areas and
+// scenery objects (active or not, in collection order), so that the
+// collection is not walked again.
+bool GenerateAPIScasmFile(SceneryModelClass& scenery, const QList<SceneryObject*>& flattens,
+                          const QList<SceneryObject*>& sceneryObjects);
 
 // The side file's header; `now` fills its date line.
 QString CreateSCASMHeader(const SceneryModelClass& scenery,

@@ -30,36 +30,28 @@ constexpr std::array kKindsBeforeNames{"TaxiPointClass", "TaxiParkingClass", "Ta
 constexpr std::array kKindsAfterNames{"TaxiSignClass", "RunwayClass", "PositionClass",
                                       "HelipadClass", "ILSClass"};
 const QString kApronClass = QStringLiteral("ApronClass");
+const QString kFlattenClass = QStringLiteral("FlattenClass");
+const QString kSceneryObjectClass = QStringLiteral("SceneryObjectClass");
+const QString kErrorPrefix = QStringLiteral("ERROR in Generating XML code: ");
+const QString kContinuing = QStringLiteral("Vellumark will attempt to continue Compilation");
 
 // A failed file write has no error number of its own ("Path/File access error").
 constexpr int kFileAccessError = 75;
-
-QString classOf(const SceneryObject& object) {
-    const SceneryKind* kind = KindOfOtype(object.otype());
-    return kind ? kind->className : QString();
-}
 
 // The objects of each kind in collection order, so that an airport's kinds
 // are found without walking the whole collection once per kind.
 using KindBuckets = QHash<QString, QList<SceneryObject*>>;
 
-KindBuckets bucketsOf(const SceneryModelClass& scenery) {
-    KindBuckets buckets;
-    for (SceneryObject& object : scenery.objects)
-        buckets[classOf(object)] << &object;
-    return buckets;
-}
-
 class XMLGeneration {
 public:
-    explicit XMLGeneration(SceneryModelClass& scenery) : mScenery(scenery) {}
+    explicit XMLGeneration(SceneryModelClass& scenery)
+        : mScenery(scenery), mErrorTitle(ErrorTitle()) {}
 
     bool Run();
 
 private:
     void step(const std::function<void()>& run) {
-        RunGenerationStep(ErrorTitle(), QStringLiteral("ERROR in Generating XML code: "),
-                          QStringLiteral("Vellumark will attempt to continue Compilation"), run);
+        RunGenerationStep(mErrorTitle, kErrorPrefix, kContinuing, run);
     }
     ClassStrings documentEntry() const;
     void writeAirport(AirportClass& airport);
@@ -68,6 +60,8 @@ private:
     bool anyActiveApron() const;
 
     SceneryModelClass& mScenery;
+    // Taken once: a step runs for every object.
+    const QString mErrorTitle;
     GeneratedSource mDoc;
     void indexObjects();
 
@@ -92,13 +86,33 @@ ClassStrings XMLGeneration::documentEntry() const {
 void XMLGeneration::indexObjects() {
     if (!mBuckets.isEmpty() && mIndexedAt == mScenery.objects.ChangeCount())
         return;
-    mBuckets = bucketsOf(mScenery);
-    mIndexedAt = mScenery.objects.ChangeCount();
+    mBuckets.clear();
     mByAirport.clear();
-    for (auto kind = mBuckets.cbegin(); kind != mBuckets.cend(); ++kind) {
-        QHash<QString, QList<SceneryObject*>>& byIdent = mByAirport[kind.key()];
-        for (SceneryObject* object : kind.value())
-            byIdent[object->ICAOIdent()] << object;
+    mIndexedAt = mScenery.objects.ChangeCount();
+    // One walk of the collection. Objects come in runs of one kind and one
+    // airport: a run keeps its lists at hand (each is looked up again after a
+    // list is added to its table).
+    const SceneryKind* runKind = nullptr;
+    QList<SceneryObject*>* kindRun = nullptr;
+    QHash<QString, QList<SceneryObject*>>* byIdent = nullptr;
+    QString runIdent;
+    QList<SceneryObject*>* identRun = nullptr;
+    for (SceneryObject& object : mScenery.objects) {
+        const SceneryKind* kind = KindOfOtype(object.otype());
+        if (!kindRun || kind != runKind) {
+            const QString className = kind ? kind->className : QString();
+            kindRun = &mBuckets[className];
+            byIdent = &mByAirport[className];
+            runKind = kind;
+            identRun = nullptr;
+        }
+        kindRun->append(&object);
+        QString ident = object.ICAOIdent();
+        if (!identRun || ident != runIdent) {
+            identRun = &(*byIdent)[ident];
+            runIdent = std::move(ident);
+        }
+        identRun->append(&object);
     }
     mAirportsByIdent.clear();
     for (SceneryObject* object : mBuckets.value(QStringLiteral("AirportClass")))
@@ -218,6 +232,10 @@ bool XMLGeneration::Run() {
     messages.SetCloseEnabled(false);
     gAbortFlag = 0;
 
+    // A document is usually generated again at about the size it had: the
+    // last one's memory is taken over, already in place and large enough.
+    static QByteArray lastBuffer;
+    mDoc.TakeBuffer(lastBuffer);
     messages.AddLine(QStringLiteral("Generating Header Code"));
     step([&] { mDoc.Write(CreateXMLHeader(mScenery)); });
     step([&] { mDoc.Write(CreateModelData(mScenery)); });
@@ -241,12 +259,11 @@ bool XMLGeneration::Run() {
 
     QString error;
     const bool written = mDoc.SaveUtf8(entry.XMLFilename, &error);
+    mDoc.GiveBuffer(lastBuffer);
     if (!written) {
         // Compiling would take an older document for this one.
         gCompileList.Item(1).SourceWritten = false;
-        ReportGenerationError(ErrorTitle(), QStringLiteral("ERROR in Generating XML code: "),
-                              kFileAccessError, error,
-                              QStringLiteral("Vellumark will attempt to continue Compilation"));
+        ReportGenerationError(mErrorTitle, kErrorPrefix, kFileAccessError, error, kContinuing);
         messages.AddLine(QStringLiteral("*** XML File NOT WRITTEN: ") + entry.XMLFilename +
                          QStringLiteral(" ***"));
     } else {
@@ -260,7 +277,10 @@ bool XMLGeneration::Run() {
 
     bool allWritten = written;
     if (gAbortFlag != -1) {
-        allWritten = GenerateAPIScasmFile(mScenery) && allWritten;
+        indexObjects();
+        allWritten = GenerateAPIScasmFile(mScenery, mBuckets.value(kFlattenClass),
+                                          mBuckets.value(kSceneryObjectClass)) &&
+                     allWritten;
         if (gAbortFlag != -1 && generationHooks().writeBGLCSources)
             step([&] { generationHooks().writeBGLCSources(mScenery); });
     }
@@ -279,7 +299,9 @@ QString CreateModelData(SceneryModelClass& scenery) {
     QString text;
     const auto& modelOf = generationHooks().modelOf;
     for (SceneryObject& object : scenery.objects) {
-        if (!object.active() || !modelOf)
+        if (!modelOf)
+            break;
+        if (!object.active())
             continue;
         // A failure here only leaves the model out.
         try {

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -48,52 +49,90 @@ QString trimBlanks(const QString& text) {
     return text.mid(start, end - start);
 }
 
-QString quoted(const QString& value) {
-    return QLatin1Char('"') + value + QLatin1Char('"');
-}
-
 } // namespace
 
 XMLValueOverflow::XMLValueOverflow() : std::overflow_error("Overflow") {}
 
+namespace {
+
+// Whether the text goes between the quotes as it stands: no blank at either
+// end, nothing to escape, nothing XML cannot hold.
+bool quotesAsItStands(const QString& text) {
+    const qsizetype n = text.size();
+    if (n > 0 && (text.at(0) == QLatin1Char(' ') || text.at(n - 1) == QLatin1Char(' ')))
+        return false;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x20 || unit == u'&' || unit == u'<' || unit == u'>' || unit == u'"' ||
+            unit >= 0xD800)
+            return false;
+    }
+    return true;
+}
+
+QString quotedAsItStands(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    out += text;
+    out += QLatin1Char('"');
+    return out;
+}
+
+} // namespace
+
 QString QuoteText(const QString& text) {
+    // Names and codes are nearly always plain: one copy between the quotes.
+    if (quotesAsItStands(text))
+        return quotedAsItStands(text);
     const QString clean = xmlCharactersOnly(trimBlanks(text));
     QString out;
-    out.reserve(clean.size() + 8);
+    out.reserve(clean.size() + 10);
+    out += QLatin1Char('"');
     for (const QChar c : clean) {
         switch (c.unicode()) {
         case u'&':
-            out += QStringLiteral("&amp;");
+            out += QLatin1String("&amp;");
             break;
         case u'<':
-            out += QStringLiteral("&lt;");
+            out += QLatin1String("&lt;");
             break;
         case u'>':
-            out += QStringLiteral("&gt;");
+            out += QLatin1String("&gt;");
             break;
         case u'"':
-            out += QStringLiteral("&quot;");
+            out += QLatin1String("&quot;");
             break;
         // A reader turns white space inside an attribute into blanks unless it
         // comes as a reference.
         case u'\t':
-            out += QStringLiteral("&#9;");
+            out += QLatin1String("&#9;");
             break;
         case u'\n':
-            out += QStringLiteral("&#10;");
+            out += QLatin1String("&#10;");
             break;
         case u'\r':
-            out += QStringLiteral("&#13;");
+            out += QLatin1String("&#13;");
             break;
         default:
             out += c;
         }
     }
-    return quoted(out);
+    out += QLatin1Char('"');
+    return out;
 }
 
 QString QuoteDecimal(double value) {
-    return quoted(FormatDecimal(value, kDecimalPattern));
+    QString out;
+    out.reserve(24);
+    AppendQuotedDecimal(out, value);
+    return out;
+}
+
+void AppendQuotedDecimal(QString& out, double value) {
+    out += QLatin1Char('"');
+    AppendDecimal(out, value, kDecimalPattern);
+    out += QLatin1Char('"');
 }
 
 QString QuoteInteger(double value) {
@@ -101,27 +140,31 @@ QString QuoteInteger(double value) {
     if (!(rounded >= std::numeric_limits<int32_t>::min() &&
           rounded <= std::numeric_limits<int32_t>::max()))
         throw XMLValueOverflow();
-    return quoted(QString::number(static_cast<int32_t>(rounded)));
+    char text[16];
+    text[0] = '"';
+    char* end = std::to_chars(text + 1, text + sizeof text - 1, static_cast<int32_t>(rounded)).ptr;
+    *end++ = '"';
+    return QString::fromLatin1(text, end - text);
 }
 
 QString QuoteBoolean(int flag) {
-    return quoted(flag != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+    return flag != 0 ? QStringLiteral("\"TRUE\"") : QStringLiteral("\"FALSE\"");
 }
 
 QString QuoteDensity(int code) {
     switch (code) {
     case 0:
-        return quoted(QStringLiteral("VERY_SPARSE"));
+        return QStringLiteral("\"VERY_SPARSE\"");
     case 1:
-        return quoted(QStringLiteral("SPARSE"));
+        return QStringLiteral("\"SPARSE\"");
     case 3:
-        return quoted(QStringLiteral("DENSE"));
+        return QStringLiteral("\"DENSE\"");
     case 4:
-        return quoted(QStringLiteral("VERY_DENSE"));
+        return QStringLiteral("\"VERY_DENSE\"");
     case 5:
-        return quoted(QStringLiteral("EXTREMELY_DENSE"));
+        return QStringLiteral("\"EXTREMELY_DENSE\"");
     default:
-        return quoted(QStringLiteral("NORMAL"));
+        return QStringLiteral("\"NORMAL\"");
     }
 }
 

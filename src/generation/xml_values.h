@@ -26,6 +26,8 @@ QString QuoteText(const QString& text);
 // The value by "###0.0##############" (15 significant digits first, no
 // grouping, no exponent, no "-0"), quoted.
 QString QuoteDecimal(double value);
+// The same added to the end of `out`, for writers that build an element in place.
+void AppendQuotedDecimal(QString& out, double value);
 // The value rounded to a 32-bit integer (halves to even), quoted. Throws
 // XMLValueOverflow outside the 32-bit range (and for a value that is not a number).
 QString QuoteInteger(double value);

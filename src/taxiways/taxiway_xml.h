@@ -16,7 +16,7 @@ class SceneryModelClass;
 
 // "   <TaxiwayPoint  index = ..  type = ..  orientation = .." CR LF
 // "      lat = ..  lon = ../>" CR LF
-QString TaxiwayPointElement(TaxiPointStruct record, SceneryModelClass& nScenery);
+QString TaxiwayPointElement(const TaxiPointStruct& record, SceneryModelClass& nScenery);
 
 // The TaxiwayPath element with the cached end indexes and the width in
 // metres. Paths of the types TAXI, PATH, PARKING and CLOSED carry the name
@@ -26,6 +26,6 @@ QString TaxiwayPointElement(TaxiPointStruct record, SceneryModelClass& nScenery)
 QString TaxiwayPathElement(const TaxiSegmentStruct& record);
 
 // The TaxiwayParking element; airlineCodes only when not blank.
-QString TaxiwayParkingElement(TaxiParkingStruct record, SceneryModelClass& nScenery);
+QString TaxiwayParkingElement(const TaxiParkingStruct& record, SceneryModelClass& nScenery);
 
 } // namespace vmk

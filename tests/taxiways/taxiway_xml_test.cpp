@@ -1,6 +1,11 @@
 #include "taxiways/taxiway_test_support.h"
 #include "taxiways/taxiway_xml.h"
 
+#include "core/coordinates.h"
+#include "core/lat_lon.h"
+#include "core/scenery_model.h"
+#include "generation/xml_values.h"
+
 namespace vmk::test {
 
 namespace {
@@ -47,6 +52,44 @@ TEST_F(TaxiXml, PointElementFromItsMapPosition) {
                              "orientation = \"REVERSE\"\r\n"
                              "      lat = \"47.5\"  lon = \"8.5\"/>\r\n"));
     EXPECT_EQ(point.latitude.DecimalDegrees, 10);
+}
+
+// Points and spots are written by the hundred thousand; their position must
+// come out exactly as the map's own conversion gives it, on every side of the
+// equator and the prime meridian, at every scale.
+TEST_F(TaxiXml, PositionsMatchTheMapConversion) {
+    const struct {
+        const char* lat;
+        const char* lon;
+        double scale;
+    } centres[] = {{"47.5", "8.5", 1},        {"-33.9461", "151.1772", 1}, {"0", "0", 1},
+                   {"-0.0001", "-0.0001", 1}, {"64.13", "-21.94", 0.5},    {"89.9", "-179.99", 0}};
+    const double positions[][2] = {{0, 0},          {1234.567, -987.654},   {-0.001, 0.001},
+                                   {-50000, 75000}, {3.3333333, 2.2222222}, {1e-9, -1e-9}};
+    for (const auto& centre : centres) {
+        ResolveLatLon(QLatin1String(centre.lat), model->centerLat, QStringLiteral("LAT"));
+        ResolveLatLon(QLatin1String(centre.lon), model->centerLon, QStringLiteral("LON"));
+        for (const auto& position : positions) {
+            model->ScaleCMper100m = centre.scale;
+            TaxiParkingStruct spot;
+            spot.posX = position[0];
+            spot.posY = position[1];
+            TaxiPointStruct point;
+            point.posX = position[0];
+            point.posY = position[1];
+            const QString pointText = TaxiwayPointElement(point, *model);
+            const QString spotText = TaxiwayParkingElement(spot, *model);
+            LatLonClass lat;
+            LatLonClass lon;
+            FlatXYToLatLon(*model, position[0], position[1], lat, lon);
+            const QString where = QStringLiteral("lat = ") + QuoteDecimal(lat.DecimalDegrees) +
+                                  QStringLiteral("  lon = ") + QuoteDecimal(lon.DecimalDegrees);
+            EXPECT_TRUE(pointText.contains(where))
+                << pointText.toStdString() << where.toStdString();
+            EXPECT_TRUE(spotText.contains(where)) << spotText.toStdString();
+            EXPECT_EQ(model->ScaleCMper100m, centre.scale <= 0.001 ? 1 : centre.scale);
+        }
+    }
 }
 
 TEST_F(TaxiXml, PathElementOfEveryType) {
