@@ -108,6 +108,12 @@ public:
     // taxi points and parkings), so that a pasted copy never shares one with
     // its source. Kinds without identifiers keep the default, which does nothing.
     virtual void RenewIdentifiers();
+    // True when DrawObject promises to leave the painter as it found it: pen,
+    // brush, font, transform, clip, draw mode and render hints, also when it
+    // draws nothing or fails part-way. The map then draws the object without
+    // saving and restoring the painter round it, which counts on maps of many
+    // thousand symbols. Kinds that make no such promise keep the default.
+    virtual bool DrawLeavesPainterAsFound() const { return false; }
 
     // Properties. Decimal degrees, south and west negative; 0 for kinds made
     // of a list of points.
