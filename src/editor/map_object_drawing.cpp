@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <array>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace vmk {
@@ -50,9 +51,11 @@ void drawCatchingFailure(SceneryObject& object, QPainter& pic, QPainter& temp, i
 void DrawMapObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t color,
                    WindowClass& window, int16_t selected, SceneryModelClass& scenery,
                    int16_t penmode, const DrawFailureHandler& onFailure) {
-    if (object.DrawLeavesPainterAsFound()) {
+    if (object.DrawLeavesPainter() == SceneryObject::PainterAfterDraw::AllButPen) {
+        const QPen pen = pic.pen();
         drawCatchingFailure(object, pic, temp, color, window, selected, scenery, penmode,
                             onFailure);
+        pic.setPen(pen);
         return;
     }
     pic.save();
@@ -82,6 +85,10 @@ void DrawMapLayers(QPainter& pic, QPainter& temp, SceneryModelClass& scenery, Wi
             byLayer[layer].push_back(&object);
     }
     const uint64_t changesAtStart = scenery.objects.ChangeCount();
+    // The pen is put back once after a run of objects that change nothing
+    // else, and before any other object, which starts from the painter as the
+    // redraw set it up.
+    std::optional<QPen> penBeforeRun;
     for (const std::vector<SceneryObject*>& objects : byLayer) {
         for (size_t i = 0; i < objects.size(); ++i) {
             if (i + kPrefetchAhead < objects.size())
@@ -90,9 +97,21 @@ void DrawMapLayers(QPainter& pic, QPainter& temp, SceneryModelClass& scenery, Wi
             if (scenery.objects.ChangeCount() != changesAtStart &&
                 !scenery.objects.Contains(object))
                 continue;
+            if (object->DrawLeavesPainter() == SceneryObject::PainterAfterDraw::AllButPen) {
+                if (!penBeforeRun)
+                    penBeforeRun = pic.pen();
+                drawCatchingFailure(*object, pic, temp, 0, window, 0, scenery, 13, onFailure);
+                continue;
+            }
+            if (penBeforeRun) {
+                pic.setPen(*penBeforeRun);
+                penBeforeRun.reset();
+            }
             DrawMapObject(*object, pic, temp, 0, window, 0, scenery, 13, onFailure);
         }
     }
+    if (penBeforeRun)
+        pic.setPen(*penBeforeRun);
 }
 
 } // namespace vmk

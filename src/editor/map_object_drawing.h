@@ -19,10 +19,10 @@ class WindowClass;
 using DrawFailureHandler = std::function<void(const QString& description)>;
 
 // One object by its DrawObject with the arguments given. Each object starts
-// from the painter the one before it found: an object that does not promise
-// to leave the painter as it found it (DrawLeavesPainterAsFound) is drawn
-// between a save and a restore of the painter. A failure is handed to
-// onFailure and the drawing goes on.
+// from the painter the one before it found: the painter is saved and
+// restored round an object, or only its pen put back where the object
+// promises to change nothing else (SceneryObject::DrawLeavesPainter). A
+// failure is handed to onFailure and the drawing goes on.
 void DrawMapObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t color,
                    WindowClass& window, int16_t selected, SceneryModelClass& scenery,
                    int16_t penmode, const DrawFailureHandler& onFailure);

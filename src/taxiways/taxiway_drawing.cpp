@@ -87,13 +87,14 @@ const QBrush& yellowBrush() {
     return brush;
 }
 
-// Turns antialiasing off and sets the draw mode; puts back the pen, brush,
-// draw mode and antialiasing at the end of the scope (cheaper than a whole
-// save and restore of the painter, which counts on a map of many symbols).
+// Turns antialiasing off and sets the draw mode; puts back the brush, draw
+// mode and antialiasing at the end of the scope (cheaper than a whole save
+// and restore of the painter, which counts on a map of many symbols). The pen
+// is left as the symbol last set it (the rule in taxiway_drawing.h).
 class SymbolPainter {
 public:
     SymbolPainter(QPainter& pic, int16_t penmode)
-        : mPic(pic), mPen(pic.pen()), mBrush(pic.brush()), mMode(pic.compositionMode()),
+        : mPic(pic), mBrush(pic.brush()), mMode(pic.compositionMode()),
           mAntialiased(pic.testRenderHint(QPainter::Antialiasing)) {
         // Each change of the painter's state costs work at the next drawing,
         // so only what differs is set (the same as SetDrawMode otherwise).
@@ -105,7 +106,6 @@ public:
             setMode(QPainter::CompositionMode_SourceOver);
     }
     ~SymbolPainter() {
-        mPic.setPen(mPen);
         mPic.setBrush(mBrush);
         setMode(mMode);
         if (mAntialiased)
@@ -121,7 +121,6 @@ private:
     }
 
     QPainter& mPic;
-    QPen mPen;
     QBrush mBrush;
     QPainter::CompositionMode mMode;
     bool mAntialiased;

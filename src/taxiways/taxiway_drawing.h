@@ -16,11 +16,15 @@ class WindowClass;
 // (13 copy, 7 exclusive-or, 0 keep) and draws without antialiasing. A symbol
 // that lies wholly outside the picture is not drawn.
 //
-// The rule every routine here keeps: the painter is left exactly as it was
-// found (pen, brush, draw mode and render hints are put back; font,
-// transform and clip are never touched), whether the symbol is drawn or not.
-// The taxiway kinds' DrawObject promise it (DrawLeavesPainterAsFound), and
-// the map draws them without a save and restore of the painter round each.
+// The rule every routine here keeps: the painter is left as it was found
+// (brush, draw mode and render hints are put back; font, transform and clip
+// are never touched), whether the symbol is drawn or not, except the pen. The
+// pen is set before each thing drawn and never taken over from the painter,
+// and is left as the symbol last set it: symbols drawn one after another in
+// the same pen (a map's thousands of points) then change no pen at all. The
+// taxiway kinds' DrawObject promise it (PainterAfterDraw::AllButPen), and the
+// map puts the pen back after them instead of saving and restoring the
+// painter round each.
 
 // A circle of 4 m x the view's scale round the point (at its nearest whole
 // pixel), two pixels wide, in

@@ -1,6 +1,7 @@
 #include "core/scenery_model.h"
 #include "editor/map_object_drawing.h"
 #include "editor/map_test_support.h"
+#include "taxiways/taxi_point.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,25 @@ TEST_F(MapLayersDrawing, ObjectsTheDocumentLosesMeanwhileAreNotDrawn) {
     });
     EXPECT_EQ(failures, QStringList{"broken record"});
     EXPECT_EQ(log, (QStringList{"A/13", "C/13"}));
+}
+
+// Symbols that leave only their pen behind are drawn one after another
+// without putting it back; the redraw's own pen is back once they are done.
+TEST_F(MapLayersDrawing, ThePenIsPutBackAfterSymbolsThatKeepTheirs) {
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<SceneryObject> point = std::make_unique<TaxiPointClass>();
+        point->setIndex(i + 1);
+        point->setDisplaylayer(1);
+        ASSERT_NE(scenery.objects.AddWithIndexBump(point), nullptr);
+    }
+    add("Shape", 1);
+    const QPen redrawPen(QColor(9, 8, 7), 2, Qt::DashDotLine);
+    QPainter pic(&image);
+    QPainter temp(&scratch);
+    pic.setPen(redrawPen);
+    DrawMapLayers(pic, temp, scenery, view, {});
+    EXPECT_EQ(pic.pen(), redrawPen);
+    EXPECT_EQ(log, QStringList{"Shape/13"});
 }
 
 } // namespace vmk::test

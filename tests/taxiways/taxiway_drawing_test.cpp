@@ -111,9 +111,8 @@ namespace vmk::test {
 
 namespace {
 
-// What a symbol could leave behind on the painter.
+// What a symbol could leave behind on the painter, but its pen.
 struct PainterState {
-    QPen pen;
     QBrush brush;
     QPainter::CompositionMode mode;
     QPainter::RenderHints hints;
@@ -123,15 +122,15 @@ struct PainterState {
 };
 
 PainterState stateOf(const QPainter& pic) {
-    return {pic.pen(),         pic.brush(),     pic.compositionMode(),
-            pic.renderHints(), pic.transform(), pic.font()};
+    return {pic.brush(), pic.compositionMode(), pic.renderHints(), pic.transform(), pic.font()};
 }
 
 } // namespace
 
 // The map draws the taxiway kinds without a save and restore round each, so
-// every symbol must put back what it changes, drawn or not, in any draw mode.
-TEST_F(TaxiDrawing, SymbolsLeaveThePainterAsTheyFoundIt) {
+// every symbol must put back all it changes but the pen, drawn or not, in any
+// draw mode; and what it draws must not depend on the pen it finds.
+TEST_F(TaxiDrawing, SymbolsLeaveThePainterAsTheyFoundItButThePen) {
     std::vector<std::unique_ptr<SceneryObject>> objects;
     for (const char* type : {"NORMAL", "HOLD_SHORT", "ILS_HOLD_SHORT"}) {
         auto point = std::make_unique<TaxiPointClass>();
@@ -148,25 +147,33 @@ TEST_F(TaxiDrawing, SymbolsLeaveThePainterAsTheyFoundIt) {
     spot->record().Radius = 30;
     objects.push_back(std::move(spot));
 
+    const QPen foundPens[] = {QPen(QColor(1, 2, 3), 3, Qt::DashLine, Qt::RoundCap),
+                              QPen(QColor(200, 100, 50), 0, Qt::SolidLine)};
     for (const auto& object : objects) {
-        ASSERT_TRUE(object->DrawLeavesPainterAsFound()) << object->otype().toStdString();
+        ASSERT_EQ(object->DrawLeavesPainter(), SceneryObject::PainterAfterDraw::AllButPen);
         for (const double shift : {0.0, 5000.0}) // in view, then wholly outside it
             for (const int16_t penmode : {13, 7, 0})
                 for (const int16_t selected : {0, -1}) {
                     view.xloc = 200 + shift;
-                    QPainter pic(&image);
-                    pic.setPen(QPen(QColor(1, 2, 3), 3, Qt::DashLine, Qt::RoundCap));
-                    pic.setBrush(QBrush(QColor(4, 5, 6), Qt::Dense4Pattern));
-                    pic.setCompositionMode(QPainter::CompositionMode_Plus);
-                    pic.setRenderHint(QPainter::Antialiasing, true);
-                    pic.translate(1, 2);
-                    pic.setFont(QFont(QStringLiteral("Sans"), 17));
-                    const PainterState before = stateOf(pic);
-                    object->DrawObject(pic, nullptr, view.Colors.clrSelected, view, selected,
-                                       *model, penmode);
-                    EXPECT_TRUE(stateOf(pic) == before)
-                        << object->otype().toStdString() << " penmode " << penmode << " selected "
-                        << selected << " shift " << shift;
+                    QImage drawn[2];
+                    for (int k = 0; k < 2; ++k) {
+                        drawn[k] = blackImage(400, 400);
+                        QPainter pic(&drawn[k]);
+                        pic.setPen(foundPens[k]);
+                        pic.setBrush(QBrush(QColor(4, 5, 6), Qt::Dense4Pattern));
+                        pic.setRenderHint(QPainter::Antialiasing, true);
+                        pic.setCompositionMode(QPainter::CompositionMode_Plus);
+                        pic.translate(1, 2);
+                        pic.setFont(QFont(QStringLiteral("Sans"), 17));
+                        const PainterState before = stateOf(pic);
+                        object->DrawObject(pic, nullptr, view.Colors.clrSelected, view, selected,
+                                           *model, penmode);
+                        EXPECT_TRUE(stateOf(pic) == before)
+                            << object->otype().toStdString() << " penmode " << penmode
+                            << " selected " << selected << " shift " << shift;
+                    }
+                    EXPECT_EQ(drawn[0], drawn[1])
+                        << object->otype().toStdString() << " penmode " << penmode;
                 }
     }
 }
