@@ -3,6 +3,7 @@
 // picture, and 10,000 picks through the taxiway pick index.
 #include "airport/airport_struct.h"
 #include "core/scenery_model.h"
+#include "editor/map_object_drawing.h"
 #include "editor/window_class.h"
 #include "support/big_airport.h"
 #include "taxiways/taxi_network.h"
@@ -62,14 +63,13 @@ void BM_RedrawWholeAirport(benchmark::State& state) {
     WindowClass window = wholeAirportView();
     window.ZoomMPerPixel = state.range(0) / 10.0;
     QImage picture(1920, 1080, QImage::Format_RGB32);
+    QImage scratch(1920, 1080, QImage::Format_RGB32);
     for (auto _ : state) {
         picture.fill(Qt::black);
         QPainter pic(&picture);
-        for (SceneryObject& object : model.objects) {
-            pic.save();
-            object.DrawObject(pic, nullptr, 0, window, 0, model, 13);
-            pic.restore();
-        }
+        QPainter temp(&scratch);
+        // The map window's own drawing of its objects, layer by layer.
+        DrawMapLayers(pic, temp, model, window, {});
     }
 }
 // 2.6 m per pixel: the whole network in view; 0.5: a part of it.

@@ -108,6 +108,16 @@ public:
     // taxi points and parkings), so that a pasted copy never shares one with
     // its source. Kinds without identifiers keep the default, which does nothing.
     virtual void RenewIdentifiers();
+    // What DrawObject leaves of the painter. AnyChange: anything may be
+    // changed, so the map saves and restores the painter round the object.
+    // AllButPen: all is put back (brush, font, transform, clip, draw mode,
+    // render hints) but the pen, which DrawObject sets before each thing it
+    // draws and never takes over from the painter; so also when it draws
+    // nothing or fails part-way. The map then puts the pen back once after a
+    // run of such objects instead of saving and restoring the painter round
+    // each, which counts on maps of many thousand symbols.
+    enum class PainterAfterDraw { AnyChange, AllButPen };
+    virtual PainterAfterDraw DrawLeavesPainter() const { return PainterAfterDraw::AnyChange; }
 
     // Properties. Decimal degrees, south and west negative; 0 for kinds made
     // of a list of points.

@@ -11,6 +11,7 @@
 #include "editor/editor_globals.h"
 #include "editor/main_window.h"
 #include "editor/map_drawing.h"
+#include "editor/map_object_drawing.h"
 #include "editor/map_picture.h"
 #include "editor/object_clipboard.h"
 #include "platform/user_prompts.h"
@@ -28,7 +29,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <cmath>
-#include <exception>
 #include <limits>
 
 namespace vmk {
@@ -229,17 +229,8 @@ void frmScenery::PaintOnMap(const std::function<void(QPainter& pic, QPainter& te
 
 void frmScenery::drawObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t color,
                             int16_t selected, int16_t penmode, const char* routine) {
-    // Each object starts from the same pen, brush and mode, whatever the one
-    // before it left behind.
-    pic.save();
-    try {
-        object.DrawObject(pic, &temp, color, mWindow, selected, *mScenery, penmode);
-    } catch (const std::exception& error) {
-        reportDrawError(routine, QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        reportDrawError(routine, QStringLiteral("Unknown error"));
-    }
-    pic.restore();
+    DrawMapObject(object, pic, temp, color, mWindow, selected, *mScenery, penmode,
+                  [&](const QString& description) { reportDrawError(routine, description); });
 }
 
 void frmScenery::reportDrawError(const char* routine, const QString& description) {
@@ -353,15 +344,8 @@ void frmScenery::drawBackgroundMaps(QPainter& pic, QPainter& temp) {
 }
 
 void frmScenery::drawLayers(QPainter& pic, QPainter& temp) {
-    for (int16_t layer = 1; layer <= 10; ++layer) {
-        if (mWindow.Layer(layer) == 0)
-            continue;
-        // Objects on a layer outside 1..10 are on no layer and never drawn.
-        mScenery->objects.ForEach([&](SceneryObject& object) {
-            if (object.displaylayer() == layer && object.active() && object.otype() != kMapOtype)
-                drawObject(object, pic, temp, 0, 0, 13, "GraphDraw");
-        });
-    }
+    DrawMapLayers(pic, temp, *mScenery, mWindow,
+                  [&](const QString& description) { reportDrawError("GraphDraw", description); });
 }
 
 void frmScenery::GraphDrawSelectedObject() {

@@ -12,8 +12,32 @@ namespace vmk {
 // their record: each is a single point of an airport's network with an
 // identity (GUID) and a number within its airport (Index). Writing Index also
 // sets the number written after the section keyword.
+//
+// The routines both kinds share are defined once (taxi_node_object.cpp, for
+// the two records).
 template <class Record> class TaxiNodeObject : public SceneryObject {
 public:
+    // A new node has a GUID of its own.
+    TaxiNodeObject();
+
+    // Both increments 0: to (xctr, yctr), whatever their sum (also to a point
+    // whose X + Y is 0); else by them. Latitude and longitude follow.
+    void MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
+                    double incrY) override;
+    void SetSelectMenuOptions(WindowClass& nWindow) override;
+    // A node is a single point: nothing to insert.
+    bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
+    // Latitude, longitude and UTM from the map position; a blank ident becomes
+    // the current airport's.
+    void InitializeObject(SceneryModelClass& nScenery) override;
+    void TransferToStruct() override;
+    // Takes the kind's edit record whole except its GUID: the node keeps its
+    // own identity, so a pasted copy never shares the GUID of its source.
+    void TransferFromStruct() override;
+    void MoveNext() override;
+    void MovePrevious() override;
+    void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
+
     const Record& record() const { return mStruct; }
     Record& record() { return mStruct; }
     int32_t SectionNumber() const { return mSectionNumber; }
@@ -45,6 +69,11 @@ public:
     void setPosY(double value) override { mStruct.posY = value; }
 
 protected:
+    // The project-file keys both kinds write alike (-ACTIVE, -DISPLAY, -GUID,
+    // -INDEX, -ICAO, -COMMENT, -LATITUDE, -LONGITUDE) into the record; false
+    // for any other key.
+    bool ReadNodeKey(const QStringList& params);
+
     Record mStruct;
     int32_t mSectionNumber = 0;
     int16_t mAllPointsFlag = 0;

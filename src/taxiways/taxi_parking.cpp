@@ -2,11 +2,9 @@
 
 #include "airport/airport_struct.h"
 #include "airport/record_values.h"
-#include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
-#include "core/outside_programs.h"
 #include "core/scenery_model.h"
 #include "editor/window_class.h"
 #include "platform/user_prompts.h"
@@ -41,10 +39,6 @@ bool usedBySegments(const SceneryModelClass& scenery, const QString& guid) {
 }
 
 } // namespace
-
-TaxiParkingClass::TaxiParkingClass() {
-    mStruct.GUID = NewGUID();
-}
 
 std::unique_ptr<SceneryObject> TaxiParkingClass::Duplicate() const {
     return std::make_unique<TaxiParkingClass>();
@@ -107,59 +101,26 @@ void TaxiParkingClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWin
     UpdateTaxiSegments(nScenery);
 }
 
-void TaxiParkingClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery,
-                                  double incrX, double incrY) {
-    if (incrX == 0 && incrY == 0) {
-        mStruct.posX = xctr;
-        mStruct.posY = yctr;
-    } else {
-        mStruct.posX += incrX;
-        mStruct.posY += incrY;
-    }
-    InitializeObject(nScenery);
-}
-
 void TaxiParkingClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
+    if (ReadNodeKey(params))
+        return;
     TaxiParkingStruct& s = mStruct;
     const QString key = params.value(1);
     const QString v1 = KrvValue(params, 1);
-    if (key == QLatin1String("-ACTIVE")) {
-        KrvTruth(v1, s.active);
-    } else if (key == QLatin1String("-DISPLAY")) {
-        KrvWholeNumber(v1, s.displaylayer);
-        KrvWholeNumber(KrvValue(params, 2), s.DisplayColor);
-        KrvWholeNumber(KrvValue(params, 3), s.FillColor);
-    } else if (key == QLatin1String("-GUID")) {
-        // An empty value keeps the identity the spot was made with.
-        const QString guid = KrvJoinedValues(params, 1);
-        if (!guid.isEmpty())
-            s.GUID = guid;
-    } else if (key == QLatin1String("-CODES")) {
+    if (key == QLatin1String("-CODES")) {
         s.AirlineCodes = KrvJoinedValues(params, 1);
-    } else if (key == QLatin1String("-COMMENT")) {
-        s.Comment = KrvJoinedValues(params, 1);
     } else if (key == QLatin1String("-POSX")) {
         KrvDecimal(v1, s.posX);
     } else if (key == QLatin1String("-POSY")) {
         KrvDecimal(v1, s.posY);
-    } else if (key == QLatin1String("-LATITUDE")) {
-        if (KrvDecimal(v1, s.latitude.DecimalDegrees))
-            NormalizeLatLon(s.latitude, QStringLiteral("LAT"));
-    } else if (key == QLatin1String("-LONGITUDE")) {
-        if (KrvDecimal(v1, s.longitude.DecimalDegrees))
-            NormalizeLatLon(s.longitude, QStringLiteral("LON"));
     } else if (key == QLatin1String("-ORIENTATION")) {
         KrvDecimal(v1, s.Heading);
-    } else if (key == QLatin1String("-INDEX")) {
-        KrvWholeNumber(v1, s.Index);
     } else if (key == QLatin1String("-NUMBER")) {
         KrvWholeNumber(v1, s.Number);
     } else if (key == QLatin1String("-NAME")) {
         s.Name = v1;
     } else if (key == QLatin1String("-PUSHBACK")) {
         s.Pushback = v1;
-    } else if (key == QLatin1String("-ICAO")) {
-        s.ICAOIdent = v1;
     } else if (key == QLatin1String("-TYPE")) {
         s.Type = KrvInnerValue(params, 1);
         KrvDecimal(KrvValue(params, 2), s.Radius);
@@ -167,35 +128,8 @@ void TaxiParkingClass::ReadKRVFile(SceneryModelClass&, const QStringList& params
     // Any other key, the next section's header among them, is ignored.
 }
 
-void TaxiParkingClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    ApplySelectMenuOptions(nWindow, QString());
-}
-
 QString TaxiParkingClass::Ident() const {
     return QStringLiteral(" Taxi Parking Area ") + QString::number(mStruct.Index);
-}
-
-bool TaxiParkingClass::InsertPoint(SceneryModelClass&, WindowClass&) {
-    return false;
-}
-
-void TaxiParkingClass::InitializeObject(SceneryModelClass& nScenery) {
-    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
-               mStruct.utm);
-    if (mStruct.ICAOIdent.trimmed().isEmpty())
-        mStruct.ICAOIdent = gAirportStruct.ICAOIdent;
-}
-
-void TaxiParkingClass::TransferToStruct() {
-    gTaxiParkingStruct = mStruct;
-}
-
-void TaxiParkingClass::TransferFromStruct() {
-    const QString ownGUID = mStruct.GUID;
-    mStruct = gTaxiParkingStruct;
-    mStruct.GUID = ownGUID;
-    NormalizeLatLon(mStruct.latitude, QStringLiteral("LAT"));
-    NormalizeLatLon(mStruct.longitude, QStringLiteral("LON"));
 }
 
 void TaxiParkingClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
@@ -225,8 +159,6 @@ void TaxiParkingClass::RotateObject(double orientation, SceneryModelClass&) {
 }
 
 void TaxiParkingClass::CheckParameters(WindowClass&) {}
-void TaxiParkingClass::MoveNext() {}
-void TaxiParkingClass::MovePrevious() {}
 
 bool TaxiParkingClass::GetSelectedPoint(double&, double&, int32_t&, int32_t&) {
     return false;
@@ -248,11 +180,6 @@ void TaxiParkingClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) 
         text += QLatin1Char(' ');
     text += LatLonDMText(s.latitude) + QLatin1Char(' ') + LatLonDMText(s.longitude);
     AddTaxiwayTreeNode(objTree, tnode, s.ICAOIdent, keystring(), text, active());
-}
-
-void TaxiParkingClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
-    LatLonToXY(nScenery, mStruct.latitude, mStruct.longitude, mStruct.posX, mStruct.posY,
-               mStruct.utm);
 }
 
 QString TaxiParkingClass::otype() const {

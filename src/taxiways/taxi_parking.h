@@ -10,9 +10,6 @@ namespace vmk {
 // rotated (its heading turns).
 class TaxiParkingClass final : public TaxiNodeObject<TaxiParkingStruct> {
 public:
-    // A new spot has a GUID of its own.
-    TaxiParkingClass();
-
     // A new, empty spot with a GUID of its own.
     std::unique_ptr<SceneryObject> Duplicate() const override;
     // The TaxiwayParking element; mode 1 from gTaxiParkingStruct, mode 2 empty.
@@ -27,28 +24,19 @@ public:
     double DistanceFromPoint(double cMapX, double cMapY, double x, double y, double Zoom) override;
     void DrawObject(QPainter& pic, QPainter* picTemp, int32_t mObjColor, WindowClass& nWindow,
                     int16_t nSelected, SceneryModelClass& nScenery, int16_t penmode) override;
+    // The symbol puts back all of the painter but its pen (taxiway_drawing.h).
+    PainterAfterDraw DrawLeavesPainter() const override { return PainterAfterDraw::AllButPen; }
     // The parking editor; after OK the spot is filed under its new key when it
     // changed, and the segments that end at it follow it.
     void EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) override;
-    void MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
-                    double incrY) override;
     void ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) override;
-    void SetSelectMenuOptions(WindowClass& nWindow) override;
     QString Ident() const override;
-    bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
-    void InitializeObject(SceneryModelClass& nScenery) override;
-    void TransferToStruct() override;
-    // Takes gTaxiParkingStruct whole except its GUID (see TaxiPointClass).
-    void TransferFromStruct() override;
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
     void RotateObject(double orientation, SceneryModelClass& nScenery) override;
     void CheckParameters(WindowClass& hWindow) override;
-    void MoveNext() override;
-    void MovePrevious() override;
     bool GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) override;
     void ResetColors(int16_t mode, WindowClass& nWindow) override;
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
-    void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
 
     QString otype() const override;
 };

@@ -2,11 +2,9 @@
 
 #include "airport/airport_struct.h"
 #include "airport/record_values.h"
-#include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
-#include "core/outside_programs.h"
 #include "core/scenery_model.h"
 #include "editor/window_class.h"
 #include "platform/user_prompts.h"
@@ -101,10 +99,6 @@ std::optional<FarEnd> joinableFarEnd(const SceneryModelClass& scenery, const Poi
 
 } // namespace
 
-TaxiPointClass::TaxiPointClass() {
-    mStruct.GUID = NewGUID();
-}
-
 std::unique_ptr<SceneryObject> TaxiPointClass::Duplicate() const {
     return std::make_unique<TaxiPointClass>();
 }
@@ -191,89 +185,22 @@ void TaxiPointClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindo
     UpdateTaxiSegments(nScenery);
 }
 
-void TaxiPointClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
-                                double incrY) {
-    // An absolute move goes anywhere, also to a point whose X + Y is 0.
-    if (incrX == 0 && incrY == 0) {
-        mStruct.posX = xctr;
-        mStruct.posY = yctr;
-    } else {
-        mStruct.posX += incrX;
-        mStruct.posY += incrY;
-    }
-    InitializeObject(nScenery);
-}
-
 void TaxiPointClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
+    if (ReadNodeKey(params) || params.value(1) != QLatin1String("-POINT"))
+        return; // any other key, the next section's header among them, is ignored
     TaxiPointStruct& s = mStruct;
-    const QString key = params.value(1);
-    const QString v1 = KrvValue(params, 1);
-    if (key == QLatin1String("-ACTIVE")) {
-        KrvTruth(v1, s.active);
-    } else if (key == QLatin1String("-DISPLAY")) {
-        KrvWholeNumber(v1, s.displaylayer);
-        KrvWholeNumber(KrvValue(params, 2), s.DisplayColor);
-        KrvWholeNumber(KrvValue(params, 3), s.FillColor);
-    } else if (key == QLatin1String("-GUID")) {
-        // A point never goes without an identity: an empty value keeps the one
-        // it was made with.
-        const QString guid = KrvJoinedValues(params, 1);
-        if (!guid.isEmpty())
-            s.GUID = guid;
-    } else if (key == QLatin1String("-INDEX")) {
-        KrvWholeNumber(v1, s.Index);
-    } else if (key == QLatin1String("-ICAO")) {
-        s.ICAOIdent = v1;
-    } else if (key == QLatin1String("-COMMENT")) {
-        s.Comment = KrvJoinedValues(params, 1);
-    } else if (key == QLatin1String("-POINT")) {
-        KrvDecimal(v1, s.posX);
-        KrvDecimal(KrvValue(params, 2), s.posY);
-        const QString type = KrvInnerValue(params, 3);
-        if (!type.isEmpty())
-            s.Type = type;
-        const QString orientation = KrvValue(params, 4);
-        if (!orientation.isEmpty())
-            s.Orientation = orientation;
-    } else if (key == QLatin1String("-LATITUDE")) {
-        if (KrvDecimal(v1, s.latitude.DecimalDegrees))
-            NormalizeLatLon(s.latitude, QStringLiteral("LAT"));
-    } else if (key == QLatin1String("-LONGITUDE")) {
-        if (KrvDecimal(v1, s.longitude.DecimalDegrees))
-            NormalizeLatLon(s.longitude, QStringLiteral("LON"));
-    }
-    // Any other key, the next section's header among them, is ignored.
-}
-
-void TaxiPointClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    ApplySelectMenuOptions(nWindow, QString());
+    KrvDecimal(KrvValue(params, 1), s.posX);
+    KrvDecimal(KrvValue(params, 2), s.posY);
+    const QString type = KrvInnerValue(params, 3);
+    if (!type.isEmpty())
+        s.Type = type;
+    const QString orientation = KrvValue(params, 4);
+    if (!orientation.isEmpty())
+        s.Orientation = orientation;
 }
 
 QString TaxiPointClass::Ident() const {
     return QStringLiteral(" TaxiPoint ") + QString::number(mStruct.Index);
-}
-
-bool TaxiPointClass::InsertPoint(SceneryModelClass&, WindowClass&) {
-    return false;
-}
-
-void TaxiPointClass::InitializeObject(SceneryModelClass& nScenery) {
-    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
-               mStruct.utm);
-    if (mStruct.ICAOIdent.trimmed().isEmpty())
-        mStruct.ICAOIdent = gAirportStruct.ICAOIdent;
-}
-
-void TaxiPointClass::TransferToStruct() {
-    gTaxiPointStruct = mStruct;
-}
-
-void TaxiPointClass::TransferFromStruct() {
-    const QString ownGUID = mStruct.GUID;
-    mStruct = gTaxiPointStruct;
-    mStruct.GUID = ownGUID;
-    NormalizeLatLon(mStruct.latitude, QStringLiteral("LAT"));
-    NormalizeLatLon(mStruct.longitude, QStringLiteral("LON"));
 }
 
 void TaxiPointClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
@@ -301,9 +228,6 @@ void TaxiPointClass::CheckParameters(WindowClass& hWindow) {
         mStruct.DisplayColor = hWindow.Colors.clrTaxiEdge;
 }
 
-void TaxiPointClass::MoveNext() {}
-void TaxiPointClass::MovePrevious() {}
-
 bool TaxiPointClass::GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) {
     xpt = mStruct.posX;
     ypt = mStruct.posY;
@@ -325,11 +249,6 @@ void TaxiPointClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
                          LatLonDMText(mStruct.latitude) + QLatin1Char(' ') +
                          LatLonDMText(mStruct.longitude);
     AddTaxiwayTreeNode(objTree, tnode, mStruct.ICAOIdent, keystring(), text, active());
-}
-
-void TaxiPointClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
-    LatLonToXY(nScenery, mStruct.latitude, mStruct.longitude, mStruct.posX, mStruct.posY,
-               mStruct.utm);
 }
 
 QString TaxiPointClass::otype() const {

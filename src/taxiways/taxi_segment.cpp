@@ -233,11 +233,14 @@ void TaxiSegmentClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) 
 void TaxiSegmentClass::UpdateCoordsFromLatLon(SceneryModelClass&) {}
 
 int16_t TaxiSegmentClass::displaylayer() const {
-    const QString& type = mStruct.Type;
-    if (type == QLatin1String("PARKING") || type == QLatin1String("PATH") ||
-        type == QLatin1String("RUNWAY"))
+    switch (SegmentLook(mStruct.Type)) {
+    case TaxiSegmentLook::Parking:
+    case TaxiSegmentLook::Path:
+    case TaxiSegmentLook::Runway:
         return 6;
-    return 4;
+    default:
+        return 4;
+    }
 }
 
 QString TaxiSegmentClass::otype() const {

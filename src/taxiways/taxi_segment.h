@@ -28,6 +28,8 @@ public:
     double DistanceFromPoint(double cMapX, double cMapY, double x, double y, double Zoom) override;
     void DrawObject(QPainter& pic, QPainter* picTemp, int32_t mObjColor, WindowClass& nWindow,
                     int16_t nSelected, SceneryModelClass& nScenery, int16_t penmode) override;
+    // The symbol puts back all of the painter but its pen (taxiway_drawing.h).
+    PainterAfterDraw DrawLeavesPainter() const override { return PainterAfterDraw::AllButPen; }
     // The segment editor; after OK the segment is filed under its new key when
     // it changed and re-linked (UpdateTaxiSegments).
     void EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) override;

@@ -87,13 +87,14 @@ const QBrush& yellowBrush() {
     return brush;
 }
 
-// Turns antialiasing off and sets the draw mode; puts back the pen, brush,
-// draw mode and antialiasing at the end of the scope (cheaper than a whole
-// save and restore of the painter, which counts on a map of many symbols).
+// Turns antialiasing off and sets the draw mode; puts back the brush, draw
+// mode and antialiasing at the end of the scope (cheaper than a whole save
+// and restore of the painter, which counts on a map of many symbols). The pen
+// is left as the symbol last set it (the rule in taxiway_drawing.h).
 class SymbolPainter {
 public:
     SymbolPainter(QPainter& pic, int16_t penmode)
-        : mPic(pic), mPen(pic.pen()), mBrush(pic.brush()), mMode(pic.compositionMode()),
+        : mPic(pic), mBrush(pic.brush()), mMode(pic.compositionMode()),
           mAntialiased(pic.testRenderHint(QPainter::Antialiasing)) {
         // Each change of the painter's state costs work at the next drawing,
         // so only what differs is set (the same as SetDrawMode otherwise).
@@ -105,7 +106,6 @@ public:
             setMode(QPainter::CompositionMode_SourceOver);
     }
     ~SymbolPainter() {
-        mPic.setPen(mPen);
         mPic.setBrush(mBrush);
         setMode(mMode);
         if (mAntialiased)
@@ -121,7 +121,6 @@ private:
     }
 
     QPainter& mPic;
-    QPen mPen;
     QBrush mBrush;
     QPainter::CompositionMode mMode;
     bool mAntialiased;
@@ -146,9 +145,10 @@ void DrawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClas
         return;
     SymbolPainter painter(pic, penmode);
     const QColor outline = ColorOf(selected ? nWindow.Colors.clrSelected : point.DisplayColor);
-    if (point.Type == QLatin1String("NORMAL"))
+    const QStringView type(point.Type);
+    if (type == u"NORMAL")
         pic.setBrush(lightCyanBrush());
-    else if (point.Type == QLatin1String("HOLD_SHORT"))
+    else if (type == u"HOLD_SHORT")
         pic.setBrush(yellowBrush());
     // The two-pixel outline as two one-pixel circles: one-pixel circles take
     // the painter's fast path, which matters on maps of many points. Under
@@ -157,6 +157,31 @@ void DrawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClas
     pic.drawEllipse(wholePixel(centre), r, r);
     pic.setBrush(Qt::NoBrush);
     pic.drawEllipse(wholePixel(centre), r + 1, r + 1);
+}
+
+TaxiSegmentLook SegmentLook(const QString& type) {
+    const QStringView t(type);
+    switch (t.size()) {
+    case 4:
+        if (t == u"TAXI")
+            return TaxiSegmentLook::Taxi;
+        if (t == u"PATH")
+            return TaxiSegmentLook::Path;
+        break;
+    case 6:
+        if (t == u"RUNWAY")
+            return TaxiSegmentLook::Runway;
+        if (t == u"CLOSED")
+            return TaxiSegmentLook::Closed;
+        break;
+    case 7:
+        if (t == u"PARKING")
+            return TaxiSegmentLook::Parking;
+        break;
+    default:
+        break;
+    }
+    return TaxiSegmentLook::None;
 }
 
 int32_t TaxiSegmentPixelWidth(const TaxiSegmentStruct& segment, const WindowClass& nWindow) {
@@ -169,16 +194,16 @@ int32_t TaxiSegmentPixelWidth(const TaxiSegmentStruct& segment, const WindowClas
 
 void DrawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const WindowClass& nWindow,
                      bool selected, int16_t penmode) {
-    if (!(nWindow.ZoomMPerPixel > 0))
+    const TaxiSegmentLook look = SegmentLook(segment.Type);
+    if (look == TaxiSegmentLook::None || !(nWindow.ZoomMPerPixel > 0))
         return;
     const int32_t w = TaxiSegmentPixelWidth(segment, nWindow);
     const QPointF start = MapToPixelF(nWindow, segment.StartX, segment.StartY);
     const QPointF end = MapToPixelF(nWindow, segment.EndX, segment.EndY);
     if (!reachesPicture(pic, start.x(), start.y(), end.x(), end.y(), w + 2))
         return;
-    const QString& type = segment.Type;
     const QColor selection = ColorOf(nWindow.Colors.clrSelected);
-    if (type == QLatin1String("TAXI")) {
+    if (look == TaxiSegmentLook::Taxi) {
         SymbolPainter painter(pic, penmode);
         pic.setPen(penOf(selected ? selection : ColorOf(segment.DisplayColor), w, Qt::SolidLine));
         pic.drawLine(start, end);
@@ -193,16 +218,22 @@ void DrawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const Wind
         return;
     }
     QColor color;
-    if (type == QLatin1String("PATH"))
+    switch (look) {
+    case TaxiSegmentLook::Path:
         color = kGreen;
-    else if (type == QLatin1String("PARKING"))
+        break;
+    case TaxiSegmentLook::Parking:
         color = kOrange;
-    else if (type == QLatin1String("RUNWAY"))
+        break;
+    case TaxiSegmentLook::Runway:
         color = kMagenta;
-    else if (type == QLatin1String("CLOSED"))
+        break;
+    case TaxiSegmentLook::Closed:
         color = kYellow;
-    else
+        break;
+    default:
         return;
+    }
     SymbolPainter painter(pic, penmode);
     const int32_t width = std::min(std::max(roundedPixels(w / 5.0), 1), 10);
     pic.setPen(penOf(selected ? selection : color, width, Qt::DashDotDotLine));

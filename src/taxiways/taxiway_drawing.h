@@ -13,8 +13,18 @@ namespace vmk {
 class WindowClass;
 
 // The map symbols of the taxiway kinds. Each sets the draw mode from penmode
-// (13 copy, 7 exclusive-or, 0 keep) and leaves the painter's pen and brush as
-// it found them. A symbol that lies wholly outside the picture is not drawn.
+// (13 copy, 7 exclusive-or, 0 keep) and draws without antialiasing. A symbol
+// that lies wholly outside the picture is not drawn.
+//
+// The rule every routine here keeps: the painter is left as it was found
+// (brush, draw mode and render hints are put back; font, transform and clip
+// are never touched), whether the symbol is drawn or not, except the pen. The
+// pen is set before each thing drawn and never taken over from the painter,
+// and is left as the symbol last set it: symbols drawn one after another in
+// the same pen (a map's thousands of points) then change no pen at all. The
+// taxiway kinds' DrawObject promise it (PainterAfterDraw::AllButPen), and the
+// map puts the pen back after them instead of saving and restoring the
+// painter round each.
 
 // A circle of 4 m x the view's scale round the point (at its nearest whole
 // pixel), two pixels wide, in
@@ -22,6 +32,11 @@ class WindowClass;
 // NORMAL and yellow for HOLD_SHORT (other types keep the picture's brush).
 void DrawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClass& nWindow,
                    bool selected, int16_t penmode);
+
+// What a segment's Type draws as; the words are told apart without comparing
+// the whole text against each one, since a map redraws many thousand segments.
+enum class TaxiSegmentLook { Taxi, Path, Parking, Runway, Closed, None };
+TaxiSegmentLook SegmentLook(const QString& type);
 
 // A segment between its cached ends. TAXI: a solid line as wide as the
 // taxiway at the view's scale, a light cyan start marker and, with a centre

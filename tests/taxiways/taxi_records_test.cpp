@@ -129,7 +129,11 @@ TEST_F(TaxiRecords, UnreadableValuesLeaveTheirFields) {
     EXPECT_EQ(point.record().active, -1);
     EXPECT_EQ(point.record().GUID, guid) << "a point never loses its identity";
     TaxiParkingClass spot;
-    ReadLines(spot, *model, {"-TYPE = RAMP_GA radius", "-NUMBER = 4.5", "-ORIENTATION = west"});
+    const QString spotGUID = spot.record().GUID;
+    ReadLines(spot, *model,
+              {"-TYPE = RAMP_GA radius", "-NUMBER = 4.5", "-ORIENTATION = west", "-GUID = "});
+    EXPECT_EQ(spot.record().GUID, spotGUID) << "nor does a parking spot";
+    EXPECT_NE(spotGUID, guid);
     EXPECT_EQ(spot.record().Type, QStringLiteral("RAMP_GA"));
     EXPECT_EQ(spot.record().Radius, 50);
     EXPECT_EQ(spot.record().Number, 4);

@@ -106,3 +106,92 @@ TEST_F(TaxiDrawing, SymbolsOutsideThePictureDrawNothing) {
 }
 
 } // namespace vmk::test
+
+namespace vmk::test {
+
+namespace {
+
+// What a symbol could leave behind on the painter, but its pen.
+struct PainterState {
+    QBrush brush;
+    QPainter::CompositionMode mode;
+    QPainter::RenderHints hints;
+    QTransform transform;
+    QFont font;
+    bool operator==(const PainterState&) const = default;
+};
+
+PainterState stateOf(const QPainter& pic) {
+    return {pic.brush(), pic.compositionMode(), pic.renderHints(), pic.transform(), pic.font()};
+}
+
+} // namespace
+
+// The map draws the taxiway kinds without a save and restore round each, so
+// every symbol must put back all it changes but the pen, drawn or not, in any
+// draw mode; and what it draws must not depend on the pen it finds.
+TEST_F(TaxiDrawing, SymbolsLeaveThePainterAsTheyFoundItButThePen) {
+    std::vector<std::unique_ptr<SceneryObject>> objects;
+    for (const char* type : {"NORMAL", "HOLD_SHORT", "ILS_HOLD_SHORT"}) {
+        auto point = std::make_unique<TaxiPointClass>();
+        point->record().Type = QLatin1String(type);
+        objects.push_back(std::move(point));
+    }
+    for (const char* type : {"TAXI", "PATH", "CLOSED", "ROADWAY"}) {
+        auto taxiSegment = std::make_unique<TaxiSegmentClass>();
+        taxiSegment->record() = segment(type, 20);
+        taxiSegment->record().CenterLine = 1;
+        objects.push_back(std::move(taxiSegment));
+    }
+    auto spot = std::make_unique<TaxiParkingClass>();
+    spot->record().Radius = 30;
+    objects.push_back(std::move(spot));
+
+    const QPen foundPens[] = {QPen(QColor(1, 2, 3), 3, Qt::DashLine, Qt::RoundCap),
+                              QPen(QColor(200, 100, 50), 0, Qt::SolidLine)};
+    for (const auto& object : objects) {
+        ASSERT_EQ(object->DrawLeavesPainter(), SceneryObject::PainterAfterDraw::AllButPen);
+        for (const double shift : {0.0, 5000.0}) // in view, then wholly outside it
+            for (const int16_t penmode : {13, 7, 0})
+                for (const int16_t selected : {0, -1}) {
+                    view.xloc = 200 + shift;
+                    QImage drawn[2];
+                    for (int k = 0; k < 2; ++k) {
+                        drawn[k] = blackImage(400, 400);
+                        QPainter pic(&drawn[k]);
+                        pic.setPen(foundPens[k]);
+                        pic.setBrush(QBrush(QColor(4, 5, 6), Qt::Dense4Pattern));
+                        pic.setRenderHint(QPainter::Antialiasing, true);
+                        pic.setCompositionMode(QPainter::CompositionMode_Plus);
+                        pic.translate(1, 2);
+                        pic.setFont(QFont(QStringLiteral("Sans"), 17));
+                        const PainterState before = stateOf(pic);
+                        object->DrawObject(pic, nullptr, view.Colors.clrSelected, view, selected,
+                                           *model, penmode);
+                        EXPECT_TRUE(stateOf(pic) == before)
+                            << object->otype().toStdString() << " penmode " << penmode
+                            << " selected " << selected << " shift " << shift;
+                    }
+                    EXPECT_EQ(drawn[0], drawn[1])
+                        << object->otype().toStdString() << " penmode " << penmode;
+                }
+    }
+}
+
+TEST(TaxiSegmentLooks, EachTypeWordAndNothingElse) {
+    const struct {
+        const char* type;
+        TaxiSegmentLook look;
+    } cases[] = {
+        {"TAXI", TaxiSegmentLook::Taxi},       {"PATH", TaxiSegmentLook::Path},
+        {"PARKING", TaxiSegmentLook::Parking}, {"RUNWAY", TaxiSegmentLook::Runway},
+        {"CLOSED", TaxiSegmentLook::Closed},   {"taxi", TaxiSegmentLook::None},
+        {"TAXIS", TaxiSegmentLook::None},      {"PATHS", TaxiSegmentLook::None},
+        {"RUNWAYS", TaxiSegmentLook::None},    {"VEHICLE", TaxiSegmentLook::None},
+        {"", TaxiSegmentLook::None},           {"TAXI ", TaxiSegmentLook::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SegmentLook(QLatin1String(c.type)), c.look) << c.type;
+}
+
+} // namespace vmk::test

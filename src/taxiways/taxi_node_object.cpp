@@ -1,0 +1,117 @@
+#include "taxiways/taxi_node_object.h"
+
+#include "airport/airport_struct.h"
+#include "airport/record_values.h"
+#include "core/coordinates.h"
+#include "core/lat_lon.h"
+#include "core/outside_programs.h"
+#include "taxiways/taxi_parking_struct.h"
+#include "taxiways/taxi_point_struct.h"
+#include "taxiways/taxi_record_values.h"
+
+namespace vmk {
+
+namespace {
+
+// The kind's one edit record.
+TaxiPointStruct& editRecord(const TaxiPointStruct&) {
+    return gTaxiPointStruct;
+}
+
+TaxiParkingStruct& editRecord(const TaxiParkingStruct&) {
+    return gTaxiParkingStruct;
+}
+
+} // namespace
+
+template <class Record> TaxiNodeObject<Record>::TaxiNodeObject() {
+    mStruct.GUID = NewGUID();
+}
+
+template <class Record>
+void TaxiNodeObject<Record>::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery,
+                                        double incrX, double incrY) {
+    if (incrX == 0 && incrY == 0) {
+        mStruct.posX = xctr;
+        mStruct.posY = yctr;
+    } else {
+        mStruct.posX += incrX;
+        mStruct.posY += incrY;
+    }
+    InitializeObject(nScenery);
+}
+
+template <class Record> void TaxiNodeObject<Record>::SetSelectMenuOptions(WindowClass& nWindow) {
+    ApplySelectMenuOptions(nWindow, QString());
+}
+
+template <class Record> bool TaxiNodeObject<Record>::InsertPoint(SceneryModelClass&, WindowClass&) {
+    return false;
+}
+
+template <class Record> void TaxiNodeObject<Record>::InitializeObject(SceneryModelClass& nScenery) {
+    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
+               mStruct.utm);
+    if (mStruct.ICAOIdent.trimmed().isEmpty())
+        mStruct.ICAOIdent = gAirportStruct.ICAOIdent;
+}
+
+template <class Record> void TaxiNodeObject<Record>::TransferToStruct() {
+    editRecord(mStruct) = mStruct;
+}
+
+template <class Record> void TaxiNodeObject<Record>::TransferFromStruct() {
+    const QString ownGUID = mStruct.GUID;
+    mStruct = editRecord(mStruct);
+    mStruct.GUID = ownGUID;
+    NormalizeLatLon(mStruct.latitude, QStringLiteral("LAT"));
+    NormalizeLatLon(mStruct.longitude, QStringLiteral("LON"));
+}
+
+template <class Record> void TaxiNodeObject<Record>::MoveNext() {}
+template <class Record> void TaxiNodeObject<Record>::MovePrevious() {}
+
+template <class Record>
+void TaxiNodeObject<Record>::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
+    LatLonToXY(nScenery, mStruct.latitude, mStruct.longitude, mStruct.posX, mStruct.posY,
+               mStruct.utm);
+}
+
+template <class Record> bool TaxiNodeObject<Record>::ReadNodeKey(const QStringList& params) {
+    Record& s = mStruct;
+    const QString key = params.value(1);
+    const QString v1 = KrvValue(params, 1);
+    if (key == QLatin1String("-ACTIVE")) {
+        KrvTruth(v1, s.active);
+    } else if (key == QLatin1String("-DISPLAY")) {
+        KrvWholeNumber(v1, s.displaylayer);
+        KrvWholeNumber(KrvValue(params, 2), s.DisplayColor);
+        KrvWholeNumber(KrvValue(params, 3), s.FillColor);
+    } else if (key == QLatin1String("-GUID")) {
+        // A node never goes without an identity: an empty value keeps the one
+        // it was made with.
+        const QString guid = KrvJoinedValues(params, 1);
+        if (!guid.isEmpty())
+            s.GUID = guid;
+    } else if (key == QLatin1String("-INDEX")) {
+        KrvWholeNumber(v1, s.Index);
+    } else if (key == QLatin1String("-ICAO")) {
+        s.ICAOIdent = v1;
+    } else if (key == QLatin1String("-COMMENT")) {
+        s.Comment = KrvJoinedValues(params, 1);
+    } else if (key == QLatin1String("-LATITUDE")) {
+        if (KrvDecimal(v1, s.latitude.DecimalDegrees))
+            NormalizeLatLon(s.latitude, QStringLiteral("LAT"));
+    } else if (key == QLatin1String("-LONGITUDE")) {
+        if (KrvDecimal(v1, s.longitude.DecimalDegrees))
+            NormalizeLatLon(s.longitude, QStringLiteral("LON"));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+template class TaxiNodeObject<TaxiPointStruct>;
+template class TaxiNodeObject<TaxiParkingStruct>;
+
+} // namespace vmk
