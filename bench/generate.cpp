@@ -14,6 +14,7 @@
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
 #include "support/big_airport.h"
+#include "taxiways/taxiway_hooks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -217,6 +218,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The taxiway network is prepared and checked as in the program.
+    InstallTaxiwayHooks();
     gPrompts = std::make_shared<SilentPrompts>();
     setPrompts(gPrompts);
     benchmark::Initialize(&argc, argv);

@@ -2,6 +2,7 @@
 
 #include "objects/mdl_object.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -16,11 +17,16 @@ class SceneryObject;
 // means that part has nothing to add (no taxiway network to prepare, no MDL
 // models, no macro objects, no BGLC sources, no automatic save).
 struct GenerationHooks {
-    // Once per active airport, while it is the current airport: the older taxi
-    // paths become network objects and the segments get their name indexes.
+    // At the first active airport, while it is current: the older taxi paths
+    // become network objects and every segment is re-linked. The conversion
+    // covers every airport at once and a second run changes nothing, so the
+    // later airports of the same generation do not repeat it.
     std::function<void(SceneryModelClass& scenery)> prepareTaxiwayNetwork;
-    // The number of taxiway links of the current airport that name no object.
-    std::function<int(SceneryModelClass& scenery, const QString& icaoIdent)>
+    // Once per active airport, while it is current: its taxiway segments take
+    // their name indexes (names missing from its list are added to it).
+    std::function<void(const QList<SceneryObject*>& segments)> assignTaxiwayNameIndexes;
+    // After the airports: the links of their segments that name no object.
+    std::function<int(const SceneryModelClass& scenery, const QList<SceneryObject*>& segments)>
         countUnresolvedTaxiwayLinks;
     // The MDL model an object uses (a scenery object or the repeated object of a
     // line); none for every other object.

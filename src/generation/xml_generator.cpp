@@ -30,6 +30,7 @@ constexpr std::array kKindsBeforeNames{"TaxiPointClass", "TaxiParkingClass", "Ta
 constexpr std::array kKindsAfterNames{"TaxiSignClass", "RunwayClass", "PositionClass",
                                       "HelipadClass", "ILSClass"};
 const QString kApronClass = QStringLiteral("ApronClass");
+const QString kSegmentClass = QStringLiteral("TaxiSegmentClass");
 const QString kFlattenClass = QStringLiteral("FlattenClass");
 const QString kSceneryObjectClass = QStringLiteral("SceneryObjectClass");
 const QString kErrorPrefix = QStringLiteral("ERROR in Generating XML code: ");
@@ -71,7 +72,13 @@ private:
     uint64_t mIndexedAt = 0;
     // The first airport of each ident, as the airport context finds it.
     QHash<QString, AirportClass*> mAirportsByIdent;
+    // Set once the taxiway network is ready for this generation.
+    bool mNetworkPrepared = false;
+    // The segments of the airports written, an airport's again when its ident
+    // is written twice.
+    QList<SceneryObject*> mWrittenSegments;
     int mUnresolvedLinks = 0;
+    void countUnresolvedLinks();
 };
 
 ClassStrings XMLGeneration::documentEntry() const {
@@ -121,6 +128,18 @@ void XMLGeneration::indexObjects() {
                 mAirportsByIdent.insert(airport->ICAOIdent(), airport);
 }
 
+void XMLGeneration::countUnresolvedLinks() {
+    if (!generationHooks().countUnresolvedTaxiwayLinks || mWrittenSegments.isEmpty())
+        return;
+    // A retried network preparation may have removed a segment gathered earlier.
+    QList<SceneryObject*> segments;
+    segments.reserve(mWrittenSegments.size());
+    for (SceneryObject* segment : std::as_const(mWrittenSegments))
+        if (mScenery.objects.Contains(segment))
+            segments.append(segment);
+    mUnresolvedLinks = generationHooks().countUnresolvedTaxiwayLinks(mScenery, segments);
+}
+
 bool XMLGeneration::anyActiveApron() const {
     for (SceneryObject* apron : mBuckets.value(kApronClass))
         if (apron->active())
@@ -146,16 +165,20 @@ void XMLGeneration::writeAirport(AirportClass& airport) {
     });
     const QString ident = gAirportStruct.ICAOIdent;
     step([&] { mDoc.Write(airport.CreateXML(mScenery, 3)); });
-    step([&] {
-        if (generationHooks().prepareTaxiwayNetwork)
-            generationHooks().prepareTaxiwayNetwork(mScenery);
-    });
-    step([&] {
-        if (generationHooks().countUnresolvedTaxiwayLinks)
-            mUnresolvedLinks += generationHooks().countUnresolvedTaxiwayLinks(mScenery, ident);
-    });
+    if (!mNetworkPrepared)
+        step([&] {
+            if (generationHooks().prepareTaxiwayNetwork)
+                generationHooks().prepareTaxiwayNetwork(mScenery);
+            mNetworkPrepared = true;
+        });
     // The network preparation may have added objects.
     indexObjects();
+    const QList<SceneryObject*> segments = mByAirport.value(kSegmentClass).value(ident);
+    step([&] {
+        if (generationHooks().assignTaxiwayNameIndexes)
+            generationHooks().assignTaxiwayNameIndexes(segments);
+    });
+    mWrittenSegments += segments;
 
     for (const char* kind : kKindsBeforeNames)
         writeKind(QLatin1String(kind), ident, 3, false);
@@ -247,6 +270,7 @@ bool XMLGeneration::Run() {
         if (airport && airport->active() && mScenery.objects.Contains(airport))
             writeAirport(*airport);
     }
+    step([&] { countUnresolvedLinks(); });
     if (mUnresolvedLinks > 0)
         messages.AddLine(QStringLiteral("WARNING - Unresolved Taxiway Links: ") +
                          QString::number(mUnresolvedLinks));

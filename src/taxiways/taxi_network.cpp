@@ -490,6 +490,35 @@ void AssignTaxiNameIndexes(SceneryModelClass& scenery) {
     }
 }
 
+void AssignTaxiNameIndexes(const QList<SceneryObject*>& segments) {
+    for (SceneryObject* object : segments)
+        if (auto* segment = dynamic_cast<TaxiSegmentClass*>(object)) {
+            TaxiSegmentStruct& s = segment->record();
+            s.NameIndex = namePosition(gAirportStruct, s.Name);
+        }
+}
+
+int CountUnresolvedTaxiLinks(const SceneryModelClass& scenery,
+                             const QList<SceneryObject*>& segments) {
+    if (segments.isEmpty())
+        return 0;
+    const NetworkIndex index = buildIndex(scenery, false);
+    int unresolved = 0;
+    for (const SceneryObject* object : segments) {
+        const auto* segment = dynamic_cast<const TaxiSegmentClass*>(object);
+        if (!segment)
+            continue;
+        const TaxiSegmentStruct& s = segment->record();
+        if (!index.points.withGUID(s.StartGUID))
+            ++unresolved;
+        const bool found = s.Type == kParking ? index.parkings.withGUID(s.EndGUID) != nullptr
+                                              : index.points.withGUID(s.EndGUID) != nullptr;
+        if (!found)
+            ++unresolved;
+    }
+    return unresolved;
+}
+
 void AssignTaxiSegmentNames(SceneryModelClass& scenery) {
     const QStringList& names = gAirportStruct.TaxiwayNames;
     const QStringList& keys = gAirportStruct.TaxiwayNameKeys;

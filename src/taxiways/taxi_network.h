@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 
 namespace vmk {
 
 class SceneryModelClass;
+class SceneryObject;
 class WindowClass;
 struct AirportStruct;
 
@@ -64,6 +66,15 @@ int32_t GetTaxiNameIndex(const QString& ident, const QString& name, SceneryModel
 // missing from the airport's list appended in segment order. The caller makes
 // the airport current first.
 void AssignTaxiNameIndexes(SceneryModelClass& scenery);
+// The same for the current airport's segments already gathered (objects that
+// are not segments are passed over).
+void AssignTaxiNameIndexes(const QList<SceneryObject*>& segments);
+
+// The ends of these segments that name no object of the right kind (a parking
+// spot for a PARKING end, else a taxi point) anywhere in the document. One
+// walk of the document, however many segments.
+int CountUnresolvedTaxiLinks(const SceneryModelClass& scenery,
+                             const QList<SceneryObject*>& segments);
 
 // Name of every segment of the current airport from the current airport's
 // name stored under the key that is its NameIndex in decimal (the keys the XML

@@ -24,37 +24,19 @@ void JoinTaxiSegment(SceneryObject& segment, SceneryObject& start, SceneryObject
     record.EndGUID = to->record().GUID;
 }
 
-int CountUnresolvedTaxiLinks(const SceneryModelClass& scenery, const QString& ident) {
-    int unresolved = 0;
-    double x = 0;
-    double y = 0;
-    QString key;
-    for (const SceneryObject& object : scenery.objects) {
-        const auto* segment = dynamic_cast<const TaxiSegmentClass*>(&object);
-        if (!segment || segment->record().ICAOIdent != ident)
-            continue;
-        const TaxiSegmentStruct& record = segment->record();
-        if (FindTaxiPointByGUID(record.StartGUID, scenery, x, y, key) < 0)
-            ++unresolved;
-        const bool toParking = record.Type == QLatin1String("PARKING");
-        const int32_t end = toParking ? FindTaxiParkingByGUID(record.EndGUID, scenery, x, y, key)
-                                      : FindTaxiPointByGUID(record.EndGUID, scenery, x, y, key);
-        if (end < 0)
-            ++unresolved;
-    }
-    return unresolved;
-}
-
 void InstallTaxiwayHooks() {
     SetTaxiSegmentRelinker(UpdateTaxiSegments);
     EditHooks().updateTaxiSegments = UpdateTaxiSegments;
     EditHooks().joinTaxiSegment = JoinTaxiSegment;
     GenerationHooks& generation = generationHooks();
-    generation.prepareTaxiwayNetwork = [](SceneryModelClass& scenery) {
-        ConvertTaxiwaysToNetwork(scenery);
-        AssignTaxiNameIndexes(scenery);
+    generation.prepareTaxiwayNetwork = ConvertTaxiwaysToNetwork;
+    generation.assignTaxiwayNameIndexes = [](const QList<SceneryObject*>& segments) {
+        AssignTaxiNameIndexes(segments);
     };
-    generation.countUnresolvedTaxiwayLinks = CountUnresolvedTaxiLinks;
+    generation.countUnresolvedTaxiwayLinks = [](const SceneryModelClass& scenery,
+                                                const QList<SceneryObject*>& segments) {
+        return CountUnresolvedTaxiLinks(scenery, segments);
+    };
 }
 
 } // namespace vmk

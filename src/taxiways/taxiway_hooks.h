@@ -18,8 +18,4 @@ void InstallTaxiwayHooks();
 // both taxi points; anything else leaves the segment as it is.
 void JoinTaxiSegment(SceneryObject& segment, SceneryObject& start, SceneryObject& end);
 
-// The segment ends of the airport with the ident that name no object of the
-// right kind.
-int CountUnresolvedTaxiLinks(const SceneryModelClass& scenery, const QString& ident);
-
 } // namespace vmk

@@ -210,17 +210,37 @@ TEST_F(DriverOrderTest, AFailingElementIsLeftOutWithOneBoxAndTheRestIsWritten) {
     EXPECT_EQ(gCompileOKFlag, -1);
 }
 
-TEST_F(DriverOrderTest, UnresolvedTaxiwayLinksGiveOneWarningLineWithTheirCount) {
+TEST_F(DriverOrderTest, TaxiwayHooksRunOncePerGenerationOrPerAirportAsTheyNeed) {
     addAirport("KAAA");
     addAirport("KCCC");
-    int calls = 0;
-    generationHooks().countUnresolvedTaxiwayLinks = [&calls](SceneryModelClass&,
-                                                             const QString& ident) {
-        ++calls;
-        return ident == QLatin1String("KAAA") ? 2 : 1;
+    addAirport("KAAA"); // an ident written twice
+    addAirport("KDDD", false);
+    SceneryObject& first = add("TaxiSegment", "KAAA");
+    SceneryObject& second = add("TaxiSegment", "KCCC");
+    add("TaxiSegment", "KDDD");
+    int prepared = 0;
+    QStringList namedFor;
+    QList<SceneryObject*> counted;
+    int counts = 0;
+    GenerationHooks& hooks = generationHooks();
+    hooks.prepareTaxiwayNetwork = [&](SceneryModelClass&) {
+        ++prepared;
+        EXPECT_EQ(gAirportStruct.ICAOIdent, "KAAA");
+    };
+    hooks.assignTaxiwayNameIndexes = [&](const QList<SceneryObject*>& segments) {
+        namedFor << gAirportStruct.ICAOIdent + ":" + QString::number(segments.size());
+    };
+    hooks.countUnresolvedTaxiwayLinks = [&](const SceneryModelClass&,
+                                            const QList<SceneryObject*>& segments) {
+        ++counts;
+        counted = segments;
+        return 3;
     };
     GenerateSceneryXML(scenery);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(namedFor, QStringList({"KAAA:1", "KCCC:1", "KAAA:1"}));
+    EXPECT_EQ(counts, 1);
+    EXPECT_EQ(counted, QList<SceneryObject*>({&first, &second, &first}));
     EXPECT_EQ(messageLines().filter("Unresolved"),
               QStringList({"WARNING - Unresolved Taxiway Links: 3"}));
 }
