@@ -1,9 +1,9 @@
 #include "airport/ils.h"
 
 #include "airport/airport_struct.h"
+#include "airport/ils_dialog.h"
 #include "airport/ils_drawing.h"
 #include "airport/ils_xml.h"
-#include "airport/ils_dialog.h"
 #include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
@@ -139,6 +139,14 @@ QString ILSClass::CreateXML(SceneryModelClass&, int16_t mode) {
         return {};
     return ILSElementXML(mode == 1 ? gILSStruct : mStruct,
                          mode == 6 ? ILSEnd::Secondary : ILSEnd::Primary);
+}
+
+bool ILSClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, int16_t mode) {
+    if (mode == 1)
+        return false;
+    if (mode != 2)
+        AppendILSElement(doc, mStruct, mode == 6 ? ILSEnd::Secondary : ILSEnd::Primary);
+    return true;
 }
 
 void ILSClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {

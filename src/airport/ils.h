@@ -22,6 +22,7 @@ public:
 
     std::unique_ptr<SceneryObject> Duplicate() const override;
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
+    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) override;
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                          const QString& nType) override;
     bool DeleteObject(SceneryModelClass& nScenery) override;

@@ -1,79 +1,78 @@
-// Elements are built from many short parts: "+" gathers each chain into one
-// text of the right size instead of a new text per part.
-#define QT_USE_QSTRINGBUILDER
-
 #include "airport/ils_xml.h"
 
 #include "airport/airport_measures.h"
 #include "airport/ils_struct.h"
+#include "generation/generated_source.h"
 #include "generation/xml_values.h"
 
 namespace vmk {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-// Adds one line to the element in place.
-void addLine(QString& text, const char* head, const QString& value) {
-    text += QLatin1String(head);
-    text += value;
-    text += kCrLf;
+// One line of the element: its head, a quoted number, CR LF.
+void decimalLine(GeneratedSource& out, const char* head, double value) {
+    out.AppendBytes(head);
+    AppendQuotedDecimal(out, value);
+    out.AppendBytes("\r\n");
 }
 
-void addLine(QString& text, const char* head, double value) {
-    text += QLatin1String(head);
-    AppendQuotedDecimal(text, value);
-    text += kCrLf;
+void textLine(GeneratedSource& out, const char* head, const QString& value) {
+    out.AppendBytes(head);
+    AppendQuotedText(out, value);
+    out.AppendBytes("\r\n");
 }
 
 } // namespace
 
-QString ILSElementXML(const ILSStruct& ils, ILSEnd end) {
-    const QString heading = QuoteDecimal(TrueHeading(ils.Heading, ils.MagVar));
+void AppendILSElement(GeneratedSource& out, const ILSStruct& ils, ILSEnd end) {
+    const double heading = TrueHeading(ils.Heading, ils.MagVar);
     // The glide-slope elevation plays no part: every altitude of the element
     // comes from the localizer's.
-    const QString alt = QuoteDecimal(ElementAltitude(ils.LocElevation));
-    const QString range = QuoteDecimal(DistanceMeters(ils.Range));
-    const QString gsLat = QuoteDecimal(ils.GSLatitude.DecimalDegrees);
-    const QString gsLon = QuoteDecimal(ils.GSLongitude.DecimalDegrees);
+    const double alt = ElementAltitude(ils.LocElevation);
+    const double range = DistanceMeters(ils.Range);
+    const double gsLat = ils.GSLatitude.DecimalDegrees;
+    const double gsLon = ils.GSLongitude.DecimalDegrees;
 
-    QString text;
-    text.reserve(1024);
-    addLine(text, "      <Ils", QString());
-    addLine(text, "         lat = ", ils.LocLatitude.DecimalDegrees);
-    addLine(text, "         lon = ", ils.LocLongitude.DecimalDegrees);
-    addLine(text, "         alt = ", alt);
-    addLine(text, "         heading = ", heading);
-    addLine(text, "         frequency = ", ils.Frequency);
-    addLine(text, "         end = ",
-            QuoteText(end == ILSEnd::Secondary ? QStringLiteral("SECONDARY")
-                                               : QStringLiteral("PRIMARY")));
-    addLine(text, "         range = ", range);
-    addLine(text, "         magvar = ", ils.MagVar);
-    addLine(text, "         ident = ", QuoteText(ils.Ident));
-    addLine(text, "         width = ", ils.Width);
-    addLine(text, "         name = ", QuoteText(ils.Name));
+    out.AppendBytes("      <Ils\r\n");
+    decimalLine(out, "         lat = ", ils.LocLatitude.DecimalDegrees);
+    decimalLine(out, "         lon = ", ils.LocLongitude.DecimalDegrees);
+    decimalLine(out, "         alt = ", alt);
+    decimalLine(out, "         heading = ", heading);
+    decimalLine(out, "         frequency = ", ils.Frequency);
+    out.AppendBytes(end == ILSEnd::Secondary ? "         end = \"SECONDARY\"\r\n"
+                                             : "         end = \"PRIMARY\"\r\n");
+    decimalLine(out, "         range = ", range);
+    decimalLine(out, "         magvar = ", ils.MagVar);
+    textLine(out, "         ident = ", ils.Ident);
+    decimalLine(out, "         width = ", ils.Width);
+    textLine(out, "         name = ", ils.Name);
     // The stored back-course flag is not written: the element never has one.
-    addLine(text, "         backCourse = ", QuoteText(QStringLiteral("FALSE")) + QLatin1Char('>'));
+    out.AppendBytes("         backCourse = \"FALSE\">\r\n");
     if (ils.NoGlide == 0) {
-        addLine(text, "         <GlideSlope", QString());
-        addLine(text, "            lat = ", gsLat);
-        addLine(text, "            lon = ", gsLon);
-        addLine(text, "            alt = ", alt);
-        addLine(text, "            pitch = ", ils.GlideAngle);
-        addLine(text, "            range = ", range + QStringLiteral("/>"));
+        out.AppendBytes("         <GlideSlope\r\n");
+        decimalLine(out, "            lat = ", gsLat);
+        decimalLine(out, "            lon = ", gsLon);
+        decimalLine(out, "            alt = ", alt);
+        decimalLine(out, "            pitch = ", ils.GlideAngle);
+        out.AppendBytes("            range = ");
+        AppendQuotedDecimal(out, range);
+        out.AppendBytes("/>\r\n");
     }
     // The DME stands at the glide-slope point whatever DMEAtLoc says.
     if (ils.NoDME == 0) {
-        addLine(text, "         <Dme", QString());
-        addLine(text, "            lat = ", gsLat);
-        addLine(text, "            lon = ", gsLon);
-        addLine(text, "            alt = ", alt);
-        addLine(text, "            range = ", range + QStringLiteral("/>"));
+        out.AppendBytes("         <Dme\r\n");
+        decimalLine(out, "            lat = ", gsLat);
+        decimalLine(out, "            lon = ", gsLon);
+        decimalLine(out, "            alt = ", alt);
+        out.AppendBytes("            range = ");
+        AppendQuotedDecimal(out, range);
+        out.AppendBytes("/>\r\n");
     }
-    addLine(text, "      </Ils>", QString());
-    return text;
+    out.AppendBytes("      </Ils>\r\n");
+}
+
+QString ILSElementXML(const ILSStruct& ils, ILSEnd end) {
+    return GeneratedText([&](GeneratedSource& out) { AppendILSElement(out, ils, end); });
 }
 
 } // namespace vmk

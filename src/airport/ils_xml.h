@@ -4,6 +4,7 @@
 
 namespace vmk {
 
+class GeneratedSource;
 struct ILSStruct;
 
 // Which runway end an Ils element serves.
@@ -15,5 +16,7 @@ enum class ILSEnd { Primary, Secondary };
 // airport (gAirportStruct) plus the localizer's elevation above the ground.
 // Every line ends in CR LF.
 QString ILSElementXML(const ILSStruct& ils, ILSEnd end);
+// The same element added to the end of a generated source.
+void AppendILSElement(GeneratedSource& out, const ILSStruct& ils, ILSEnd end);
 
 } // namespace vmk

@@ -16,6 +16,7 @@
 #include "core/scenery_model.h"
 #include "editor/drawing_primitives.h"
 #include "editor/window_class.h"
+#include "generation/generated_source.h"
 #include "generation/xml_values.h"
 
 #include <QPainter>
@@ -25,8 +26,6 @@
 namespace vmk {
 
 namespace {
-
-const QString kCRLF = QStringLiteral("\r\n");
 
 StationFields stationFields(NDBStruct& s) {
     return {s.active, s.displaylayer, s.color,    s.fillColor, s.posX,
@@ -40,25 +39,47 @@ std::unique_ptr<SceneryObject> NDBClass::Duplicate() const {
     return std::make_unique<NDBClass>();
 }
 
+namespace {
+
+void appendNDBElement(GeneratedSource& out, const NDBStruct& s) {
+    out.AppendBytes("<Ndb\r\n   lat = ");
+    AppendQuotedDecimal(out, s.latitude.DecimalDegrees);
+    out.AppendBytes("\r\n   lon = ");
+    AppendQuotedDecimal(out, s.longitude.DecimalDegrees);
+    out.AppendBytes("\r\n   alt = ");
+    AppendQuotedDecimal(out, ElementAltitude(s.altitude));
+    out.AppendBytes("\r\n   type = ");
+    AppendQuotedText(out, s.type);
+    out.AppendBytes("\r\n   frequency = ");
+    AppendQuotedDecimal(out, s.frequency);
+    out.AppendBytes("\r\n   range = ");
+    AppendQuotedDecimal(out, DistanceMeters(s.range));
+    out.AppendBytes("\r\n   magvar = ");
+    AppendQuotedDecimal(out, s.magvar);
+    out.AppendBytes("\r\n   region = ");
+    AppendQuotedText(out, s.region);
+    out.AppendBytes("\r\n   ident = ");
+    AppendQuotedText(out, s.ident);
+    out.AppendBytes("\r\n   name = ");
+    AppendQuotedText(out, s.name);
+    out.AppendBytes(">\r\n</Ndb>\r\n\r\n");
+}
+
+} // namespace
+
 QString NDBClass::CreateXML(SceneryModelClass&, int16_t mode) {
     if (mode == 3)
         return {};
     const NDBStruct& s = mode == 1 ? gNDBStruct : mStruct;
-    QString xml;
-    xml.reserve(1024); // the whole element in one allocation
-    xml += QStringLiteral("<Ndb") + kCRLF;
-    xml += QStringLiteral("   lat = ") + QuoteDecimal(s.latitude.DecimalDegrees) + kCRLF;
-    xml += QStringLiteral("   lon = ") + QuoteDecimal(s.longitude.DecimalDegrees) + kCRLF;
-    xml += QStringLiteral("   alt = ") + QuoteDecimal(ElementAltitude(s.altitude)) + kCRLF;
-    xml += QStringLiteral("   type = ") + QuoteText(s.type) + kCRLF;
-    xml += QStringLiteral("   frequency = ") + QuoteDecimal(s.frequency) + kCRLF;
-    xml += QStringLiteral("   range = ") + QuoteDecimal(DistanceMeters(s.range)) + kCRLF;
-    xml += QStringLiteral("   magvar = ") + QuoteDecimal(s.magvar) + kCRLF;
-    xml += QStringLiteral("   region = ") + QuoteText(s.region) + kCRLF;
-    xml += QStringLiteral("   ident = ") + QuoteText(s.ident) + kCRLF;
-    xml += QStringLiteral("   name = ") + QuoteText(s.name) + QStringLiteral(">") + kCRLF;
-    xml += QStringLiteral("</Ndb>") + kCRLF + kCRLF;
-    return xml;
+    return GeneratedText([&](GeneratedSource& out) { appendNDBElement(out, s); });
+}
+
+bool NDBClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, int16_t mode) {
+    if (mode == 1)
+        return false;
+    if (mode != 3)
+        appendNDBElement(doc, mStruct);
+    return true;
 }
 
 void NDBClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {

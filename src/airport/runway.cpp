@@ -331,6 +331,16 @@ QString RunwayClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
     return RunwayElementXML(mode == 1 ? gRunwayStruct : mStruct, nScenery);
 }
 
+bool RunwayClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) {
+    if (mode == 1)
+        return false;
+    if (mode == 2)
+        AppendRunwayMarkers(doc, mStruct, nScenery);
+    else
+        AppendRunwayElement(doc, mStruct, nScenery);
+    return true;
+}
+
 void RunwayClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                                   const QString&) {
     mIndex = CountNewObject(nScenery, otype());

@@ -4,6 +4,7 @@
 
 namespace vmk {
 
+class GeneratedSource;
 class SceneryModelClass;
 struct RunwayStruct;
 
@@ -18,10 +19,14 @@ struct RunwayStruct;
 // elements. The record's latitude, longitude and UTM are computed afresh
 // from its map position on the way.
 QString RunwayElementXML(RunwayStruct& runway, SceneryModelClass& scenery);
+// The same element added to the end of a generated source.
+void AppendRunwayElement(GeneratedSource& out, RunwayStruct& runway, SceneryModelClass& scenery);
 
 // The Marker elements of the marker beacons of both ILS of the runway (the
 // primary end's first, inner to outer), whether or not the ILS is active; the
 // empty text when no beacon has a distance.
 QString RunwayMarkersXML(const RunwayStruct& runway, SceneryModelClass& scenery);
+void AppendRunwayMarkers(GeneratedSource& out, const RunwayStruct& runway,
+                         SceneryModelClass& scenery);
 
 } // namespace vmk

@@ -19,6 +19,7 @@
 #include "core/scenery_model.h"
 #include "editor/drawing_primitives.h"
 #include "editor/window_class.h"
+#include "generation/generated_source.h"
 #include "generation/xml_values.h"
 
 #include <QPainter>
@@ -30,8 +31,6 @@
 namespace vmk {
 
 namespace {
-
-const QString kCRLF = QStringLiteral("\r\n");
 
 // The station kind a section of an older file stands for: its -FLAGS line
 // tells a DME alone, a VOR with a DME and a VOR alone apart; without it the
@@ -108,34 +107,65 @@ std::unique_ptr<SceneryObject> VORClass::Duplicate() const {
     return std::make_unique<VORClass>();
 }
 
+namespace {
+
+void appendVORElement(GeneratedSource& out, const VORStruct& s) {
+    const double alt = ElementAltitude(s.altitude);
+    out.AppendBytes("<Vor\r\n  lat = ");
+    AppendQuotedDecimal(out, s.latitude.DecimalDegrees);
+    out.AppendBytes("  lon = ");
+    AppendQuotedDecimal(out, s.longitude.DecimalDegrees);
+    out.AppendBytes("  alt = ");
+    AppendQuotedDecimal(out, alt);
+    out.AppendBytes("\r\n   type = ");
+    AppendQuotedText(out, s.type);
+    out.AppendBytes("  frequency = ");
+    AppendQuotedDecimal(out, s.frequency);
+    out.AppendBytes("  magvar = ");
+    AppendQuotedDecimal(out, s.magvar);
+    out.AppendBytes("\r\n   region = ");
+    AppendQuotedText(out, s.region);
+    out.AppendBytes("  ident = ");
+    AppendQuotedText(out, s.ident);
+    out.AppendBytes("  name = ");
+    AppendQuotedText(out, s.name);
+    out.AppendBytes("\r\n   nav = ");
+    AppendQuotedBoolean(out, s.dmeOnlyFlag == 0);
+    out.AppendBytes("  dmeOnly = ");
+    AppendQuotedBoolean(out, s.dmeOnlyFlag);
+    out.AppendBytes("  dme = ");
+    AppendQuotedBoolean(out, s.dmeFlag);
+    out.AppendBytes(">\r\n");
+    if (s.dmeFlag != 0) {
+        // The range goes on the Dme only; the element ends on the Vor's end tag.
+        out.AppendBytes("   <Dme  lat = ");
+        AppendQuotedDecimal(out, s.dme.latitude.DecimalDegrees);
+        out.AppendBytes("  lon = ");
+        AppendQuotedDecimal(out, s.dme.longitude.DecimalDegrees);
+        out.AppendBytes("  alt = ");
+        AppendQuotedDecimal(out, alt);
+        out.AppendBytes("  range = ");
+        AppendQuotedDecimal(out, DistanceMeters(s.dme.range));
+        out.AppendBytes("/>");
+    }
+    out.AppendBytes("</Vor>\r\n\r\n");
+}
+
+} // namespace
+
 QString VORClass::CreateXML(SceneryModelClass&, int16_t mode) {
     if (mode == 3)
         return {};
     const VORStruct& s = mode == 1 ? gVORStruct : mStruct;
-    const QString alt = QuoteDecimal(ElementAltitude(s.altitude));
-    QString xml;
-    xml.reserve(1024); // the whole element in one allocation
-    xml += QStringLiteral("<Vor") + kCRLF;
-    xml += QStringLiteral("  lat = ") + QuoteDecimal(s.latitude.DecimalDegrees) +
-           QStringLiteral("  lon = ") + QuoteDecimal(s.longitude.DecimalDegrees) +
-           QStringLiteral("  alt = ") + alt + kCRLF;
-    xml += QStringLiteral("   type = ") + QuoteText(s.type) + QStringLiteral("  frequency = ") +
-           QuoteDecimal(s.frequency) + QStringLiteral("  magvar = ") + QuoteDecimal(s.magvar) +
-           kCRLF;
-    xml += QStringLiteral("   region = ") + QuoteText(s.region) + QStringLiteral("  ident = ") +
-           QuoteText(s.ident) + QStringLiteral("  name = ") + QuoteText(s.name) + kCRLF;
-    xml += QStringLiteral("   nav = ") + QuoteBoolean(s.dmeOnlyFlag == 0) +
-           QStringLiteral("  dmeOnly = ") + QuoteBoolean(s.dmeOnlyFlag) +
-           QStringLiteral("  dme = ") + QuoteBoolean(s.dmeFlag) + QStringLiteral(">") + kCRLF;
-    if (s.dmeFlag != 0) {
-        // The range goes on the Dme only; the element ends on the Vor's end tag.
-        xml += QStringLiteral("   <Dme  lat = ") + QuoteDecimal(s.dme.latitude.DecimalDegrees) +
-               QStringLiteral("  lon = ") + QuoteDecimal(s.dme.longitude.DecimalDegrees) +
-               QStringLiteral("  alt = ") + alt + QStringLiteral("  range = ") +
-               QuoteDecimal(DistanceMeters(s.dme.range)) + QStringLiteral("/>");
-    }
-    xml += QStringLiteral("</Vor>") + kCRLF + kCRLF;
-    return xml;
+    return GeneratedText([&](GeneratedSource& out) { appendVORElement(out, s); });
+}
+
+bool VORClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, int16_t mode) {
+    if (mode == 1)
+        return false;
+    if (mode != 3)
+        appendVORElement(doc, mStruct);
+    return true;
 }
 
 void VORClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {

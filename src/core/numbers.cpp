@@ -473,6 +473,22 @@ void AppendDecimal(QString& out, double value, const QString& pattern) {
     appendByPattern(out, toDigits(value, 15), pattern);
 }
 
+QByteArrayView DecimalBytes(double value, const QString& pattern) {
+    const Picture& pic = pictureOf(pattern);
+    NumberBuffer& number = scratch();
+    if (pic.hasNumber) {
+        formatDigits(toDigits(value, 15), pic, '.', number);
+        if (pic.prefixPoint.isEmpty() && pic.suffixPoint.isEmpty())
+            return QByteArrayView(number.data(), number.size());
+    }
+    // Text around the number (rare): put together once more, in a buffer of its own.
+    static thread_local QByteArray withText;
+    QString text;
+    appendByPattern(text, toDigits(value, 15), pattern);
+    withText = text.toUtf8();
+    return QByteArrayView(withText);
+}
+
 QString NumText(double value) {
     NumberBuffer& text = scratch();
     plainText(toDigits(value, 15), text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 
@@ -31,6 +32,10 @@ QString FormatSingle(float value, const QString& pattern);
 QString FormatDecimal(double value, const QString& pattern);
 // The same text added to the end of `out`, for writers that build a long text.
 void AppendDecimal(QString& out, double value, const QString& pattern);
+// The same text as UTF-8 bytes, for writers that put bytes down directly. The
+// bytes lie in a buffer of the calling thread and stay valid until the next
+// number is formatted on it.
+QByteArrayView DecimalBytes(double value, const QString& pattern);
 
 // Number to text with a leading blank when not negative (" 1", "-2", " .5").
 QString Str(double value);

@@ -13,6 +13,7 @@ class QTreeWidgetItem;
 
 namespace vmk {
 
+class GeneratedSource;
 class SceneryModelClass;
 class WindowClass;
 
@@ -39,6 +40,15 @@ public:
     // from the edit record, 2 top level, 3 inside the airport, 4 edge lights,
     // 5 and 6 a runway's ILS, 7 the SCASM side file); empty when none.
     virtual QString CreateXML(SceneryModelClass& nScenery, int16_t mode) = 0;
+    // CreateXML's text for the pass added straight to the end of the document's
+    // bytes, without the line end the document puts after every text; for the
+    // kinds a scenery holds by the many thousand. False, with nothing added,
+    // when the kind leaves it to CreateXML (the default). A failure part-way
+    // may leave a piece of the text behind: the caller drops it.
+    virtual bool AppendXML(GeneratedSource& /*doc*/, SceneryModelClass& /*nScenery*/,
+                           int16_t /*mode*/) {
+        return false;
+    }
     // 3: a new object: counts it in the model (CountNewObject gives its Index),
     // places it at the window's cursor and takes the defaults of the window's
     // colours and the current airport. nType is always empty.

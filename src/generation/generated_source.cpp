@@ -59,26 +59,57 @@ qsizetype copyAsciiPrefix(const char16_t* units, qsizetype n, char* out) {
 
 } // namespace
 
-void GeneratedSource::Write(const QString& text) {
+void GeneratedSource::AppendText(const QString& text) {
     // Nearly every text is plain ASCII: its UTF-16 units become the bytes
     // directly. From the first other character on, the rest goes through the
-    // UTF-8 encoder; a text never splits a surrogate pair across two writes,
-    // since every write ends in CR LF.
+    // UTF-8 encoder; a text never splits a surrogate pair across two writes.
     const qsizetype n = text.size();
     const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
-    char* out = room(n + 2);
+    char* out = room(n);
     const qsizetype ascii = copyAsciiPrefix(units, n, out);
     mSize += ascii;
-    if (ascii < n) {
-        const QByteArray rest = QStringView(units + ascii, n - ascii).toUtf8();
-        out = room(rest.size() + 2);
-        std::memcpy(out, rest.constData(), static_cast<size_t>(rest.size()));
-        mSize += rest.size();
-    }
-    out = mBytes.data() + mSize;
+    if (ascii < n)
+        AppendBytes(QStringView(units + ascii, n - ascii).toUtf8());
+}
+
+void GeneratedSource::AppendBytes(QByteArrayView bytes) {
+    const qsizetype n = bytes.size();
+    char* out = room(n);
+    if (n > 0)
+        std::memcpy(out, bytes.data(), static_cast<size_t>(n));
+    mSize += n;
+}
+
+void GeneratedSource::EndText() {
+    char* out = room(2);
     out[0] = '\r';
     out[1] = '\n';
     mSize += 2;
+}
+
+void GeneratedSource::Write(const QString& text) {
+    AppendText(text);
+    EndText();
+}
+
+void GeneratedSource::Truncate(qsizetype size) {
+    if (size >= 0 && size < mSize)
+        mSize = size;
+}
+
+bool GeneratedSource::BlankFrom(qsizetype start) const {
+    bool ascii = true;
+    for (qsizetype i = std::max<qsizetype>(start, 0); i < mSize; ++i) {
+        const auto c = static_cast<unsigned char>(mBytes.at(i));
+        if (c >= 0x80)
+            ascii = false;
+        else if (c != ' ' && (c < '\t' || c > '\r'))
+            return false;
+    }
+    // Unicode has white space beyond ASCII; such bytes are rare enough to be
+    // judged on the decoded text.
+    return ascii ||
+           QString::fromUtf8(mBytes.constData() + start, mSize - start).trimmed().isEmpty();
 }
 
 QByteArray GeneratedSource::bytes() const {
@@ -110,6 +141,12 @@ bool GeneratedSource::SaveUtf8(const QString& path, QString* error) const {
 
 bool GeneratedSource::SaveWindows1252(const QString& path, QString* error) const {
     return writeWhole(path, encodeWindows1252(text()), error);
+}
+
+QString GeneratedText(const std::function<void(GeneratedSource&)>& write) {
+    GeneratedSource out;
+    write(out);
+    return out.text();
 }
 
 void ReportGenerationError(const QString& title, const QString& prefix, int number,

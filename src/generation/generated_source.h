@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QLatin1String>
 #include <QString>
 #include <functional>
 
@@ -21,6 +23,28 @@ public:
     void Write(const QString& text);
     QString text() const;
     qsizetype size() const { return mSize; }
+
+    // Writers of the many thousand elements of a large document put them down
+    // piece by piece, straight into the bytes: Write is AppendText followed by
+    // EndText.
+    void AppendText(const QString& text);
+    // Bytes that are already UTF-8 (ASCII names and figures).
+    void AppendBytes(QByteArrayView bytes);
+    void AppendBytes(QLatin1String ascii) {
+        AppendBytes(QByteArrayView(ascii.data(), ascii.size()));
+    }
+    void AppendByte(char c) {
+        *room(1) = c;
+        ++mSize;
+    }
+    // The CR LF every text written is followed by.
+    void EndText();
+    // Drops what was added after the first `size` bytes (a text that failed
+    // part-way leaves nothing behind).
+    void Truncate(qsizetype size);
+    // Whether the bytes from `start` on hold nothing but white space, the way
+    // QString::trimmed judges it.
+    bool BlankFrom(qsizetype start) const;
     // Writes the file whole (UTF-8 or Windows-1252); on failure error says why.
     bool SaveUtf8(const QString& path, QString* error) const;
     bool SaveWindows1252(const QString& path, QString* error) const;
@@ -34,6 +58,10 @@ private:
     QByteArray mBytes;
     qsizetype mSize = 0;
 };
+
+// The text a writer puts down into a generated source of its own: the form in
+// which a writer of the document's bytes gives its part as a text.
+QString GeneratedText(const std::function<void(GeneratedSource&)>& write);
 
 // Runs one step of a generation. A step that fails shows the warning box
 // titled `title` with prefix + the error number + " " + the description +

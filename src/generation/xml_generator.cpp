@@ -56,6 +56,7 @@ private:
     }
     ClassStrings documentEntry() const;
     void writeAirport(AirportClass& airport);
+    void writeObject(SceneryObject& object, int16_t pass, bool skipBlank);
     void writeKind(const QString& className, const QString& ident, int16_t pass, bool activeOnly);
     void writeTopLevel();
     bool anyActiveApron() const;
@@ -147,13 +148,37 @@ bool XMLGeneration::anyActiveApron() const {
     return false;
 }
 
+// One object's part for the pass, followed by the line end every text gets;
+// with skipBlank, a part of nothing but white space is left out altogether.
+void XMLGeneration::writeObject(SceneryObject& object, int16_t pass, bool skipBlank) {
+    const qsizetype mark = mDoc.size();
+    bool appended = false;
+    try {
+        appended = object.AppendXML(mDoc, mScenery, pass);
+    } catch (...) {
+        // A failed part leaves nothing behind, as a text that was never written.
+        mDoc.Truncate(mark);
+        throw;
+    }
+    if (appended) {
+        if (skipBlank && mDoc.BlankFrom(mark))
+            mDoc.Truncate(mark);
+        else
+            mDoc.EndText();
+        return;
+    }
+    const QString text = object.CreateXML(mScenery, pass);
+    if (!skipBlank || !text.trimmed().isEmpty())
+        mDoc.Write(text);
+}
+
 void XMLGeneration::writeKind(const QString& className, const QString& ident, int16_t pass,
                               bool activeOnly) {
     // An object belongs to the airport by the exact text of its ident.
     for (SceneryObject* object : mByAirport.value(className).value(ident)) {
         if (activeOnly && !object->active())
             continue;
-        step([&] { mDoc.Write(object->CreateXML(mScenery, pass)); });
+        step([&] { writeObject(*object, pass, false); });
     }
 }
 
@@ -222,9 +247,7 @@ void XMLGeneration::writeTopLevel() {
             if (!ident.trimmed().isEmpty() && ident != gAirportStruct.ICAOIdent)
                 if (AirportClass* airport = mAirportsByIdent.value(ident))
                     MakeAirportCurrent(*airport);
-            const QString text = object.CreateXML(mScenery, 2);
-            if (!text.trimmed().isEmpty())
-                mDoc.Write(text);
+            writeObject(object, 2, true);
         });
     }
     if (lastWritten && mScenery.objects.Contains(lastWritten))

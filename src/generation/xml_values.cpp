@@ -1,6 +1,7 @@
 #include "generation/xml_values.h"
 
 #include "core/numbers.h"
+#include "generation/generated_source.h"
 
 #include <charconv>
 #include <cmath>
@@ -135,16 +136,53 @@ void AppendQuotedDecimal(QString& out, double value) {
     out += QLatin1Char('"');
 }
 
-QString QuoteInteger(double value) {
+namespace {
+
+// The quoted whole number into `text`; returns its length. Throws
+// XMLValueOverflow outside the 32-bit range.
+qsizetype quotedIntegerChars(double value, char (&text)[16]) {
     const double rounded = RoundHalfEven(value);
     if (!(rounded >= std::numeric_limits<int32_t>::min() &&
           rounded <= std::numeric_limits<int32_t>::max()))
         throw XMLValueOverflow();
-    char text[16];
     text[0] = '"';
     char* end = std::to_chars(text + 1, text + sizeof text - 1, static_cast<int32_t>(rounded)).ptr;
     *end++ = '"';
-    return QString::fromLatin1(text, end - text);
+    return end - text;
+}
+
+} // namespace
+
+QString QuoteInteger(double value) {
+    char text[16];
+    const qsizetype n = quotedIntegerChars(value, text);
+    return QString::fromLatin1(text, n);
+}
+
+void AppendQuotedInteger(GeneratedSource& out, double value) {
+    char text[16];
+    const qsizetype n = quotedIntegerChars(value, text);
+    out.AppendBytes(QByteArrayView(text, n));
+}
+
+void AppendQuotedText(GeneratedSource& out, const QString& text) {
+    if (!quotesAsItStands(text)) {
+        out.AppendText(QuoteText(text));
+        return;
+    }
+    out.AppendByte('"');
+    out.AppendText(text);
+    out.AppendByte('"');
+}
+
+void AppendQuotedDecimal(GeneratedSource& out, double value) {
+    out.AppendByte('"');
+    out.AppendBytes(DecimalBytes(value, kDecimalPattern));
+    out.AppendByte('"');
+}
+
+void AppendQuotedBoolean(GeneratedSource& out, int flag) {
+    out.AppendBytes(flag != 0 ? QLatin1String("\"TRUE\"") : QLatin1String("\"FALSE\""));
 }
 
 QString QuoteBoolean(int flag) {

@@ -6,6 +6,8 @@
 
 namespace vmk {
 
+class GeneratedSource;
+
 // Attribute values and comment texts of the generated BGLComp XML. The
 // document is UTF-8; every value comes back between double quotes, ready to
 // stand after "name=". Numbers always use "." and never an exponent.
@@ -36,6 +38,14 @@ QString QuoteBoolean(int flag);
 // The density name of a code (0 "VERY_SPARSE", 1 "SPARSE", 3 "DENSE",
 // 4 "VERY_DENSE", 5 "EXTREMELY_DENSE", anything else "NORMAL"), quoted.
 QString QuoteDensity(int code);
+
+// The same quoted values added straight to the end of a generated source's
+// bytes, for writers that put an element down piece by piece: exactly the text
+// of the forms above, in UTF-8.
+void AppendQuotedText(GeneratedSource& out, const QString& text);
+void AppendQuotedDecimal(GeneratedSource& out, double value);
+void AppendQuotedInteger(GeneratedSource& out, double value);
+void AppendQuotedBoolean(GeneratedSource& out, int flag);
 
 // Text for inside an element (no quotes): "&", "<" and ">" escaped; characters
 // XML cannot hold become blanks.

@@ -50,6 +50,15 @@ QString TaxiParkingClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
     return TaxiwayParkingElement(mode == 1 ? gTaxiParkingStruct : mStruct, nScenery);
 }
 
+bool TaxiParkingClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) {
+    // The preview reads the edit record and wants the text itself.
+    if (mode == 1)
+        return false;
+    if (mode != 2)
+        AppendTaxiwayParkingElement(doc, mStruct, nScenery);
+    return true;
+}
+
 void TaxiParkingClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                                        const QString&) {
     const int32_t highest = NextTaxiParkingIndex(nScenery, gAirportStruct.ICAOIdent) - 1;

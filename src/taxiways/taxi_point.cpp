@@ -109,6 +109,15 @@ QString TaxiPointClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
     return TaxiwayPointElement(mode == 1 ? gTaxiPointStruct : mStruct, nScenery);
 }
 
+bool TaxiPointClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) {
+    // The preview reads the edit record and wants the text itself.
+    if (mode == 1)
+        return false;
+    if (mode != 2)
+        AppendTaxiwayPointElement(doc, mStruct, nScenery);
+    return true;
+}
+
 void TaxiPointClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                                      const QString&) {
     // The highest number is taken before the point counts itself.

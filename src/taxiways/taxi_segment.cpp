@@ -47,6 +47,15 @@ QString TaxiSegmentClass::CreateXML(SceneryModelClass&, int16_t mode) {
     return TaxiwayPathElement(mode == 1 ? gTaxiSegmentStruct : mStruct);
 }
 
+bool TaxiSegmentClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, int16_t mode) {
+    // The preview reads the edit record and wants the text itself.
+    if (mode == 1)
+        return false;
+    if (mode != 2)
+        AppendTaxiwayPathElement(doc, mStruct);
+    return true;
+}
+
 void TaxiSegmentClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                                        const QString&) {
     mStruct.DisplayColor = nWindow.Colors.clrTaxiEdge;

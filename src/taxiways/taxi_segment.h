@@ -20,6 +20,7 @@ public:
     std::unique_ptr<SceneryObject> Duplicate() const override;
     // The TaxiwayPath element; mode 1 from gTaxiSegmentStruct, mode 2 empty.
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
+    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) override;
     // Numbered by the segment counter, of the current airport; the caller sets the ends.
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                          const QString& nType) override;

@@ -1,13 +1,10 @@
-// Elements are built from many short parts: "+" gathers each chain into one
-// text of the right size instead of a new text per part.
-#define QT_USE_QSTRINGBUILDER
-
 #include "taxiways/taxiway_xml.h"
 
 #include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/scenery_model.h"
 #include "core/units.h"
+#include "generation/generated_source.h"
 #include "generation/xml_values.h"
 
 #include <cmath>
@@ -15,8 +12,6 @@
 namespace vmk {
 
 namespace {
-
-const QString kCRLF = QStringLiteral("\r\n");
 
 constexpr int16_t kUTMCoordinateSystem = 1;
 
@@ -60,79 +55,113 @@ template <class Record> Position positionOf(const Record& record, SceneryModelCl
 
 // The surface, centre-line and edge attributes every closed path type carries;
 // the right-edge line is left open.
-void addSurfaceAndEdges(QString& xml, const TaxiSegmentStruct& s) {
-    xml += QStringLiteral("  surface = ") + QuoteText(s.Surface) + kCRLF +
-           QStringLiteral("      centerLine = ") + QuoteBoolean(s.CenterLine) +
-           QStringLiteral("  centerLineLighted = ") + QuoteBoolean(s.CenterLineLighted) + kCRLF +
-           QStringLiteral("      leftEdge = ") + QuoteText(s.LeftEdge) +
-           QStringLiteral("  leftEdgeLighted = ") + QuoteBoolean(s.LeftEdgeLighted) + kCRLF +
-           QStringLiteral("      rightEdge = ") + QuoteText(s.RightEdge) +
-           QStringLiteral("  rightEdgeLighted = ") + QuoteBoolean(s.RightEdgeLighted);
+void appendSurfaceAndEdges(GeneratedSource& out, const TaxiSegmentStruct& s) {
+    out.AppendBytes("  surface = ");
+    AppendQuotedText(out, s.Surface);
+    out.AppendBytes("\r\n      centerLine = ");
+    AppendQuotedBoolean(out, s.CenterLine);
+    out.AppendBytes("  centerLineLighted = ");
+    AppendQuotedBoolean(out, s.CenterLineLighted);
+    out.AppendBytes("\r\n      leftEdge = ");
+    AppendQuotedText(out, s.LeftEdge);
+    out.AppendBytes("  leftEdgeLighted = ");
+    AppendQuotedBoolean(out, s.LeftEdgeLighted);
+    out.AppendBytes("\r\n      rightEdge = ");
+    AppendQuotedText(out, s.RightEdge);
+    out.AppendBytes("  rightEdgeLighted = ");
+    AppendQuotedBoolean(out, s.RightEdgeLighted);
 }
 
 } // namespace
 
-QString TaxiwayPointElement(const TaxiPointStruct& record, SceneryModelClass& nScenery) {
+void AppendTaxiwayPointElement(GeneratedSource& out, const TaxiPointStruct& record,
+                               SceneryModelClass& nScenery) {
     const Position where = positionOf(record, nScenery);
-    QString xml;
-    xml.reserve(256);
-    xml += QStringLiteral("   <TaxiwayPoint") + QStringLiteral("  index = ") +
-           QuoteInteger(record.Index) + QStringLiteral("  type = ") + QuoteText(record.Type) +
-           QStringLiteral("  orientation = ") + QuoteText(record.Orientation) + kCRLF +
-           QStringLiteral("      lat = ");
-    AppendQuotedDecimal(xml, where.lat);
-    xml += QLatin1String("  lon = ");
-    AppendQuotedDecimal(xml, where.lon);
-    xml += QLatin1String("/>") + kCRLF;
-    return xml;
+    out.AppendBytes("   <TaxiwayPoint  index = ");
+    AppendQuotedInteger(out, record.Index);
+    out.AppendBytes("  type = ");
+    AppendQuotedText(out, record.Type);
+    out.AppendBytes("  orientation = ");
+    AppendQuotedText(out, record.Orientation);
+    out.AppendBytes("\r\n      lat = ");
+    AppendQuotedDecimal(out, where.lat);
+    out.AppendBytes("  lon = ");
+    AppendQuotedDecimal(out, where.lon);
+    out.AppendBytes("/>\r\n");
 }
 
-QString TaxiwayPathElement(const TaxiSegmentStruct& s) {
-    // Room for the longest form, so the element is built in one allocation.
-    QString xml;
-    xml.reserve(640);
-    xml += QStringLiteral("   <TaxiwayPath") + QStringLiteral("  type = ") + QuoteText(s.Type) +
-           QStringLiteral("  start = ") + QuoteInteger(s.StartIndex) + QStringLiteral("  end = ") +
-           QuoteInteger(s.EndIndex) + QStringLiteral("  width = ") +
-           QuoteDecimal(ConvertToMeters(s.Width, s.WidthUnit)) + kCRLF +
-           QStringLiteral("      weightLimit = ") + QuoteInteger(s.WeightLimit);
+QString TaxiwayPointElement(const TaxiPointStruct& record, SceneryModelClass& nScenery) {
+    return GeneratedText(
+        [&](GeneratedSource& out) { AppendTaxiwayPointElement(out, record, nScenery); });
+}
+
+void AppendTaxiwayPathElement(GeneratedSource& out, const TaxiSegmentStruct& s) {
+    out.AppendBytes("   <TaxiwayPath  type = ");
+    AppendQuotedText(out, s.Type);
+    out.AppendBytes("  start = ");
+    AppendQuotedInteger(out, s.StartIndex);
+    out.AppendBytes("  end = ");
+    AppendQuotedInteger(out, s.EndIndex);
+    out.AppendBytes("  width = ");
+    AppendQuotedDecimal(out, ConvertToMeters(s.Width, s.WidthUnit));
+    out.AppendBytes("\r\n      weightLimit = ");
+    AppendQuotedInteger(out, s.WeightLimit);
     if (s.Type == QLatin1String("TAXI") || s.Type == QLatin1String("PATH") ||
         s.Type == QLatin1String("PARKING") || s.Type == QLatin1String("CLOSED")) {
-        addSurfaceAndEdges(xml, s);
-        xml +=
-            QStringLiteral("  name = ") + QuoteInteger(s.NameIndex) + QStringLiteral("/>") + kCRLF;
+        appendSurfaceAndEdges(out, s);
+        out.AppendBytes("  name = ");
+        AppendQuotedInteger(out, s.NameIndex);
+        out.AppendBytes("/>\r\n");
     } else if (s.Type == QLatin1String("RUNWAY")) {
-        const QString designator =
-            s.RunwayDesignator.trimmed().isEmpty() ? QStringLiteral("NONE") : s.RunwayDesignator;
-        addSurfaceAndEdges(xml, s);
-        xml += kCRLF + QStringLiteral("      number = ") + QuoteText(s.RunwayNumber) +
-               QStringLiteral("  designator = ") + QuoteText(designator) + QStringLiteral("/>") +
-               kCRLF;
+        appendSurfaceAndEdges(out, s);
+        out.AppendBytes("\r\n      number = ");
+        AppendQuotedText(out, s.RunwayNumber);
+        out.AppendBytes("  designator = ");
+        AppendQuotedText(out, s.RunwayDesignator.trimmed().isEmpty() ? QStringLiteral("NONE")
+                                                                     : s.RunwayDesignator);
+        out.AppendBytes("/>\r\n");
     } else {
         // A type the compiler does not know still gets a well-formed element,
         // so the rest of the document stays readable.
-        xml += QStringLiteral("/>") + kCRLF;
+        out.AppendBytes("/>\r\n");
     }
-    return xml;
+}
+
+QString TaxiwayPathElement(const TaxiSegmentStruct& record) {
+    return GeneratedText([&](GeneratedSource& out) { AppendTaxiwayPathElement(out, record); });
+}
+
+void AppendTaxiwayParkingElement(GeneratedSource& out, const TaxiParkingStruct& record,
+                                 SceneryModelClass& nScenery) {
+    const Position where = positionOf(record, nScenery);
+    out.AppendBytes("   <TaxiwayParking  index = ");
+    AppendQuotedInteger(out, record.Index);
+    out.AppendBytes("  lat = ");
+    AppendQuotedDecimal(out, where.lat);
+    out.AppendBytes("  lon = ");
+    AppendQuotedDecimal(out, where.lon);
+    out.AppendBytes("\r\n      heading = ");
+    AppendQuotedDecimal(out, record.Heading);
+    out.AppendBytes("  radius = ");
+    AppendQuotedDecimal(out, record.Radius);
+    out.AppendBytes("  type = ");
+    AppendQuotedText(out, record.Type);
+    out.AppendBytes("\r\n      name = ");
+    AppendQuotedText(out, record.Name);
+    out.AppendBytes("  number = ");
+    AppendQuotedInteger(out, record.Number);
+    if (!record.AirlineCodes.trimmed().isEmpty()) {
+        out.AppendBytes("  airlineCodes = ");
+        AppendQuotedText(out, record.AirlineCodes);
+    }
+    out.AppendBytes("  pushBack = ");
+    AppendQuotedText(out, record.Pushback);
+    out.AppendBytes("/>\r\n");
 }
 
 QString TaxiwayParkingElement(const TaxiParkingStruct& record, SceneryModelClass& nScenery) {
-    const Position where = positionOf(record, nScenery);
-    QString xml;
-    xml.reserve(512);
-    xml += QStringLiteral("   <TaxiwayParking") + QStringLiteral("  index = ") +
-           QuoteInteger(record.Index) + QStringLiteral("  lat = ") + QuoteDecimal(where.lat) +
-           QStringLiteral("  lon = ") + QuoteDecimal(where.lon) + kCRLF +
-           QStringLiteral("      heading = ") + QuoteDecimal(record.Heading) +
-           QStringLiteral("  radius = ") + QuoteDecimal(record.Radius) +
-           QStringLiteral("  type = ") + QuoteText(record.Type) + kCRLF +
-           QStringLiteral("      name = ") + QuoteText(record.Name) +
-           QStringLiteral("  number = ") + QuoteInteger(record.Number);
-    if (!record.AirlineCodes.trimmed().isEmpty())
-        xml += QStringLiteral("  airlineCodes = ") + QuoteText(record.AirlineCodes);
-    xml +=
-        QStringLiteral("  pushBack = ") + QuoteText(record.Pushback) + QStringLiteral("/>") + kCRLF;
-    return xml;
+    return GeneratedText(
+        [&](GeneratedSource& out) { AppendTaxiwayParkingElement(out, record, nScenery); });
 }
 
 } // namespace vmk

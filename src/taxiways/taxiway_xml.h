@@ -8,15 +8,20 @@
 
 namespace vmk {
 
+class GeneratedSource;
 class SceneryModelClass;
 
 // The elements the taxiway kinds write inside their airport's element. Each
 // works on a copy of the record: the latitude and longitude written are those
-// of the record's map position, the record itself is not changed.
+// of the record's map position, the record itself is not changed. Each element
+// comes as a text (the editors' preview) or is added to the end of a generated
+// source (the document); both are put down by the same writer.
 
 // "   <TaxiwayPoint  index = ..  type = ..  orientation = .." CR LF
 // "      lat = ..  lon = ../>" CR LF
 QString TaxiwayPointElement(const TaxiPointStruct& record, SceneryModelClass& nScenery);
+void AppendTaxiwayPointElement(GeneratedSource& out, const TaxiPointStruct& record,
+                               SceneryModelClass& nScenery);
 
 // The TaxiwayPath element with the cached end indexes and the width in
 // metres. Paths of the types TAXI, PATH, PARKING and CLOSED carry the name
@@ -24,8 +29,11 @@ QString TaxiwayPointElement(const TaxiPointStruct& record, SceneryModelClass& nS
 // blank) instead. A path of any other type (only a file or an import brings
 // one) is closed after its weight limit.
 QString TaxiwayPathElement(const TaxiSegmentStruct& record);
+void AppendTaxiwayPathElement(GeneratedSource& out, const TaxiSegmentStruct& record);
 
 // The TaxiwayParking element; airlineCodes only when not blank.
 QString TaxiwayParkingElement(const TaxiParkingStruct& record, SceneryModelClass& nScenery);
+void AppendTaxiwayParkingElement(GeneratedSource& out, const TaxiParkingStruct& record,
+                                 SceneryModelClass& nScenery);
 
 } // namespace vmk

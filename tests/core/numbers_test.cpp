@@ -122,6 +122,8 @@ TEST(NumberTextTest, KeepsTheTextOfEveryAwkwardValue) {
             QString appended = QStringLiteral("=");
             AppendDecimal(appended, c.value, pattern);
             EXPECT_EQ(appended, QLatin1Char('=') + QString::fromLatin1(c.byPattern[i]));
+            EXPECT_EQ(DecimalBytes(c.value, pattern), QByteArray(c.byPattern[i]))
+                << c.value << " " << kTextPatterns[i];
         }
         EXPECT_EQ(Str(c.value), QString::fromLatin1(c.str)) << c.value;
         EXPECT_EQ(NumText(c.value), QString::fromLatin1(c.numText)) << c.value;

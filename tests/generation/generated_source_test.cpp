@@ -60,4 +60,35 @@ TEST(GeneratedSourceTest, ReusedBufferStartsEmpty) {
     EXPECT_EQ(savedUtf8(second), QByteArray("short\r\n"));
 }
 
+// Pieces added one by one make the same bytes as a whole text written; a
+// failed piece is taken back; white space is judged as QString::trimmed does.
+TEST(GeneratedSourceTest, PiecesTruncateAndBlankCheck) {
+    GeneratedSource source;
+    source.AppendBytes("<a x=");
+    source.AppendText(QStringLiteral("\"Z\u00fcrich\""));
+    source.AppendByte('/');
+    source.AppendBytes(QLatin1String(">"));
+    source.EndText();
+    EXPECT_EQ(source.text(), QStringLiteral("<a x=\"Z\u00fcrich\"/>\r\n"));
+    const qsizetype mark = source.size();
+    const struct {
+        QString piece;
+        bool blank;
+    } cases[] = {
+        {QString(), true},
+        {QStringLiteral(" \t\r\n\v\f"), true},
+        {QStringLiteral("\u00a0\u2003 "), true}, // white space beyond ASCII
+        {QStringLiteral(" x "), false},
+        {QStringLiteral("\u00e9"), false},
+    };
+    for (const auto& c : cases) {
+        source.AppendText(c.piece);
+        EXPECT_EQ(source.BlankFrom(mark), c.blank) << c.piece.toStdString();
+        source.Truncate(mark);
+        EXPECT_EQ(source.size(), mark);
+    }
+    source.Write(QStringLiteral("end"));
+    EXPECT_EQ(source.text(), QStringLiteral("<a x=\"Z\u00fcrich\"/>\r\nend\r\n"));
+}
+
 } // namespace vmk

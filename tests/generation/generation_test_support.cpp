@@ -1,5 +1,7 @@
 #include "generation/generation_test_support.h"
 
+#include "generation/generated_source.h"
+
 #include <stdexcept>
 
 namespace vmk::test {
@@ -11,6 +13,17 @@ QString PassFake::CreateXML(SceneryModelClass&, int16_t mode) {
         return texts.value(mode);
     return QStringLiteral("<!-- ") + mOtype + QLatin1Char(' ') + mIcao + QStringLiteral(" p") +
            QString::number(mode) + QStringLiteral(" -->");
+}
+
+bool PassFake::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) {
+    if (!direct)
+        return false;
+    if (mode == 3 && throwInPass3) {
+        doc.AppendText(QStringLiteral("<!-- a piece of a failed part"));
+        throw std::runtime_error("fake failure");
+    }
+    doc.AppendText(CreateXML(nScenery, mode));
+    return true;
 }
 
 } // namespace vmk::test

@@ -19,11 +19,15 @@ public:
 
     QMap<int, QString> texts; // a pass's own text ("" for nothing)
     bool throwInPass3 = false;
+    // Puts the same text straight into the document (a failure in pass 3
+    // after a piece of it).
+    bool direct = false;
 
     std::unique_ptr<SceneryObject> Duplicate() const override {
         return std::make_unique<PassFake>(mOtype, mIcao);
     }
     QString CreateXML(SceneryModelClass&, int16_t mode) override;
+    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) override;
     void ConstructObject(SceneryModelClass&, WindowClass&, const QString&) override {}
     bool DeleteObject(SceneryModelClass&) override { return false; }
     double DistanceFromPoint(double, double, double, double, double) override { return 1e9; }

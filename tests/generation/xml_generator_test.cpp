@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "editor/messages_window.h"
 #include "generation/compile_list.h"
+#include "generation/generated_source.h"
 #include "generation/generation_hooks.h"
 #include "generation/generation_test_support.h"
 #include "generation/xml_generator.h"
@@ -193,6 +194,53 @@ TEST_F(DriverOrderTest, OneActiveApronGivesEveryAirportApronElements) {
         ASSERT_TRUE(GenerateSceneryXML(scenery));
         EXPECT_EQ(markers(), c.expected) << c.apronActive << c.edgeLights;
     }
+}
+
+// Whether a kind gives its text or puts it straight into the document, the
+// document is the same: a part of nothing but white space is left out, a
+// failing part leaves no piece of itself behind.
+TEST_F(DriverOrderTest, PartsPutStraightIntoTheDocumentGiveTheSameBytes) {
+    QByteArray documents[2];
+    for (const bool direct : {false, true}) {
+        scenery.objects.Clear();
+        ResetCurrentAirport();
+        test::testPrompts().clear();
+        addAirport("KAAA");
+        const auto addPart = [&](const char* otype, const char* icao) -> PassFake& {
+            PassFake& part = add(otype, icao);
+            part.direct = direct;
+            return part;
+        };
+        addPart("Runway", "KAAA").throwInPass3 = true;
+        addPart("ILS", "KAAA").texts[2] = " \t\r\n";
+        addPart("VOR", "").texts[2] = QStringLiteral("<!-- Z\u00fcrich \u65e5 -->");
+        addPart("NDB", "").texts[2] = QStringLiteral("\u00a0\u2003");
+        addPart("Helipad", "KAAA").texts[3] = QString();
+        EXPECT_TRUE(GenerateSceneryXML(scenery));
+        EXPECT_EQ(test::testPrompts().boxCount(), 1) << direct;
+        documents[direct] = bytesOf(projectFolder + "/order.XML");
+    }
+    EXPECT_EQ(documents[1], documents[0]);
+    EXPECT_FALSE(documents[1].contains("a piece of a failed part"));
+    EXPECT_TRUE(documents[1].contains("Z\xc3\xbcrich"));
+}
+
+// Every kind that puts its part straight into the document puts down the text
+// its CreateXML gives for that pass.
+TEST_F(XMLGeneratorTest, EveryKindPutsDownTheTextOfItsCreateXML) {
+    loadFixture("generate.vmk");
+    ASSERT_TRUE(GenerateSceneryXML(scenery));
+    int direct = 0;
+    for (SceneryObject& object : scenery.objects)
+        for (const int16_t pass : {2, 3, 4, 5, 6}) {
+            GeneratedSource doc;
+            if (!object.AppendXML(doc, scenery, pass))
+                continue;
+            ++direct;
+            EXPECT_EQ(doc.text(), object.CreateXML(scenery, pass))
+                << object.Ident().toStdString() << pass;
+        }
+    EXPECT_GT(direct, 0);
 }
 
 TEST_F(DriverOrderTest, AFailingElementIsLeftOutWithOneBoxAndTheRestIsWritten) {

@@ -1,5 +1,6 @@
 #include "generation/xml_values.h"
 
+#include "generation/generated_source.h"
 #include "support/qstring_print.h"
 
 #include <QLocale>
@@ -38,6 +39,9 @@ TEST_P(QuoteDecimalTest, FifteenDigitsPointNoExponent) {
     const DecimalCase& c = GetParam();
     const QString expected = QString::fromLatin1(c.quoted);
     EXPECT_EQ(QuoteDecimal(c.value), expected) << c.value;
+    EXPECT_EQ(GeneratedText([&](GeneratedSource& out) { AppendQuotedDecimal(out, c.value); }),
+              expected)
+        << c.value;
     EXPECT_EQ(readBack(expected), expected.mid(1, expected.size() - 2));
 }
 
@@ -81,6 +85,8 @@ TEST(QuoteInteger, RoundsHalvesToEven) {
     for (const auto& c : cases) {
         EXPECT_EQ(QuoteInteger(c.value), QString::fromLatin1(c.quoted)) << c.value;
         EXPECT_EQ(readBack(QuoteInteger(c.value)), QString::fromLatin1(c.quoted).mid(1).chopped(1));
+        EXPECT_EQ(GeneratedText([&](GeneratedSource& out) { AppendQuotedInteger(out, c.value); }),
+                  QString::fromLatin1(c.quoted));
     }
     EXPECT_EQ(QuoteInteger(int16_t(-1)), "\"-1\"");
     EXPECT_EQ(QuoteInteger(int32_t(40000)), "\"40000\"");
@@ -97,14 +103,19 @@ TEST(QuoteInteger, OutsideThirtyTwoBitsFailsTheStep) {
             EXPECT_EQ(error.number(), 6);
             EXPECT_EQ(error.description(), "Overflow");
         }
+        GeneratedSource out;
+        EXPECT_THROW(AppendQuotedInteger(out, value), XMLValueOverflow) << value;
+        EXPECT_EQ(out.size(), 0) << value;
     }
 }
 
 TEST(QuoteBoolean, AnyNonZeroIsTrue) {
-    EXPECT_EQ(QuoteBoolean(-1), "\"TRUE\"");
-    EXPECT_EQ(QuoteBoolean(1), "\"TRUE\"");
-    EXPECT_EQ(QuoteBoolean(2), "\"TRUE\"");
-    EXPECT_EQ(QuoteBoolean(0), "\"FALSE\"");
+    for (const int flag : {-1, 1, 2, 0}) {
+        const QString expected = flag != 0 ? "\"TRUE\"" : "\"FALSE\"";
+        EXPECT_EQ(QuoteBoolean(flag), expected);
+        EXPECT_EQ(GeneratedText([&](GeneratedSource& out) { AppendQuotedBoolean(out, flag); }),
+                  expected);
+    }
 }
 
 TEST(QuoteDensity, NamesByCode) {
@@ -138,6 +149,9 @@ TEST(QuoteText, TrimsBlanksAndEscapes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QuoteText(c.text), c.quoted) << c.text.toStdString();
+        EXPECT_EQ(GeneratedText([&](GeneratedSource& out) { AppendQuotedText(out, c.text); }),
+                  c.quoted)
+            << c.text.toStdString();
         EXPECT_EQ(readBack(QuoteText(c.text)), c.readBack) << c.text.toStdString();
     }
 }
