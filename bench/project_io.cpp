@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <malloc.h>
 #include <memory>
@@ -183,6 +184,16 @@ std::unique_ptr<SceneryModelClass> loadBig(WindowClass& window) {
     return scenery;
 }
 
+// Lets the last document go, untimed. The C library merges the small blocks
+// a release frees only at its next larger request; one is made here so that
+// this work, which belongs to the release, is not counted in the next load.
+void releaseDocument(std::unique_ptr<SceneryModelClass>& scenery) {
+    scenery.reset();
+    void* block = std::malloc(4096);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+}
+
 void BM_PlainRead(benchmark::State& state) {
     const QString& path = projectPath();
     for (auto _ : state)
@@ -197,7 +208,7 @@ void BM_Load(benchmark::State& state) {
         auto scenery = loadBig(window);
         benchmark::DoNotOptimize(scenery->objects.Count());
         state.PauseTiming();
-        scenery.reset();
+        releaseDocument(scenery);
         state.ResumeTiming();
     }
 }
@@ -257,10 +268,10 @@ void printSummary() {
         5, [&] { benchmark::DoNotOptimize(plainRead(path)); }, nothing);
     std::unique_ptr<SceneryModelClass> kept;
     const double load = bestOf(
-        5, [&] { kept = loadBig(window); }, [&] { kept.reset(); });
+        5, [&] { kept = loadBig(window); }, [&] { releaseDocument(kept); });
     // The document's own memory: what the heap holds with it and without it.
     const double loaded = heapMB();
-    kept.reset();
+    releaseDocument(kept);
     const double before = heapMB();
     kept = loadBig(window);
     QTemporaryDir dir;

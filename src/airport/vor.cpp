@@ -50,8 +50,13 @@ StationFields stationFields(VORStruct& s) {
 }
 
 // The latitude or longitude of the station as its DME carries it.
+// A value of decimal degrees other than 0 normalises to the same fields
+// whatever else it held: the station's own value is taken, so that the text
+// forms it already noted are shared instead of noted anew.
 LatLonClass dmeLatLon(const LatLonClass& station, const char* kind) {
     LatLonClass value;
+    if (station.DecimalDegrees != 0)
+        value = station;
     value.DecimalDegrees = station.DecimalDegrees;
     NormalizeLatLon(value, QLatin1String(kind));
     return value;

@@ -41,6 +41,8 @@ public:
         mText.clear();
         mSource.reset();
     }
+    // The fields noted for the text while it is not built yet; null otherwise.
+    const LatLonTextSource* source() const { return mSource.get(); }
     // Notes the fields the text is to be built from.
     void setSource(std::shared_ptr<const LatLonTextSource> source) {
         mText.clear();

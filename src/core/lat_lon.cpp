@@ -182,6 +182,23 @@ LatLonKind latLonKindOf(const QString& kind) {
     return LatLonKind::Other;
 }
 
+// True when the text has nothing to change in upper case.
+bool isUpperAscii(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 128 && !(c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    });
+}
+
+// True when all four text forms are still to be built from these very fields.
+bool notesFields(const LatLonClass& value, const LatLonTextSource& fields) {
+    const LatLonTextSource* noted = value.Equivalent.source();
+    return noted && value.DMS.source() == noted && value.DM.source() == noted &&
+           value.FileFormat.source() == noted && noted->Char == fields.Char &&
+           noted->Degrees == fields.Degrees && noted->Minutes == fields.Minutes &&
+           noted->Seconds == fields.Seconds &&
+           noted->decimalMinutesSeconds == fields.decimalMinutesSeconds;
+}
+
 void normalizeFields(LatLonClass& value, LatLonKind kind) {
     if (value.DecimalDegrees != 0) {
         if (kind == LatLonKind::Latitude)
@@ -194,14 +211,20 @@ void normalizeFields(LatLonClass& value, LatLonKind kind) {
         if (isNegativeLetter(value.Char))
             value.DecimalDegrees = -value.DecimalDegrees;
     }
-    value.Char = value.Char.toUpper();
+    if (!isUpperAscii(value.Char))
+        value.Char = value.Char.toUpper();
     value.decimalMinutesSeconds = value.Minutes + value.Seconds / 60;
     // The text forms are built when first read, from the fields as they are now.
-    const auto source = std::make_shared<const LatLonTextSource>(textSourceOf(value));
-    value.Equivalent.setSource(source);
-    value.DMS.setSource(source);
-    value.DM.setSource(source);
-    value.FileFormat.setSource(source);
+    // A value normalised again unchanged (the reference point before each
+    // conversion) keeps the fields it noted.
+    LatLonTextSource fields = textSourceOf(value);
+    if (!notesFields(value, fields)) {
+        const auto source = std::make_shared<const LatLonTextSource>(std::move(fields));
+        value.Equivalent.setSource(source);
+        value.DMS.setSource(source);
+        value.DM.setSource(source);
+        value.FileFormat.setSource(source);
+    }
     value.decimalSeconds = value.Degrees * 3600 + value.Minutes * 60 + value.Seconds;
     if (isNegativeLetter(value.Char)) {
         value.DecimalDegrees = -std::fabs(value.DecimalDegrees);

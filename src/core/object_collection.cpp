@@ -1,14 +1,45 @@
 #include "core/object_collection.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vmk {
 
-ObjectCollection::ObjectCollection() = default;
-ObjectCollection::~ObjectCollection() = default;
-// Moving a std::list keeps its iterators valid, so the two indexes move with it.
-ObjectCollection::ObjectCollection(ObjectCollection&&) noexcept = default;
-ObjectCollection& ObjectCollection::operator=(ObjectCollection&&) noexcept = default;
+ObjectCollection::ObjectCollection() : mStore(std::make_unique<Store>()) {}
+
+ObjectCollection::~ObjectCollection() {
+    // The objects go before the blocks that hold their entries.
+    if (mStore)
+        mStore->entries.clear();
+}
+
+// The entries move with their store, so every iterator of the two indexes stays
+// valid; the collection moved from is left empty.
+ObjectCollection::ObjectCollection(ObjectCollection&& other) noexcept
+    : mStore(std::exchange(other.mStore, std::make_unique<Store>())),
+      mKindCounts(std::exchange(other.mKindCounts, {})), mByKey(std::exchange(other.mByKey, {})),
+      mByObject(std::exchange(other.mByObject, {})), mNextSerial(other.mNextSerial),
+      mChanges(other.mChanges) {
+    ++other.mChanges;
+}
+
+ObjectCollection& ObjectCollection::operator=(ObjectCollection&& other) noexcept {
+    if (this == &other)
+        return *this;
+    ObjectCollection taken(std::move(other));
+    std::swap(mStore, taken.mStore);
+    std::swap(mKindCounts, taken.mKindCounts);
+    std::swap(mByKey, taken.mByKey);
+    std::swap(mByObject, taken.mByObject);
+    mNextSerial = std::max(mNextSerial, taken.mNextSerial);
+    mChanges = std::max(mChanges, taken.mChanges) + 1;
+    return *this;
+}
+
+int ObjectCollection::CountOfKind(const std::type_info& kind) const {
+    return mKindCounts.value(&kind, 0);
+}
 
 bool ObjectCollection::Contains(const QString& key) const {
     return mByKey.contains(key);
@@ -45,8 +76,11 @@ SceneryObject* ObjectCollection::Add(const QString& key, std::unique_ptr<Scenery
     if (mByKey.size() == keysBefore)
         return nullptr;
     ++mChanges;
-    mEntries.push_back(Entry{key, std::move(object), ++mNextSerial});
-    place = std::prev(mEntries.end());
+    const std::type_info* kind = &typeid(*object);
+    List& entries = mStore->entries;
+    entries.push_back(Entry{key, std::move(object), ++mNextSerial, kind});
+    ++mKindCounts[kind];
+    place = std::prev(entries.end());
     mByObject.insert(place->object.get(), place);
     return place->object.get();
 }
@@ -70,7 +104,8 @@ void ObjectCollection::erase(List::iterator it) {
     ++mChanges;
     mByKey.remove(it->key);
     mByObject.remove(it->object.get());
-    mEntries.erase(it);
+    --mKindCounts[it->kind];
+    mStore->entries.erase(it);
 }
 
 std::unique_ptr<SceneryObject> ObjectCollection::Take(const QString& key) {
@@ -82,7 +117,8 @@ std::unique_ptr<SceneryObject> ObjectCollection::Take(const QString& key) {
     std::unique_ptr<SceneryObject> object = std::move(it->object);
     mByKey.erase(found);
     mByObject.remove(object.get());
-    mEntries.erase(it);
+    --mKindCounts[it->kind];
+    mStore->entries.erase(it);
     return object;
 }
 
@@ -111,7 +147,8 @@ void ObjectCollection::Clear() {
     ++mChanges;
     mByKey.clear();
     mByObject.clear();
-    mEntries.clear();
+    mKindCounts.clear();
+    mStore->entries.clear();
 }
 
 bool ObjectCollection::Rekey(SceneryObject& object) {
@@ -144,8 +181,8 @@ void ObjectCollection::ForEach(const std::function<void(SceneryObject&)>& visit)
         uint64_t serial;
     };
     std::vector<Visit> order;
-    order.reserve(mEntries.size());
-    for (const Entry& entry : mEntries)
+    order.reserve(mStore->entries.size());
+    for (const Entry& entry : mStore->entries)
         order.push_back({entry.object.get(), entry.serial});
     const uint64_t changesAtStart = mChanges;
     for (const Visit& item : order) {

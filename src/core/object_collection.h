@@ -8,6 +8,8 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <memory_resource>
+#include <typeinfo>
 
 namespace vmk {
 
@@ -20,8 +22,18 @@ class ObjectCollection {
         QString key;
         std::unique_ptr<SceneryObject> object;
         uint64_t serial = 0; // tells a new object from a removed one at the same address
+        // The object's exact kind, kept beside it: a walk that looks for one
+        // kind need not visit every object to learn it.
+        const std::type_info* kind = nullptr;
     };
-    using List = std::list<Entry>;
+    using List = std::pmr::list<Entry>;
+    // The entries live in blocks of their own, one after another in the order
+    // they were filed, so that a walk reads memory in order; the blocks move
+    // with the collection.
+    struct Store {
+        std::pmr::unsynchronized_pool_resource pool;
+        List entries{&pool};
+    };
 
 public:
     ObjectCollection();
@@ -29,11 +41,11 @@ public:
     ObjectCollection(ObjectCollection&&) noexcept;
     ObjectCollection& operator=(ObjectCollection&&) noexcept;
 
-    int Count() const { return static_cast<int>(mEntries.size()); }
+    int Count() const { return static_cast<int>(mStore->entries.size()); }
     // Makes room for this many objects in all, so that filing them does not
     // rebuild the look-ups on the way.
     void Reserve(int count);
-    bool isEmpty() const { return mEntries.empty(); }
+    bool isEmpty() const { return mStore->entries.empty(); }
     bool Contains(const QString& key) const;
     // True while the object is filed here.
     bool Contains(const SceneryObject* object) const;
@@ -86,6 +98,8 @@ public:
         SceneryObject& operator*() const { return *mIt->object; }
         SceneryObject* operator->() const { return mIt->object.get(); }
         const QString& key() const { return mIt->key; }
+        // The exact kind of the object, read without visiting it.
+        const std::type_info& kind() const { return *mIt->kind; }
         const_iterator& operator++() {
             ++mIt;
             return *this;
@@ -101,13 +115,17 @@ public:
     private:
         List::const_iterator mIt;
     };
-    const_iterator begin() const { return const_iterator(mEntries.cbegin()); }
-    const_iterator end() const { return const_iterator(mEntries.cend()); }
+    const_iterator begin() const { return const_iterator(mStore->entries.cbegin()); }
+    const_iterator end() const { return const_iterator(mStore->entries.cend()); }
+    // How many objects of this exact kind are filed.
+    int CountOfKind(const std::type_info& kind) const;
 
 private:
     void erase(List::iterator it);
 
-    List mEntries;
+    std::unique_ptr<Store> mStore;
+    // Objects filed per exact kind.
+    QHash<const std::type_info*, int> mKindCounts;
     QHash<QString, List::iterator> mByKey;
     QHash<const SceneryObject*, List::iterator> mByObject;
     uint64_t mNextSerial = 0;

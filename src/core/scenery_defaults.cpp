@@ -117,15 +117,25 @@ struct AirportKinds {
 
 AirportKinds gatherAirportKinds(const SceneryModelClass& scenery) {
     AirportKinds kinds;
-    for (SceneryObject& object : scenery.objects) {
-        if (auto* airport = dynamic_cast<AirportClass*>(&object)) {
-            if (!kinds.airports.contains(airport->ICAOIdent()))
-                kinds.airports.insert(airport->ICAOIdent(), airport);
-        } else if (auto* runway = dynamic_cast<RunwayClass*>(&object)) {
-            kinds.runways.push_back(runway);
-        } else if (auto* ils = dynamic_cast<ILSClass*>(&object)) {
-            kinds.ils.push_back(ils);
+    // The three kinds are final: the kind kept beside each object tells them.
+    const ObjectCollection& objects = scenery.objects;
+    int left = objects.CountOfKind(typeid(AirportClass)) +
+               objects.CountOfKind(typeid(RunwayClass)) + objects.CountOfKind(typeid(ILSClass));
+    for (auto it = objects.begin(); left > 0 && it != objects.end(); ++it) {
+        const std::type_info& kind = it.kind();
+        if (kind == typeid(AirportClass)) {
+            auto* airport = static_cast<AirportClass*>(&*it);
+            const QString ident = airport->ICAOIdent();
+            if (!kinds.airports.contains(ident))
+                kinds.airports.insert(ident, airport);
+        } else if (kind == typeid(RunwayClass)) {
+            kinds.runways.push_back(static_cast<RunwayClass*>(&*it));
+        } else if (kind == typeid(ILSClass)) {
+            kinds.ils.push_back(static_cast<ILSClass*>(&*it));
+        } else {
+            continue;
         }
+        --left;
     }
     return kinds;
 }

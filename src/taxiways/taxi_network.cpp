@@ -75,13 +75,23 @@ struct NetworkIndex {
 NetworkIndex buildIndex(const SceneryModelClass& scenery, bool repairGUIDs) {
     NetworkIndex index;
     index.points.byGUID.reserve(scenery.objects.Count());
-    for (SceneryObject& object : scenery.objects) {
-        if (auto* segment = dynamic_cast<TaxiSegmentClass*>(&object))
-            index.segments.push_back(segment);
-        else if (auto* point = dynamic_cast<TaxiPointClass*>(&object))
-            index.points.add(*point, repairGUIDs);
-        else if (auto* spot = dynamic_cast<TaxiParkingClass*>(&object))
-            index.parkings.add(*spot, repairGUIDs);
+    // The three kinds are final: the kind kept beside each object tells them,
+    // and the walk ends once all of them were met.
+    const ObjectCollection& objects = scenery.objects;
+    int left = objects.CountOfKind(typeid(TaxiSegmentClass)) +
+               objects.CountOfKind(typeid(TaxiPointClass)) +
+               objects.CountOfKind(typeid(TaxiParkingClass));
+    for (auto it = objects.begin(); left > 0 && it != objects.end(); ++it) {
+        const std::type_info& kind = it.kind();
+        if (kind == typeid(TaxiSegmentClass))
+            index.segments.push_back(static_cast<TaxiSegmentClass*>(&*it));
+        else if (kind == typeid(TaxiPointClass))
+            index.points.add(static_cast<TaxiPointClass&>(*it), repairGUIDs);
+        else if (kind == typeid(TaxiParkingClass))
+            index.parkings.add(static_cast<TaxiParkingClass&>(*it), repairGUIDs);
+        else
+            continue;
+        --left;
     }
     return index;
 }

@@ -197,9 +197,15 @@ private:
 // The taxi points of the collection in order. The kind is final: its exact
 // type tells it, more cheaply than a cast that searches the hierarchy.
 void collectPoints(const SceneryModelClass& scenery, std::vector<const TaxiPointClass*>& points) {
-    for (SceneryObject& object : scenery.objects)
-        if (typeid(object) == typeid(TaxiPointClass))
-            points.push_back(static_cast<const TaxiPointClass*>(&object));
+    const ObjectCollection& objects = scenery.objects;
+    int left = objects.CountOfKind(typeid(TaxiPointClass));
+    points.reserve(points.size() + static_cast<size_t>(left));
+    for (auto it = objects.begin(); left > 0 && it != objects.end(); ++it) {
+        if (it.kind() == typeid(TaxiPointClass)) {
+            points.push_back(static_cast<const TaxiPointClass*>(&*it));
+            --left;
+        }
+    }
 }
 
 // Step 4: the points to merge, each with the point that replaces it. A point
@@ -343,9 +349,13 @@ void rememberNetwork(SceneryModelClass& scenery, const std::vector<const TaxiPoi
 // merge removed none.
 bool convertPaths(SceneryModelClass& scenery, std::vector<const TaxiPointClass*>& points) {
     std::vector<TaxiClass*> paths;
-    for (SceneryObject& object : scenery.objects) {
-        if (typeid(object) == typeid(TaxiClass)) // a final kind
-            paths.push_back(static_cast<TaxiClass*>(&object));
+    const ObjectCollection& objects = scenery.objects;
+    int left = objects.CountOfKind(typeid(TaxiClass)); // a final kind
+    for (auto it = objects.begin(); left > 0 && it != objects.end(); ++it) {
+        if (it.kind() == typeid(TaxiClass)) {
+            paths.push_back(static_cast<TaxiClass*>(&*it));
+            --left;
+        }
     }
     PointNumbers numbers(scenery);
     std::vector<std::vector<TaxiPointClass*>> pathPoints;

@@ -3,6 +3,7 @@
 #include "support/qstring_print.h"
 
 #include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vmk {
@@ -231,6 +232,36 @@ TEST(LatLonTest, TextFormsKeepTheFieldsOfTheirNormalisation) {
     value.DM = QStringLiteral("typed");
     EXPECT_EQ(value.DM, QStringLiteral("typed"));
     EXPECT_EQ(copy.DM, texts[2]);
+}
+
+// One value normalised again and again, as the reference point is before
+// each conversion: unchanged it keeps its forms, and every change in between
+// (a new number, a typed text) shows in them.
+TEST(LatLonTest, RenormalisingFollowsEveryChange) {
+    struct Step {
+        double decimal;      // set before the step unless NAN
+        const char* typedDM; // assigned to DM before the step unless null
+        const char* dms;
+        const char* dm;
+    };
+    const Step steps[] = {
+        {47.5, nullptr, "N47d 30m 00.0000s", "N47 30.00"},
+        {NAN, nullptr, "N47d 30m 00.0000s", "N47 30.00"},
+        {NAN, "typed", "N47d 30m 00.0000s", "N47 30.00"},
+        {-47.25, nullptr, "S47d 15m 00.0000s", "S47 15.00"},
+        {NAN, nullptr, "S47d 15m 00.0000s", "S47 15.00"},
+        {47.25, nullptr, "N47d 15m 00.0000s", "N47 15.00"},
+    };
+    LatLonClass value;
+    for (const Step& step : steps) {
+        if (!std::isnan(step.decimal))
+            value.DecimalDegrees = step.decimal;
+        if (step.typedDM)
+            value.DM = QString::fromLatin1(step.typedDM);
+        NormalizeLatLon(value, QStringLiteral("LAT"));
+        EXPECT_EQ(value.DMS, QString::fromLatin1(step.dms)) << step.dms;
+        EXPECT_EQ(value.DM, QString::fromLatin1(step.dm)) << step.dms;
+    }
 }
 
 TEST(LatLonTest, ClearAndCopy) {

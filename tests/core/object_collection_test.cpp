@@ -151,6 +151,42 @@ TEST(ObjectCollectionTest, MovedCollectionKeepsItsIndexes) {
     EXPECT_EQ(moved.Item("VOR00001"), vor);
     EXPECT_TRUE(moved.Remove(vor));
     EXPECT_TRUE(moved.isEmpty());
+    // The collection moved from is empty and usable; one assigned over lets
+    // its own objects go.
+    EXPECT_TRUE(objects.isEmpty());
+    add(objects, fake("NDB", 1));
+    ObjectCollection other;
+    add(other, fake("VOR", 2));
+    other = std::move(objects);
+    EXPECT_EQ(other.Count(), 1);
+    EXPECT_TRUE(other.Contains(QStringLiteral("NDB00001")));
+    EXPECT_FALSE(other.Contains(QStringLiteral("VOR00002")));
+    EXPECT_EQ(other.CountOfKind(typeid(FakeObject)), 1);
+}
+
+// The kind kept beside each object follows every way in and out.
+TEST(ObjectCollectionTest, CountsAndTellsTheKindOfEveryObject) {
+    ObjectCollection objects;
+    add(objects, fake("VOR", 1));
+    std::unique_ptr<SceneryObject> blank = std::make_unique<BlankClass>();
+    objects.Add(QStringLiteral("blank"), blank);
+    SceneryObject* ndb = add(objects, fake("NDB", 1));
+    add(objects, fake("ILS", 1));
+    EXPECT_EQ(objects.CountOfKind(typeid(FakeObject)), 3);
+    EXPECT_EQ(objects.CountOfKind(typeid(BlankClass)), 1);
+    EXPECT_EQ(objects.CountOfKind(typeid(ObjectCollection)), 0);
+    QStringList blanks;
+    for (auto it = objects.begin(); it != objects.end(); ++it)
+        if (it.kind() == typeid(BlankClass))
+            blanks.append(it.key());
+    EXPECT_EQ(blanks, QStringList{QStringLiteral("blank")});
+
+    EXPECT_TRUE(objects.Remove(ndb));
+    EXPECT_NE(objects.Take(QStringLiteral("ILS00001")), nullptr);
+    EXPECT_EQ(objects.CountOfKind(typeid(FakeObject)), 1);
+    objects.Clear();
+    EXPECT_EQ(objects.CountOfKind(typeid(FakeObject)), 0);
+    EXPECT_EQ(objects.CountOfKind(typeid(BlankClass)), 0);
 }
 
 } // namespace vmk
