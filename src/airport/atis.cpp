@@ -7,6 +7,7 @@
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/numbers.h"
+#include "core/object_move.h"
 #include "core/scenery_model.h"
 #include "editor/drawing_primitives.h"
 #include "editor/window_class.h"
@@ -91,13 +92,7 @@ void ATISClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
 
 void ATISClass::MoveObject(double xctr, double yctr, SceneryModelClass&, double incrX,
                            double incrY) {
-    if (incrX == 0 && incrY == 0) {
-        mStruct.posX = xctr;
-        mStruct.posY = yctr;
-    } else {
-        mStruct.posX += incrX;
-        mStruct.posY += incrY;
-    }
+    MovePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
 }
 
 void ATISClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {

@@ -12,6 +12,7 @@
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/numbers.h"
+#include "core/object_move.h"
 #include "core/object_tree_node.h"
 #include "core/scenery_model.h"
 #include "editor/drawing_primitives.h"
@@ -137,13 +138,7 @@ void NDBClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
 
 void NDBClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
                           double incrY) {
-    if (incrX == 0 && incrY == 0) {
-        mStruct.posX = xctr;
-        mStruct.posY = yctr;
-    } else {
-        mStruct.posX += incrX;
-        mStruct.posY += incrY;
-    }
+    MovePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
     XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
                mStruct.utm);
 }

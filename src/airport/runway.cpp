@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
+#include "core/object_move.h"
 #include "core/object_tree_node.h"
 #include "core/pixel_geometry.h"
 #include "core/runway_ils.h"
@@ -409,13 +410,7 @@ void RunwayClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) 
 
 void RunwayClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
                              double incrY) {
-    if (incrX == 0 && incrY == 0) {
-        mStruct.posX = xctr;
-        mStruct.posY = yctr;
-    } else {
-        mStruct.posX += incrX;
-        mStruct.posY += incrY;
-    }
+    MovePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
     InitializeObject(nScenery);
 }
 

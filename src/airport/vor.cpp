@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
+#include "core/object_move.h"
 #include "core/object_tree_node.h"
 #include "core/pixel_geometry.h"
 #include "core/scenery_model.h"
@@ -232,13 +233,7 @@ void VORClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
 
 void VORClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
                           double incrY) {
-    if (incrX == 0 && incrY == 0) {
-        mStruct.posX = xctr;
-        mStruct.posY = yctr;
-    } else {
-        mStruct.posX += incrX;
-        mStruct.posY += incrY;
-    }
+    MovePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
     XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
                mStruct.utm);
     InitializeObject(nScenery);

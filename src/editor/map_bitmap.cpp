@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
+#include "core/object_move.h"
 #include "core/object_tree_node.h"
 #include "core/scenery_model.h"
 #include "core/setting_values.h"
@@ -387,13 +388,7 @@ void MapClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
 // that the move is saved, and the document is marked modified.
 void MapClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
                           double incrY) {
-    if (incrX == 0 && incrY == 0) {
-        mStruct.posX = xctr;
-        mStruct.posY = yctr;
-    } else {
-        mStruct.posX += incrX;
-        mStruct.posY += incrY;
-    }
+    MovePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
     renewLatLon(nScenery);
     nScenery.FileModifiedFlag = kTrue;
 }

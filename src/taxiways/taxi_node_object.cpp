@@ -4,6 +4,7 @@
 #include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/lat_lon.h"
+#include "core/object_move.h"
 #include "core/outside_programs.h"
 #include "taxiways/taxi_parking_struct.h"
 #include "taxiways/taxi_point_struct.h"
@@ -31,13 +32,7 @@ template <class Record> TaxiNodeObject<Record>::TaxiNodeObject() {
 template <class Record>
 void TaxiNodeObject<Record>::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery,
                                         double incrX, double incrY) {
-    if (incrX == 0 && incrY == 0) {
-        mStruct.posX = xctr;
-        mStruct.posY = yctr;
-    } else {
-        mStruct.posX += incrX;
-        mStruct.posY += incrY;
-    }
+    MovePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
     InitializeObject(nScenery);
 }
 
