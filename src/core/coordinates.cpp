@@ -67,20 +67,57 @@ void FlatLatLonToXY(const SceneryModelClass& scenery, const LatLonClass& centreL
         scenery.ScaleCMper100m;
 }
 
+namespace {
+
+struct ArcSeconds {
+    double lat = 0;
+    double lon = 0;
+};
+
+// Signed arc-seconds of latitude and longitude of a map position on the flat
+// model (the scale repaired first, as the flat conversion does).
+ArcSeconds flatArcSeconds(SceneryModelClass& scenery, double x, double y) {
+    if (scenery.ScaleCMper100m <= 0.001)
+        scenery.ScaleCMper100m = 1;
+    return {y / scenery.ScaleCMper100m / scenery.MetersPerSecLat + scenery.centerLat.decimalSeconds,
+            x / scenery.ScaleCMper100m / MetersPerSecondLon(scenery.centerLat) +
+                scenery.centerLon.decimalSeconds};
+}
+
+// Signed decimal degrees of signed arc-seconds, taken through whole degrees,
+// whole minutes and seconds the way a latitude/longitude value is normalised,
+// so that the last digit comes out the same.
+double decimalDegreesOf(double arcSeconds) {
+    const double magnitude = std::fabs(arcSeconds);
+    const double degrees = std::trunc(magnitude / 3600);
+    const double minutes = std::trunc((magnitude - degrees * 3600) / 60);
+    const double seconds = magnitude - degrees * 3600 - minutes * 60;
+    const double decimal = std::fabs(degrees + minutes / 60 + seconds / 3600);
+    return arcSeconds < 0 ? -decimal : decimal;
+}
+
+} // namespace
+
 void FlatXYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass& lat,
                     LatLonClass& lon) {
     ClearLatLon(lat);
     ClearLatLon(lon);
-    if (scenery.ScaleCMper100m <= 0.001)
-        scenery.ScaleCMper100m = 1;
-    const double latSeconds =
-        y / scenery.ScaleCMper100m / scenery.MetersPerSecLat + scenery.centerLat.decimalSeconds;
-    setFromArcSeconds(lat, latSeconds, "N", "S");
+    const ArcSeconds seconds = flatArcSeconds(scenery, x, y);
+    setFromArcSeconds(lat, seconds.lat, "N", "S");
     NormalizeLatLon(lat, QStringLiteral("LAT"));
-    const double lonSeconds = x / scenery.ScaleCMper100m / MetersPerSecondLon(scenery.centerLat) +
-                              scenery.centerLon.decimalSeconds;
-    setFromArcSeconds(lon, lonSeconds, "E", "W");
+    setFromArcSeconds(lon, seconds.lon, "E", "W");
     NormalizeLatLon(lon, QStringLiteral("LON"));
+}
+
+void FlatXYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat,
+                            double& lon) {
+    const ArcSeconds seconds = flatArcSeconds(scenery, x, y);
+    lat = decimalDegreesOf(seconds.lat);
+    lon = decimalDegreesOf(seconds.lon);
+}
+
+bool UsesUTMGrid() {
+    return useUTM();
 }
 
 double LatToY(const SceneryModelClass& scenery, const LatLonClass& latitude) {

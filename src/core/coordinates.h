@@ -32,6 +32,12 @@ void FlatLatLonToXY(const SceneryModelClass& scenery, const LatLonClass& centreL
 // Repairs a scale of 0.001 or less to 1 in the document before dividing by it.
 void FlatXYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass& lat,
                     LatLonClass& lon);
+// The decimal degrees alone of the same conversion, the same numbers, without
+// building full values (a network of many points needs only these).
+void FlatXYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat,
+                            double& lon);
+// True when map positions are UTM grid offsets rather than the flat model.
+bool UsesUTMGrid();
 
 // Metres north / east of the current airport's reference point (gAirportStruct),
 // times the scenery scale; LonToX takes the metres per arc-second to use.

@@ -1,56 +1,34 @@
 #include "taxiways/taxiway_xml.h"
 
 #include "core/coordinates.h"
-#include "core/desktop.h"
-#include "core/scenery_model.h"
 #include "core/units.h"
 #include "generation/generated_source.h"
 #include "generation/xml_values.h"
-
-#include <cmath>
 
 namespace vmk {
 
 namespace {
 
-constexpr int16_t kUTMCoordinateSystem = 1;
-
-// Signed decimal degrees of signed arc-seconds, taken through whole degrees,
-// whole minutes and seconds the way a latitude/longitude value is normalised,
-// so that the last digit comes out the same.
-double decimalDegreesOf(double arcSeconds) {
-    const double magnitude = std::fabs(arcSeconds);
-    const double degrees = std::trunc(magnitude / 3600);
-    const double minutes = std::trunc((magnitude - degrees * 3600) / 60);
-    const double seconds = magnitude - degrees * 3600 - minutes * 60;
-    const double decimal = std::fabs(degrees + minutes / 60 + seconds / 3600);
-    return arcSeconds < 0 ? -decimal : decimal;
-}
-
-// The latitude and longitude (decimal degrees) of the record's map position.
-// A network holds tens of thousands of points and only the decimal degrees go
-// into the element: on the flat map they are computed without the text forms
-// of a full latitude/longitude value; grid positions take the full conversion.
 struct Position {
     double lat = 0;
     double lon = 0;
 };
 
+// The latitude and longitude (decimal degrees) of the record's map position.
+// A network holds tens of thousands of points and only the decimal degrees go
+// into the element: on the flat map they are computed without building full
+// latitude/longitude values; grid positions take the full conversion.
 template <class Record> Position positionOf(const Record& record, SceneryModelClass& nScenery) {
-    if (gDesktop.CoordinateSystem == kUTMCoordinateSystem) {
+    if (UsesUTMGrid()) {
         LatLonClass lat = record.latitude;
         LatLonClass lon = record.longitude;
         UTMCoordClass utm = record.utm;
         XYToLatLon(nScenery, record.posX, record.posY, lat, lon, utm);
         return {lat.DecimalDegrees, lon.DecimalDegrees};
     }
-    if (nScenery.ScaleCMper100m <= 0.001)
-        nScenery.ScaleCMper100m = 1;
-    const double scale = nScenery.ScaleCMper100m;
-    return {decimalDegreesOf(record.posY / scale / nScenery.MetersPerSecLat +
-                             nScenery.centerLat.decimalSeconds),
-            decimalDegreesOf(record.posX / scale / MetersPerSecondLon(nScenery.centerLat) +
-                             nScenery.centerLon.decimalSeconds)};
+    Position where;
+    FlatXYToDecimalDegrees(nScenery, record.posX, record.posY, where.lat, where.lon);
+    return where;
 }
 
 // The surface, centre-line and edge attributes every closed path type carries;
