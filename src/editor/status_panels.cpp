@@ -15,7 +15,6 @@ namespace vmk {
 namespace {
 
 constexpr double kMetersPerFoot = 0.3048;
-constexpr int16_t kUTMCoordinateSystem = 1;
 
 QString whole(int32_t value) {
     return QString::number(value);
@@ -108,7 +107,7 @@ StatusPanelTexts StatusPanels(SceneryModelClass& scenery, const WindowClass& win
         texts.panel2 = RealPositionText(X / scale, Y / scale, variant, cellText);
     }
     texts.panel2ToolTip = cellText;
-    texts.panel3 = CoordinateSystemText(gDesktop.CoordinateSystem == kUTMCoordinateSystem, utm);
+    texts.panel3 = CoordinateSystemText(UsesUTMGrid(), utm);
     return texts;
 }
 
