@@ -4,14 +4,35 @@
 #include "core/numbers.h"
 #include "core/units.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace vmk {
+
+namespace {
+
+// A single-precision number as its seven-digit text reads back, the way
+// altitudes are taken; read from the digits alone, without the text.
+double singleAsRead(float value) {
+    if (!std::isfinite(value))
+        return SingleText(value).toDouble();
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value),
+                                       std::chars_format::scientific, 6);
+    double read = 0;
+    std::from_chars(digits, written.ptr, read);
+    // The text of a negative zero is "0".
+    return read == 0 ? 0.0 : read;
+}
+
+} // namespace
 
 double DistanceMeters(const AirportDistanceClass& distance) {
     return ConvertToMeters(distance.Number, distance.unit);
 }
 
 double AltitudeMeters(const AltitudeClass& altitude) {
-    return ConvertToMeters(SingleText(altitude.Number).toDouble(), altitude.unit);
+    return ConvertToMeters(singleAsRead(altitude.Number), altitude.unit);
 }
 
 double ElementAltitude(const AltitudeClass& elevation) {

@@ -149,6 +149,12 @@ bool ILSClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, int16_t mode)
     return true;
 }
 
+SceneryObject::XMLPart ILSClass::XMLPartOf(int16_t mode) const {
+    if (mode == 1)
+        return XMLPart::Any;
+    return mode == 2 ? XMLPart::None : XMLPart::Concurrent;
+}
+
 void ILSClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {
     mIndex = CountNewObject(nScenery, otype());
     const QPointF at = CursorMapPosition(nWindow);

@@ -174,6 +174,12 @@ bool VORClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, int16_t mode)
     return true;
 }
 
+SceneryObject::XMLPart VORClass::XMLPartOf(int16_t mode) const {
+    if (mode == 1)
+        return XMLPart::Any;
+    return mode == 3 ? XMLPart::None : XMLPart::Concurrent;
+}
+
 void VORClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {
     mIndex = CountNewObject(nScenery, otype());
     const QPointF at = CursorMapPosition(nWindow);

@@ -16,6 +16,7 @@ public:
     // The Vor element with its Dme child; mode 1 from gVORStruct, mode 3 empty.
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
     bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) override;
+    XMLPart XMLPartOf(int16_t mode) const override;
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                          const QString& nType) override;
     bool DeleteObject(SceneryModelClass& nScenery) override;

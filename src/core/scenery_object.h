@@ -49,6 +49,25 @@ public:
                            int16_t /*mode*/) {
         return false;
     }
+    // What the kind writes for a pass, the same for every object of the kind:
+    // the generator passes over the many thousand objects that write nothing
+    // at the top level without visiting each, and writes long lists of the
+    // bulk kinds on several threads.
+    enum class XMLPart {
+        // Anything, through AppendXML or CreateXML, on the generating thread.
+        Any,
+        // Nothing at all.
+        None,
+        // AppendXML writes the whole part (it returns true) from the object's
+        // own record, the scenery and the current airport alone (no edit
+        // record, no window), shows no box and changes nothing but the
+        // document, so objects of the kind may be written at once on several
+        // threads while their airport is current. The first object of such a
+        // run is written on the generating thread, so a value of the scenery
+        // settled on first use is settled there.
+        Concurrent,
+    };
+    virtual XMLPart XMLPartOf(int16_t /*mode*/) const { return XMLPart::Any; }
     // 3: a new object: counts it in the model (CountNewObject gives its Index),
     // places it at the window's cursor and takes the defaults of the window's
     // colours and the current airport. nType is always empty.

@@ -1,5 +1,6 @@
 #include "generation/generated_source.h"
 
+#include "generation/source_file_writer.h"
 #include "generation/xml_values.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
@@ -19,22 +20,63 @@ constexpr int kGeneralErrorNumber = 5;
 
 } // namespace
 
+GeneratedSource::GeneratedSource() = default;
+
+GeneratedSource::~GeneratedSource() = default;
+
 void GeneratedSource::TakeBuffer(QByteArray& buffer) {
+    if (mWriter)
+        FinishStream(nullptr);
     mBytes.swap(buffer);
+    mData = mBytes.data();
+    mCapacity = mBytes.size();
     mSize = 0;
 }
 
 void GeneratedSource::GiveBuffer(QByteArray& buffer) {
+    // A stream still open ends here (its outcome unasked).
+    if (mWriter)
+        FinishStream(nullptr);
     buffer.swap(mBytes);
     mBytes = QByteArray();
+    mData = nullptr;
+    mCapacity = 0;
     mSize = 0;
 }
 
-char* GeneratedSource::room(qsizetype bytes) {
-    // The array's own size is the room; what lies past mSize is not text yet.
-    if (mBytes.size() - mSize < bytes)
-        mBytes.resize(std::max(mBytes.size() * 2, mSize + bytes + 4096));
-    return mBytes.data() + mSize;
+void GeneratedSource::grow(qsizetype bytes) {
+    // What lies past mSize is not text yet.
+    const auto move = [&] {
+        mBytes.resize(std::max(mCapacity * 2, mSize + bytes + 4096));
+        mData = mBytes.data();
+        mCapacity = mBytes.size();
+        return static_cast<const char*>(mData);
+    };
+    if (mWriter)
+        mWriter->Relocate(move);
+    else
+        move();
+}
+
+void GeneratedSource::StreamTo(const QString& path) {
+    if (mWriter)
+        FinishStream(nullptr);
+    mWriter = std::make_unique<SourceFileWriter>(path);
+    mPublished = 0;
+}
+
+void GeneratedSource::publish() {
+    mWriter->Publish(mData, mSize);
+    mPublished = mSize;
+}
+
+bool GeneratedSource::FinishStream(QString* error) {
+    if (!mWriter)
+        return false;
+    const bool written = mWriter->Finish(mData, mSize, error);
+    mWriter.reset();
+    mPublished = 0;
+    return written;
 }
 
 namespace {
@@ -72,35 +114,20 @@ void GeneratedSource::AppendText(const QString& text) {
         AppendBytes(QStringView(units + ascii, n - ascii).toUtf8());
 }
 
-void GeneratedSource::AppendBytes(QByteArrayView bytes) {
-    const qsizetype n = bytes.size();
-    char* out = room(n);
-    if (n > 0)
-        std::memcpy(out, bytes.data(), static_cast<size_t>(n));
-    mSize += n;
-}
-
-void GeneratedSource::EndText() {
-    char* out = room(2);
-    out[0] = '\r';
-    out[1] = '\n';
-    mSize += 2;
-}
-
 void GeneratedSource::Write(const QString& text) {
     AppendText(text);
     EndText();
 }
 
 void GeneratedSource::Truncate(qsizetype size) {
-    if (size >= 0 && size < mSize)
+    if (size >= mPublished && size < mSize)
         mSize = size;
 }
 
 bool GeneratedSource::BlankFrom(qsizetype start) const {
     bool ascii = true;
     for (qsizetype i = std::max<qsizetype>(start, 0); i < mSize; ++i) {
-        const auto c = static_cast<unsigned char>(mBytes.at(i));
+        const auto c = static_cast<unsigned char>(mData[i]);
         if (c >= 0x80)
             ascii = false;
         else if (c != ' ' && (c < '\t' || c > '\r'))
@@ -108,16 +135,15 @@ bool GeneratedSource::BlankFrom(qsizetype start) const {
     }
     // Unicode has white space beyond ASCII; such bytes are rare enough to be
     // judged on the decoded text.
-    return ascii ||
-           QString::fromUtf8(mBytes.constData() + start, mSize - start).trimmed().isEmpty();
+    return ascii || QString::fromUtf8(mData + start, mSize - start).trimmed().isEmpty();
 }
 
 QByteArray GeneratedSource::bytes() const {
-    return QByteArray::fromRawData(mBytes.constData(), mSize);
+    return QByteArray::fromRawData(mData, mSize);
 }
 
 QString GeneratedSource::text() const {
-    return QString::fromUtf8(mBytes.constData(), mSize);
+    return QString::fromUtf8(mData, mSize);
 }
 
 namespace {

@@ -4,9 +4,13 @@
 #include <QByteArrayView>
 #include <QLatin1String>
 #include <QString>
+#include <cstring>
 #include <functional>
+#include <memory>
 
 namespace vmk {
+
+class SourceFileWriter;
 
 // A generated source (the XML document, the SCASM side file) built in memory
 // the way the writers put it down: every text followed by CR LF, so a text that
@@ -16,6 +20,10 @@ namespace vmk {
 // written without a second copy of it.
 class GeneratedSource {
 public:
+    GeneratedSource();
+    ~GeneratedSource();
+    GeneratedSource(const GeneratedSource&) = delete;
+    GeneratedSource& operator=(const GeneratedSource&) = delete;
     // Starts from the memory of `buffer` (emptied), so that a source built
     // again need not grow into new memory; GiveBuffer hands it back.
     void TakeBuffer(QByteArray& buffer);
@@ -29,7 +37,17 @@ public:
     // EndText.
     void AppendText(const QString& text);
     // Bytes that are already UTF-8 (ASCII names and figures).
-    void AppendBytes(QByteArrayView bytes);
+    void AppendBytes(QByteArrayView bytes) {
+        const qsizetype n = bytes.size();
+        char* out = room(n);
+        if (n > 0)
+            std::memcpy(out, bytes.data(), static_cast<size_t>(n));
+        mSize += n;
+    }
+    // Another source's bytes, as they stand.
+    void AppendSource(const GeneratedSource& other) {
+        AppendBytes(QByteArrayView(other.mData, other.mSize));
+    }
     void AppendBytes(QLatin1String ascii) {
         AppendBytes(QByteArrayView(ascii.data(), ascii.size()));
     }
@@ -38,25 +56,59 @@ public:
         ++mSize;
     }
     // The CR LF every text written is followed by.
-    void EndText();
+    void EndText() {
+        char* out = room(2);
+        out[0] = '\r';
+        out[1] = '\n';
+        mSize += 2;
+    }
     // Drops what was added after the first `size` bytes (a text that failed
-    // part-way leaves nothing behind).
+    // part-way leaves nothing behind); committed bytes stay.
     void Truncate(qsizetype size);
     // Whether the bytes from `start` on hold nothing but white space, the way
     // QString::trimmed judges it.
     bool BlankFrom(qsizetype start) const;
+    // A large document goes to its file while it is built: StreamTo starts
+    // writing it (the file emptied first) on a thread of its own; Commit says
+    // that the bytes so far are final (nothing truncates them any more), so
+    // they may go out; FinishStream writes the rest, closes the file and tells
+    // whether it was written whole. A file that cannot be opened or written
+    // is reported once, by FinishStream, with error saying why; the source is
+    // built all the same.
+    void StreamTo(const QString& path);
+    void Commit() {
+        if (mWriter && mSize - mPublished >= kStreamRun)
+            publish();
+    }
+    bool FinishStream(QString* error);
+
     // Writes the file whole (UTF-8 or Windows-1252); on failure error says why.
     bool SaveUtf8(const QString& path, QString* error) const;
     bool SaveWindows1252(const QString& path, QString* error) const;
 
 private:
     // Room for `bytes` more after the text, kept by the array's own size.
-    char* room(qsizetype bytes);
+    char* room(qsizetype bytes) {
+        if (mCapacity - mSize < bytes)
+            grow(bytes);
+        return mData + mSize;
+    }
+    void grow(qsizetype bytes);
+    void publish();
+    // The streamed file is written in runs of about this many bytes.
+    static constexpr qsizetype kStreamRun = qsizetype{1} << 20;
     // The text's bytes, without a copy (valid while the source is unchanged).
     QByteArray bytes() const;
 
     QByteArray mBytes;
+    // The array's own memory and size, held apart so that adding a piece
+    // asks nothing of the array (it is never shared while text is added).
+    char* mData = nullptr;
+    qsizetype mCapacity = 0;
     qsizetype mSize = 0;
+    std::unique_ptr<SourceFileWriter> mWriter;
+    // How far the writer was told the bytes are final.
+    qsizetype mPublished = 0;
 };
 
 // The text a writer puts down into a generated source of its own: the form in

@@ -9,6 +9,7 @@
 #include "core/scenery_model.h"
 #include "editor/messages_window.h"
 #include "generation/compile_list.h"
+#include "generation/concurrent_parts.h"
 #include "generation/generated_source.h"
 #include "generation/generation_hooks.h"
 #include "generation/scasm_side_file.h"
@@ -18,6 +19,7 @@
 #include <QHash>
 #include <QList>
 #include <array>
+#include <vector>
 
 namespace vmk {
 
@@ -53,11 +55,15 @@ public:
 private:
     void step(const std::function<void()>& run) {
         RunGenerationStep(mErrorTitle, kErrorPrefix, kContinuing, run);
+        mDoc.Commit();
     }
     ClassStrings documentEntry() const;
     void writeAirport(AirportClass& airport);
     void writeObject(SceneryObject& object, int16_t pass, bool skipBlank);
     void writeKind(const QString& className, const QString& ident, int16_t pass, bool activeOnly);
+    void writeConcurrently(const QList<SceneryObject*>& objects, int16_t pass, bool skipBlank);
+    AirportClass* airportToMakeCurrent(const QString& ident) const;
+    AirportClass* airportLeftCurrentBy(const std::vector<SceneryObject*>& objects) const;
     void writeTopLevel();
     bool anyActiveApron() const;
 
@@ -99,19 +105,20 @@ void XMLGeneration::indexObjects() {
     mIndexedAt = mScenery.objects.ChangeCount();
     // One walk of the collection. Objects come in runs of one kind and one
     // airport: a run keeps its lists at hand (each is looked up again after a
-    // list is added to its table).
-    const SceneryKind* runKind = nullptr;
+    // list is added to its table); the kind is looked up once a run.
+    QString runOtype;
     QList<SceneryObject*>* kindRun = nullptr;
     QHash<QString, QList<SceneryObject*>>* byIdent = nullptr;
     QString runIdent;
     QList<SceneryObject*>* identRun = nullptr;
     for (SceneryObject& object : mScenery.objects) {
-        const SceneryKind* kind = KindOfOtype(object.otype());
-        if (!kindRun || kind != runKind) {
+        QString otype = object.otype();
+        if (!kindRun || otype != runOtype) {
+            const SceneryKind* kind = KindOfOtype(otype);
             const QString className = kind ? kind->className : QString();
             kindRun = &mBuckets[className];
             byIdent = &mByAirport[className];
-            runKind = kind;
+            runOtype = std::move(otype);
             identRun = nullptr;
         }
         kindRun->append(&object);
@@ -175,11 +182,74 @@ void XMLGeneration::writeObject(SceneryObject& object, int16_t pass, bool skipBl
 void XMLGeneration::writeKind(const QString& className, const QString& ident, int16_t pass,
                               bool activeOnly) {
     // An object belongs to the airport by the exact text of its ident.
-    for (SceneryObject* object : mByAirport.value(className).value(ident)) {
+    const QList<SceneryObject*> objects = mByAirport.value(className).value(ident);
+    if (objects.isEmpty())
+        return;
+    // A list holds one kind, which tells for all of them whether their parts
+    // may be written at once.
+    if (objects.constFirst()->XMLPartOf(pass) == SceneryObject::XMLPart::Concurrent) {
+        if (!activeOnly) {
+            writeConcurrently(objects, pass, false);
+            return;
+        }
+        QList<SceneryObject*> active;
+        for (SceneryObject* object : objects)
+            if (object->active())
+                active.append(object);
+        writeConcurrently(active, pass, false);
+        return;
+    }
+    for (SceneryObject* object : objects) {
         if (activeOnly && !object->active())
             continue;
         step([&] { writeObject(*object, pass, false); });
     }
+}
+
+void XMLGeneration::writeConcurrently(const QList<SceneryObject*>& objects, int16_t pass,
+                                      bool skipBlank) {
+    const std::vector<PartFailure> failures =
+        AppendPartsConcurrently(mDoc, objects, mScenery, pass, skipBlank);
+    for (const PartFailure& failure : failures)
+        step([&] { std::rethrow_exception(failure.error); });
+    mDoc.Commit();
+}
+
+// The airport an object of this ident is written at, when it is not the
+// current one; null when the object stays with the current airport.
+AirportClass* XMLGeneration::airportToMakeCurrent(const QString& ident) const {
+    if (ident.trimmed().isEmpty() || ident == gAirportStruct.ICAOIdent)
+        return nullptr;
+    return mAirportsByIdent.value(ident);
+}
+
+// The airport that the objects, each made current in turn as the top level
+// does (an active object whose ident names an airport), leave current; null
+// when they leave the current one. Read from the last object back, so that
+// usually only the last few are visited.
+AirportClass*
+XMLGeneration::airportLeftCurrentBy(const std::vector<SceneryObject*>& objects) const {
+    const QString current = gAirportStruct.ICAOIdent;
+    AirportClass* last = nullptr;
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        SceneryObject& object = **it;
+        if (!object.active())
+            continue;
+        const QString ident = object.ICAOIdent();
+        if (ident.trimmed().isEmpty())
+            continue;
+        AirportClass* airport = mAirportsByIdent.value(ident);
+        if (!airport)
+            continue;
+        if (ident != current)
+            // The last one made its airport current; or an earlier one made
+            // another current before the last one made its own current again.
+            return last ? last : airport;
+        if (!last)
+            last = airport;
+    }
+    // None, or all of them named the current airport: nothing changed.
+    return nullptr;
 }
 
 void XMLGeneration::writeAirport(AirportClass& airport) {
@@ -237,19 +307,55 @@ void XMLGeneration::writeAirport(AirportClass& airport) {
 void XMLGeneration::writeTopLevel() {
     AirportClass* lastWritten = gCurrentAirport;
     indexObjects();
-    for (SceneryObject& object : mScenery.objects) {
+    // The objects come in runs of one kind: a kind that writes nothing at the
+    // top level is passed over without writing its objects. Each object still
+    // makes its airport current, and later parts read the current airport:
+    // the airport the passed-over objects leave current is made current
+    // before the next part. Parts that may be written at once gather while
+    // no airport changes.
+    const std::type_info* runKind = nullptr;
+    SceneryObject::XMLPart runPart = SceneryObject::XMLPart::Any;
+    std::vector<SceneryObject*> passedOver;
+    QList<SceneryObject*> gathered;
+    const auto writeGathered = [&] {
+        if (!gathered.isEmpty())
+            writeConcurrently(gathered, 2, true);
+        gathered.clear();
+    };
+    const ObjectCollection& objects = mScenery.objects;
+    for (auto it = objects.begin(); it != objects.end(); ++it) {
+        if (&it.kind() != runKind) {
+            runKind = &it.kind();
+            runPart = it->XMLPartOf(2);
+        }
+        if (runPart == SceneryObject::XMLPart::None) {
+            passedOver.push_back(&*it);
+            continue;
+        }
+        SceneryObject& object = *it;
         if (!object.active())
             continue;
+        AirportClass* leftCurrent = airportLeftCurrentBy(passedOver);
+        passedOver.clear();
+        if (!leftCurrent && runPart == SceneryObject::XMLPart::Concurrent &&
+            !airportToMakeCurrent(object.ICAOIdent())) {
+            gathered.append(&object);
+            continue;
+        }
+        writeGathered();
+        if (leftCurrent)
+            step([&] { MakeAirportCurrent(*leftCurrent); });
         step([&] {
             // An airport object's top-level part (a runway's markers) takes its
             // airport's values, not those of the airport written last.
-            const QString ident = object.ICAOIdent();
-            if (!ident.trimmed().isEmpty() && ident != gAirportStruct.ICAOIdent)
-                if (AirportClass* airport = mAirportsByIdent.value(ident))
-                    MakeAirportCurrent(*airport);
+            if (AirportClass* airport = airportToMakeCurrent(object.ICAOIdent()))
+                MakeAirportCurrent(*airport);
             writeObject(object, 2, true);
         });
     }
+    writeGathered();
+    if (AirportClass* leftCurrent = airportLeftCurrentBy(passedOver))
+        step([&] { MakeAirportCurrent(*leftCurrent); });
     if (lastWritten && mScenery.objects.Contains(lastWritten))
         step([&] { MakeAirportCurrent(*lastWritten); });
 }
@@ -282,6 +388,9 @@ bool XMLGeneration::Run() {
     // last one's memory is taken over, already in place and large enough.
     static QByteArray lastBuffer;
     mDoc.TakeBuffer(lastBuffer);
+    // The file is written while the document is built; one that cannot be
+    // opened is reported once, at the end, as one that could not be written.
+    mDoc.StreamTo(entry.XMLFilename);
     messages.AddLine(QStringLiteral("Generating Header Code"));
     step([&] { mDoc.Write(CreateXMLHeader(mScenery)); });
     step([&] { mDoc.Write(CreateModelData(mScenery)); });
@@ -305,7 +414,7 @@ bool XMLGeneration::Run() {
     mDoc.Write(kXMLClosingTag);
 
     QString error;
-    const bool written = mDoc.SaveUtf8(entry.XMLFilename, &error);
+    const bool written = mDoc.FinishStream(&error);
     mDoc.GiveBuffer(lastBuffer);
     if (!written) {
         // Compiling would take an older document for this one.

@@ -56,6 +56,12 @@ bool TaxiSegmentClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, int16
     return true;
 }
 
+SceneryObject::XMLPart TaxiSegmentClass::XMLPartOf(int16_t mode) const {
+    if (mode == 1)
+        return XMLPart::Any;
+    return mode == 2 ? XMLPart::None : XMLPart::Concurrent;
+}
+
 void TaxiSegmentClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                                        const QString&) {
     mStruct.DisplayColor = nWindow.Colors.clrTaxiEdge;

@@ -21,6 +21,7 @@ public:
     // The TaxiwayPath element; mode 1 from gTaxiSegmentStruct, mode 2 empty.
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
     bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) override;
+    XMLPart XMLPartOf(int16_t mode) const override;
     // Numbered by the segment counter, of the current airport; the caller sets the ends.
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                          const QString& nType) override;
