@@ -157,10 +157,12 @@ QString documentPath() {
 }
 
 // The plain write the generation is measured against: the document's size in
-// bytes written to a file in one go.
+// bytes written in one go to the document's own file, so that both find the
+// file and the page cache alike (emptying a large file of its last contents
+// is a good part of the cost).
 void plainWrite(const QByteArray& bytes) {
-    QFile file(folder().filePath(QStringLiteral("plain.bin")));
-    if (file.open(QIODevice::WriteOnly))
+    QFile file(documentPath());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
 }
 
@@ -198,8 +200,13 @@ double bestOf(int runs, const std::function<void()>& run) {
 
 void printSummary() {
     const QByteArray bytes = sameSize();
-    const double plain = bestOf(5, [&] { plainWrite(bytes); });
-    const double generate = bestOf(5, [] { GenerateSceneryXML(scenery()); });
+    // The two in turn, the best of each.
+    double plain = 1e300;
+    double generate = 1e300;
+    for (int round = 0; round < 7; ++round) {
+        plain = std::min(plain, bestOf(1, [&] { plainWrite(bytes); }));
+        generate = std::min(generate, bestOf(1, [] { GenerateSceneryXML(scenery()); }));
+    }
     std::printf("\nscenery of %d objects, document %lld bytes, %d boxes\n",
                 scenery().objects.Count(), static_cast<long long>(bytes.size()), gPrompts->boxes);
     std::printf("plain write %.1f ms | generate %.1f ms = %.2fx\n", plain, generate,

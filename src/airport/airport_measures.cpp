@@ -35,8 +35,27 @@ double AltitudeMeters(const AltitudeClass& altitude) {
     return ConvertToMeters(singleAsRead(altitude.Number), altitude.unit);
 }
 
+namespace {
+
+thread_local const AirportStruct* tElementAirport = nullptr;
+
+} // namespace
+
+const AirportStruct& ElementAirport() {
+    return tElementAirport ? *tElementAirport : gAirportStruct;
+}
+
+ElementAirportScope::ElementAirportScope(const AirportStruct* record)
+    : mPrevious(tElementAirport) {
+    tElementAirport = record;
+}
+
+ElementAirportScope::~ElementAirportScope() {
+    tElementAirport = mPrevious;
+}
+
 double ElementAltitude(const AltitudeClass& elevation) {
-    double alt = AltitudeMeters(gAirportStruct.altitude);
+    double alt = AltitudeMeters(ElementAirport().altitude);
     if (elevation.ref == QLatin1String("AGL"))
         alt += AltitudeMeters(elevation);
     return alt;

@@ -74,14 +74,18 @@ struct ArcSeconds {
     double lon = 0;
 };
 
+// The flat model's scale; one that is not positive counts as 1 (the flat
+// conversion repairs it to that).
+double flatScale(const SceneryModelClass& scenery) {
+    return scenery.ScaleCMper100m <= 0.001 ? 1 : scenery.ScaleCMper100m;
+}
+
 // Signed arc-seconds of latitude and longitude of a map position on the flat
-// model (the scale repaired first, as the flat conversion does).
-ArcSeconds flatArcSeconds(SceneryModelClass& scenery, double x, double y) {
-    if (scenery.ScaleCMper100m <= 0.001)
-        scenery.ScaleCMper100m = 1;
-    return {y / scenery.ScaleCMper100m / scenery.MetersPerSecLat + scenery.centerLat.decimalSeconds,
-            x / scenery.ScaleCMper100m / MetersPerSecondLon(scenery.centerLat) +
-                scenery.centerLon.decimalSeconds};
+// model.
+ArcSeconds flatArcSeconds(const SceneryModelClass& scenery, double x, double y) {
+    const double scale = flatScale(scenery);
+    return {y / scale / scenery.MetersPerSecLat + scenery.centerLat.decimalSeconds,
+            x / scale / MetersPerSecondLon(scenery.centerLat) + scenery.centerLon.decimalSeconds};
 }
 
 // Signed decimal degrees of signed arc-seconds, taken through whole degrees,
@@ -102,6 +106,8 @@ void FlatXYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass&
                     LatLonClass& lon) {
     ClearLatLon(lat);
     ClearLatLon(lon);
+    if (scenery.ScaleCMper100m <= 0.001)
+        scenery.ScaleCMper100m = 1;
     const ArcSeconds seconds = flatArcSeconds(scenery, x, y);
     setFromArcSeconds(lat, seconds.lat, "N", "S");
     NormalizeLatLon(lat, QStringLiteral("LAT"));
@@ -109,7 +115,7 @@ void FlatXYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass&
     NormalizeLatLon(lon, QStringLiteral("LON"));
 }
 
-void FlatXYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat,
+void FlatXYToDecimalDegrees(const SceneryModelClass& scenery, double x, double y, double& lat,
                             double& lon) {
     const ArcSeconds seconds = flatArcSeconds(scenery, x, y);
     lat = decimalDegreesOf(seconds.lat);

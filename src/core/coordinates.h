@@ -33,8 +33,10 @@ void FlatLatLonToXY(const SceneryModelClass& scenery, const LatLonClass& centreL
 void FlatXYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass& lat,
                     LatLonClass& lon);
 // The decimal degrees alone of the same conversion, the same numbers, without
-// building full values (a network of many points needs only these).
-void FlatXYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat,
+// building full values (a network of many points needs only these). It only
+// reads the scenery (a broken scale counts as 1 without being repaired), so
+// several threads may convert at once.
+void FlatXYToDecimalDegrees(const SceneryModelClass& scenery, double x, double y, double& lat,
                             double& lon);
 // True when map positions are UTM grid offsets rather than the flat model.
 bool UsesUTMGrid();

@@ -1,31 +1,51 @@
 #pragma once
 
-#include <QList>
+#include "generation/source_piece.h"
+
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace vmk {
 
-class GeneratedSource;
 class SceneryModelClass;
 class SceneryObject;
+struct AirportStruct;
 
-// An object whose part failed: its place in the list and what it threw.
-struct PartFailure {
-    qsizetype position = 0;
-    std::exception_ptr error;
+// Parts of objects whose kinds let them be written apart
+// (SceneryObject::XMLPart::Concurrent), gathered as the generation reaches
+// them and written on another thread while it goes on. Each part is written
+// with the current airport's record as it was when the part was added, and is
+// followed by the line end; with skipBlank a part of nothing but white space
+// is left out altogether. A part that fails leaves nothing behind.
+class PartBatch final : public SourcePiece {
+public:
+    explicit PartBatch(SceneryModelClass& scenery);
+    // Adds the object's part for the pass; returns its number in the batch.
+    int Add(SceneryObject& object, int16_t pass, bool skipBlank,
+            std::shared_ptr<const AirportStruct> airport);
+
+    // The failed parts in order, with what they threw (once complete).
+    struct Failure {
+        int index = 0;
+        std::exception_ptr error;
+    };
+    const std::vector<Failure>& failures() const { return mFailures; }
+
+protected:
+    void writePart(int index, GeneratedSource& out) override;
+
+private:
+    struct Part {
+        SceneryObject* object = nullptr;
+        int16_t pass = 0;
+        bool skipBlank = false;
+        std::shared_ptr<const AirportStruct> airport;
+    };
+    SceneryModelClass& mScenery;
+    std::vector<Part> mParts;
+    std::vector<Failure> mFailures;
 };
-
-// Writes the parts of `objects` for the pass (a kind whose parts may be
-// written at once, SceneryObject::XMLPart::Concurrent), each followed by the
-// line end, to the end of the document in list order: a long list is split
-// into pieces written on several threads. With skipBlank, a part of nothing
-// but white space is left out altogether. A part that fails leaves nothing
-// behind; the failures come back in list order for the caller to report.
-std::vector<PartFailure> AppendPartsConcurrently(GeneratedSource& doc,
-                                                 const QList<SceneryObject*>& objects,
-                                                 SceneryModelClass& scenery, int16_t pass,
-                                                 bool skipBlank);
 
 } // namespace vmk

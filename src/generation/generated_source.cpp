@@ -62,20 +62,26 @@ void GeneratedSource::StreamTo(const QString& path) {
     if (mWriter)
         FinishStream(nullptr);
     mWriter = std::make_unique<SourceFileWriter>(path);
-    mPublished = 0;
+    mFinal = 0;
+    mTold = 0;
+}
+
+void GeneratedSource::Place(SourcePiece& piece, int index) {
+    mPlaced.push_back({mSize, &piece, index});
+    mFinal = mSize;
 }
 
 void GeneratedSource::publish() {
-    mWriter->Publish(mData, mSize);
-    mPublished = mSize;
+    mWriter->Publish(mData, mSize, mPlaced);
+    mFinal = mTold = mSize;
 }
 
 bool GeneratedSource::FinishStream(QString* error) {
     if (!mWriter)
         return false;
-    const bool written = mWriter->Finish(mData, mSize, error);
+    const bool written = mWriter->Finish(mData, mSize, mPlaced, error);
     mWriter.reset();
-    mPublished = 0;
+    mFinal = mTold = 0;
     return written;
 }
 
@@ -120,7 +126,7 @@ void GeneratedSource::Write(const QString& text) {
 }
 
 void GeneratedSource::Truncate(qsizetype size) {
-    if (size >= mPublished && size < mSize)
+    if (size >= mFinal && size < mSize)
         mSize = size;
 }
 

@@ -7,10 +7,20 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vmk {
 
 class SourceFileWriter;
+class SourcePiece;
+
+// Where a part written apart goes in a streamed source: before the byte the
+// source had reached at `offset`.
+struct PlacedPart {
+    qsizetype offset = 0;
+    SourcePiece* piece = nullptr;
+    int index = 0;
+};
 
 // A generated source (the XML document, the SCASM side file) built in memory
 // the way the writers put it down: every text followed by CR LF, so a text that
@@ -31,6 +41,7 @@ public:
     void Write(const QString& text);
     QString text() const;
     qsizetype size() const { return mSize; }
+    const char* data() const { return mData; }
 
     // Writers of the many thousand elements of a large document put them down
     // piece by piece, straight into the bytes: Write is AppendText followed by
@@ -77,9 +88,14 @@ public:
     // built all the same.
     void StreamTo(const QString& path);
     void Commit() {
-        if (mWriter && mSize - mPublished >= kStreamRun)
+        if (mWriter && (mSize - mTold >= kStreamRun || mPlaced.size() >= kPlacedRun))
             publish();
     }
+    // While streaming: part `index` of a piece written apart goes here, after
+    // the bytes added so far (which are then final) and before any added
+    // later. The piece must be sealed before FinishStream and live until it
+    // returns.
+    void Place(SourcePiece& piece, int index);
     bool FinishStream(QString* error);
 
     // Writes the file whole (UTF-8 or Windows-1252); on failure error says why.
@@ -95,8 +111,10 @@ private:
     }
     void grow(qsizetype bytes);
     void publish();
-    // The streamed file is written in runs of about this many bytes.
+    // The streamed file is handed on in runs of about this many bytes, or
+    // this many placed parts.
     static constexpr qsizetype kStreamRun = qsizetype{1} << 20;
+    static constexpr size_t kPlacedRun = 4096;
     // The text's bytes, without a copy (valid while the source is unchanged).
     QByteArray bytes() const;
 
@@ -107,8 +125,11 @@ private:
     qsizetype mCapacity = 0;
     qsizetype mSize = 0;
     std::unique_ptr<SourceFileWriter> mWriter;
-    // How far the writer was told the bytes are final.
-    qsizetype mPublished = 0;
+    // How far the bytes are final, and how far the writer was told so.
+    qsizetype mFinal = 0;
+    qsizetype mTold = 0;
+    // Parts placed since the writer was last told.
+    std::vector<PlacedPart> mPlaced;
 };
 
 // The text a writer puts down into a generated source of its own: the form in

@@ -1,6 +1,7 @@
 #include "generation/xml_generator.h"
 
 #include "airport/airport.h"
+#include "airport/airport_struct.h"
 #include "core/airport_context.h"
 #include "core/busy_pointer.h"
 #include "core/desktop.h"
@@ -49,19 +50,25 @@ class XMLGeneration {
 public:
     explicit XMLGeneration(SceneryModelClass& scenery)
         : mScenery(scenery), mErrorTitle(ErrorTitle()) {}
+    ~XMLGeneration();
 
     bool Run();
 
 private:
     void step(const std::function<void()>& run) {
         RunGenerationStep(mErrorTitle, kErrorPrefix, kContinuing, run);
+        // A step may have changed the current airport.
+        mAirportChanged = true;
         mDoc.Commit();
     }
     ClassStrings documentEntry() const;
     void writeAirport(AirportClass& airport);
     void writeObject(SceneryObject& object, int16_t pass, bool skipBlank);
     void writeKind(const QString& className, const QString& ident, int16_t pass, bool activeOnly);
-    void writeConcurrently(const QList<SceneryObject*>& objects, int16_t pass, bool skipBlank);
+    void deferPart(SceneryObject& object, int16_t pass, bool skipBlank);
+    void sealBatch();
+    void settleParts();
+    void reportPartFailures();
     AirportClass* airportToMakeCurrent(const QString& ident) const;
     AirportClass* airportLeftCurrentBy(const std::vector<SceneryObject*>& objects) const;
     void writeTopLevel();
@@ -86,7 +93,62 @@ private:
     QList<SceneryObject*> mWrittenSegments;
     int mUnresolvedLinks = 0;
     void countUnresolvedLinks();
+
+    // Parts written on other threads: the batch still being filled, every
+    // batch of the generation in document order, and the current airport's
+    // record as those parts see it.
+    std::shared_ptr<PartBatch> mOpenBatch;
+    std::vector<std::shared_ptr<PartBatch>> mBatches;
+    std::shared_ptr<const AirportStruct> mAirport;
+    bool mAirportChanged = true;
 };
+
+// Parts go to a thread in batches of this many.
+constexpr int kPartsPerBatch = 256;
+
+XMLGeneration::~XMLGeneration() {
+    // A generation left part-way (an unexpected failure) still lets every
+    // batch finish before the batches go.
+    sealBatch();
+    mDoc.FinishStream(nullptr);
+}
+
+void XMLGeneration::deferPart(SceneryObject& object, int16_t pass, bool skipBlank) {
+    if (!mOpenBatch) {
+        mOpenBatch = std::make_shared<PartBatch>(mScenery);
+        mBatches.push_back(mOpenBatch);
+    }
+    if (mAirportChanged || !mAirport) {
+        mAirport = std::make_shared<const AirportStruct>(gAirportStruct);
+        mAirportChanged = false;
+    }
+    mDoc.Place(*mOpenBatch, mOpenBatch->Add(object, pass, skipBlank, mAirport));
+    if (mOpenBatch->count() >= kPartsPerBatch)
+        sealBatch();
+}
+
+void XMLGeneration::sealBatch() {
+    if (!mOpenBatch)
+        return;
+    mOpenBatch->Seal();
+    SourcePiece::Start(mOpenBatch);
+    mOpenBatch.reset();
+}
+
+// Before anything that may change objects whose parts are still to be written.
+void XMLGeneration::settleParts() {
+    sealBatch();
+    for (const std::shared_ptr<PartBatch>& batch : mBatches)
+        batch->Complete();
+}
+
+// The parts that failed, in document order, each with its usual box.
+void XMLGeneration::reportPartFailures() {
+    settleParts();
+    for (const std::shared_ptr<PartBatch>& batch : mBatches)
+        for (const PartBatch::Failure& failure : batch->failures())
+            step([&] { std::rethrow_exception(failure.error); });
+}
 
 ClassStrings XMLGeneration::documentEntry() const {
     ClassStrings entry;
@@ -188,15 +250,9 @@ void XMLGeneration::writeKind(const QString& className, const QString& ident, in
     // A list holds one kind, which tells for all of them whether their parts
     // may be written at once.
     if (objects.constFirst()->XMLPartOf(pass) == SceneryObject::XMLPart::Concurrent) {
-        if (!activeOnly) {
-            writeConcurrently(objects, pass, false);
-            return;
-        }
-        QList<SceneryObject*> active;
         for (SceneryObject* object : objects)
-            if (object->active())
-                active.append(object);
-        writeConcurrently(active, pass, false);
+            if (!activeOnly || object->active())
+                deferPart(*object, pass, false);
         return;
     }
     for (SceneryObject* object : objects) {
@@ -204,15 +260,6 @@ void XMLGeneration::writeKind(const QString& className, const QString& ident, in
             continue;
         step([&] { writeObject(*object, pass, false); });
     }
-}
-
-void XMLGeneration::writeConcurrently(const QList<SceneryObject*>& objects, int16_t pass,
-                                      bool skipBlank) {
-    const std::vector<PartFailure> failures =
-        AppendPartsConcurrently(mDoc, objects, mScenery, pass, skipBlank);
-    for (const PartFailure& failure : failures)
-        step([&] { std::rethrow_exception(failure.error); });
-    mDoc.Commit();
 }
 
 // The airport an object of this ident is written at, when it is not the
@@ -262,6 +309,7 @@ void XMLGeneration::writeAirport(AirportClass& airport) {
     step([&] { mDoc.Write(airport.CreateXML(mScenery, 3)); });
     if (!mNetworkPrepared)
         step([&] {
+            settleParts();
             if (generationHooks().prepareTaxiwayNetwork)
                 generationHooks().prepareTaxiwayNetwork(mScenery);
             mNetworkPrepared = true;
@@ -269,6 +317,8 @@ void XMLGeneration::writeAirport(AirportClass& airport) {
     // The network preparation may have added objects.
     indexObjects();
     const QList<SceneryObject*> segments = mByAirport.value(kSegmentClass).value(ident);
+    if (!segments.isEmpty())
+        settleParts();
     step([&] {
         if (generationHooks().assignTaxiwayNameIndexes)
             generationHooks().assignTaxiwayNameIndexes(segments);
@@ -311,17 +361,10 @@ void XMLGeneration::writeTopLevel() {
     // top level is passed over without writing its objects. Each object still
     // makes its airport current, and later parts read the current airport:
     // the airport the passed-over objects leave current is made current
-    // before the next part. Parts that may be written at once gather while
-    // no airport changes.
+    // before the next part.
     const std::type_info* runKind = nullptr;
     SceneryObject::XMLPart runPart = SceneryObject::XMLPart::Any;
     std::vector<SceneryObject*> passedOver;
-    QList<SceneryObject*> gathered;
-    const auto writeGathered = [&] {
-        if (!gathered.isEmpty())
-            writeConcurrently(gathered, 2, true);
-        gathered.clear();
-    };
     const ObjectCollection& objects = mScenery.objects;
     for (auto it = objects.begin(); it != objects.end(); ++it) {
         if (&it.kind() != runKind) {
@@ -335,25 +378,23 @@ void XMLGeneration::writeTopLevel() {
         SceneryObject& object = *it;
         if (!object.active())
             continue;
-        AirportClass* leftCurrent = airportLeftCurrentBy(passedOver);
+        if (AirportClass* leftCurrent = airportLeftCurrentBy(passedOver))
+            step([&] { MakeAirportCurrent(*leftCurrent); });
         passedOver.clear();
-        if (!leftCurrent && runPart == SceneryObject::XMLPart::Concurrent &&
-            !airportToMakeCurrent(object.ICAOIdent())) {
-            gathered.append(&object);
+        // An airport object's top-level part (a runway's markers) takes its
+        // airport's values, not those of the airport written last.
+        if (runPart == SceneryObject::XMLPart::Concurrent) {
+            if (AirportClass* airport = airportToMakeCurrent(object.ICAOIdent()))
+                step([&] { MakeAirportCurrent(*airport); });
+            deferPart(object, 2, true);
             continue;
         }
-        writeGathered();
-        if (leftCurrent)
-            step([&] { MakeAirportCurrent(*leftCurrent); });
         step([&] {
-            // An airport object's top-level part (a runway's markers) takes its
-            // airport's values, not those of the airport written last.
             if (AirportClass* airport = airportToMakeCurrent(object.ICAOIdent()))
                 MakeAirportCurrent(*airport);
             writeObject(object, 2, true);
         });
     }
-    writeGathered();
     if (AirportClass* leftCurrent = airportLeftCurrentBy(passedOver))
         step([&] { MakeAirportCurrent(*leftCurrent); });
     if (lastWritten && mScenery.objects.Contains(lastWritten))
@@ -412,6 +453,7 @@ bool XMLGeneration::Run() {
     messages.AddLine(QStringLiteral("Processing Include Files"));
     step([&] { mDoc.Write(CreateIncludeTrailer(mScenery)); });
     mDoc.Write(kXMLClosingTag);
+    reportPartFailures();
 
     QString error;
     const bool written = mDoc.FinishStream(&error);
