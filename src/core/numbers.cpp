@@ -4,7 +4,9 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -45,7 +47,7 @@ bool wholeDigits(double magnitude, int significant, Digits& d) {
 
 unsigned __int128 powerOfTen(int n) {
     static const auto table = [] {
-        std::array<unsigned __int128, 22> powers{};
+        std::array<unsigned __int128, 23> powers{};
         powers[0] = 1;
         for (size_t i = 1; i < powers.size(); ++i)
             powers[i] = powers[i - 1] * 10;
@@ -54,46 +56,76 @@ unsigned __int128 powerOfTen(int n) {
     return table[static_cast<size_t>(n)];
 }
 
-// The 15 significant digits of a magnitude in [1e-5, 1e15) that is not a
-// whole number, rounded to nearest (ties to even) from its exact binary value,
-// as the scientific form rounds it, in 128-bit integer arithmetic: this runs
-// for every coordinate of a large document. False when out of that range.
-bool fifteenDigits(double magnitude, Digits& d) {
-    if (!(magnitude >= 1e-5 && magnitude < 1e15))
+// Powers of ten as doubles from 10^-8 on, to settle which decade a magnitude
+// lies in. Those below one are not exact: a magnitude within a unit of the
+// last place below one of them may be put a decade high, where its 15 digits
+// round to that power of ten all the same.
+constexpr int kLowestDecade = -8;
+constexpr double kDecades[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
+                               1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The 15 significant digits of a magnitude in [1e-8, 1e15), rounded to nearest
+// (ties to even) from its exact binary value, as the scientific form rounds
+// it: magnitude ~ whole / 10^scale with whole in [10^14, 10^15). Integer
+// arithmetic in 128 bits, and no logarithm: this runs for every coordinate of
+// a large document. False when out of that range.
+bool fifteenDigitsOf(double magnitude, uint64_t& whole, int& scale) {
+    if (!(magnitude >= kDecades[0] && magnitude < 1e15))
         return false;
     const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
-    const int shift = 1075 - biased; // magnitude = mantissa / 2^shift
-    if (shift <= 0 || shift >= 120)
-        return false;
+    const int shift = 1075 - biased; // magnitude = mantissa / 2^shift, shift in [3, 80]
     const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
-    // A first guess of the power of ten that brings 15 digits before the
-    // point; the loop below corrects it where the logarithm is a little off.
-    int scale = 14 - static_cast<int>(std::floor(std::log10(magnitude)));
+    // The decade from the binary exponent is the true one or one below it.
+    int decade = ((biased - 1023) * 78913) >> 18; // floor((biased - 1023) * log10(2))
+    if (magnitude >= kDecades[decade + 1 - kLowestDecade])
+        ++decade;
+    scale = 14 - decade;
     constexpr uint64_t kLow = 100000000000000;   // 10^14
     constexpr uint64_t kHigh = 1000000000000000; // 10^15
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (scale < 0 || scale > 21)
+        // 10^22 * 2^53 still fits 128 bits.
+        if (scale < 0 || scale > 22)
             return false;
         const unsigned __int128 exact = powerOfTen(scale) * mantissa;
-        unsigned __int128 whole = exact >> shift;
-        const unsigned __int128 rest = exact - (whole << shift);
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (whole & 1) != 0))
-            ++whole;
-        if (whole >= kHigh) {
+        unsigned __int128 rounded = exact >> shift;
+        // The decade is judged on the exact value, before rounding: one that
+        // rounds up to 10^14 at a decade too high has lost its 15th digit.
+        if (rounded >= kHigh) {
             --scale;
-        } else if (whole < kLow) {
-            ++scale;
-        } else {
-            const auto result =
-                std::to_chars(d.digits, d.digits + sizeof d.digits, static_cast<uint64_t>(whole));
-            d.count = static_cast<int>(result.ptr - d.digits);
-            d.exp10 = 15 - scale;
-            return true;
+            continue;
         }
+        if (rounded < kLow) {
+            ++scale;
+            continue;
+        }
+        const unsigned __int128 rest = exact - (rounded << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (rounded & 1) != 0))
+            ++rounded;
+        whole = static_cast<uint64_t>(rounded);
+        if (whole == kHigh) {
+            // Rounding carried into a 16th digit: 10^15 / 10^scale.
+            whole = kLow;
+            --scale;
+        }
+        return scale >= 0;
     }
     return false;
+}
+
+// The same as Digits, for the general formatter. Whole numbers are left to
+// wholeDigits.
+bool fifteenDigits(double magnitude, Digits& d) {
+    uint64_t whole = 0;
+    int scale = 0;
+    if (!fifteenDigitsOf(magnitude, whole, scale))
+        return false;
+    const auto result = std::to_chars(d.digits, d.digits + sizeof d.digits, whole);
+    d.count = static_cast<int>(result.ptr - d.digits);
+    d.exp10 = 15 - scale;
+    return true;
 }
 
 Digits toDigits(double value, int significant) {
@@ -367,6 +399,127 @@ void plainText(const Digits& d, NumberBuffer& out) {
     }
 }
 
+// The picture of every decimal in the generated XML document. Its text is
+// written straight from the 15 digits by the routines below: a large document
+// holds more than a hundred thousand of these numbers.
+constexpr char16_t kXMLPicture[] = u"###0.0##############";
+constexpr qsizetype kXMLPictureLength = std::size(kXMLPicture) - 1;
+
+bool isXMLPicture(const QString& pattern) {
+    return pattern.size() == kXMLPictureLength &&
+           std::memcmp(pattern.constData(), kXMLPicture, sizeof kXMLPicture - sizeof(char16_t)) ==
+               0;
+}
+
+constexpr char kDigitPairs[] = "00010203040506070809"
+                               "10111213141516171819"
+                               "20212223242526272829"
+                               "30313233343536373839"
+                               "40414243444546474849"
+                               "50515253545556575859"
+                               "60616263646566676869"
+                               "70717273747576777879"
+                               "80818283848586878889"
+                               "90919293949596979899";
+
+void writePair(char* out, uint32_t n) {
+    std::memcpy(out, kDigitPairs + 2 * n, 2);
+}
+
+// The 15 digits of n < 10^15, leading zeros included.
+void writeFifteenDigits(uint64_t n, char* out) {
+    const auto high = static_cast<uint32_t>(n / 100000000); // 7 digits
+    const auto low = static_cast<uint32_t>(n % 100000000);  // 8 digits
+    out[0] = static_cast<char>('0' + high / 1000000);
+    uint32_t r = high % 1000000;
+    writePair(out + 1, r / 10000);
+    r %= 10000;
+    writePair(out + 3, r / 100);
+    writePair(out + 5, r % 100);
+    writePair(out + 7, low / 1000000);
+    r = low % 1000000;
+    writePair(out + 9, r / 10000);
+    r %= 10000;
+    writePair(out + 11, r / 100);
+    writePair(out + 13, r % 100);
+}
+
+constexpr uint64_t kPowersOfTen64[] = {1,
+                                       10,
+                                       100,
+                                       1000,
+                                       10000,
+                                       100000,
+                                       1000000,
+                                       10000000,
+                                       100000000,
+                                       1000000000,
+                                       10000000000,
+                                       100000000000,
+                                       1000000000000,
+                                       10000000000000,
+                                       100000000000000,
+                                       1000000000000000,
+                                       10000000000000000,
+                                       100000000000000000,
+                                       1000000000000000000,
+                                       10000000000000000000u};
+
+// The text of the generated XML's picture for magnitudes in [1e-8, 1e15),
+// zero, and values that are not numbers, into `out` (at least 32 bytes);
+// returns its length, or 0 for the magnitudes left to the general formatter.
+// The same text as formatDigits gives: the 15 significant digits rounded to
+// nearest (ties to even) from the exact binary value, then halves away from
+// zero at the 15th decimal, at least one decimal, no "-0".
+int xmlDecimalChars(double value, char* out) {
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    const uint64_t magnitudeBits = bits & ~(uint64_t{1} << 63);
+    const double magnitude = std::bit_cast<double>(magnitudeBits);
+    if (magnitudeBits == 0 || !std::isfinite(magnitude)) {
+        std::memcpy(out, "0.0", 3);
+        return 3;
+    }
+    uint64_t whole = 0;
+    int scale = 0;
+    if (!fifteenDigitsOf(magnitude, whole, scale))
+        return 0;
+    // whole / 10^scale. Past the 15th decimal, halves go away from zero on
+    // the digits just found.
+    int intDigits = 15 - scale;
+    if (intDigits < 0) {
+        const uint64_t unit = kPowersOfTen64[-intDigits];
+        const uint64_t rest = whole % unit;
+        whole = whole / unit + (rest >= unit / 2 ? 1 : 0);
+        intDigits = 0;
+        if (whole == 0) {
+            std::memcpy(out, "0.0", 3);
+            return 3;
+        }
+    }
+    char digits[16];
+    writeFifteenDigits(whole, digits);
+    char* p = out;
+    if (bits >> 63)
+        *p++ = '-';
+    if (intDigits == 0) {
+        *p++ = '0';
+    } else {
+        std::memcpy(p, digits, static_cast<size_t>(intDigits));
+        p += intDigits;
+    }
+    *p++ = '.';
+    int end = 15;
+    while (end > intDigits && digits[end - 1] == '0')
+        --end;
+    if (end == intDigits) {
+        *p++ = '0';
+    } else {
+        std::memcpy(p, digits + intDigits, static_cast<size_t>(end - intDigits));
+        p += end - intDigits;
+    }
+    return static_cast<int>(p - out);
+}
+
 } // namespace
 
 double ParseDecimal(const QString& value) {
@@ -470,10 +623,24 @@ QString FormatDecimal(double value, const QString& pattern) {
 }
 
 void AppendDecimal(QString& out, double value, const QString& pattern) {
+    if (isXMLPicture(pattern)) {
+        char text[32];
+        const int length = xmlDecimalChars(value, text);
+        if (length > 0) {
+            out += QLatin1String(text, length);
+            return;
+        }
+    }
     appendByPattern(out, toDigits(value, 15), pattern);
 }
 
 QByteArrayView DecimalBytes(double value, const QString& pattern) {
+    if (isXMLPicture(pattern)) {
+        static thread_local char text[32];
+        const int length = xmlDecimalChars(value, text);
+        if (length > 0)
+            return QByteArrayView(text, length);
+    }
     const Picture& pic = pictureOf(pattern);
     NumberBuffer& number = scratch();
     if (pic.hasNumber) {
