@@ -45,15 +45,16 @@ bool wholeDigits(double magnitude, int significant, Digits& d) {
     return true;
 }
 
+constexpr auto kPowersOfTen128 = [] {
+    std::array<unsigned __int128, 23> powers{};
+    powers[0] = 1;
+    for (size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
 unsigned __int128 powerOfTen(int n) {
-    static const auto table = [] {
-        std::array<unsigned __int128, 23> powers{};
-        powers[0] = 1;
-        for (size_t i = 1; i < powers.size(); ++i)
-            powers[i] = powers[i - 1] * 10;
-        return powers;
-    }();
-    return table[static_cast<size_t>(n)];
+    return kPowersOfTen128[static_cast<size_t>(n)];
 }
 
 // Powers of ten as doubles from 10^-8 on, to settle which decade a magnitude
@@ -88,23 +89,40 @@ bool fifteenDigitsOf(double magnitude, uint64_t& whole, int& scale) {
         // 10^22 * 2^53 still fits 128 bits.
         if (scale < 0 || scale > 22)
             return false;
+        // magnitude * 10^scale = exact / 2^shift, below 10^16.
         const unsigned __int128 exact = powerOfTen(scale) * mantissa;
-        unsigned __int128 rounded = exact >> shift;
+        uint64_t truncated = 0;
+        bool above = false; // the part cut off is more than a half
+        bool tie = false;   // it is exactly a half
+        if (shift <= 64) {
+            // The point moved to the middle: whole part in the high word,
+            // the part cut off in the low one.
+            const unsigned __int128 point = exact << (64 - shift);
+            truncated = static_cast<uint64_t>(point >> 64);
+            const auto rest = static_cast<uint64_t>(point);
+            above = rest > (uint64_t{1} << 63);
+            tie = rest == (uint64_t{1} << 63);
+        } else {
+            const unsigned __int128 whole128 = exact >> shift;
+            const unsigned __int128 rest = exact - (whole128 << shift);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+            truncated = static_cast<uint64_t>(whole128);
+            above = rest > half;
+            tie = rest == half;
+        }
         // The decade is judged on the exact value, before rounding: one that
         // rounds up to 10^14 at a decade too high has lost its 15th digit.
-        if (rounded >= kHigh) {
+        if (truncated >= kHigh) {
             --scale;
             continue;
         }
-        if (rounded < kLow) {
+        if (truncated < kLow) {
             ++scale;
             continue;
         }
-        const unsigned __int128 rest = exact - (rounded << shift);
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (rounded & 1) != 0))
-            ++rounded;
-        whole = static_cast<uint64_t>(rounded);
+        // Without a branch: which way a number rounds cannot be foretold.
+        whole = truncated +
+                (static_cast<uint64_t>(above) | (static_cast<uint64_t>(tie) & (truncated & 1)));
         if (whole == kHigh) {
             // Rounding carried into a 16th digit: 10^15 / 10^scale.
             whole = kLow;
@@ -411,38 +429,21 @@ bool isXMLPicture(const QString& pattern) {
                0;
 }
 
-constexpr char kDigitPairs[] = "00010203040506070809"
-                               "10111213141516171819"
-                               "20212223242526272829"
-                               "30313233343536373839"
-                               "40414243444546474849"
-                               "50515253545556575859"
-                               "60616263646566676869"
-                               "70717273747576777879"
-                               "80818283848586878889"
-                               "90919293949596979899";
-
-void writePair(char* out, uint32_t n) {
-    std::memcpy(out, kDigitPairs + 2 * n, 2);
+// The eight decimal digits of n < 10^8, one to a byte (values 0 to 9, not
+// yet characters), the first digit in the lowest byte: all eight split at once
+// in the lanes of one 64-bit word, without a division.
+uint64_t eightDigitValues(uint32_t n) {
+    const uint64_t halves = (n / 10000) | (static_cast<uint64_t>(n % 10000) << 32);
+    // Each 32-bit lane below 10^4: by 100 (exact below 10^4), then the rest.
+    const uint64_t hundreds = ((halves * 10486) >> 20) & ((uint64_t{0x7F} << 32) | 0x7F);
+    const uint64_t pairs = ((halves - 100 * hundreds) << 16) + hundreds;
+    // Each 16-bit lane below 100: by 10 (exact below 100), then the rest.
+    uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
+    tens += (pairs - 10 * tens) << 8;
+    return tens;
 }
 
-// The 15 digits of n < 10^15, leading zeros included.
-void writeFifteenDigits(uint64_t n, char* out) {
-    const auto high = static_cast<uint32_t>(n / 100000000); // 7 digits
-    const auto low = static_cast<uint32_t>(n % 100000000);  // 8 digits
-    out[0] = static_cast<char>('0' + high / 1000000);
-    uint32_t r = high % 1000000;
-    writePair(out + 1, r / 10000);
-    r %= 10000;
-    writePair(out + 3, r / 100);
-    writePair(out + 5, r % 100);
-    writePair(out + 7, low / 1000000);
-    r = low % 1000000;
-    writePair(out + 9, r / 10000);
-    r %= 10000;
-    writePair(out + 11, r / 100);
-    writePair(out + 13, r % 100);
-}
+constexpr uint64_t kZeroChars = 0x3030303030303030;
 
 constexpr uint64_t kPowersOfTen64[] = {1,
                                        10,
@@ -466,7 +467,7 @@ constexpr uint64_t kPowersOfTen64[] = {1,
                                        10000000000000000000u};
 
 // The text of the generated XML's picture for magnitudes in [1e-8, 1e15),
-// zero, and values that are not numbers, into `out` (at least 32 bytes);
+// zero, and values that are not numbers, into `out` (at least 48 bytes);
 // returns its length, or 0 for the magnitudes left to the general formatter.
 // The same text as formatDigits gives: the 15 significant digits rounded to
 // nearest (ties to even) from the exact binary value, then halves away from
@@ -496,27 +497,35 @@ int xmlDecimalChars(double value, char* out) {
             return 3;
         }
     }
-    char digits[16];
-    writeFifteenDigits(whole, digits);
+    // Sixteen digits, a zero and the 15, then zeros: the text is put
+    // together from blocks of sixteen copied whole, without a branch (never
+    // past the room of `out`).
+    static_assert(std::endian::native == std::endian::little);
+    const uint64_t high = eightDigitValues(static_cast<uint32_t>(whole / 100000000));
+    const uint64_t low = eightDigitValues(static_cast<uint32_t>(whole % 100000000));
+    char digits[40];
+    const uint64_t highChars = high + kZeroChars;
+    const uint64_t lowChars = low + kZeroChars;
+    std::memcpy(digits, &highChars, 8);
+    std::memcpy(digits + 8, &lowChars, 8);
+    std::memset(digits + 16, '0', sizeof digits - 16);
+    // Past the last digit that is not zero (a zero digit is a zero byte, the
+    // last digit the highest byte; `high` is not zero when `low` is).
+    const int lowEnd = 16 - std::countl_zero(low | 1) / 8;
+    const int highEnd = 8 - std::countl_zero(high | 1) / 8;
+    const int lowMask = -static_cast<int>(low != 0); // a select the compiler would branch on
+    const int end = (lowEnd & lowMask) | (highEnd & ~lowMask);
     char* p = out;
-    if (bits >> 63)
-        *p++ = '-';
-    if (intDigits == 0) {
-        *p++ = '0';
-    } else {
-        std::memcpy(p, digits, static_cast<size_t>(intDigits));
-        p += intDigits;
-    }
+    *p = '-';
+    p += bits >> 63;
+    // The whole part, "0" when there is none (the zero in front).
+    std::memcpy(p, digits + (intDigits > 0 ? 1 : 0), 16);
+    p += std::max(intDigits, 1);
     *p++ = '.';
-    int end = 15;
-    while (end > intDigits && digits[end - 1] == '0')
-        --end;
-    if (end == intDigits) {
-        *p++ = '0';
-    } else {
-        std::memcpy(p, digits + intDigits, static_cast<size_t>(end - intDigits));
-        p += end - intDigits;
-    }
+    // The fraction, at least one digit: where there is none, the digit after
+    // the whole part is a zero.
+    std::memcpy(p, digits + 1 + intDigits, 16);
+    p += std::max(end - 1 - intDigits, 1);
     return static_cast<int>(p - out);
 }
 
@@ -624,7 +633,7 @@ QString FormatDecimal(double value, const QString& pattern) {
 
 void AppendDecimal(QString& out, double value, const QString& pattern) {
     if (isXMLPicture(pattern)) {
-        char text[32];
+        char text[48];
         const int length = xmlDecimalChars(value, text);
         if (length > 0) {
             out += QLatin1String(text, length);
@@ -636,7 +645,7 @@ void AppendDecimal(QString& out, double value, const QString& pattern) {
 
 QByteArrayView DecimalBytes(double value, const QString& pattern) {
     if (isXMLPicture(pattern)) {
-        static thread_local char text[32];
+        static thread_local char text[48];
         const int length = xmlDecimalChars(value, text);
         if (length > 0)
             return QByteArrayView(text, length);
