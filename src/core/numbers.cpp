@@ -70,8 +70,9 @@ constexpr double kDecades[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
 // (ties to even) from its exact binary value, as the scientific form rounds
 // it: magnitude ~ whole / 10^scale with whole in [10^14, 10^15). Integer
 // arithmetic in 128 bits, and no logarithm: this runs for every coordinate of
-// a large document. False when out of that range.
-bool fifteenDigitsOf(double magnitude, uint64_t& whole, int& scale) {
+// a large document (and is kept inline in its two callers: a call would cost
+// a tenth of it). False when out of that range.
+[[gnu::always_inline]] inline bool fifteenDigitsOf(double magnitude, uint64_t& whole, int& scale) {
     if (!(magnitude >= kDecades[0] && magnitude < 1e15))
         return false;
     const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
