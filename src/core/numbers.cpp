@@ -1,5 +1,6 @@
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -59,8 +60,8 @@ unsigned __int128 powerOfTen(int n) {
 
 // Powers of ten as doubles from 10^-8 on, to settle which decade a magnitude
 // lies in. Those below one are not exact: a magnitude within a unit of the
-// last place below one of them may be put a decade high, where its 15 digits
-// round to that power of ten all the same.
+// last place of one of them may be put a decade off, which the digit loop
+// below corrects.
 constexpr int kLowestDecade = -8;
 constexpr double kDecades[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
                                1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -446,26 +447,8 @@ uint64_t eightDigitValues(uint32_t n) {
 
 constexpr uint64_t kZeroChars = 0x3030303030303030;
 
-constexpr uint64_t kPowersOfTen64[] = {1,
-                                       10,
-                                       100,
-                                       1000,
-                                       10000,
-                                       100000,
-                                       1000000,
-                                       10000000,
-                                       100000000,
-                                       1000000000,
-                                       10000000000,
-                                       100000000000,
-                                       1000000000000,
-                                       10000000000000,
-                                       100000000000000,
-                                       1000000000000000,
-                                       10000000000000000,
-                                       100000000000000000,
-                                       1000000000000000000,
-                                       10000000000000000000u};
+// Down to 10^-8, up to seven of the 15 digits lie past the 15th decimal.
+constexpr uint64_t kPowersOfTen64[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
 // The text of the generated XML's picture for magnitudes in [1e-8, 1e15),
 // zero, and values that are not numbers, into `out` (at least 48 bytes);
