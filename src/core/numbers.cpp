@@ -1,10 +1,13 @@
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -43,57 +46,106 @@ bool wholeDigits(double magnitude, int significant, Digits& d) {
     return true;
 }
 
+constexpr auto kPowersOfTen128 = [] {
+    std::array<unsigned __int128, 23> powers{};
+    powers[0] = 1;
+    for (size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
 unsigned __int128 powerOfTen(int n) {
-    static const auto table = [] {
-        std::array<unsigned __int128, 22> powers{};
-        powers[0] = 1;
-        for (size_t i = 1; i < powers.size(); ++i)
-            powers[i] = powers[i - 1] * 10;
-        return powers;
-    }();
-    return table[static_cast<size_t>(n)];
+    return kPowersOfTen128[static_cast<size_t>(n)];
 }
 
-// The 15 significant digits of a magnitude in [1e-5, 1e15) that is not a
-// whole number, rounded to nearest (ties to even) from its exact binary value,
-// as the scientific form rounds it, in 128-bit integer arithmetic: this runs
-// for every coordinate of a large document. False when out of that range.
-bool fifteenDigits(double magnitude, Digits& d) {
-    if (!(magnitude >= 1e-5 && magnitude < 1e15))
+// Powers of ten as doubles from 10^-8 on, to settle which decade a magnitude
+// lies in. Those below one are not exact: a magnitude within a unit of the
+// last place of one of them may be put a decade off, which the digit loop
+// below corrects.
+constexpr int kLowestDecade = -8;
+constexpr double kDecades[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
+                               1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The 15 significant digits of a magnitude in [1e-8, 1e15), rounded to nearest
+// (ties to even) from its exact binary value, as the scientific form rounds
+// it: magnitude ~ whole / 10^scale with whole in [10^14, 10^15). Integer
+// arithmetic in 128 bits, and no logarithm: this runs for every coordinate of
+// a large document (and is kept inline in its two callers: a call would cost
+// a tenth of it). False when out of that range.
+[[gnu::always_inline]] inline bool fifteenDigitsOf(double magnitude, uint64_t& whole, int& scale) {
+    if (!(magnitude >= kDecades[0] && magnitude < 1e15))
         return false;
     const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
-    const int shift = 1075 - biased; // magnitude = mantissa / 2^shift
-    if (shift <= 0 || shift >= 120)
-        return false;
+    const int shift = 1075 - biased; // magnitude = mantissa / 2^shift, shift in [3, 80]
     const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
-    // A first guess of the power of ten that brings 15 digits before the
-    // point; the loop below corrects it where the logarithm is a little off.
-    int scale = 14 - static_cast<int>(std::floor(std::log10(magnitude)));
+    // The decade from the binary exponent is the true one or one below it.
+    int decade = ((biased - 1023) * 78913) >> 18; // floor((biased - 1023) * log10(2))
+    if (magnitude >= kDecades[decade + 1 - kLowestDecade])
+        ++decade;
+    scale = 14 - decade;
     constexpr uint64_t kLow = 100000000000000;   // 10^14
     constexpr uint64_t kHigh = 1000000000000000; // 10^15
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (scale < 0 || scale > 21)
+        // 10^22 * 2^53 still fits 128 bits.
+        if (scale < 0 || scale > 22)
             return false;
+        // magnitude * 10^scale = exact / 2^shift, below 10^16.
         const unsigned __int128 exact = powerOfTen(scale) * mantissa;
-        unsigned __int128 whole = exact >> shift;
-        const unsigned __int128 rest = exact - (whole << shift);
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (whole & 1) != 0))
-            ++whole;
-        if (whole >= kHigh) {
-            --scale;
-        } else if (whole < kLow) {
-            ++scale;
+        uint64_t truncated = 0;
+        bool above = false; // the part cut off is more than a half
+        bool tie = false;   // it is exactly a half
+        if (shift <= 64) {
+            // The point moved to the middle: whole part in the high word,
+            // the part cut off in the low one.
+            const unsigned __int128 point = exact << (64 - shift);
+            truncated = static_cast<uint64_t>(point >> 64);
+            const auto rest = static_cast<uint64_t>(point);
+            above = rest > (uint64_t{1} << 63);
+            tie = rest == (uint64_t{1} << 63);
         } else {
-            const auto result =
-                std::to_chars(d.digits, d.digits + sizeof d.digits, static_cast<uint64_t>(whole));
-            d.count = static_cast<int>(result.ptr - d.digits);
-            d.exp10 = 15 - scale;
-            return true;
+            const unsigned __int128 whole128 = exact >> shift;
+            const unsigned __int128 rest = exact - (whole128 << shift);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+            truncated = static_cast<uint64_t>(whole128);
+            above = rest > half;
+            tie = rest == half;
         }
+        // The decade is judged on the exact value, before rounding: one that
+        // rounds up to 10^14 at a decade too high has lost its 15th digit.
+        if (truncated >= kHigh) {
+            --scale;
+            continue;
+        }
+        if (truncated < kLow) {
+            ++scale;
+            continue;
+        }
+        // Without a branch: which way a number rounds cannot be foretold.
+        whole = truncated +
+                (static_cast<uint64_t>(above) | (static_cast<uint64_t>(tie) & (truncated & 1)));
+        if (whole == kHigh) {
+            // Rounding carried into a 16th digit: 10^15 / 10^scale.
+            whole = kLow;
+            --scale;
+        }
+        return scale >= 0;
     }
     return false;
+}
+
+// The same as Digits, for the general formatter. Whole numbers are left to
+// wholeDigits.
+bool fifteenDigits(double magnitude, Digits& d) {
+    uint64_t whole = 0;
+    int scale = 0;
+    if (!fifteenDigitsOf(magnitude, whole, scale))
+        return false;
+    const auto result = std::to_chars(d.digits, d.digits + sizeof d.digits, whole);
+    d.count = static_cast<int>(result.ptr - d.digits);
+    d.exp10 = 15 - scale;
+    return true;
 }
 
 Digits toDigits(double value, int significant) {
@@ -367,6 +419,100 @@ void plainText(const Digits& d, NumberBuffer& out) {
     }
 }
 
+// The picture of every decimal in the generated XML document. Its text is
+// written straight from the 15 digits by the routines below: a large document
+// holds more than a hundred thousand of these numbers.
+constexpr char16_t kXMLPicture[] = u"###0.0##############";
+constexpr qsizetype kXMLPictureLength = std::size(kXMLPicture) - 1;
+
+bool isXMLPicture(const QString& pattern) {
+    return pattern.size() == kXMLPictureLength &&
+           std::memcmp(pattern.constData(), kXMLPicture, sizeof kXMLPicture - sizeof(char16_t)) ==
+               0;
+}
+
+// The eight decimal digits of n < 10^8, one to a byte (values 0 to 9, not
+// yet characters), the first digit in the lowest byte: all eight split at once
+// in the lanes of one 64-bit word, without a division.
+uint64_t eightDigitValues(uint32_t n) {
+    const uint64_t halves = (n / 10000) | (static_cast<uint64_t>(n % 10000) << 32);
+    // Each 32-bit lane below 10^4: by 100 (exact below 10^4), then the rest.
+    const uint64_t hundreds = ((halves * 10486) >> 20) & ((uint64_t{0x7F} << 32) | 0x7F);
+    const uint64_t pairs = ((halves - 100 * hundreds) << 16) + hundreds;
+    // Each 16-bit lane below 100: by 10 (exact below 100), then the rest.
+    uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
+    tens += (pairs - 10 * tens) << 8;
+    return tens;
+}
+
+constexpr uint64_t kZeroChars = 0x3030303030303030;
+
+// Down to 10^-8, up to seven of the 15 digits lie past the 15th decimal.
+constexpr uint64_t kPowersOfTen64[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// The text of the generated XML's picture for magnitudes in [1e-8, 1e15),
+// zero, and values that are not numbers, into `out` (at least 48 bytes);
+// returns its length, or 0 for the magnitudes left to the general formatter.
+// The same text as formatDigits gives: the 15 significant digits rounded to
+// nearest (ties to even) from the exact binary value, then halves away from
+// zero at the 15th decimal, at least one decimal, no "-0".
+int xmlDecimalChars(double value, char* out) {
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    const uint64_t magnitudeBits = bits & ~(uint64_t{1} << 63);
+    const double magnitude = std::bit_cast<double>(magnitudeBits);
+    if (magnitudeBits == 0 || !std::isfinite(magnitude)) {
+        std::memcpy(out, "0.0", 3);
+        return 3;
+    }
+    uint64_t whole = 0;
+    int scale = 0;
+    if (!fifteenDigitsOf(magnitude, whole, scale))
+        return 0;
+    // whole / 10^scale. Past the 15th decimal, halves go away from zero on
+    // the digits just found.
+    int intDigits = 15 - scale;
+    if (intDigits < 0) {
+        const uint64_t unit = kPowersOfTen64[-intDigits];
+        const uint64_t rest = whole % unit;
+        whole = whole / unit + (rest >= unit / 2 ? 1 : 0);
+        intDigits = 0;
+        if (whole == 0) {
+            std::memcpy(out, "0.0", 3);
+            return 3;
+        }
+    }
+    // Sixteen digits, a zero and the 15, then zeros: the text is put
+    // together from blocks of sixteen copied whole, without a branch (never
+    // past the room of `out`).
+    static_assert(std::endian::native == std::endian::little);
+    const uint64_t high = eightDigitValues(static_cast<uint32_t>(whole / 100000000));
+    const uint64_t low = eightDigitValues(static_cast<uint32_t>(whole % 100000000));
+    char digits[40];
+    const uint64_t highChars = high + kZeroChars;
+    const uint64_t lowChars = low + kZeroChars;
+    std::memcpy(digits, &highChars, 8);
+    std::memcpy(digits + 8, &lowChars, 8);
+    std::memset(digits + 16, '0', sizeof digits - 16);
+    // Past the last digit that is not zero (a zero digit is a zero byte, the
+    // last digit the highest byte; `high` is not zero when `low` is).
+    const int lowEnd = 16 - std::countl_zero(low | 1) / 8;
+    const int highEnd = 8 - std::countl_zero(high | 1) / 8;
+    const int lowMask = -static_cast<int>(low != 0); // a select the compiler would branch on
+    const int end = (lowEnd & lowMask) | (highEnd & ~lowMask);
+    char* p = out;
+    *p = '-';
+    p += bits >> 63;
+    // The whole part, "0" when there is none (the zero in front).
+    std::memcpy(p, digits + (intDigits > 0 ? 1 : 0), 16);
+    p += std::max(intDigits, 1);
+    *p++ = '.';
+    // The fraction, at least one digit: where there is none, the digit after
+    // the whole part is a zero.
+    std::memcpy(p, digits + 1 + intDigits, 16);
+    p += std::max(end - 1 - intDigits, 1);
+    return static_cast<int>(p - out);
+}
+
 } // namespace
 
 double ParseDecimal(const QString& value) {
@@ -470,10 +616,24 @@ QString FormatDecimal(double value, const QString& pattern) {
 }
 
 void AppendDecimal(QString& out, double value, const QString& pattern) {
+    if (isXMLPicture(pattern)) {
+        char text[48];
+        const int length = xmlDecimalChars(value, text);
+        if (length > 0) {
+            out += QLatin1String(text, length);
+            return;
+        }
+    }
     appendByPattern(out, toDigits(value, 15), pattern);
 }
 
 QByteArrayView DecimalBytes(double value, const QString& pattern) {
+    if (isXMLPicture(pattern)) {
+        static thread_local char text[48];
+        const int length = xmlDecimalChars(value, text);
+        if (length > 0)
+            return QByteArrayView(text, length);
+    }
     const Picture& pic = pictureOf(pattern);
     NumberBuffer& number = scratch();
     if (pic.hasNumber) {

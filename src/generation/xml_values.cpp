@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace vmk {
@@ -176,9 +177,20 @@ void AppendQuotedText(GeneratedSource& out, const QString& text) {
 }
 
 void AppendQuotedDecimal(GeneratedSource& out, double value) {
-    out.AppendByte('"');
-    out.AppendBytes(DecimalBytes(value, kDecimalPattern));
-    out.AppendByte('"');
+    // Put down in one piece: a large document holds more than a hundred
+    // thousand of these.
+    const QByteArrayView number = DecimalBytes(value, kDecimalPattern);
+    char quoted[64];
+    if (number.size() > qsizetype{sizeof quoted} - 2) {
+        out.AppendByte('"');
+        out.AppendBytes(number);
+        out.AppendByte('"');
+        return;
+    }
+    quoted[0] = '"';
+    std::memcpy(quoted + 1, number.data(), static_cast<size_t>(number.size()));
+    quoted[number.size() + 1] = '"';
+    out.AppendBytes(QByteArrayView(quoted, number.size() + 2));
 }
 
 void AppendQuotedBoolean(GeneratedSource& out, int flag) {
