@@ -342,6 +342,13 @@ bool RunwayClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, i
     return true;
 }
 
+SceneryObject::XMLPart RunwayClass::XMLPartOf(int16_t mode) const {
+    // The element puts the runway's latitude and longitude into its record on
+    // the way, and grid positions go through a conversion that may show a
+    // box: only the markers of the top level may be written apart.
+    return mode == 2 && !UsesUTMGrid() ? XMLPart::Concurrent : XMLPart::Any;
+}
+
 void RunwayClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                                   const QString&) {
     mIndex = CountNewObject(nScenery, otype());

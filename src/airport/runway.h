@@ -27,6 +27,7 @@ public:
     std::unique_ptr<SceneryObject> Duplicate() const override;
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
     bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) override;
+    XMLPart XMLPartOf(int16_t mode) const override;
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                          const QString& nType) override;
     bool DeleteObject(SceneryModelClass& nScenery) override;

@@ -29,7 +29,7 @@ struct RunwayValues {
 
 RunwayValues valuesOf(const RunwayStruct& r) {
     RunwayValues v;
-    v.heading = TrueHeading(r.Heading, gAirportStruct.MagVar);
+    v.heading = TrueHeading(r.Heading, ElementAirport().MagVar);
     v.secondaryHeading = v.heading + 180;
     if (v.secondaryHeading > 360)
         v.secondaryHeading -= 360;
@@ -245,7 +245,7 @@ void AppendRunwayMarkers(GeneratedSource& out, const RunwayStruct& runway,
         "\r\n      type = \"INNER\"", "\r\n      type = \"MIDDLE\"", "\r\n      type = \"OUTER\""};
     const double alt = ElementAltitude(runway.Elevation);
     // One heading for the markers of both ends.
-    const double heading = TrueHeading(runway.Heading, gAirportStruct.MagVar);
+    const double heading = TrueHeading(runway.Heading, ElementAirport().MagVar);
     for (const ILSClass* ils : {&runway.PrimaryILS, &runway.SecondaryILS}) {
         const ILSStruct& s = ils->record();
         const double a = (s.Heading - s.MagVar) * kDegreesToRadians;
@@ -253,12 +253,12 @@ void AppendRunwayMarkers(GeneratedSource& out, const RunwayStruct& runway,
             const double d = DistanceMeters(s.Beacons[i]);
             if (!(d > 0))
                 continue;
-            LatLonClass lat;
-            LatLonClass lon;
-            UTMCoordClass utm;
-            XYToLatLon(scenery, s.GSX - d * std::sin(a), s.GSY - d * std::cos(a), lat, lon, utm);
-            putDecimal(out, "   <Marker  lat = ", lat.DecimalDegrees);
-            putDecimal(out, "  lon = ", lon.DecimalDegrees);
+            double lat = 0;
+            double lon = 0;
+            XYToDecimalDegrees(scenery, s.GSX - d * std::sin(a), s.GSY - d * std::cos(a), lat,
+                               lon);
+            putDecimal(out, "   <Marker  lat = ", lat);
+            putDecimal(out, "  lon = ", lon);
             putDecimal(out, "  alt = ", alt);
             put(out, kTypes[i]);
             putDecimal(out, "  heading = ", heading);

@@ -122,6 +122,20 @@ void FlatXYToDecimalDegrees(const SceneryModelClass& scenery, double x, double y
     lon = decimalDegreesOf(seconds.lon);
 }
 
+void XYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat,
+                        double& lon) {
+    if (!useUTM()) {
+        FlatXYToDecimalDegrees(scenery, x, y, lat, lon);
+        return;
+    }
+    LatLonClass latitude;
+    LatLonClass longitude;
+    UTMCoordClass utm;
+    XYToLatLon(scenery, x, y, latitude, longitude, utm);
+    lat = latitude.DecimalDegrees;
+    lon = longitude.DecimalDegrees;
+}
+
 bool UsesUTMGrid() {
     return useUTM();
 }

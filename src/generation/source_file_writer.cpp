@@ -9,7 +9,7 @@ namespace vmk {
 namespace {
 
 // Runs at least this long go to the file directly; shorter ones are gathered.
-constexpr qsizetype kDirectRun = qsizetype{256} << 10;
+constexpr qsizetype kDirectRun = qsizetype{32} << 10;
 constexpr qsizetype kStagingSize = qsizetype{1} << 20;
 
 } // namespace

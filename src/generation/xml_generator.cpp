@@ -91,6 +91,8 @@ private:
     // The segments of the airports written, an airport's again when its ident
     // is written twice.
     QList<SceneryObject*> mWrittenSegments;
+    // The collection's change count when the first of them was gathered.
+    uint64_t mSegmentsGatheredAt = 0;
     int mUnresolvedLinks = 0;
     void countUnresolvedLinks();
 
@@ -175,7 +177,11 @@ void XMLGeneration::indexObjects() {
     QList<SceneryObject*>* identRun = nullptr;
     for (SceneryObject& object : mScenery.objects) {
         QString otype = object.otype();
-        if (!kindRun || otype != runOtype) {
+        // A kind gives the same text every time: usually the very same one.
+        const bool sameKind = kindRun && ((otype.constData() == runOtype.constData() &&
+                                           otype.size() == runOtype.size()) ||
+                                          otype == runOtype);
+        if (!sameKind) {
             const SceneryKind* kind = KindOfOtype(otype);
             const QString className = kind ? kind->className : QString();
             kindRun = &mBuckets[className];
@@ -201,6 +207,11 @@ void XMLGeneration::indexObjects() {
 void XMLGeneration::countUnresolvedLinks() {
     if (!generationHooks().countUnresolvedTaxiwayLinks || mWrittenSegments.isEmpty())
         return;
+    if (mScenery.objects.ChangeCount() == mSegmentsGatheredAt) {
+        mUnresolvedLinks =
+            generationHooks().countUnresolvedTaxiwayLinks(mScenery, mWrittenSegments);
+        return;
+    }
     // A retried network preparation may have removed a segment gathered earlier.
     QList<SceneryObject*> segments;
     segments.reserve(mWrittenSegments.size());
@@ -323,6 +334,8 @@ void XMLGeneration::writeAirport(AirportClass& airport) {
         if (generationHooks().assignTaxiwayNameIndexes)
             generationHooks().assignTaxiwayNameIndexes(segments);
     });
+    if (mWrittenSegments.isEmpty())
+        mSegmentsGatheredAt = mScenery.objects.ChangeCount();
     mWrittenSegments += segments;
 
     for (const char* kind : kKindsBeforeNames)
