@@ -15,12 +15,56 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 namespace vmk {
+
+// The network as the last re-link left it: every taxi point, parking spot and
+// segment in collection order with what the re-link reads or writes of it, and
+// the ends that named no node by GUID. The texts are held as copies: a shared
+// text cannot change without leaving the data the copy keeps, so an unchanged
+// text is told by its data alone. The objects are only reached while the
+// collection's change count is the one noted (none of them went meanwhile).
+struct TaxiLinkMemo {
+    template <class Node> struct NodeState {
+        const Node* node;
+        QString GUID;
+        QString ICAOIdent;
+        int32_t Index;
+        double posX;
+        double posY;
+    };
+    struct SegmentState {
+        const TaxiSegmentClass* segment;
+        QString StartGUID;
+        QString EndGUID;
+        QString Type;
+        QString ICAOIdent;
+        int32_t StartIndex;
+        int32_t EndIndex;
+        double StartX;
+        double StartY;
+        double EndX;
+        double EndY;
+    };
+    uint64_t changes = 0;
+    std::vector<NodeState<TaxiPointClass>> points;
+    std::vector<NodeState<TaxiParkingClass>> parkings;
+    std::vector<SegmentState> segments;
+    // The ends of a segment that name no node of their kind by GUID, for the
+    // segments that have any.
+    QHash<const SceneryObject*, int> unresolved;
+    // Where each segment stands in segments; made when first needed.
+    QHash<const SceneryObject*, size_t> segmentAt;
+    // Every segment was re-linked, every end resolved, nothing failed: a new
+    // re-link of the same network would change nothing and report nothing.
+    bool complete = false;
+};
 
 namespace {
 
@@ -151,21 +195,28 @@ bool reportUpdateFailure(const TaxiSegmentClass& segment, const std::exception& 
                   BoxButtons::OKCancel, BoxIcon::Exclamation, ErrorTitle()) == BoxResult::OK;
 }
 
-// Re-links one segment; false when the user chose to stop.
-bool relinkSegment(const NetworkIndex& index, TaxiSegmentClass& segment) {
+// Re-links one segment; false when the user chose to stop. unresolved: the
+// ends that resolved to nothing (and so keep a GUID that names no node).
+bool relinkSegment(const NetworkIndex& index, TaxiSegmentClass& segment, int& unresolved) {
+    unresolved = 0;
     TaxiSegmentStruct& target = segment.record();
     // Worked on a copy of the ends: a stop leaves the segment as it was.
     SegmentEnds e{target.StartGUID, target.StartIndex, target.StartX, target.StartY,
                   target.EndGUID,   target.EndIndex,   target.EndX,   target.EndY};
     if (!resolveEnd(index.points, EndRef{e.StartGUID, e.StartIndex, e.StartX, e.StartY},
-                    target.ICAOIdent) &&
-        !reportBadDefinition(segment))
-        return false;
+                    target.ICAOIdent)) {
+        ++unresolved;
+        if (!reportBadDefinition(segment))
+            return false;
+    }
     const EndRef end{e.EndGUID, e.EndIndex, e.EndX, e.EndY};
     const bool found = target.Type == kParking ? resolveEnd(index.parkings, end, target.ICAOIdent)
                                                : resolveEnd(index.points, end, target.ICAOIdent);
-    if (!found && !reportBadDefinition(segment))
-        return false;
+    if (!found) {
+        ++unresolved;
+        if (!reportBadDefinition(segment))
+            return false;
+    }
     target.StartGUID = e.StartGUID;
     target.StartIndex = e.StartIndex;
     target.StartX = e.StartX;
@@ -175,6 +226,136 @@ bool relinkSegment(const NetworkIndex& index, TaxiSegmentClass& segment) {
     target.EndX = e.EndX;
     target.EndY = e.EndY;
     return true;
+}
+
+// The text is the one kept: the same shared data, else the same characters.
+bool sameText(const QString& now, const QString& kept) {
+    if (now.data_ptr().isSharedWith(kept.data_ptr()) && now.constData() == kept.constData() &&
+        now.size() == kept.size())
+        return true;
+    return now == kept;
+}
+
+// Exactly the same value, bit for bit (a NaN kept is a NaN found).
+bool sameNumber(double now, double kept) {
+    return std::bit_cast<uint64_t>(now) == std::bit_cast<uint64_t>(kept);
+}
+
+template <class Node>
+void rememberNodes(const std::vector<Node*>& nodes,
+                   std::vector<TaxiLinkMemo::NodeState<Node>>& states) {
+    states.reserve(nodes.size());
+    for (const Node* node : nodes) {
+        const auto& r = node->record();
+        states.push_back({node, r.GUID, r.ICAOIdent, r.Index, r.posX, r.posY});
+    }
+}
+
+void rememberSegment(TaxiLinkMemo& memo, const TaxiSegmentClass& segment, int unresolved) {
+    const TaxiSegmentStruct& s = segment.record();
+    memo.segments.push_back({&segment, s.StartGUID, s.EndGUID, s.Type, s.ICAOIdent, s.StartIndex,
+                             s.EndIndex, s.StartX, s.StartY, s.EndX, s.EndY});
+    if (unresolved > 0)
+        memo.unresolved.insert(&segment, unresolved);
+}
+
+// With wholeRecords, everything the re-link reads or writes is as the memo
+// keeps it; without, what the count reads (GUIDs and segment types).
+// The records lie scattered over the heap: asking for those a few steps
+// ahead lets their reads overlap instead of waiting for each in turn.
+constexpr size_t kReadAhead = 8;
+
+template <class Record> void readAhead(const Record& record, const QString& last) {
+    __builtin_prefetch(&record);
+    __builtin_prefetch(&last);
+}
+
+template <class Node>
+bool nodesHold(const std::vector<TaxiLinkMemo::NodeState<Node>>& states, bool wholeRecords) {
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (i + kReadAhead < states.size()) {
+            const auto& ahead = states[i + kReadAhead].node->record();
+            readAhead(ahead, ahead.ICAOIdent);
+        }
+        const auto& kept = states[i];
+        const auto& now = kept.node->record();
+        if (!sameText(now.GUID, kept.GUID))
+            return false;
+        if (wholeRecords &&
+            (now.Index != kept.Index || !sameNumber(now.posX, kept.posX) ||
+             !sameNumber(now.posY, kept.posY) || !sameText(now.ICAOIdent, kept.ICAOIdent)))
+            return false;
+    }
+    return true;
+}
+
+bool segmentsHold(const std::vector<TaxiLinkMemo::SegmentState>& states, bool wholeRecords) {
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (i + kReadAhead < states.size()) {
+            const TaxiSegmentStruct& ahead = states[i + kReadAhead].segment->record();
+            readAhead(ahead, wholeRecords ? ahead.ICAOIdent : ahead.Type);
+        }
+        const TaxiLinkMemo::SegmentState& kept = states[i];
+        const TaxiSegmentStruct& now = kept.segment->record();
+        if (!sameText(now.StartGUID, kept.StartGUID) || !sameText(now.EndGUID, kept.EndGUID) ||
+            !sameText(now.Type, kept.Type))
+            return false;
+        if (wholeRecords &&
+            (now.StartIndex != kept.StartIndex || now.EndIndex != kept.EndIndex ||
+             !sameNumber(now.StartX, kept.StartX) || !sameNumber(now.StartY, kept.StartY) ||
+             !sameNumber(now.EndX, kept.EndX) || !sameNumber(now.EndY, kept.EndY) ||
+             !sameText(now.ICAOIdent, kept.ICAOIdent)))
+            return false;
+    }
+    return true;
+}
+
+// The memo still describes the document: no object was filed, removed or
+// re-filed since, and the records are as it keeps them.
+TaxiLinkMemo* heldMemo(const SceneryModelClass& scenery, bool wholeRecords) {
+    TaxiLinkMemo* memo = scenery.TaxiLinkMemory.get();
+    if (!memo || memo->changes != scenery.objects.ChangeCount())
+        return nullptr;
+    if (!nodesHold(memo->points, wholeRecords) || !nodesHold(memo->parkings, wholeRecords) ||
+        !segmentsHold(memo->segments, wholeRecords))
+        return nullptr;
+    return memo;
+}
+
+// Adds the unresolved ends of the segments the memo knows; false when one of
+// them is a segment it does not know (not filed in the document). The
+// segments come mostly in collection order: each is looked for first where
+// the one before it was found.
+bool countKnownSegments(TaxiLinkMemo& memo, const QList<SceneryObject*>& segments,
+                        int& unresolved) {
+    size_t next = 0;
+    for (const SceneryObject* object : segments) {
+        size_t at = next;
+        if (at >= memo.segments.size() || memo.segments[at].segment != object) {
+            if (typeid(*object) != typeid(TaxiSegmentClass))
+                continue;
+            if (memo.segmentAt.isEmpty())
+                for (size_t i = 0; i < memo.segments.size(); ++i)
+                    memo.segmentAt.insert(memo.segments[i].segment, i);
+            const auto found = memo.segmentAt.constFind(object);
+            if (found == memo.segmentAt.constEnd())
+                return false;
+            at = found.value();
+        }
+        if (!memo.unresolved.isEmpty())
+            unresolved += memo.unresolved.value(object, 0);
+        next = at + 1;
+    }
+    return true;
+}
+
+// The ends of the segment that name no node of their kind by GUID.
+int unresolvedEnds(const NetworkIndex& index, const TaxiSegmentClass& segment) {
+    const TaxiSegmentStruct& s = segment.record();
+    int unresolved = index.points.withGUID(s.StartGUID) ? 0 : 1;
+    const bool found = s.Type == kParking ? index.parkings.withGUID(s.EndGUID) != nullptr
+                                          : index.points.withGUID(s.EndGUID) != nullptr;
+    return found ? unresolved : unresolved + 1;
 }
 
 template <class Node>
@@ -406,16 +587,40 @@ int32_t NextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& id
 }
 
 void UpdateTaxiSegments(SceneryModelClass& scenery) {
+    scenery.TaxiLinkMemory.reset();
     const NetworkIndex index = buildIndex(scenery, true);
+    // The nodes as the repair left them; the re-link reads them only.
+    auto memo = std::make_shared<TaxiLinkMemo>();
+    memo->changes = scenery.objects.ChangeCount();
+    rememberNodes(index.points.nodes, memo->points);
+    rememberNodes(index.parkings.nodes, memo->parkings);
+    memo->segments.reserve(index.segments.size());
+    bool complete = true;
+    bool goOn = true;
     for (TaxiSegmentClass* segment : index.segments) {
-        try {
-            if (!relinkSegment(index, *segment))
-                return;
-        } catch (const std::exception& error) {
-            if (!reportUpdateFailure(*segment, error))
-                return;
+        int unresolved = 0;
+        bool relinked = false;
+        if (goOn) {
+            try {
+                relinked = goOn = relinkSegment(index, *segment, unresolved);
+            } catch (const std::exception& error) {
+                goOn = reportUpdateFailure(*segment, error);
+            }
         }
+        // A segment left as it was (stopped, failed) is counted as it stands.
+        if (!relinked)
+            unresolved = unresolvedEnds(index, *segment);
+        complete = complete && relinked && unresolved == 0;
+        rememberSegment(*memo, *segment, unresolved);
     }
+    memo->complete = complete;
+    if (memo->changes == scenery.objects.ChangeCount())
+        scenery.TaxiLinkMemory = std::move(memo);
+}
+
+bool TaxiLinksUnchanged(const SceneryModelClass& scenery) {
+    const TaxiLinkMemo* memo = heldMemo(scenery, true);
+    return memo && memo->complete;
 }
 
 void SplitTaxiSegments(SceneryModelClass& scenery, WindowClass& window, const QString& key) {
@@ -512,20 +717,16 @@ int CountUnresolvedTaxiLinks(const SceneryModelClass& scenery,
                              const QList<SceneryObject*>& segments) {
     if (segments.isEmpty())
         return 0;
+    if (TaxiLinkMemo* memo = heldMemo(scenery, false)) {
+        int unresolved = 0;
+        if (countKnownSegments(*memo, segments, unresolved))
+            return unresolved;
+    }
     const NetworkIndex index = buildIndex(scenery, false);
     int unresolved = 0;
-    for (const SceneryObject* object : segments) {
-        const auto* segment = dynamic_cast<const TaxiSegmentClass*>(object);
-        if (!segment)
-            continue;
-        const TaxiSegmentStruct& s = segment->record();
-        if (!index.points.withGUID(s.StartGUID))
-            ++unresolved;
-        const bool found = s.Type == kParking ? index.parkings.withGUID(s.EndGUID) != nullptr
-                                              : index.points.withGUID(s.EndGUID) != nullptr;
-        if (!found)
-            ++unresolved;
-    }
+    for (const SceneryObject* object : segments)
+        if (const auto* segment = dynamic_cast<const TaxiSegmentClass*>(object))
+            unresolved += unresolvedEnds(index, *segment);
     return unresolved;
 }
 
