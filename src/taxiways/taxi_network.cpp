@@ -71,30 +71,101 @@ namespace {
 const QString kParking = QStringLiteral("PARKING");
 const QString kCRLF = QStringLiteral("\r\n");
 
+// The nodes of one kind by GUID, in open addressing over the nodes' own GUIDs:
+// made with one allocation, copying no text. A slot keeps the GUID's hash, so
+// a probe reads another node only when the hashes agree.
+template <class Node> class GUIDTable {
+public:
+    void reserve(size_t nodes) {
+        size_t size = 16;
+        while (size < 2 * nodes)
+            size *= 2;
+        mSlots.assign(size, Slot{});
+        mMask = size - 1;
+    }
+    Node* find(const QString& guid) const { return mSlots[slotOf(guid, hashOf(guid))].node; }
+    // The node under its GUID, replacing the one there; false when another
+    // node holds the GUID and replace is false.
+    bool place(Node& node, bool replace) {
+        const QString& guid = node.record().GUID;
+        const size_t hash = hashOf(guid);
+        size_t i = slotOf(guid, hash);
+        if (mSlots[i].node) {
+            if (!replace)
+                return false;
+            mSlots[i].node = &node;
+            return true;
+        }
+        if (++mUsed * 2 > mSlots.size()) {
+            grow();
+            i = slotOf(guid, hash);
+        }
+        mSlots[i] = Slot{hash, &node};
+        return true;
+    }
+
+private:
+    struct Slot {
+        size_t hash = 0;
+        Node* node = nullptr;
+    };
+    static size_t hashOf(const QString& guid) {
+        return qHash(QStringView(guid), QHashSeed::globalSeed());
+    }
+    size_t slotOf(const QString& guid, size_t hash) const {
+        size_t i = hash & mMask;
+        while (mSlots[i].node && !(mSlots[i].hash == hash && mSlots[i].node->record().GUID == guid))
+            i = (i + 1) & mMask;
+        return i;
+    }
+    // More nodes than reserved for: twice the room, the nodes placed again.
+    void grow() {
+        std::vector<Slot> old = std::move(mSlots);
+        mSlots.assign(old.size() * 2, Slot{});
+        mMask = mSlots.size() - 1;
+        for (const Slot& slot : old)
+            if (slot.node) {
+                size_t i = slot.hash & mMask;
+                while (mSlots[i].node)
+                    i = (i + 1) & mMask;
+                mSlots[i] = slot;
+            }
+    }
+
+    std::vector<Slot> mSlots = std::vector<Slot>(16);
+    size_t mMask = 15;
+    size_t mUsed = 0;
+};
+
 // The nodes of one kind (taxi points or parking spots) by GUID and by airport
 // and Index, each the first of the collection order, built in one walk so that
 // re-linking a large network costs one lookup per end. The index lookup is
 // built only when an end is not found by its GUID.
 template <class Node> struct NodeLookup {
     std::vector<Node*> nodes;
-    QHash<QString, Node*> byGUID;
+    GUIDTable<Node> byGUID;
     mutable QHash<std::pair<QString, int32_t>, Node*> byIndex;
     mutable bool indexBuilt = false;
 
+    void reserve(int count) {
+        nodes.reserve(static_cast<size_t>(count));
+        byGUID.reserve(static_cast<size_t>(count));
+    }
     // A node whose GUID is empty or already taken by an earlier node of its
     // kind (which every link resolves to) gets a new one when repairing: no
     // link changes, and every node is reachable by its own GUID.
     void add(Node& node, bool repair) {
         nodes.push_back(&node);
         QString& guid = node.record().GUID;
-        const bool taken = guid.isEmpty() || byGUID.contains(guid);
-        if (taken && repair)
-            guid = NewGUID();
-        if (!taken || repair)
-            byGUID.insert(guid, &node);
+        if (!guid.isEmpty() && byGUID.place(node, false))
+            return;
+        if (!repair)
+            return;
+        guid = NewGUID();
+        byGUID.place(node, true);
     }
     Node* withGUID(const QString& guid) const {
-        return guid.isEmpty() ? nullptr : byGUID.value(guid, nullptr);
+        return guid.isEmpty() ? nullptr : byGUID.find(guid);
     }
     Node* withIndex(const QString& ident, int32_t index) const {
         if (!indexBuilt) {
@@ -118,13 +189,16 @@ struct NetworkIndex {
 
 NetworkIndex buildIndex(const SceneryModelClass& scenery, bool repairGUIDs) {
     NetworkIndex index;
-    index.points.byGUID.reserve(scenery.objects.Count());
     // The three kinds are final: the kind kept beside each object tells them,
     // and the walk ends once all of them were met.
     const ObjectCollection& objects = scenery.objects;
-    int left = objects.CountOfKind(typeid(TaxiSegmentClass)) +
-               objects.CountOfKind(typeid(TaxiPointClass)) +
-               objects.CountOfKind(typeid(TaxiParkingClass));
+    const int segments = objects.CountOfKind(typeid(TaxiSegmentClass));
+    const int points = objects.CountOfKind(typeid(TaxiPointClass));
+    const int parkings = objects.CountOfKind(typeid(TaxiParkingClass));
+    index.segments.reserve(static_cast<size_t>(segments));
+    index.points.reserve(points);
+    index.parkings.reserve(parkings);
+    int left = segments + points + parkings;
     for (auto it = objects.begin(); left > 0 && it != objects.end(); ++it) {
         const std::type_info& kind = it.kind();
         if (kind == typeid(TaxiSegmentClass))
@@ -140,41 +214,32 @@ NetworkIndex buildIndex(const SceneryModelClass& scenery, bool repairGUIDs) {
     return index;
 }
 
-// The links and caches of a segment's two ends.
-struct SegmentEnds {
-    QString StartGUID;
-    int32_t StartIndex;
-    double StartX, StartY;
-    QString EndGUID;
-    int32_t EndIndex;
-    double EndX, EndY;
+// The node an end names: by its GUID, else by its cached index within the
+// segment's airport; none when neither names one.
+template <class Node> struct EndNode {
+    const Node* node = nullptr;
+    bool byGUID = false;
 };
 
-// One end of a segment: its link and its caches.
-struct EndRef {
-    QString& guid;
-    int32_t& index;
-    double& x;
-    double& y;
-};
-
-// By GUID, else by the cached index within the airport (the GUID found there
-// replacing the stale one). False, the end unchanged, when neither names a node.
 template <class Node>
-bool resolveEnd(const NodeLookup<Node>& lookup, EndRef end, const QString& ident) {
-    if (Node* node = lookup.withGUID(end.guid)) {
-        end.index = node->record().Index;
-        end.x = node->record().posX;
-        end.y = node->record().posY;
-        return true;
-    }
-    if (Node* node = lookup.withIndex(ident, end.index)) {
-        end.guid = node->record().GUID;
-        end.x = node->record().posX;
-        end.y = node->record().posY;
-        return true;
-    }
-    return false;
+EndNode<Node> resolveEnd(const NodeLookup<Node>& lookup, const QString& guid, int32_t index,
+                         const QString& ident) {
+    if (const Node* node = lookup.withGUID(guid))
+        return {node, true};
+    return {lookup.withIndex(ident, index), false};
+}
+
+// The end takes the node's position, and its Index (found by GUID) or its
+// GUID (found by index, replacing the stale one).
+template <class Node>
+void takeEnd(const EndNode<Node>& end, QString& guid, int32_t& index, double& x, double& y) {
+    const auto& r = end.node->record();
+    if (end.byGUID)
+        index = r.Index;
+    else
+        guid = r.GUID;
+    x = r.posX;
+    y = r.posY;
 }
 
 // OK goes on (true), Cancel stops the re-linking (false).
@@ -195,37 +260,39 @@ bool reportUpdateFailure(const TaxiSegmentClass& segment, const std::exception& 
                   BoxButtons::OKCancel, BoxIcon::Exclamation, ErrorTitle()) == BoxResult::OK;
 }
 
-// Re-links one segment; false when the user chose to stop. unresolved: the
+template <class Node>
+bool relinkWithEnd(const NodeLookup<Node>& ends, TaxiSegmentClass& segment,
+                   const EndNode<TaxiPointClass>& start, int& unresolved) {
+    TaxiSegmentStruct& s = segment.record();
+    const EndNode<Node> end = resolveEnd(ends, s.EndGUID, s.EndIndex, s.ICAOIdent);
+    if (!end.node) {
+        ++unresolved;
+        if (!reportBadDefinition(segment))
+            return false;
+    }
+    if (start.node)
+        takeEnd(start, s.StartGUID, s.StartIndex, s.StartX, s.StartY);
+    if (end.node)
+        takeEnd(end, s.EndGUID, s.EndIndex, s.EndX, s.EndY);
+    return true;
+}
+
+// Re-links one segment; false when the user chose to stop, the segment then
+// unchanged. An end that resolves to nothing stays as it was. unresolved: the
 // ends that resolved to nothing (and so keep a GUID that names no node).
 bool relinkSegment(const NetworkIndex& index, TaxiSegmentClass& segment, int& unresolved) {
     unresolved = 0;
-    TaxiSegmentStruct& target = segment.record();
-    // Worked on a copy of the ends: a stop leaves the segment as it was.
-    SegmentEnds e{target.StartGUID, target.StartIndex, target.StartX, target.StartY,
-                  target.EndGUID,   target.EndIndex,   target.EndX,   target.EndY};
-    if (!resolveEnd(index.points, EndRef{e.StartGUID, e.StartIndex, e.StartX, e.StartY},
-                    target.ICAOIdent)) {
+    const TaxiSegmentStruct& s = segment.record();
+    const EndNode<TaxiPointClass> start =
+        resolveEnd(index.points, s.StartGUID, s.StartIndex, s.ICAOIdent);
+    if (!start.node) {
         ++unresolved;
         if (!reportBadDefinition(segment))
             return false;
     }
-    const EndRef end{e.EndGUID, e.EndIndex, e.EndX, e.EndY};
-    const bool found = target.Type == kParking ? resolveEnd(index.parkings, end, target.ICAOIdent)
-                                               : resolveEnd(index.points, end, target.ICAOIdent);
-    if (!found) {
-        ++unresolved;
-        if (!reportBadDefinition(segment))
-            return false;
-    }
-    target.StartGUID = e.StartGUID;
-    target.StartIndex = e.StartIndex;
-    target.StartX = e.StartX;
-    target.StartY = e.StartY;
-    target.EndGUID = e.EndGUID;
-    target.EndIndex = e.EndIndex;
-    target.EndX = e.EndX;
-    target.EndY = e.EndY;
-    return true;
+    if (s.Type == kParking)
+        return relinkWithEnd(index.parkings, segment, start, unresolved);
+    return relinkWithEnd(index.points, segment, start, unresolved);
 }
 
 // The text is the one kept: the same shared data, else the same characters.
