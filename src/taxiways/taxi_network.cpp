@@ -24,48 +24,6 @@
 
 namespace vmk {
 
-// The network as the last re-link left it: every taxi point, parking spot and
-// segment in collection order with what the re-link reads or writes of it, and
-// the ends that named no node by GUID. The texts are held as copies: a shared
-// text cannot change without leaving the data the copy keeps, so an unchanged
-// text is told by its data alone. The objects are only reached while the
-// collection's change count is the one noted (none of them went meanwhile).
-struct TaxiLinkMemo {
-    template <class Node> struct NodeState {
-        const Node* node;
-        QString GUID;
-        QString ICAOIdent;
-        int32_t Index;
-        double posX;
-        double posY;
-    };
-    struct SegmentState {
-        const TaxiSegmentClass* segment;
-        QString StartGUID;
-        QString EndGUID;
-        QString Type;
-        QString ICAOIdent;
-        int32_t StartIndex;
-        int32_t EndIndex;
-        double StartX;
-        double StartY;
-        double EndX;
-        double EndY;
-    };
-    uint64_t changes = 0;
-    std::vector<NodeState<TaxiPointClass>> points;
-    std::vector<NodeState<TaxiParkingClass>> parkings;
-    std::vector<SegmentState> segments;
-    // The ends of a segment that name no node of their kind by GUID, for the
-    // segments that have any.
-    QHash<const SceneryObject*, int> unresolved;
-    // Where each segment stands in segments; made when first needed.
-    QHash<const SceneryObject*, size_t> segmentAt;
-    // Every segment was re-linked, every end resolved, nothing failed: a new
-    // re-link of the same network would change nothing and report nothing.
-    bool complete = false;
-};
-
 namespace {
 
 const QString kParking = QStringLiteral("PARKING");
@@ -76,12 +34,14 @@ const QString kCRLF = QStringLiteral("\r\n");
 // a probe reads another node only when the hashes agree.
 template <class Node> class GUIDTable {
 public:
+    // Empty, with room for this many nodes.
     void reserve(size_t nodes) {
         size_t size = 16;
         while (size < 2 * nodes)
             size *= 2;
         mSlots.assign(size, Slot{});
         mMask = size - 1;
+        mUsed = 0;
     }
     Node* find(const QString& guid) const { return mSlots[slotOf(guid, hashOf(guid))].node; }
     // The node under its GUID, replacing the one there; false when another
@@ -147,9 +107,13 @@ template <class Node> struct NodeLookup {
     mutable QHash<std::pair<QString, int32_t>, Node*> byIndex;
     mutable bool indexBuilt = false;
 
-    void reserve(int count) {
+    // Empty, with room for this many nodes.
+    void reset(int count) {
+        nodes.clear();
         nodes.reserve(static_cast<size_t>(count));
         byGUID.reserve(static_cast<size_t>(count));
+        byIndex.clear();
+        indexBuilt = false;
     }
     // A node whose GUID is empty or already taken by an earlier node of its
     // kind (which every link resolves to) gets a new one when repairing: no
@@ -187,17 +151,18 @@ struct NetworkIndex {
     std::vector<TaxiSegmentClass*> segments;
 };
 
-NetworkIndex buildIndex(const SceneryModelClass& scenery, bool repairGUIDs) {
-    NetworkIndex index;
+// Fills the index (its room reused) with the document's network.
+void buildIndex(const SceneryModelClass& scenery, bool repairGUIDs, NetworkIndex& index) {
     // The three kinds are final: the kind kept beside each object tells them,
     // and the walk ends once all of them were met.
     const ObjectCollection& objects = scenery.objects;
     const int segments = objects.CountOfKind(typeid(TaxiSegmentClass));
     const int points = objects.CountOfKind(typeid(TaxiPointClass));
     const int parkings = objects.CountOfKind(typeid(TaxiParkingClass));
+    index.segments.clear();
     index.segments.reserve(static_cast<size_t>(segments));
-    index.points.reserve(points);
-    index.parkings.reserve(parkings);
+    index.points.reset(points);
+    index.parkings.reset(parkings);
     int left = segments + points + parkings;
     for (auto it = objects.begin(); left > 0 && it != objects.end(); ++it) {
         const std::type_info& kind = it.kind();
@@ -211,8 +176,74 @@ NetworkIndex buildIndex(const SceneryModelClass& scenery, bool repairGUIDs) {
             continue;
         --left;
     }
+}
+
+NetworkIndex buildIndex(const SceneryModelClass& scenery, bool repairGUIDs) {
+    NetworkIndex index;
+    buildIndex(scenery, repairGUIDs, index);
     return index;
 }
+
+} // namespace
+
+// The network as the last re-link left it: every taxi point, parking spot and
+// segment in collection order with what the re-link reads or writes of it, and
+// the ends that named no node by GUID. The texts are held as copies: a shared
+// text cannot change without leaving the data the copy keeps, so an unchanged
+// text is told by its data alone. The objects are only reached while the
+// collection's change count is the one noted (none of them went meanwhile).
+struct TaxiLinkMemo {
+    template <class Node> struct NodeState {
+        const Node* node;
+        QString GUID;
+        QString ICAOIdent;
+        int32_t Index;
+        double posX;
+        double posY;
+    };
+    struct SegmentState {
+        const TaxiSegmentClass* segment;
+        QString StartGUID;
+        QString EndGUID;
+        QString Type;
+        QString ICAOIdent;
+        int32_t StartIndex;
+        int32_t EndIndex;
+        double StartX;
+        double StartY;
+        double EndX;
+        double EndY;
+    };
+    uint64_t changes = 0;
+    std::vector<NodeState<TaxiPointClass>> points;
+    std::vector<NodeState<TaxiParkingClass>> parkings;
+    std::vector<SegmentState> segments;
+    // The ends of a segment that name no node of their kind by GUID, for the
+    // segments that have any.
+    QHash<const SceneryObject*, int> unresolved;
+    // Where each segment stands in segments; made when first needed.
+    QHash<const SceneryObject*, size_t> segmentAt;
+    // Every segment was re-linked, every end resolved, nothing failed: a new
+    // re-link of the same network would change nothing and report nothing.
+    bool complete = false;
+    // Room for the next re-link's index, kept so that re-linking again and
+    // again does not allocate and fill fresh memory each time. What it holds
+    // is used only by the re-link that builds it.
+    NetworkIndex index;
+
+    // Forgets what it holds, keeping the room.
+    void clear() {
+        changes = 0;
+        points.clear();
+        parkings.clear();
+        segments.clear();
+        unresolved.clear();
+        segmentAt.clear();
+        complete = false;
+    }
+};
+
+namespace {
 
 // The node an end names: by its GUID, else by its cached index within the
 // segment's airport; none when neither names one.
@@ -654,10 +685,14 @@ int32_t NextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& id
 }
 
 void UpdateTaxiSegments(SceneryModelClass& scenery) {
-    scenery.TaxiLinkMemory.reset();
-    const NetworkIndex index = buildIndex(scenery, true);
+    // The last memo's room is reused when nothing else holds it.
+    std::shared_ptr<TaxiLinkMemo> memo = std::move(scenery.TaxiLinkMemory);
+    if (!memo || memo.use_count() != 1)
+        memo = std::make_shared<TaxiLinkMemo>();
+    memo->clear();
+    NetworkIndex& index = memo->index;
+    buildIndex(scenery, true, index);
     // The nodes as the repair left them; the re-link reads them only.
-    auto memo = std::make_shared<TaxiLinkMemo>();
     memo->changes = scenery.objects.ChangeCount();
     rememberNodes(index.points.nodes, memo->points);
     rememberNodes(index.parkings.nodes, memo->parkings);
