@@ -357,8 +357,6 @@ void rememberSegment(TaxiLinkMemo& memo, const TaxiSegmentClass& segment, int un
         memo.unresolved.insert(&segment, unresolved);
 }
 
-// With wholeRecords, everything the re-link reads or writes is as the memo
-// keeps it; without, what the count reads (GUIDs and segment types).
 // The records lie scattered over the heap: asking for those a few steps
 // ahead lets their reads overlap instead of waiting for each in turn.
 constexpr size_t kReadAhead = 8;
@@ -368,6 +366,8 @@ template <class Record> void readAhead(const Record& record, const QString& last
     __builtin_prefetch(&last);
 }
 
+// With wholeRecords, everything the re-link reads or writes is as the memo
+// keeps it; without, what the count reads (GUIDs and segment types).
 template <class Node>
 bool nodesHold(const std::vector<TaxiLinkMemo::NodeState<Node>>& states, bool wholeRecords) {
     for (size_t i = 0; i < states.size(); ++i) {
@@ -391,7 +391,9 @@ bool segmentsHold(const std::vector<TaxiLinkMemo::SegmentState>& states, bool wh
     for (size_t i = 0; i < states.size(); ++i) {
         if (i + kReadAhead < states.size()) {
             const TaxiSegmentStruct& ahead = states[i + kReadAhead].segment->record();
-            readAhead(ahead, wholeRecords ? ahead.ICAOIdent : ahead.Type);
+            readAhead(ahead, ahead.Type);
+            if (wholeRecords)
+                __builtin_prefetch(&ahead.ICAOIdent);
         }
         const TaxiLinkMemo::SegmentState& kept = states[i];
         const TaxiSegmentStruct& now = kept.segment->record();
