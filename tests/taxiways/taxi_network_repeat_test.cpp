@@ -122,6 +122,12 @@ const RepeatCase kRepeatCases[] = {
     {"PointIndexChanged", [](TaxiNetworkRepeat& t) { t.b->record().Index = 42; }, true, 0},
     {"PointGUIDChanged", [](TaxiNetworkRepeat& t) { t.b->record().GUID = QStringLiteral("{NEW}"); },
      true, 0},
+    {"PointGUIDEditedInPlace",
+     [](TaxiNetworkRepeat& t) {
+         QChar& first = t.b->record().GUID[1];
+         first = first == u'0' ? u'1' : u'0';
+     },
+     true, 0},
     {"PointGUIDSetToTheSameText",
      [](TaxiNetworkRepeat& t) {
          TaxiPointStruct& r = t.b->record();
