@@ -11,6 +11,7 @@
 namespace vmk {
 
 struct TaxiMergeMemo;
+struct TaxiLinkMemo;
 
 // One scenery document: file names, reference point, scale, counters and the
 // collection of its objects. Flags are -1/0.
@@ -96,6 +97,10 @@ public:
     // What the last taxiway conversion left (taxiways/taxi_path_conversion):
     // a network it finds unchanged needs no new scan for points to merge.
     std::shared_ptr<TaxiMergeMemo> TaxiMergeMemory;
+    // What the last re-link of the taxiway network left (taxiways/taxi_network):
+    // a network it finds unchanged needs neither a new re-link nor a new count
+    // of its unresolved links.
+    std::shared_ptr<TaxiLinkMemo> TaxiLinkMemory;
 
     // Project values
     QString Author;

@@ -15,8 +15,10 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -27,30 +29,107 @@ namespace {
 const QString kParking = QStringLiteral("PARKING");
 const QString kCRLF = QStringLiteral("\r\n");
 
+// The nodes of one kind by GUID, in open addressing over the nodes' own GUIDs:
+// made with one allocation, copying no text. A slot keeps the GUID's hash, so
+// a probe reads another node only when the hashes agree.
+template <class Node> class GUIDTable {
+public:
+    // Empty, with room for this many nodes.
+    void reserve(size_t nodes) {
+        size_t size = 16;
+        while (size < 2 * nodes)
+            size *= 2;
+        mSlots.assign(size, Slot{});
+        mMask = size - 1;
+        mUsed = 0;
+    }
+    Node* find(const QString& guid) const { return mSlots[slotOf(guid, hashOf(guid))].node; }
+    // The node under its GUID, replacing the one there; false when another
+    // node holds the GUID and replace is false.
+    bool place(Node& node, bool replace) {
+        const QString& guid = node.record().GUID;
+        const size_t hash = hashOf(guid);
+        size_t i = slotOf(guid, hash);
+        if (mSlots[i].node) {
+            if (!replace)
+                return false;
+            mSlots[i].node = &node;
+            return true;
+        }
+        if (++mUsed * 2 > mSlots.size()) {
+            grow();
+            i = slotOf(guid, hash);
+        }
+        mSlots[i] = Slot{hash, &node};
+        return true;
+    }
+
+private:
+    struct Slot {
+        size_t hash = 0;
+        Node* node = nullptr;
+    };
+    static size_t hashOf(const QString& guid) {
+        return qHash(QStringView(guid), QHashSeed::globalSeed());
+    }
+    size_t slotOf(const QString& guid, size_t hash) const {
+        size_t i = hash & mMask;
+        while (mSlots[i].node && !(mSlots[i].hash == hash && mSlots[i].node->record().GUID == guid))
+            i = (i + 1) & mMask;
+        return i;
+    }
+    // More nodes than reserved for: twice the room, the nodes placed again.
+    void grow() {
+        std::vector<Slot> old = std::move(mSlots);
+        mSlots.assign(old.size() * 2, Slot{});
+        mMask = mSlots.size() - 1;
+        for (const Slot& slot : old)
+            if (slot.node) {
+                size_t i = slot.hash & mMask;
+                while (mSlots[i].node)
+                    i = (i + 1) & mMask;
+                mSlots[i] = slot;
+            }
+    }
+
+    std::vector<Slot> mSlots = std::vector<Slot>(16);
+    size_t mMask = 15;
+    size_t mUsed = 0;
+};
+
 // The nodes of one kind (taxi points or parking spots) by GUID and by airport
 // and Index, each the first of the collection order, built in one walk so that
 // re-linking a large network costs one lookup per end. The index lookup is
 // built only when an end is not found by its GUID.
 template <class Node> struct NodeLookup {
     std::vector<Node*> nodes;
-    QHash<QString, Node*> byGUID;
+    GUIDTable<Node> byGUID;
     mutable QHash<std::pair<QString, int32_t>, Node*> byIndex;
     mutable bool indexBuilt = false;
 
+    // Empty, with room for this many nodes.
+    void reset(int count) {
+        nodes.clear();
+        nodes.reserve(static_cast<size_t>(count));
+        byGUID.reserve(static_cast<size_t>(count));
+        byIndex.clear();
+        indexBuilt = false;
+    }
     // A node whose GUID is empty or already taken by an earlier node of its
     // kind (which every link resolves to) gets a new one when repairing: no
     // link changes, and every node is reachable by its own GUID.
     void add(Node& node, bool repair) {
         nodes.push_back(&node);
         QString& guid = node.record().GUID;
-        const bool taken = guid.isEmpty() || byGUID.contains(guid);
-        if (taken && repair)
-            guid = NewGUID();
-        if (!taken || repair)
-            byGUID.insert(guid, &node);
+        if (!guid.isEmpty() && byGUID.place(node, false))
+            return;
+        if (!repair)
+            return;
+        guid = NewGUID();
+        byGUID.place(node, true);
     }
     Node* withGUID(const QString& guid) const {
-        return guid.isEmpty() ? nullptr : byGUID.value(guid, nullptr);
+        return guid.isEmpty() ? nullptr : byGUID.find(guid);
     }
     Node* withIndex(const QString& ident, int32_t index) const {
         if (!indexBuilt) {
@@ -72,15 +151,19 @@ struct NetworkIndex {
     std::vector<TaxiSegmentClass*> segments;
 };
 
-NetworkIndex buildIndex(const SceneryModelClass& scenery, bool repairGUIDs) {
-    NetworkIndex index;
-    index.points.byGUID.reserve(scenery.objects.Count());
+// Fills the index (its room reused) with the document's network.
+void buildIndex(const SceneryModelClass& scenery, bool repairGUIDs, NetworkIndex& index) {
     // The three kinds are final: the kind kept beside each object tells them,
     // and the walk ends once all of them were met.
     const ObjectCollection& objects = scenery.objects;
-    int left = objects.CountOfKind(typeid(TaxiSegmentClass)) +
-               objects.CountOfKind(typeid(TaxiPointClass)) +
-               objects.CountOfKind(typeid(TaxiParkingClass));
+    const int segments = objects.CountOfKind(typeid(TaxiSegmentClass));
+    const int points = objects.CountOfKind(typeid(TaxiPointClass));
+    const int parkings = objects.CountOfKind(typeid(TaxiParkingClass));
+    index.segments.clear();
+    index.segments.reserve(static_cast<size_t>(segments));
+    index.points.reset(points);
+    index.parkings.reset(parkings);
+    int left = segments + points + parkings;
     for (auto it = objects.begin(); left > 0 && it != objects.end(); ++it) {
         const std::type_info& kind = it.kind();
         if (kind == typeid(TaxiSegmentClass))
@@ -93,44 +176,101 @@ NetworkIndex buildIndex(const SceneryModelClass& scenery, bool repairGUIDs) {
             continue;
         --left;
     }
+}
+
+NetworkIndex buildIndex(const SceneryModelClass& scenery, bool repairGUIDs) {
+    NetworkIndex index;
+    buildIndex(scenery, repairGUIDs, index);
     return index;
 }
 
-// The links and caches of a segment's two ends.
-struct SegmentEnds {
-    QString StartGUID;
-    int32_t StartIndex;
-    double StartX, StartY;
-    QString EndGUID;
-    int32_t EndIndex;
-    double EndX, EndY;
+} // namespace
+
+// The network as the last re-link left it: every taxi point, parking spot and
+// segment in collection order with what the re-link reads or writes of it, and
+// the ends that named no node by GUID. The texts are held as copies: a shared
+// text cannot change without leaving the data the copy keeps, so an unchanged
+// text is told by its data alone. The objects are only reached while the
+// collection's change count is the one noted (none of them went meanwhile).
+struct TaxiLinkMemo {
+    template <class Node> struct NodeState {
+        const Node* node;
+        QString GUID;
+        QString ICAOIdent;
+        int32_t Index;
+        double posX;
+        double posY;
+    };
+    struct SegmentState {
+        const TaxiSegmentClass* segment;
+        QString StartGUID;
+        QString EndGUID;
+        QString Type;
+        QString ICAOIdent;
+        int32_t StartIndex;
+        int32_t EndIndex;
+        double StartX;
+        double StartY;
+        double EndX;
+        double EndY;
+    };
+    uint64_t changes = 0;
+    std::vector<NodeState<TaxiPointClass>> points;
+    std::vector<NodeState<TaxiParkingClass>> parkings;
+    std::vector<SegmentState> segments;
+    // The ends of a segment that name no node of their kind by GUID, for the
+    // segments that have any.
+    QHash<const SceneryObject*, int> unresolved;
+    // Where each segment stands in segments; made when first needed.
+    QHash<const SceneryObject*, size_t> segmentAt;
+    // Every segment was re-linked, every end resolved, nothing failed: a new
+    // re-link of the same network would change nothing and report nothing.
+    bool complete = false;
+    // Room for the next re-link's index, kept so that re-linking again and
+    // again does not allocate and fill fresh memory each time. What it holds
+    // is used only by the re-link that builds it.
+    NetworkIndex index;
+
+    // Forgets what it holds, keeping the room.
+    void clear() {
+        changes = 0;
+        points.clear();
+        parkings.clear();
+        segments.clear();
+        unresolved.clear();
+        segmentAt.clear();
+        complete = false;
+    }
 };
 
-// One end of a segment: its link and its caches.
-struct EndRef {
-    QString& guid;
-    int32_t& index;
-    double& x;
-    double& y;
+namespace {
+
+// The node an end names: by its GUID, else by its cached index within the
+// segment's airport; none when neither names one.
+template <class Node> struct EndNode {
+    const Node* node = nullptr;
+    bool byGUID = false;
 };
 
-// By GUID, else by the cached index within the airport (the GUID found there
-// replacing the stale one). False, the end unchanged, when neither names a node.
 template <class Node>
-bool resolveEnd(const NodeLookup<Node>& lookup, EndRef end, const QString& ident) {
-    if (Node* node = lookup.withGUID(end.guid)) {
-        end.index = node->record().Index;
-        end.x = node->record().posX;
-        end.y = node->record().posY;
-        return true;
-    }
-    if (Node* node = lookup.withIndex(ident, end.index)) {
-        end.guid = node->record().GUID;
-        end.x = node->record().posX;
-        end.y = node->record().posY;
-        return true;
-    }
-    return false;
+EndNode<Node> resolveEnd(const NodeLookup<Node>& lookup, const QString& guid, int32_t index,
+                         const QString& ident) {
+    if (const Node* node = lookup.withGUID(guid))
+        return {node, true};
+    return {lookup.withIndex(ident, index), false};
+}
+
+// The end takes the node's position, and its Index (found by GUID) or its
+// GUID (found by index, replacing the stale one).
+template <class Node>
+void takeEnd(const EndNode<Node>& end, QString& guid, int32_t& index, double& x, double& y) {
+    const auto& r = end.node->record();
+    if (end.byGUID)
+        index = r.Index;
+    else
+        guid = r.GUID;
+    x = r.posX;
+    y = r.posY;
 }
 
 // OK goes on (true), Cancel stops the re-linking (false).
@@ -151,30 +291,171 @@ bool reportUpdateFailure(const TaxiSegmentClass& segment, const std::exception& 
                   BoxButtons::OKCancel, BoxIcon::Exclamation, ErrorTitle()) == BoxResult::OK;
 }
 
-// Re-links one segment; false when the user chose to stop.
-bool relinkSegment(const NetworkIndex& index, TaxiSegmentClass& segment) {
-    TaxiSegmentStruct& target = segment.record();
-    // Worked on a copy of the ends: a stop leaves the segment as it was.
-    SegmentEnds e{target.StartGUID, target.StartIndex, target.StartX, target.StartY,
-                  target.EndGUID,   target.EndIndex,   target.EndX,   target.EndY};
-    if (!resolveEnd(index.points, EndRef{e.StartGUID, e.StartIndex, e.StartX, e.StartY},
-                    target.ICAOIdent) &&
-        !reportBadDefinition(segment))
-        return false;
-    const EndRef end{e.EndGUID, e.EndIndex, e.EndX, e.EndY};
-    const bool found = target.Type == kParking ? resolveEnd(index.parkings, end, target.ICAOIdent)
-                                               : resolveEnd(index.points, end, target.ICAOIdent);
-    if (!found && !reportBadDefinition(segment))
-        return false;
-    target.StartGUID = e.StartGUID;
-    target.StartIndex = e.StartIndex;
-    target.StartX = e.StartX;
-    target.StartY = e.StartY;
-    target.EndGUID = e.EndGUID;
-    target.EndIndex = e.EndIndex;
-    target.EndX = e.EndX;
-    target.EndY = e.EndY;
+template <class Node>
+bool relinkWithEnd(const NodeLookup<Node>& ends, TaxiSegmentClass& segment,
+                   const EndNode<TaxiPointClass>& start, int& unresolved) {
+    TaxiSegmentStruct& s = segment.record();
+    const EndNode<Node> end = resolveEnd(ends, s.EndGUID, s.EndIndex, s.ICAOIdent);
+    if (!end.node) {
+        ++unresolved;
+        if (!reportBadDefinition(segment))
+            return false;
+    }
+    if (start.node)
+        takeEnd(start, s.StartGUID, s.StartIndex, s.StartX, s.StartY);
+    if (end.node)
+        takeEnd(end, s.EndGUID, s.EndIndex, s.EndX, s.EndY);
     return true;
+}
+
+// Re-links one segment; false when the user chose to stop, the segment then
+// unchanged. An end that resolves to nothing stays as it was. unresolved: the
+// ends that resolved to nothing (and so keep a GUID that names no node).
+bool relinkSegment(const NetworkIndex& index, TaxiSegmentClass& segment, int& unresolved) {
+    unresolved = 0;
+    const TaxiSegmentStruct& s = segment.record();
+    const EndNode<TaxiPointClass> start =
+        resolveEnd(index.points, s.StartGUID, s.StartIndex, s.ICAOIdent);
+    if (!start.node) {
+        ++unresolved;
+        if (!reportBadDefinition(segment))
+            return false;
+    }
+    if (s.Type == kParking)
+        return relinkWithEnd(index.parkings, segment, start, unresolved);
+    return relinkWithEnd(index.points, segment, start, unresolved);
+}
+
+// The text is the one kept: the same shared data, else the same characters.
+bool sameText(const QString& now, const QString& kept) {
+    if (now.data_ptr().isSharedWith(kept.data_ptr()) && now.constData() == kept.constData() &&
+        now.size() == kept.size())
+        return true;
+    return now == kept;
+}
+
+// Exactly the same value, bit for bit (a NaN kept is a NaN found).
+bool sameNumber(double now, double kept) {
+    return std::bit_cast<uint64_t>(now) == std::bit_cast<uint64_t>(kept);
+}
+
+template <class Node>
+void rememberNodes(const std::vector<Node*>& nodes,
+                   std::vector<TaxiLinkMemo::NodeState<Node>>& states) {
+    states.reserve(nodes.size());
+    for (const Node* node : nodes) {
+        const auto& r = node->record();
+        states.push_back({node, r.GUID, r.ICAOIdent, r.Index, r.posX, r.posY});
+    }
+}
+
+void rememberSegment(TaxiLinkMemo& memo, const TaxiSegmentClass& segment, int unresolved) {
+    const TaxiSegmentStruct& s = segment.record();
+    memo.segments.push_back({&segment, s.StartGUID, s.EndGUID, s.Type, s.ICAOIdent, s.StartIndex,
+                             s.EndIndex, s.StartX, s.StartY, s.EndX, s.EndY});
+    if (unresolved > 0)
+        memo.unresolved.insert(&segment, unresolved);
+}
+
+// The records lie scattered over the heap: asking for those a few steps
+// ahead lets their reads overlap instead of waiting for each in turn.
+constexpr size_t kReadAhead = 8;
+
+template <class Record> void readAhead(const Record& record, const QString& last) {
+    __builtin_prefetch(&record);
+    __builtin_prefetch(&last);
+}
+
+// With wholeRecords, everything the re-link reads or writes is as the memo
+// keeps it; without, what the count reads (GUIDs and segment types).
+template <class Node>
+bool nodesHold(const std::vector<TaxiLinkMemo::NodeState<Node>>& states, bool wholeRecords) {
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (i + kReadAhead < states.size()) {
+            const auto& ahead = states[i + kReadAhead].node->record();
+            readAhead(ahead, ahead.ICAOIdent);
+        }
+        const auto& kept = states[i];
+        const auto& now = kept.node->record();
+        if (!sameText(now.GUID, kept.GUID))
+            return false;
+        if (wholeRecords &&
+            (now.Index != kept.Index || !sameNumber(now.posX, kept.posX) ||
+             !sameNumber(now.posY, kept.posY) || !sameText(now.ICAOIdent, kept.ICAOIdent)))
+            return false;
+    }
+    return true;
+}
+
+bool segmentsHold(const std::vector<TaxiLinkMemo::SegmentState>& states, bool wholeRecords) {
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (i + kReadAhead < states.size()) {
+            const TaxiSegmentStruct& ahead = states[i + kReadAhead].segment->record();
+            readAhead(ahead, ahead.Type);
+            if (wholeRecords)
+                __builtin_prefetch(&ahead.ICAOIdent);
+        }
+        const TaxiLinkMemo::SegmentState& kept = states[i];
+        const TaxiSegmentStruct& now = kept.segment->record();
+        if (!sameText(now.StartGUID, kept.StartGUID) || !sameText(now.EndGUID, kept.EndGUID) ||
+            !sameText(now.Type, kept.Type))
+            return false;
+        if (wholeRecords &&
+            (now.StartIndex != kept.StartIndex || now.EndIndex != kept.EndIndex ||
+             !sameNumber(now.StartX, kept.StartX) || !sameNumber(now.StartY, kept.StartY) ||
+             !sameNumber(now.EndX, kept.EndX) || !sameNumber(now.EndY, kept.EndY) ||
+             !sameText(now.ICAOIdent, kept.ICAOIdent)))
+            return false;
+    }
+    return true;
+}
+
+// The memo still describes the document: no object was filed, removed or
+// re-filed since, and the records are as it keeps them.
+TaxiLinkMemo* heldMemo(const SceneryModelClass& scenery, bool wholeRecords) {
+    TaxiLinkMemo* memo = scenery.TaxiLinkMemory.get();
+    if (!memo || memo->changes != scenery.objects.ChangeCount())
+        return nullptr;
+    if (!nodesHold(memo->points, wholeRecords) || !nodesHold(memo->parkings, wholeRecords) ||
+        !segmentsHold(memo->segments, wholeRecords))
+        return nullptr;
+    return memo;
+}
+
+// Adds the unresolved ends of the segments the memo knows; false when one of
+// them is a segment it does not know (not filed in the document). The
+// segments come mostly in collection order: each is looked for first where
+// the one before it was found.
+bool countKnownSegments(TaxiLinkMemo& memo, const QList<SceneryObject*>& segments,
+                        int& unresolved) {
+    size_t next = 0;
+    for (const SceneryObject* object : segments) {
+        size_t at = next;
+        if (at >= memo.segments.size() || memo.segments[at].segment != object) {
+            if (typeid(*object) != typeid(TaxiSegmentClass))
+                continue;
+            if (memo.segmentAt.isEmpty())
+                for (size_t i = 0; i < memo.segments.size(); ++i)
+                    memo.segmentAt.insert(memo.segments[i].segment, i);
+            const auto found = memo.segmentAt.constFind(object);
+            if (found == memo.segmentAt.constEnd())
+                return false;
+            at = found.value();
+        }
+        if (!memo.unresolved.isEmpty())
+            unresolved += memo.unresolved.value(object, 0);
+        next = at + 1;
+    }
+    return true;
+}
+
+// The ends of the segment that name no node of their kind by GUID.
+int unresolvedEnds(const NetworkIndex& index, const TaxiSegmentClass& segment) {
+    const TaxiSegmentStruct& s = segment.record();
+    int unresolved = index.points.withGUID(s.StartGUID) ? 0 : 1;
+    const bool found = s.Type == kParking ? index.parkings.withGUID(s.EndGUID) != nullptr
+                                          : index.points.withGUID(s.EndGUID) != nullptr;
+    return found ? unresolved : unresolved + 1;
 }
 
 template <class Node>
@@ -406,16 +687,44 @@ int32_t NextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& id
 }
 
 void UpdateTaxiSegments(SceneryModelClass& scenery) {
-    const NetworkIndex index = buildIndex(scenery, true);
+    // The last memo's room is reused when nothing else holds it.
+    std::shared_ptr<TaxiLinkMemo> memo = std::move(scenery.TaxiLinkMemory);
+    if (!memo || memo.use_count() != 1)
+        memo = std::make_shared<TaxiLinkMemo>();
+    memo->clear();
+    NetworkIndex& index = memo->index;
+    buildIndex(scenery, true, index);
+    // The nodes as the repair left them; the re-link reads them only.
+    memo->changes = scenery.objects.ChangeCount();
+    rememberNodes(index.points.nodes, memo->points);
+    rememberNodes(index.parkings.nodes, memo->parkings);
+    memo->segments.reserve(index.segments.size());
+    bool complete = true;
+    bool goOn = true;
     for (TaxiSegmentClass* segment : index.segments) {
-        try {
-            if (!relinkSegment(index, *segment))
-                return;
-        } catch (const std::exception& error) {
-            if (!reportUpdateFailure(*segment, error))
-                return;
+        int unresolved = 0;
+        bool relinked = false;
+        if (goOn) {
+            try {
+                relinked = goOn = relinkSegment(index, *segment, unresolved);
+            } catch (const std::exception& error) {
+                goOn = reportUpdateFailure(*segment, error);
+            }
         }
+        // A segment left as it was (stopped, failed) is counted as it stands.
+        if (!relinked)
+            unresolved = unresolvedEnds(index, *segment);
+        complete = complete && relinked && unresolved == 0;
+        rememberSegment(*memo, *segment, unresolved);
     }
+    memo->complete = complete;
+    if (memo->changes == scenery.objects.ChangeCount())
+        scenery.TaxiLinkMemory = std::move(memo);
+}
+
+bool TaxiLinksUnchanged(const SceneryModelClass& scenery) {
+    const TaxiLinkMemo* memo = heldMemo(scenery, true);
+    return memo && memo->complete;
 }
 
 void SplitTaxiSegments(SceneryModelClass& scenery, WindowClass& window, const QString& key) {
@@ -512,20 +821,16 @@ int CountUnresolvedTaxiLinks(const SceneryModelClass& scenery,
                              const QList<SceneryObject*>& segments) {
     if (segments.isEmpty())
         return 0;
+    if (TaxiLinkMemo* memo = heldMemo(scenery, false)) {
+        int unresolved = 0;
+        if (countKnownSegments(*memo, segments, unresolved))
+            return unresolved;
+    }
     const NetworkIndex index = buildIndex(scenery, false);
     int unresolved = 0;
-    for (const SceneryObject* object : segments) {
-        const auto* segment = dynamic_cast<const TaxiSegmentClass*>(object);
-        if (!segment)
-            continue;
-        const TaxiSegmentStruct& s = segment->record();
-        if (!index.points.withGUID(s.StartGUID))
-            ++unresolved;
-        const bool found = s.Type == kParking ? index.parkings.withGUID(s.EndGUID) != nullptr
-                                              : index.points.withGUID(s.EndGUID) != nullptr;
-        if (!found)
-            ++unresolved;
-    }
+    for (const SceneryObject* object : segments)
+        if (const auto* segment = dynamic_cast<const TaxiSegmentClass*>(object))
+            unresolved += unresolvedEnds(index, *segment);
     return unresolved;
 }
 

@@ -48,6 +48,12 @@ void ForgetLoadingTaxiNumbers();
 // that end as it was, Cancel stops at once, the segment in hand unchanged).
 void UpdateTaxiSegments(SceneryModelClass& scenery);
 
+// True when a re-link would change nothing and report nothing: the last one
+// resolved every end, and since then no object was filed, removed or re-filed
+// and the nodes' GUID, Index, position and ident and the segments' links,
+// caches, type and ident are exactly as it left them.
+bool TaxiLinksUnchanged(const SceneryModelClass& scenery);
+
 // Splits the segment filed under the key at the midpoint of its cached ends
 // with a new taxi point P: the segment runs on to P, a new segment with all
 // its attributes runs from P to its former end. P and the new segment belong
@@ -72,7 +78,8 @@ void AssignTaxiNameIndexes(const QList<SceneryObject*>& segments);
 
 // The ends of these segments that name no object of the right kind (a parking
 // spot for a PARKING end, else a taxi point) anywhere in the document. One
-// walk of the document, however many segments.
+// walk of the document, however many segments; none while the last re-link's
+// account of the ends still holds.
 int CountUnresolvedTaxiLinks(const SceneryModelClass& scenery,
                              const QList<SceneryObject*>& segments);
 

@@ -384,6 +384,10 @@ void ConvertTaxiwaysToNetwork(SceneryModelClass& scenery) {
     std::vector<const TaxiPointClass*> points;
     bool pointsKnown = false;
     if (networkUnchanged(scenery)) {
+        // Nothing to convert or merge, and a re-link would change nothing:
+        // both memos hold as they are.
+        if (TaxiLinksUnchanged(scenery))
+            return;
         points.reserve(scenery.TaxiMergeMemory->points.size());
         for (const TaxiMergeMemo::Point& kept : scenery.TaxiMergeMemory->points)
             points.push_back(kept.point);

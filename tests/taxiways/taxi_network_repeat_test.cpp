@@ -1,0 +1,244 @@
+// The network preparation a generation runs, repeated on a network that may or
+// may not have changed since: an unchanged network is neither re-linked nor
+// counted again, and every change is still seen.
+#include "taxiways/taxi_path_conversion.h"
+#include "taxiways/taxiway_test_support.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace vmk::test {
+
+namespace {
+
+class TaxiNetworkRepeat : public TaxiwayTest {
+public:
+    using TaxiwayTest::addPoint;
+    using TaxiwayTest::model;
+
+    // KSEA: A(0,0) -> B(100,0) -> C(100,100) and C -> parking spot P(150,100);
+    // KBFI: D(500,500) -> E(600,500).
+    void SetUp() override {
+        TaxiwayTest::SetUp();
+        addAirport(QStringLiteral("KBFI"));
+        d = &addPoint(500, 500);
+        e = &addPoint(600, 500);
+        de = &addSegment(*d, *e);
+        addAirport(QStringLiteral("KSEA"));
+        a = &addPoint(0, 0);
+        b = &addPoint(100, 0);
+        c = &addPoint(100, 100);
+        p = &addParking(150, 100);
+        ab = &addSegment(*a, *b);
+        bc = &addSegment(*b, *c);
+        cp = &addSegment(*c, *p, QStringLiteral("PARKING"));
+    }
+
+    QList<SceneryObject*> allSegments() const {
+        QList<SceneryObject*> found;
+        for (SceneryObject& object : model->objects)
+            if (dynamic_cast<TaxiSegmentClass*>(&object))
+                found.append(&object);
+        return found;
+    }
+    // The count as it is without anything remembered of a re-link.
+    int fullCount(const QList<SceneryObject*>& segments) {
+        const std::shared_ptr<TaxiLinkMemo> kept = model->TaxiLinkMemory;
+        model->TaxiLinkMemory.reset();
+        const int count = CountUnresolvedTaxiLinks(*model, segments);
+        model->TaxiLinkMemory = kept;
+        return count;
+    }
+    // The document after a preparation with nothing remembered.
+    QStringList preparedAfresh() {
+        model->TaxiLinkMemory.reset();
+        model->TaxiMergeMemory.reset();
+        ConvertTaxiwaysToNetwork(*model);
+        return DocumentSnapshot(*model);
+    }
+    // A segment from A to B filed as it is, its caches as given.
+    TaxiSegmentClass& fileSegmentAsItIs(double startX) {
+        auto made = std::make_unique<TaxiSegmentClass>();
+        made->ConstructObject(*model, window, QString());
+        made->record().StartGUID = a->record().GUID;
+        made->record().EndGUID = b->record().GUID;
+        made->record().StartX = startX;
+        TaxiSegmentClass* segment = made.get();
+        std::unique_ptr<SceneryObject> owned = std::move(made);
+        EXPECT_NE(model->objects.AddWithIndexBump(owned), nullptr);
+        return *segment;
+    }
+
+    TaxiPointClass *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr, *e = nullptr;
+    TaxiParkingClass* p = nullptr;
+    TaxiSegmentClass *ab = nullptr, *bc = nullptr, *cp = nullptr, *de = nullptr;
+};
+
+struct RepeatCase {
+    const char* name;
+    void (*change)(TaxiNetworkRepeat& t);
+    bool relinks; // the second preparation re-links
+    int boxes;    // "Bad Taxipoint Definition" boxes of the second preparation
+};
+
+class TaxiNetworkRepeatTest : public TaxiNetworkRepeat,
+                              public ::testing::WithParamInterface<RepeatCase> {};
+
+// After a first preparation (as a generation runs it) the case's change, then
+// a second: it re-links exactly when something changed, and leaves the
+// document as a preparation with nothing remembered does; the count follows
+// both the change alone and the second preparation.
+TEST_P(TaxiNetworkRepeatTest, ASecondPreparationSeesEveryChange) {
+    const RepeatCase& c = GetParam();
+    ConvertTaxiwaysToNetwork(*model);
+    ASSERT_EQ(testPrompts().boxCount(), 0);
+    const std::shared_ptr<TaxiLinkMemo> first = model->TaxiLinkMemory;
+    ASSERT_TRUE(first);
+    const QStringList before = DocumentSnapshot(*model);
+
+    c.change(*this);
+    EXPECT_EQ(TaxiLinksUnchanged(*model), !c.relinks);
+    // Counted before the next preparation: the change is seen too.
+    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, allSegments()), fullCount(allSegments()));
+
+    ConvertTaxiwaysToNetwork(*model);
+    EXPECT_EQ(testPrompts().boxCount(), c.boxes);
+    EXPECT_EQ(model->TaxiLinkMemory != first, c.relinks);
+    const QStringList second = DocumentSnapshot(*model);
+    if (!c.relinks) {
+        EXPECT_EQ(second, before);
+    }
+    const int count = CountUnresolvedTaxiLinks(*model, allSegments());
+    EXPECT_EQ(count, fullCount(allSegments()));
+    EXPECT_EQ(count, c.boxes);
+    testPrompts().clear();
+    EXPECT_EQ(preparedAfresh(), second);
+}
+
+const RepeatCase kRepeatCases[] = {
+    {"Nothing", [](TaxiNetworkRepeat&) {}, false, 0},
+    {"PointMoved", [](TaxiNetworkRepeat& t) { t.b->record().posX = 7; }, true, 0},
+    {"PointIndexChanged", [](TaxiNetworkRepeat& t) { t.b->record().Index = 42; }, true, 0},
+    {"PointGUIDChanged", [](TaxiNetworkRepeat& t) { t.b->record().GUID = QStringLiteral("{NEW}"); },
+     true, 0},
+    {"PointGUIDEditedInPlace",
+     [](TaxiNetworkRepeat& t) {
+         QChar& first = t.b->record().GUID[1];
+         first = first == u'0' ? u'1' : u'0';
+     },
+     true, 0},
+    {"PointGUIDSetToTheSameText",
+     [](TaxiNetworkRepeat& t) {
+         TaxiPointStruct& r = t.b->record();
+         r.GUID = QString(r.GUID.constData(), r.GUID.size());
+     },
+     false, 0},
+    {"PointMovedToAnotherAirport",
+     [](TaxiNetworkRepeat& t) { t.b->record().ICAOIdent = QStringLiteral("KBFI"); }, true, 0},
+    {"SegmentStartEdited",
+     [](TaxiNetworkRepeat& t) { t.ab->record().StartGUID = t.c->record().GUID; }, true, 0},
+    {"SegmentEndEdited", [](TaxiNetworkRepeat& t) { t.bc->record().EndGUID = t.a->record().GUID; },
+     true, 0},
+    {"SegmentMovedToAnotherAirport",
+     [](TaxiNetworkRepeat& t) { t.ab->record().ICAOIdent = QStringLiteral("KBFI"); }, true, 0},
+    {"ParkingSegmentBecameATaxiway",
+     [](TaxiNetworkRepeat& t) { t.cp->record().Type = QStringLiteral("TAXI"); }, true, 0},
+    {"ParkingSpotMoved", [](TaxiNetworkRepeat& t) { t.p->record().posY = 160; }, true, 0},
+    {"PointAddedWithATakenGUID",
+     [](TaxiNetworkRepeat& t) { t.addPoint(300, 300).record().GUID = t.b->record().GUID; }, true,
+     0},
+    {"PointRemoved", [](TaxiNetworkRepeat& t) { t.model->objects.Remove(t.d); }, true, 1},
+    {"SegmentAdded", [](TaxiNetworkRepeat& t) { t.fileSegmentAsItIs(-5); }, true, 0},
+    {"SegmentRemoved", [](TaxiNetworkRepeat& t) { t.model->objects.Remove(t.bc); }, true, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, TaxiNetworkRepeatTest, ::testing::ValuesIn(kRepeatCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+// Each cached value of an end, set wrong, is seen and set right again.
+TEST_F(TaxiNetworkRepeat, EveryCachedValueOfAnEndIsSetRightAgain) {
+    const std::function<void(TaxiSegmentStruct&)> edits[] = {
+        [](TaxiSegmentStruct& s) { s.StartIndex = 9; },
+        [](TaxiSegmentStruct& s) { s.EndIndex = 9; },
+        [](TaxiSegmentStruct& s) { s.StartX = -1; },
+        [](TaxiSegmentStruct& s) { s.StartY = -1; },
+        [](TaxiSegmentStruct& s) { s.EndX = -1; },
+        [](TaxiSegmentStruct& s) { s.EndY = -1; },
+    };
+    ConvertTaxiwaysToNetwork(*model);
+    const QStringList right = DocumentSnapshot(*model);
+    for (const auto& edit : edits) {
+        edit(bc->record());
+        EXPECT_FALSE(TaxiLinksUnchanged(*model));
+        ConvertTaxiwaysToNetwork(*model);
+        EXPECT_EQ(DocumentSnapshot(*model), right);
+        EXPECT_TRUE(TaxiLinksUnchanged(*model));
+    }
+}
+
+// A broken link is reported on every preparation until it is mended, and
+// counted as long as it stays.
+TEST_F(TaxiNetworkRepeat, ABrokenLinkIsReportedOnEveryPreparation) {
+    ab->record().StartGUID = QStringLiteral("GONE");
+    ab->record().StartIndex = 77;
+    for (int run = 0; run < 2; ++run) {
+        testPrompts().clear();
+        ConvertTaxiwaysToNetwork(*model);
+        ASSERT_EQ(testPrompts().boxCount(), 1);
+        EXPECT_EQ(testPrompts().lastBox().text,
+                  QStringLiteral("Error in Taxiway Segment: 2 - Bad Taxipoint Definition\r\n"));
+        EXPECT_EQ(CountUnresolvedTaxiLinks(*model, allSegments()), 1);
+        EXPECT_EQ(CountUnresolvedTaxiLinks(*model, {bc, cp}), 0);
+    }
+    ab->record().StartGUID = a->record().GUID;
+    testPrompts().clear();
+    ConvertTaxiwaysToNetwork(*model);
+    ConvertTaxiwaysToNetwork(*model);
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, allSegments()), 0);
+}
+
+// A re-link stopped by Cancel leaves the rest as it was: the next preparation
+// re-links again, and the count meanwhile is the full count.
+TEST_F(TaxiNetworkRepeat, AStoppedRelinkIsRunAgain) {
+    ab->record().StartGUID = QStringLiteral("GONE");
+    ab->record().StartIndex = 77;
+    bc->record().EndGUID = QStringLiteral("GONE TOO");
+    bc->record().EndIndex = 78;
+    testPrompts().answerBox(BoxResult::Cancel);
+    ConvertTaxiwaysToNetwork(*model);
+    EXPECT_EQ(testPrompts().boxCount(), 1);
+    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, allSegments()), 2);
+    testPrompts().clear();
+    ConvertTaxiwaysToNetwork(*model);
+    EXPECT_EQ(testPrompts().boxCount(), 2);
+    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, allSegments()), 2);
+}
+
+// The count takes the segments in any order, more than once, mixed with other
+// objects, and one not filed in the document, always as the full count does.
+TEST_F(TaxiNetworkRepeat, TheCountTakesAnySegmentsAsTheFullCountDoes) {
+    de->record().EndGUID = QStringLiteral("GONE");
+    de->record().EndIndex = 99;
+    testPrompts().answerBox(BoxResult::OK);
+    ConvertTaxiwaysToNetwork(*model);
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    QList<SceneryObject*> reversed = allSegments();
+    std::reverse(reversed.begin(), reversed.end());
+    TaxiSegmentClass loose;
+    loose.record().StartGUID = QStringLiteral("NOWHERE");
+    loose.record().EndGUID = b->record().GUID;
+    const QList<QList<SceneryObject*>> lists = {
+        allSegments(), reversed, {de, de, ab}, {a, de, p}, {ab, &loose, de}, {&loose}, {}};
+    for (const QList<SceneryObject*>& segments : lists) {
+        const int expected = fullCount(segments);
+        EXPECT_EQ(CountUnresolvedTaxiLinks(*model, segments), expected);
+    }
+    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, {de, de, ab}), 2);
+    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, {ab, &loose, de}), 2);
+}
+
+} // namespace vmk::test
