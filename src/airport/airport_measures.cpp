@@ -45,8 +45,7 @@ const AirportStruct& ElementAirport() {
     return tElementAirport ? *tElementAirport : gAirportStruct;
 }
 
-ElementAirportScope::ElementAirportScope(const AirportStruct* record)
-    : mPrevious(tElementAirport) {
+ElementAirportScope::ElementAirportScope(const AirportStruct* record) : mPrevious(tElementAirport) {
     tElementAirport = record;
 }
 

@@ -195,14 +195,13 @@ void runwayStartElements(GeneratedSource& out, const RunwayStruct& r, const Runw
     const PerEnd<QPointF> starts = RunwayStartPoints(r, scenery.ScaleCMper100m);
     const double headings[2] = {v.heading, v.secondaryHeading};
     for (int e = 0; e < 2; ++e) {
-        LatLonClass lat;
-        LatLonClass lon;
-        UTMCoordClass utm;
-        XYToLatLon(scenery, starts[e].x(), starts[e].y(), lat, lon, utm);
+        double lat = 0;
+        double lon = 0;
+        XYToDecimalDegrees(scenery, starts[e].x(), starts[e].y(), lat, lon);
         put(out, "      <RunwayStart\r\n         type = \"RUNWAY\"\r\n");
-        putDecimal(out, "         lat = ", lat.DecimalDegrees);
+        putDecimal(out, "         lat = ", lat);
         put(out, kCrLf);
-        putDecimal(out, "         lon = ", lon.DecimalDegrees);
+        putDecimal(out, "         lon = ", lon);
         put(out, kCrLf);
         putDecimal(out, "         alt = ", v.alt);
         put(out, kCrLf);
@@ -255,8 +254,7 @@ void AppendRunwayMarkers(GeneratedSource& out, const RunwayStruct& runway,
                 continue;
             double lat = 0;
             double lon = 0;
-            XYToDecimalDegrees(scenery, s.GSX - d * std::sin(a), s.GSY - d * std::cos(a), lat,
-                               lon);
+            XYToDecimalDegrees(scenery, s.GSX - d * std::sin(a), s.GSY - d * std::cos(a), lat, lon);
             putDecimal(out, "   <Marker  lat = ", lat);
             putDecimal(out, "  lon = ", lon);
             putDecimal(out, "  alt = ", alt);

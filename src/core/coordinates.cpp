@@ -122,8 +122,7 @@ void FlatXYToDecimalDegrees(const SceneryModelClass& scenery, double x, double y
     lon = decimalDegreesOf(seconds.lon);
 }
 
-void XYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat,
-                        double& lon) {
+void XYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat, double& lon) {
     if (!useUTM()) {
         FlatXYToDecimalDegrees(scenery, x, y, lat, lon);
         return;

@@ -41,8 +41,7 @@ void FlatXYToDecimalDegrees(const SceneryModelClass& scenery, double x, double y
 // The decimal degrees of a map position by the scenery's model: on the flat
 // model FlatXYToDecimalDegrees (which only reads); UTM grid offsets take the
 // full conversion, which may show its error box.
-void XYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat,
-                        double& lon);
+void XYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat, double& lon);
 // True when map positions are UTM grid offsets rather than the flat model.
 bool UsesUTMGrid();
 

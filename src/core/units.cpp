@@ -3,13 +3,14 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace vmk {
 
 namespace {
 
 struct UnitWord {
-    const char16_t* word;
+    std::u16string_view word;
     double metres; // metres per unit
     double feet;   // feet per unit (the program's own 3.2808 feet per metre)
 };
@@ -51,8 +52,11 @@ constexpr std::array<UnitWord, 30> kUnitWords{{
 }};
 
 const UnitWord* findUnit(const QString& unit) {
+    // The lengths first: every value of a large document asks.
+    const auto length = static_cast<size_t>(unit.size());
     for (const UnitWord& u : kUnitWords)
-        if (unit == QStringView(u.word))
+        if (u.word.size() == length &&
+            QStringView(unit) == QStringView(u.word.data(), u.word.size()))
             return &u;
     return nullptr;
 }

@@ -14,7 +14,6 @@
 
 namespace vmk {
 
-
 // Writes a source to its file on a thread of its own while the source is
 // still being built, so that the writing takes no time of its own at the end.
 // The builder publishes how far its bytes are final and where parts written

@@ -178,9 +178,10 @@ void XMLGeneration::indexObjects() {
     for (SceneryObject& object : mScenery.objects) {
         QString otype = object.otype();
         // A kind gives the same text every time: usually the very same one.
-        const bool sameKind = kindRun && ((otype.constData() == runOtype.constData() &&
-                                           otype.size() == runOtype.size()) ||
-                                          otype == runOtype);
+        const bool sameKind =
+            kindRun &&
+            ((otype.constData() == runOtype.constData() && otype.size() == runOtype.size()) ||
+             otype == runOtype);
         if (!sameKind) {
             const SceneryKind* kind = KindOfOtype(otype);
             const QString className = kind ? kind->className : QString();
