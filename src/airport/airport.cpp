@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QStringBuilder>
+#include <cstring>
 
 namespace vmk {
 
@@ -303,6 +304,13 @@ void AirportClass::TransferToStruct() {
 }
 
 void AirportClass::TransferFromStruct() {
+    // Taken back on every change of the current airport: usually the edit
+    // record is still the very record given out (every text and list the
+    // same shared one, every number the same), and then there is nothing to
+    // take. Bytes alike mean exactly that; bytes that differ only say "copy".
+    if (std::memcmp(static_cast<const void*>(&mStruct), static_cast<const void*>(&gAirportStruct),
+                    sizeof(AirportStruct)) == 0)
+        return;
     mStruct = gAirportStruct;
 }
 

@@ -37,27 +37,31 @@ double AltitudeMeters(const AltitudeClass& altitude) {
 
 namespace {
 
-thread_local const AirportStruct* tElementAirport = nullptr;
+thread_local const AirportDatum* tElementDatum = nullptr;
 
 } // namespace
 
-const AirportStruct& ElementAirport() {
-    return tElementAirport ? *tElementAirport : gAirportStruct;
+ElementDatumScope::ElementDatumScope(const AirportDatum* datum) : mPrevious(tElementDatum) {
+    tElementDatum = datum;
 }
 
-ElementAirportScope::ElementAirportScope(const AirportStruct* record) : mPrevious(tElementAirport) {
-    tElementAirport = record;
+ElementDatumScope::~ElementDatumScope() {
+    tElementDatum = mPrevious;
 }
 
-ElementAirportScope::~ElementAirportScope() {
-    tElementAirport = mPrevious;
+AirportDatum CurrentAirportDatum() {
+    return {gAirportStruct.altitude, gAirportStruct.MagVar};
 }
 
 double ElementAltitude(const AltitudeClass& elevation) {
-    double alt = AltitudeMeters(ElementAirport().altitude);
+    double alt = AltitudeMeters(tElementDatum ? tElementDatum->altitude : gAirportStruct.altitude);
     if (elevation.ref == QLatin1String("AGL"))
         alt += AltitudeMeters(elevation);
     return alt;
+}
+
+double ElementMagVar() {
+    return tElementDatum ? tElementDatum->MagVar : gAirportStruct.MagVar;
 }
 
 double TrueHeading(double heading, double magVar) {

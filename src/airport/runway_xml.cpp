@@ -29,7 +29,7 @@ struct RunwayValues {
 
 RunwayValues valuesOf(const RunwayStruct& r) {
     RunwayValues v;
-    v.heading = TrueHeading(r.Heading, ElementAirport().MagVar);
+    v.heading = TrueHeading(r.Heading, ElementMagVar());
     v.secondaryHeading = v.heading + 180;
     if (v.secondaryHeading > 360)
         v.secondaryHeading -= 360;
@@ -244,7 +244,7 @@ void AppendRunwayMarkers(GeneratedSource& out, const RunwayStruct& runway,
         "\r\n      type = \"INNER\"", "\r\n      type = \"MIDDLE\"", "\r\n      type = \"OUTER\""};
     const double alt = ElementAltitude(runway.Elevation);
     // One heading for the markers of both ends.
-    const double heading = TrueHeading(runway.Heading, ElementAirport().MagVar);
+    const double heading = TrueHeading(runway.Heading, ElementMagVar());
     for (const ILSClass* ils : {&runway.PrimaryILS, &runway.SecondaryILS}) {
         const ILSStruct& s = ils->record();
         const double a = (s.Heading - s.MagVar) * kDegreesToRadians;

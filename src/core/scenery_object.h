@@ -59,12 +59,11 @@ public:
         // Nothing at all.
         None,
         // AppendXML writes the whole part (it returns true) from the object's
-        // own record, the scenery and the current airport alone (no edit
-        // record, no window), shows no box and changes nothing but the
-        // document, so objects of the kind may be written at once on several
-        // threads while their airport is current. The first object of such a
-        // run is written on the generating thread, so a value of the scenery
-        // settled on first use is settled there.
+        // own record, the scenery (only read) and the datum of the current
+        // airport (ElementAltitude, ElementMagVar) alone: no edit record, no
+        // window, no other value of the current airport. It shows no box and
+        // changes nothing but the document, so the generator may write it on
+        // another thread, later, with the datum the airport had at its turn.
         Concurrent,
     };
     virtual XMLPart XMLPartOf(int16_t /*mode*/) const { return XMLPart::Any; }

@@ -1,7 +1,6 @@
 #include "generation/concurrent_parts.h"
 
 #include "airport/airport_measures.h"
-#include "airport/airport_struct.h"
 #include "core/scenery_object.h"
 
 namespace vmk {
@@ -9,14 +8,16 @@ namespace vmk {
 PartBatch::PartBatch(SceneryModelClass& scenery) : mScenery(scenery) {}
 
 int PartBatch::Add(SceneryObject& object, int16_t pass, bool skipBlank,
-                   std::shared_ptr<const AirportStruct> airport) {
-    mParts.push_back({&object, pass, skipBlank, std::move(airport)});
+                   const std::shared_ptr<const AirportDatum>& airport) {
+    if (mAirports.empty() || mAirports.back() != airport)
+        mAirports.push_back(airport);
+    mParts.push_back({&object, pass, skipBlank, airport.get()});
     return addPart();
 }
 
 void PartBatch::writePart(int index, GeneratedSource& out) {
     const Part& part = mParts[static_cast<size_t>(index)];
-    const ElementAirportScope airport(part.airport.get());
+    const ElementDatumScope airport(part.airport);
     const qsizetype mark = out.size();
     try {
         part.object->AppendXML(out, mScenery, part.pass);

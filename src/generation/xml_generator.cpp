@@ -1,6 +1,7 @@
 #include "generation/xml_generator.h"
 
 #include "airport/airport.h"
+#include "airport/airport_measures.h"
 #include "airport/airport_struct.h"
 #include "core/airport_context.h"
 #include "core/busy_pointer.h"
@@ -13,6 +14,7 @@
 #include "generation/concurrent_parts.h"
 #include "generation/generated_source.h"
 #include "generation/generation_hooks.h"
+#include "generation/parallel_runs.h"
 #include "generation/scasm_side_file.h"
 #include "generation/xml_document_frame.h"
 #include "generation/xml_values.h"
@@ -98,10 +100,10 @@ private:
 
     // Parts written on other threads: the batch still being filled, every
     // batch of the generation in document order, and the current airport's
-    // record as those parts see it.
+    // datum as those parts see it.
     std::shared_ptr<PartBatch> mOpenBatch;
     std::vector<std::shared_ptr<PartBatch>> mBatches;
-    std::shared_ptr<const AirportStruct> mAirport;
+    std::shared_ptr<const AirportDatum> mAirport;
     bool mAirportChanged = true;
 };
 
@@ -121,7 +123,7 @@ void XMLGeneration::deferPart(SceneryObject& object, int16_t pass, bool skipBlan
         mBatches.push_back(mOpenBatch);
     }
     if (mAirportChanged || !mAirport) {
-        mAirport = std::make_shared<const AirportStruct>(gAirportStruct);
+        mAirport = std::make_shared<const AirportDatum>(CurrentAirportDatum());
         mAirportChanged = false;
     }
     mDoc.Place(*mOpenBatch, mOpenBatch->Add(object, pass, skipBlank, mAirport));
@@ -167,36 +169,62 @@ void XMLGeneration::indexObjects() {
     mBuckets.clear();
     mByAirport.clear();
     mIndexedAt = mScenery.objects.ChangeCount();
-    // One walk of the collection. Objects come in runs of one kind and one
-    // airport: a run keeps its lists at hand (each is looked up again after a
-    // list is added to its table); the kind is looked up once a run.
+    std::vector<SceneryObject*> objects;
+    objects.reserve(static_cast<size_t>(mScenery.objects.Count()));
+    for (SceneryObject& object : mScenery.objects)
+        objects.push_back(&object);
+
+    // Objects come in runs of one kind and one airport. Stretches of the
+    // collection are read apart on several threads, each into its runs; the
+    // runs then go into the lists in collection order.
+    struct Run {
+        QString otype;
+        QString ident;
+        size_t begin = 0;
+        size_t end = 0;
+    };
+    constexpr size_t kStretch = 4096;
+    const size_t stretches = (objects.size() + kStretch - 1) / kStretch;
+    std::vector<std::vector<Run>> runs(stretches);
+    RunInParallel(static_cast<int>(stretches), [&](int stretch) {
+        std::vector<Run>& found = runs[static_cast<size_t>(stretch)];
+        const size_t last = std::min(objects.size(), (static_cast<size_t>(stretch) + 1) * kStretch);
+        for (size_t i = static_cast<size_t>(stretch) * kStretch; i < last; ++i) {
+            QString otype = objects[i]->otype();
+            QString ident = objects[i]->ICAOIdent();
+            if (!found.empty()) {
+                Run& run = found.back();
+                // A kind gives the same text every time: usually the very same one.
+                const bool sameKind = (otype.constData() == run.otype.constData() &&
+                                       otype.size() == run.otype.size()) ||
+                                      otype == run.otype;
+                if (sameKind && ident == run.ident) {
+                    run.end = i + 1;
+                    continue;
+                }
+            }
+            found.push_back({std::move(otype), std::move(ident), i, i + 1});
+        }
+    });
+
     QString runOtype;
     QList<SceneryObject*>* kindRun = nullptr;
     QHash<QString, QList<SceneryObject*>>* byIdent = nullptr;
-    QString runIdent;
-    QList<SceneryObject*>* identRun = nullptr;
-    for (SceneryObject& object : mScenery.objects) {
-        QString otype = object.otype();
-        // A kind gives the same text every time: usually the very same one.
-        const bool sameKind =
-            kindRun &&
-            ((otype.constData() == runOtype.constData() && otype.size() == runOtype.size()) ||
-             otype == runOtype);
-        if (!sameKind) {
-            const SceneryKind* kind = KindOfOtype(otype);
-            const QString className = kind ? kind->className : QString();
-            kindRun = &mBuckets[className];
-            byIdent = &mByAirport[className];
-            runOtype = std::move(otype);
-            identRun = nullptr;
+    for (const std::vector<Run>& found : runs) {
+        for (const Run& run : found) {
+            if (!kindRun || run.otype != runOtype) {
+                const SceneryKind* kind = KindOfOtype(run.otype);
+                const QString className = kind ? kind->className : QString();
+                kindRun = &mBuckets[className];
+                byIdent = &mByAirport[className];
+                runOtype = run.otype;
+            }
+            QList<SceneryObject*>& identRun = (*byIdent)[run.ident];
+            for (size_t i = run.begin; i < run.end; ++i) {
+                kindRun->append(objects[i]);
+                identRun.append(objects[i]);
+            }
         }
-        kindRun->append(&object);
-        QString ident = object.ICAOIdent();
-        if (!identRun || ident != runIdent) {
-            identRun = &(*byIdent)[ident];
-            runIdent = std::move(ident);
-        }
-        identRun->append(&object);
     }
     mAirportsByIdent.clear();
     for (SceneryObject* object : mBuckets.value(QStringLiteral("AirportClass")))

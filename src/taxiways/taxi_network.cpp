@@ -810,11 +810,22 @@ void AssignTaxiNameIndexes(SceneryModelClass& scenery) {
 }
 
 void AssignTaxiNameIndexes(const QList<SceneryObject*>& segments) {
-    for (SceneryObject* object : segments)
-        if (auto* segment = dynamic_cast<TaxiSegmentClass*>(object)) {
-            TaxiSegmentStruct& s = segment->record();
-            s.NameIndex = namePosition(gAirportStruct, s.Name);
+    // Segments of one taxiway tend to come together, and a name keeps its
+    // position once listed (names are only added at the end): the last name
+    // looked up is not looked up again.
+    QString lastName;
+    int32_t lastIndex = 0;
+    for (SceneryObject* object : segments) {
+        // The kind is final: its exact type tells it.
+        if (typeid(*object) != typeid(TaxiSegmentClass))
+            continue;
+        TaxiSegmentStruct& s = static_cast<TaxiSegmentClass*>(object)->record();
+        if (lastIndex == 0 || s.Name != lastName) {
+            lastIndex = namePosition(gAirportStruct, s.Name);
+            lastName = s.Name;
         }
+        s.NameIndex = lastIndex;
+    }
 }
 
 int CountUnresolvedTaxiLinks(const SceneryModelClass& scenery,

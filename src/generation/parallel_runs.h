@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace vmk {
+
+// Runs work(0) .. work(count - 1), each once, on the pool's threads and this
+// one, and returns when all are done. A call that finds the pool busy does
+// the work on this thread.
+void RunInParallel(int count, const std::function<void(int)>& work);
+
+} // namespace vmk
