@@ -49,7 +49,7 @@ public:
                            int16_t /*mode*/) {
         return false;
     }
-    // What the kind writes for a pass, the same for every object of the kind:
+    // What the kind writes for a pass, the same for every object of its class:
     // the generator passes over the many thousand objects that write nothing
     // at the top level without visiting each, and writes long lists of the
     // bulk kinds on several threads.

@@ -1,8 +1,11 @@
 #include "generation/generated_source.h"
+#include "generation/source_piece.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace vmk {
 
@@ -89,6 +92,88 @@ TEST(GeneratedSourceTest, PiecesTruncateAndBlankCheck) {
     }
     source.Write(QStringLiteral("end"));
     EXPECT_EQ(source.text(), QStringLiteral("<a x=\"Z\u00fcrich\"/>\r\nend\r\n"));
+}
+
+} // namespace vmk
+
+namespace vmk {
+
+namespace {
+
+// Parts "[<piece>.<part>]" written apart; each part is a line of its own.
+class NumberedPiece final : public SourcePiece {
+public:
+    explicit NumberedPiece(int number) : mNumber(number) {}
+    int add() { return addPart(); }
+
+protected:
+    void writePart(int index, GeneratedSource& out) override {
+        out.Write(QStringLiteral("[%1.%2]").arg(mNumber).arg(index));
+    }
+
+private:
+    int mNumber;
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A streamed source puts its own bytes and the parts written apart into the
+// file in the order they were placed, whether a piece is sealed and written
+// before or after the bytes that follow it, and across the source's growth.
+TEST(GeneratedSourceTest, StreamedSourcePutsPartsWhereTheyWerePlaced) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.XML"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'o')); // emptied first
+    }
+    std::vector<std::shared_ptr<NumberedPiece>> pieces;
+    GeneratedSource source;
+    source.StreamTo(path);
+    QByteArray expected;
+    for (int p = 0; p < 40; ++p) {
+        auto piece = std::make_shared<NumberedPiece>(p);
+        pieces.push_back(piece);
+        for (int i = 0; i < 300; ++i) {
+            const QString own = QStringLiteral("own %1 %2 ").arg(p).arg(i) + QString(i % 7, 'x');
+            source.Write(own);
+            expected += own.toUtf8() + "\r\n";
+            if (i % 3 == 0) {
+                source.Place(*piece, piece->add());
+                expected += QStringLiteral("[%1.%2]\r\n").arg(p).arg(piece->count() - 1).toUtf8();
+            }
+            source.Commit();
+        }
+        // Every other piece is sealed only after the next one's bytes.
+        if (p % 2 == 1) {
+            pieces[p - 1]->Seal();
+            SourcePiece::Start(pieces[p - 1]);
+            piece->Seal();
+            piece->Complete();
+        }
+    }
+    QString error;
+    EXPECT_TRUE(source.FinishStream(&error)) << error.toStdString();
+    EXPECT_EQ(fileBytes(path), expected);
+}
+
+TEST(GeneratedSourceTest, AStreamThatCannotBeOpenedSaysWhyOnce) {
+    QTemporaryDir dir;
+    GeneratedSource source;
+    auto piece = std::make_shared<NumberedPiece>(1);
+    source.StreamTo(dir.path()); // a folder
+    source.Write(QStringLiteral("text"));
+    source.Place(*piece, piece->add());
+    piece->Seal();
+    QString error;
+    EXPECT_FALSE(source.FinishStream(&error));
+    EXPECT_TRUE(error.startsWith(dir.path() + QStringLiteral(": "))) << error.toStdString();
 }
 
 } // namespace vmk

@@ -1,5 +1,6 @@
 #include "generation/generation_test_support.h"
 
+#include "airport/airport_measures.h"
 #include "generation/generated_source.h"
 
 #include <stdexcept>
@@ -11,12 +12,19 @@ QString PassFake::CreateXML(SceneryModelClass&, int16_t mode) {
         throw std::runtime_error("fake failure");
     if (texts.contains(mode))
         return texts.value(mode);
+    QString altitude;
+    if (withAltitude) {
+        AltitudeClass msl;
+        msl.unit = QStringLiteral("M");
+        msl.ref = QStringLiteral("MSL");
+        altitude = QStringLiteral(" alt=") + QString::number(ElementAltitude(msl));
+    }
     return QStringLiteral("<!-- ") + mOtype + QLatin1Char(' ') + mIcao + QStringLiteral(" p") +
-           QString::number(mode) + QStringLiteral(" -->");
+           QString::number(mode) + altitude + QStringLiteral(" -->");
 }
 
 bool PassFake::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) {
-    if (!direct)
+    if (!direct && parts.value(mode, XMLPart::Any) != XMLPart::Concurrent)
         return false;
     if (mode == 3 && throwInPass3) {
         doc.AppendText(QStringLiteral("<!-- a piece of a failed part"));

@@ -12,7 +12,7 @@ namespace vmk::test {
 
 // An object of the given kind word (otype) whose CreateXML answers pass p with
 // "<!-- <otype> <ident> p<p> -->" + CR LF, or with the text set for that pass.
-class PassFake final : public SceneryObject {
+class PassFake : public SceneryObject {
 public:
     PassFake(QString otype, QString icao, bool active = true, int32_t index = 1)
         : mOtype(std::move(otype)), mIcao(std::move(icao)), mActive(active), mIndex(index) {}
@@ -22,12 +22,19 @@ public:
     // Puts the same text straight into the document (a failure in pass 3
     // after a piece of it).
     bool direct = false;
+    // What the kind says it writes for each pass (Any when not given); a
+    // part given as Concurrent is put straight into the document.
+    QMap<int, XMLPart> parts;
+    // The text ends in " alt=" and the element altitude of an MSL elevation
+    // of 0 (the current airport's altitude, as parts written apart see it).
+    bool withAltitude = false;
 
     std::unique_ptr<SceneryObject> Duplicate() const override {
         return std::make_unique<PassFake>(mOtype, mIcao);
     }
     QString CreateXML(SceneryModelClass&, int16_t mode) override;
     bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) override;
+    XMLPart XMLPartOf(int16_t mode) const override { return parts.value(mode, XMLPart::Any); }
     void ConstructObject(SceneryModelClass&, WindowClass&, const QString&) override {}
     bool DeleteObject(SceneryModelClass&) override { return false; }
     double DistanceFromPoint(double, double, double, double, double) override { return 1e9; }
@@ -80,6 +87,13 @@ private:
     QString mIcao;
     bool mActive;
     int32_t mIndex;
+};
+
+// A fake of a class of its own: what a kind writes for a pass is the same for
+// every object of its class, which the generator may ask of the first alone.
+class OtherPassFake final : public PassFake {
+public:
+    using PassFake::PassFake;
 };
 
 } // namespace vmk::test

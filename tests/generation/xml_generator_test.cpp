@@ -103,8 +103,9 @@ protected:
         GenerationTest::SetUp();
         useProjectName("order.vmk");
     }
-    test::PassFake& add(const QString& otype, const QString& icao, bool active = true) {
-        auto object = std::make_unique<test::PassFake>(otype, icao, active, ++mIndex);
+    template <class Fake = test::PassFake>
+    Fake& add(const QString& otype, const QString& icao, bool active = true) {
+        auto object = std::make_unique<Fake>(otype, icao, active, ++mIndex);
         auto* raw = object.get();
         std::unique_ptr<SceneryObject> owned = std::move(object);
         scenery.objects.Add(otype + QString::number(mIndex), owned);
@@ -241,6 +242,65 @@ TEST_F(XMLGeneratorTest, EveryKindPutsDownTheTextOfItsCreateXML) {
                 << object.Ident().toStdString() << pass;
         }
     EXPECT_GT(direct, 0);
+}
+
+// Parts that the kinds let the generator write apart (on other threads, in
+// batches, each placed where its turn came) give the document that writing
+// them one by one gives: in order, each with the altitude of the airport that
+// was current at its turn (a station takes the airport the object before it
+// made current, even one that writes nothing), a failing part left out with
+// its box.
+TEST_F(DriverOrderTest, PartsWrittenApartGiveTheDocumentOfPartsWrittenInTurn) {
+    using Part = SceneryObject::XMLPart;
+    const QStringList idents{"KAAA", "KBBB", "KCCC"};
+    QByteArray documents[2];
+    for (const bool apart : {false, true}) {
+        scenery.objects.Clear();
+        ResetCurrentAirport();
+        test::testPrompts().clear();
+        for (int a = 0; a < idents.size(); ++a) {
+            addAirport(idents[a]);
+            auto* airport = dynamic_cast<AirportClass*>(
+                scenery.objects.Item(QStringLiteral("Airport") + QString::number(mIndex)));
+            airport->record().altitude.Number = 100.0f * (a + 1);
+            airport->record().altitude.unit = QStringLiteral("M");
+        }
+        // Inside the airports: more parts than one batch holds, one failing.
+        for (int i = 0; i < 700; ++i) {
+            PassFake& part = add("ILS", idents[i % 3]);
+            part.texts[2] = QString();
+            part.withAltitude = true;
+            part.direct = true;
+            part.throwInPass3 = i == 350;
+            if (apart) {
+                part.parts[2] = Part::None;
+                part.parts[3] = Part::Concurrent;
+            }
+        }
+        // At the top level: each station after an object of another airport.
+        for (int i = 0; i < 600; ++i) {
+            PassFake& ils = add("ILS", idents[(i * 2 + 1) % 3]);
+            ils.texts[2] = QString();
+            ils.texts[3] = QString();
+            if (apart)
+                ils.parts[2] = Part::None;
+            PassFake& vor = add<test::OtherPassFake>("VOR", "");
+            vor.withAltitude = true;
+            if (apart)
+                vor.parts[2] = Part::Concurrent;
+        }
+        EXPECT_TRUE(GenerateSceneryXML(scenery));
+        EXPECT_EQ(test::testPrompts().boxCount(), 1) << apart;
+        documents[apart] = bytesOf(projectFolder + "/order.XML");
+    }
+    EXPECT_EQ(documents[1], documents[0]);
+    EXPECT_FALSE(documents[1].contains("a piece of a failed part"));
+    const QString text = QString::fromUtf8(documents[1]);
+    EXPECT_EQ(text.count("<!-- ILS KBBB p3 alt=200 -->"), 233);
+    // The first station follows an object of KBBB, the second one of KAAA.
+    const qsizetype first = text.indexOf("<!-- VOR  p2");
+    EXPECT_TRUE(text.mid(first).startsWith("<!-- VOR  p2 alt=200 -->\r\n<!-- VOR  p2 alt=100 -->"))
+        << text.mid(first, 80).toStdString();
 }
 
 TEST_F(DriverOrderTest, AFailingElementIsLeftOutWithOneBoxAndTheRestIsWritten) {
