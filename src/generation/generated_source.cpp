@@ -144,10 +144,6 @@ bool GeneratedSource::BlankFrom(qsizetype start) const {
     return ascii || QString::fromUtf8(mData + start, mSize - start).trimmed().isEmpty();
 }
 
-QByteArray GeneratedSource::bytes() const {
-    return QByteArray::fromRawData(mData, mSize);
-}
-
 QString GeneratedSource::text() const {
     return QString::fromUtf8(mData, mSize);
 }
@@ -166,10 +162,6 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
 }
 
 } // namespace
-
-bool GeneratedSource::SaveUtf8(const QString& path, QString* error) const {
-    return writeWhole(path, bytes(), error);
-}
 
 bool GeneratedSource::SaveWindows1252(const QString& path, QString* error) const {
     return writeWhole(path, encodeWindows1252(text()), error);

@@ -24,10 +24,11 @@ struct PlacedPart {
 
 // A generated source (the XML document, the SCASM side file) built in memory
 // the way the writers put it down: every text followed by CR LF, so a text that
-// ends in CR LF leaves an empty line. The whole file is written at the end in
-// one go, so a file that cannot be written gives one failure, not one per text.
-// The text is kept as UTF-8 bytes, ready for the file: a large document is
-// written without a second copy of it.
+// ends in CR LF leaves an empty line. The file is written in large runs (the
+// document while it is built, the side file at the end), so a file that cannot
+// be written gives one failure, not one per text. The text is kept as UTF-8
+// bytes, ready for the file: a large document is written without a second
+// copy of it.
 class GeneratedSource {
 public:
     GeneratedSource();
@@ -54,10 +55,6 @@ public:
         if (n > 0)
             std::memcpy(out, bytes.data(), static_cast<size_t>(n));
         mSize += n;
-    }
-    // Another source's bytes, as they stand.
-    void AppendSource(const GeneratedSource& other) {
-        AppendBytes(QByteArrayView(other.mData, other.mSize));
     }
     void AppendBytes(QLatin1String ascii) {
         AppendBytes(QByteArrayView(ascii.data(), ascii.size()));
@@ -98,8 +95,7 @@ public:
     void Place(SourcePiece& piece, int index);
     bool FinishStream(QString* error);
 
-    // Writes the file whole (UTF-8 or Windows-1252); on failure error says why.
-    bool SaveUtf8(const QString& path, QString* error) const;
+    // Writes the file whole in Windows-1252; on failure error says why.
     bool SaveWindows1252(const QString& path, QString* error) const;
 
 private:
@@ -115,8 +111,6 @@ private:
     // this many placed parts.
     static constexpr qsizetype kStreamRun = qsizetype{1} << 20;
     static constexpr size_t kPlacedRun = 4096;
-    // The text's bytes, without a copy (valid while the source is unchanged).
-    QByteArray bytes() const;
 
     QByteArray mBytes;
     // The array's own memory and size, held apart so that adding a piece

@@ -63,6 +63,15 @@ template <class Record> void TaxiNodeObject<Record>::TransferFromStruct() {
     NormalizeLatLon(mStruct.longitude, QStringLiteral("LON"));
 }
 
+template <class Record>
+SceneryObject::XMLPart TaxiNodeObject<Record>::XMLPartOf(int16_t mode) const {
+    if (mode == 1)
+        return XMLPart::Any;
+    if (mode == 2)
+        return XMLPart::None;
+    return UsesUTMGrid() ? XMLPart::Any : XMLPart::Concurrent;
+}
+
 template <class Record> void TaxiNodeObject<Record>::MoveNext() {}
 template <class Record> void TaxiNodeObject<Record>::MovePrevious() {}
 

@@ -37,6 +37,10 @@ public:
     void MoveNext() override;
     void MovePrevious() override;
     void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
+    // The element is written apart, but for the preview (the edit record)
+    // and grid positions (their conversion may show a box); nothing at the
+    // top level.
+    XMLPart XMLPartOf(int16_t mode) const override;
 
     const Record& record() const { return mStruct; }
     Record& record() { return mStruct; }

@@ -2,7 +2,6 @@
 
 #include "airport/airport_struct.h"
 #include "airport/record_values.h"
-#include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
@@ -58,16 +57,6 @@ bool TaxiParkingClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScene
     if (mode != 2)
         AppendTaxiwayParkingElement(doc, mStruct, nScenery);
     return true;
-}
-
-SceneryObject::XMLPart TaxiParkingClass::XMLPartOf(int16_t mode) const {
-    // The preview reads the edit record; grid positions go through a
-    // conversion that may show a box.
-    if (mode == 1)
-        return XMLPart::Any;
-    if (mode == 2)
-        return XMLPart::None;
-    return UsesUTMGrid() ? XMLPart::Any : XMLPart::Concurrent;
 }
 
 void TaxiParkingClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,

@@ -2,7 +2,6 @@
 
 #include "airport/airport_struct.h"
 #include "airport/record_values.h"
-#include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
@@ -117,16 +116,6 @@ bool TaxiPointClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery
     if (mode != 2)
         AppendTaxiwayPointElement(doc, mStruct, nScenery);
     return true;
-}
-
-SceneryObject::XMLPart TaxiPointClass::XMLPartOf(int16_t mode) const {
-    // The preview reads the edit record; grid positions go through a
-    // conversion that may show a box.
-    if (mode == 1)
-        return XMLPart::Any;
-    if (mode == 2)
-        return XMLPart::None;
-    return UsesUTMGrid() ? XMLPart::Any : XMLPart::Concurrent;
 }
 
 void TaxiPointClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,

@@ -15,7 +15,6 @@ public:
     // The TaxiwayPoint element; mode 1 from gTaxiPointStruct, mode 2 empty.
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
     bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) override;
-    XMLPart XMLPartOf(int16_t mode) const override;
     // At the cursor, numbered one above the current airport's highest point.
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                          const QString& nType) override;

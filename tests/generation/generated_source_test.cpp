@@ -11,11 +11,14 @@ namespace vmk {
 
 namespace {
 
-QByteArray savedUtf8(const GeneratedSource& source) {
+// The source's bytes as its stream puts them into a file (a stream started
+// late writes what was there already).
+QByteArray savedUtf8(GeneratedSource& source) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("doc.XML"));
+    source.StreamTo(path);
     QString error;
-    EXPECT_TRUE(source.SaveUtf8(path, &error)) << error.toStdString();
+    EXPECT_TRUE(source.FinishStream(&error)) << error.toStdString();
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
