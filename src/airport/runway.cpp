@@ -343,10 +343,10 @@ bool RunwayClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, i
 }
 
 SceneryObject::XMLPart RunwayClass::XMLPartOf(int16_t mode) const {
-    // The element puts the runway's latitude and longitude into its record on
-    // the way, and grid positions go through a conversion that may show a
-    // box: only the markers of the top level may be written apart.
-    return mode == 2 && !UsesUTMGrid() ? XMLPart::Concurrent : XMLPart::Any;
+    // The preview reads the edit record; grid positions go through a
+    // conversion that may show a box. The element refreshes the runway's own
+    // latitude and longitude from its position on the way.
+    return mode != 1 && !UsesUTMGrid() ? XMLPart::Concurrent : XMLPart::Any;
 }
 
 void RunwayClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,

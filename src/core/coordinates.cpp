@@ -106,8 +106,7 @@ void FlatXYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass&
                     LatLonClass& lon) {
     ClearLatLon(lat);
     ClearLatLon(lon);
-    if (scenery.ScaleCMper100m <= 0.001)
-        scenery.ScaleCMper100m = 1;
+    RepairFlatScale(scenery);
     const ArcSeconds seconds = flatArcSeconds(scenery, x, y);
     setFromArcSeconds(lat, seconds.lat, "N", "S");
     NormalizeLatLon(lat, QStringLiteral("LAT"));
@@ -120,6 +119,11 @@ void FlatXYToDecimalDegrees(const SceneryModelClass& scenery, double x, double y
     const ArcSeconds seconds = flatArcSeconds(scenery, x, y);
     lat = decimalDegreesOf(seconds.lat);
     lon = decimalDegreesOf(seconds.lon);
+}
+
+void RepairFlatScale(SceneryModelClass& scenery) {
+    if (scenery.ScaleCMper100m <= 0.001)
+        scenery.ScaleCMper100m = 1;
 }
 
 void XYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat, double& lon) {

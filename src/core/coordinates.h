@@ -42,6 +42,9 @@ void FlatXYToDecimalDegrees(const SceneryModelClass& scenery, double x, double y
 // model FlatXYToDecimalDegrees (which only reads); UTM grid offsets take the
 // full conversion, which may show its error box.
 void XYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat, double& lon);
+// The flat model's scale as its conversions repair it: one that is not
+// positive becomes 1.
+void RepairFlatScale(SceneryModelClass& scenery);
 // True when map positions are UTM grid offsets rather than the flat model.
 bool UsesUTMGrid();
 

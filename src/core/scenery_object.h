@@ -62,8 +62,11 @@ public:
         // own record, the scenery (only read) and the datum of the current
         // airport (ElementAltitude, ElementMagVar) alone: no edit record, no
         // window, no other value of the current airport. It shows no box and
-        // changes nothing but the document, so the generator may write it on
-        // another thread, later, with the datum the airport had at its turn.
+        // changes nothing but the document and values its own record derives
+        // from its other values (a runway's latitude and longitude from its
+        // position), which nothing else reads while the document is written.
+        // The generator may then write it on another thread, later, with the
+        // datum the airport had at its turn.
         Concurrent,
     };
     virtual XMLPart XMLPartOf(int16_t /*mode*/) const { return XMLPart::Any; }

@@ -5,6 +5,7 @@
 #include "airport/airport_struct.h"
 #include "core/airport_context.h"
 #include "core/busy_pointer.h"
+#include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/scenery_kinds.h"
@@ -446,6 +447,10 @@ void XMLGeneration::writeTopLevel() {
 bool XMLGeneration::Run() {
     gCompileList.Clear();
     gModelDataList.Clear();
+    // Parts are written on several threads, which only read the scenery: a
+    // value its flat conversions repair on first use is repaired now.
+    if (!UsesUTMGrid())
+        RepairFlatScale(mScenery);
     gMDLTextureList.clear();
     gCompileOKFlag = 0;
     if (gDesktop.AutoSaveFlag != 0 && generationHooks().saveActiveProject)

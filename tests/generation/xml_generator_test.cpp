@@ -74,6 +74,17 @@ TEST_F(XMLGeneratorTest, FixtureProjectGivesTheGoldenDocument) {
     EXPECT_EQ(gAirportStruct.ICAOIdent, "KTWO");
 }
 
+// A flat-map scale that is not positive counts as 1 in every part, whichever
+// thread writes it, and is repaired, as the first flat conversion repairs it.
+TEST_F(XMLGeneratorTest, ABrokenScaleCountsAsOneInEveryPart) {
+    loadFixture("generate.vmk");
+    scenery.ScaleCMper100m = 0.0005;
+    EXPECT_TRUE(GenerateSceneryXML(scenery));
+    EXPECT_EQ(QString::fromUtf8(bytesOf(projectFolder + "/generate.XML")),
+              fixtureXML("generate_document.xml"));
+    EXPECT_EQ(scenery.ScaleCMper100m, 1);
+}
+
 TEST_F(XMLGeneratorTest, ABrokenSegmentLinkGivesOneWarningLine) {
     loadFixture("generate.vmk");
     // A segment whose end names no point of the project, by GUID nor by index
