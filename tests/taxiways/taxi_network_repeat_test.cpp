@@ -12,27 +12,19 @@ namespace vmk::test {
 
 namespace {
 
-class TaxiNetworkRepeat : public TaxiwayTest {
+class TaxiNetworkRepeat : public TwoAirportNetworkTest {
 public:
     using TaxiwayTest::addPoint;
     using TaxiwayTest::model;
+    // The cases change the network through these.
+    using TwoAirportNetworkTest::a, TwoAirportNetworkTest::b, TwoAirportNetworkTest::c,
+        TwoAirportNetworkTest::d, TwoAirportNetworkTest::e, TwoAirportNetworkTest::p,
+        TwoAirportNetworkTest::ab, TwoAirportNetworkTest::bc, TwoAirportNetworkTest::cp,
+        TwoAirportNetworkTest::de;
 
-    // KSEA: A(0,0) -> B(100,0) -> C(100,100) and C -> parking spot P(150,100);
-    // KBFI: D(500,500) -> E(600,500).
     void SetUp() override {
         TaxiwayTest::SetUp();
-        addAirport(QStringLiteral("KBFI"));
-        d = &addPoint(500, 500);
-        e = &addPoint(600, 500);
-        de = &addSegment(*d, *e);
-        addAirport(QStringLiteral("KSEA"));
-        a = &addPoint(0, 0);
-        b = &addPoint(100, 0);
-        c = &addPoint(100, 100);
-        p = &addParking(150, 100);
-        ab = &addSegment(*a, *b);
-        bc = &addSegment(*b, *c);
-        cp = &addSegment(*c, *p, QStringLiteral("PARKING"));
+        buildTwoAirports();
     }
 
     QList<SceneryObject*> allSegments() const {
@@ -69,10 +61,6 @@ public:
         EXPECT_NE(model->objects.AddWithIndexBump(owned), nullptr);
         return *segment;
     }
-
-    TaxiPointClass *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr, *e = nullptr;
-    TaxiParkingClass* p = nullptr;
-    TaxiSegmentClass *ab = nullptr, *bc = nullptr, *cp = nullptr, *de = nullptr;
 };
 
 struct RepeatCase {

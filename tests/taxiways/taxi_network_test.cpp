@@ -4,33 +4,17 @@ namespace vmk::test {
 
 namespace {
 
-class TaxiNetwork : public TaxiwayTest {
+class TaxiNetwork : public TwoAirportNetworkTest {
 protected:
-    // KSEA: A(0,0) -> B(100,0) -> C(100,100), a parking spot P(150,100) with
-    // C -> P; and KBFI: D(500,500) -> E(600,500). KSEA is current.
+    // The two airports, KBFI's segment named "K".
     void buildTwoAirports() {
-        addAirport(QStringLiteral("KBFI"));
-        d = &addPoint(500, 500);
-        e = &addPoint(600, 500);
-        de = &addSegment(*d, *e);
+        TwoAirportNetworkTest::buildTwoAirports();
         de->record().Name = QStringLiteral("K");
-        addAirport(QStringLiteral("KSEA"));
-        a = &addPoint(0, 0);
-        b = &addPoint(100, 0);
-        c = &addPoint(100, 100);
-        p = &addParking(150, 100);
-        ab = &addSegment(*a, *b);
-        bc = &addSegment(*b, *c);
-        cp = &addSegment(*c, *p, QStringLiteral("PARKING"));
         ASSERT_TRUE(NetworkIsSound(*model));
     }
     TaxiSegmentClass* segmentAt(const QString& key) {
         return dynamic_cast<TaxiSegmentClass*>(model->objects.Item(key));
     }
-
-    TaxiPointClass *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr, *e = nullptr;
-    TaxiParkingClass* p = nullptr;
-    TaxiSegmentClass *ab = nullptr, *bc = nullptr, *cp = nullptr, *de = nullptr;
 };
 
 } // namespace

@@ -206,4 +206,19 @@ SceneryObject& TaxiwayTest::paste(SceneryObject& source) {
     return *filed;
 }
 
+void TwoAirportNetworkTest::buildTwoAirports() {
+    addAirport(QStringLiteral("KBFI"));
+    d = &addPoint(500, 500);
+    e = &addPoint(600, 500);
+    de = &addSegment(*d, *e);
+    addAirport(QStringLiteral("KSEA"));
+    a = &addPoint(0, 0);
+    b = &addPoint(100, 0);
+    c = &addPoint(100, 100);
+    p = &addParking(150, 100);
+    ab = &addSegment(*a, *b);
+    bc = &addSegment(*b, *c);
+    cp = &addSegment(*c, *p, QStringLiteral("PARKING"));
+}
+
 } // namespace vmk::test

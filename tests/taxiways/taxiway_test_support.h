@@ -55,4 +55,15 @@ protected:
     WindowClass window;
 };
 
+// Two airports' networks. KSEA: A(0,0) -> B(100,0) -> C(100,100), a parking
+// spot P(150,100) with C -> P; KBFI: D(500,500) -> E(600,500). KSEA is current.
+class TwoAirportNetworkTest : public TaxiwayTest {
+protected:
+    void buildTwoAirports();
+
+    TaxiPointClass *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr, *e = nullptr;
+    TaxiParkingClass* p = nullptr;
+    TaxiSegmentClass *ab = nullptr, *bc = nullptr, *cp = nullptr, *de = nullptr;
+};
+
 } // namespace vmk::test

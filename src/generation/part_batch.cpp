@@ -1,4 +1,4 @@
-#include "generation/concurrent_parts.h"
+#include "generation/part_batch.h"
 
 #include "airport/airport_measures.h"
 #include "core/scenery_object.h"
