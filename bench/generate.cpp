@@ -8,7 +8,7 @@
 #include "core/project_paths.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "generation/compile_list.h"
 #include "generation/xml_generator.h"
 #include "platform/text_codec.h"

@@ -9,7 +9,7 @@
 #include "core/project_writer.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
 

@@ -3,7 +3,7 @@
 #include "core/kept_section.h"
 #include "core/project_line_reader.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <benchmark/benchmark.h>
 

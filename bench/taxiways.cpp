@@ -4,7 +4,7 @@
 #include "airport/airport_struct.h"
 #include "core/scenery_model.h"
 #include "editor/map_object_drawing.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "support/big_airport.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_parking.h"

@@ -12,7 +12,7 @@
 #include "core/scenery_model.h"
 #include "core/simulator_environment.h"
 #include "core/utm.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QHash>
 #include <QStringBuilder>

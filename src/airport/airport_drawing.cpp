@@ -2,7 +2,7 @@
 
 #include "airport/airport_struct.h"
 #include "core/numbers.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QPainter>
 #include <algorithm>

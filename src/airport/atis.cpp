@@ -9,8 +9,8 @@
 #include "core/numbers.h"
 #include "core/object_move.h"
 #include "core/scenery_model.h"
-#include "editor/drawing_primitives.h"
-#include "editor/window_class.h"
+#include "map/drawing_primitives.h"
+#include "map/window_class.h"
 
 #include <QPainter>
 #include <QPen>

@@ -10,7 +10,7 @@
 #include "core/units.h"
 #include "editor/help_topics.h"
 #include "editor/menu_languages.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/twips.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QLabel>
 #include <QPushButton>

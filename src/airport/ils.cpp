@@ -12,7 +12,7 @@
 #include "core/object_tree_node.h"
 #include "core/scenery_model.h"
 #include "core/shared_routines.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QTreeWidget>
 

@@ -5,8 +5,8 @@
 #include "core/coordinates.h"
 #include "core/numbers.h"
 #include "core/pixel_geometry.h"
-#include "editor/drawing_primitives.h"
-#include "editor/window_class.h"
+#include "map/drawing_primitives.h"
+#include "map/window_class.h"
 
 #include <QPainter>
 #include <algorithm>

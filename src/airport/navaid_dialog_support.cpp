@@ -3,7 +3,7 @@
 #include "airport/airport_struct.h"
 #include "airport/record_values.h"
 #include "core/numbers.h"
-#include "editor/drawing_primitives.h"
+#include "map/drawing_primitives.h"
 #include "editor/menu_languages.h"
 #include "platform/color_picker.h"
 #include "platform/user_prompts.h"

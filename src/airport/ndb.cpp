@@ -15,8 +15,8 @@
 #include "core/object_move.h"
 #include "core/object_tree_node.h"
 #include "core/scenery_model.h"
-#include "editor/drawing_primitives.h"
-#include "editor/window_class.h"
+#include "map/drawing_primitives.h"
+#include "map/window_class.h"
 #include "generation/generated_source.h"
 #include "generation/xml_values.h"
 

@@ -16,7 +16,7 @@
 #include "core/scenery_model.h"
 #include "core/shared_routines.h"
 #include "core/units.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QStringBuilder>
 #include <QTreeWidget>

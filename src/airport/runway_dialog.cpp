@@ -11,7 +11,7 @@
 #include "core/shared_routines.h"
 #include "core/units.h"
 #include "editor/menu_languages.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "platform/user_prompts.h"
 
 #include <QCheckBox>

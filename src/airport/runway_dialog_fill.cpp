@@ -9,7 +9,7 @@
 #include "core/scenery_object.h"
 #include "core/units.h"
 #include "editor/menu_languages.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "airport/runway_dialog.h"
 #include "core/numbers.h"
 #include "core/runway_ils.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "core/units.h"
 #include "core/utm.h"
 #include "editor/help_topics.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/setting_values.h"
-#include "editor/color_schemes.h"
+#include "map/color_schemes.h"
 #include "platform/settings_store.h"
 #include "platform/user_prompts.h"
 

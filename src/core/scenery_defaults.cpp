@@ -15,7 +15,7 @@
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
 #include "core/utm.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "platform/user_prompts.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "platform/user_prompts.h"
 
 #include <QPainter>

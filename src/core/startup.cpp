@@ -4,7 +4,7 @@
 #include "core/desktop_settings.h"
 #include "core/globals.h"
 #include "core/utm.h"
-#include "editor/color_schemes.h"
+#include "map/color_schemes.h"
 #include "editor/main_window.h"
 #include "editor/program_hooks.h"
 #include "editor/splash_window.h"

@@ -2,8 +2,8 @@
 
 #include "core/numbers.h"
 #include "core/setting_values.h"
-#include "editor/color_schemes.h"
-#include "editor/window_class.h"
+#include "map/color_schemes.h"
+#include "map/window_class.h"
 #include "platform/settings_store.h"
 
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include "core/numbers.h"
 #include "core/object_collection.h"
 #include "core/scenery_object.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <cmath>
 

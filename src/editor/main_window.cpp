@@ -17,7 +17,7 @@
 #include "editor/recent_files.h"
 #include "editor/scenery_window.h"
 #include "editor/web_links.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "platform/printing.h"
 #include "platform/settings_store.h"
 #include "platform/user_prompts.h"

@@ -11,7 +11,7 @@
 #include "core/shared_routines.h"
 #include "editor/editor_globals.h"
 #include "editor/map_bitmap_dialog.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "platform/path_resolver.h"
 #include "platform/user_prompts.h"
 

@@ -8,8 +8,8 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "editor/drawing_primitives.h"
-#include "editor/window_class.h"
+#include "map/drawing_primitives.h"
+#include "map/window_class.h"
 #include "platform/user_prompts.h"
 
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QPainter>
 #include <array>

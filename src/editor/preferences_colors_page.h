@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/color_schemes.h"
+#include "map/color_schemes.h"
 
 #include <QList>
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include "core/scenery_model.h"
 #include "core/shared_routines.h"
 #include "core/window_settings.h"
-#include "editor/color_schemes.h"
+#include "map/color_schemes.h"
 #include "editor/editor_globals.h"
 #include "editor/menu_languages.h"
 #include "editor/preference_values.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QDialog>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "editor/preference_values.h"
 #include "editor/preferences_browse.h"
 #include "editor/preferences_controls.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "platform/user_prompts.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
 #include "core/window_settings.h"
-#include "editor/drawing_primitives.h"
+#include "map/drawing_primitives.h"
 #include "editor/editor_globals.h"
 #include "editor/main_window.h"
 #include "editor/map_drawing.h"

@@ -4,7 +4,7 @@
 #include "core/coordinate_types.h"
 #include "editor/map_window_access.h"
 #include "editor/status_panels.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QImage>
 #include <QPointer>

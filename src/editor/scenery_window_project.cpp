@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "editor/color_schemes.h"
+#include "map/color_schemes.h"
 #include "editor/editor_globals.h"
 #include "editor/frame_globals.h"
 #include "editor/airport_menu.h"

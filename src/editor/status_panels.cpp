@@ -5,7 +5,7 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QLocale>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "core/shared_routines.h"
 #include "core/textures.h"
 #include "editor/messages_window.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "generation/compile_list.h"
 #include "platform/file_services.h"
 #include "platform/path_resolver.h"

@@ -5,7 +5,7 @@
 #include "core/scenery_model.h"
 #include "core/setting_values.h"
 #include "core/shared_routines.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 namespace vmk {
 

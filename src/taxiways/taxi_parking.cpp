@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "platform/user_prompts.h"
 #include "taxiways/taxi_editors.h"
 #include "taxiways/taxi_network.h"

@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/shared_routines.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_parking_struct.h"
 

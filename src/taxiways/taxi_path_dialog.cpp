@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/shared_routines.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "taxiways/taxi_editors.h"
 #include "taxiways/taxi_path.h"
 #include "taxiways/taxi_point.h"

@@ -4,7 +4,7 @@
 #include "airport/record_values.h"
 #include "core/globals.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "taxiways/taxi_editors.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_record_values.h"

@@ -7,7 +7,7 @@
 #include "core/scenery_model.h"
 #include "core/shared_routines.h"
 #include "editor/menu_languages.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "platform/user_prompts.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_parking.h"

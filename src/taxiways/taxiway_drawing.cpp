@@ -3,8 +3,8 @@
 #include "core/numbers.h"
 #include "core/scenery_object.h"
 #include "core/units.h"
-#include "editor/drawing_primitives.h"
-#include "editor/window_class.h"
+#include "map/drawing_primitives.h"
+#include "map/window_class.h"
 
 #include <QPainter>
 #include <QPen>

@@ -3,7 +3,7 @@
 #include "core/coordinates.h"
 #include "core/globals.h"
 #include "core/scenery_kinds.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "support/test_prompts.h"
 
 #include <QTreeWidget>

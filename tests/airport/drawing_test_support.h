@@ -4,9 +4,9 @@
 // pixel with the map origin at pixel (200, 200), every colour of the view
 // different from the others and from the fixed palette colours the kinds use.
 #include "airport/record_test_support.h"
-#include "editor/drawing_primitives.h"
+#include "map/drawing_primitives.h"
 #include "editor/map_test_support.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "support/qcolor_print.h"
 
 #include <QImage>

@@ -13,7 +13,7 @@
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
 

@@ -9,7 +9,7 @@
 #include "core/project_test_support.h"
 #include "core/project_writer.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "support/file_helpers.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"

@@ -7,7 +7,7 @@
 #include "airport/record_test_support.h"
 #include "airport/vor_struct.h"
 #include "core/globals.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 namespace vmk::test {
 

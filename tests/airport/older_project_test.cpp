@@ -1,7 +1,7 @@
 #include "airport/record_test_support.h"
 #include "airport/runway.h"
 #include "core/coordinates.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 namespace vmk::test {
 

@@ -2,7 +2,7 @@
 #include "airport/runway.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "support/test_prompts.h"
 
 #include <QTreeWidget>

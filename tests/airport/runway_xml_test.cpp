@@ -1,7 +1,7 @@
 #include "airport/runway.h"
 #include "airport/xml_test_support.h"
 #include "core/coordinates.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "generation/xml_values.h"
 
 #include <QImage>

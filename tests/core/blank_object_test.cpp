@@ -1,7 +1,7 @@
 #include "core/blank_object.h"
 #include "core/globals.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "support/test_prompts.h"
 
 #include <QImage>

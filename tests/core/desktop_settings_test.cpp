@@ -1,6 +1,6 @@
 #include "core/desktop_settings.h"
 #include "core/globals.h"
-#include "editor/color_schemes.h"
+#include "map/color_schemes.h"
 #include "platform/settings_store.h"
 #include "support/settings_helpers.h"
 #include "support/test_prompts.h"

@@ -4,7 +4,7 @@
 #include "core/project_line_reader.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "support/test_prompts.h"
 
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "core/globals.h"
 #include "core/project_loader.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "project_test_support.h"
 #include "support/file_helpers.h"
 #include "support/qstring_print.h"

@@ -16,7 +16,7 @@
 #include "editor/editor_globals.h"
 #include "editor/map_bitmap.h"
 #include "editor/progress_window.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "fake_scenery_object.h"
 #include "project_test_support.h"
 #include "support/file_helpers.h"

@@ -10,7 +10,7 @@
 #include "core/project_writer.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "fake_scenery_object.h"
 #include "project_test_support.h"
 #include "support/file_helpers.h"

@@ -7,7 +7,7 @@
 #include "core/lat_lon.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "fake_scenery_object.h"
 #include "support/test_prompts.h"
 

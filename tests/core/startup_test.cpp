@@ -9,7 +9,7 @@
 #include "editor/scenery_window.h"
 #include "core/startup.h"
 #include "core/utm.h"
-#include "editor/color_schemes.h"
+#include "map/color_schemes.h"
 #include "editor/main_window.h"
 #include "platform/settings_store.h"
 #include "support/qstring_print.h"

@@ -1,6 +1,6 @@
 #include "core/window_settings.h"
-#include "editor/color_schemes.h"
-#include "editor/window_class.h"
+#include "map/color_schemes.h"
+#include "map/window_class.h"
 #include "platform/settings_store.h"
 #include "support/settings_helpers.h"
 

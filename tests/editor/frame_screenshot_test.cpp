@@ -6,7 +6,7 @@
 #include "core/project_loader.h"
 #include "core/project_test_support.h"
 #include "core/scenery_model.h"
-#include "editor/color_schemes.h"
+#include "map/color_schemes.h"
 #include "editor/frame_fixture.h"
 #include "editor/scenery_window.h"
 

@@ -3,7 +3,7 @@
 #include "editor/forward_target.h"
 #include "editor/frame_fixture.h"
 #include "editor/frame_globals.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QTimer>
 #include <QToolBar>

@@ -5,7 +5,7 @@
 #include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "editor/editor_globals.h"
 #include "editor/map_bitmap.h"
 #include "editor/map_bitmap_fixture.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "support/file_helpers.h"
 #include "support/qstring_print.h"
 

@@ -7,7 +7,7 @@
 #include "airport/runway.h"
 #include "core/airport_context.h"
 #include "core/scenery_model.h"
-#include "editor/drawing_primitives.h"
+#include "map/drawing_primitives.h"
 #include "editor/frame_fixture.h"
 #include "editor/map_edit_support.h"
 #include "editor/map_test_support.h"

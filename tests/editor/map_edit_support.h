@@ -5,10 +5,10 @@
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "editor/drawing_primitives.h"
+#include "map/drawing_primitives.h"
 #include "editor/map_picture.h"
 #include "editor/scenery_window.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -4,9 +4,9 @@
 // black scheme's colours, and pixel probes on a drawn picture.
 #include "core/scenery_kinds.h"
 #include "core/scenery_object.h"
-#include "editor/color_schemes.h"
-#include "editor/drawing_primitives.h"
-#include "editor/window_class.h"
+#include "map/color_schemes.h"
+#include "map/drawing_primitives.h"
+#include "map/window_class.h"
 #include "support/qstring_print.h"
 
 #include <QImage>

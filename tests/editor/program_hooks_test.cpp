@@ -11,7 +11,7 @@
 #include "editor/position_dialog.h"
 #include "editor/program_hooks.h"
 #include "editor/project_tasks.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "platform/url_opener.h"
 
 #include <QPushButton>

@@ -99,7 +99,7 @@ public:
 } // namespace vmk::test
 
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/globals.h"
 #include "core/scenery_model.h"
 #include "core/shared_routines.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "objects/user_api.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"

@@ -7,7 +7,7 @@
 #include "airport/record_test_support.h"
 #include "core/airport_context.h"
 #include "core/scenery_model.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "support/test_prompts.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_parking.h"

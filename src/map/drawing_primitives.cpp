@@ -1,7 +1,7 @@
-#include "editor/drawing_primitives.h"
+#include "map/drawing_primitives.h"
 
 #include "core/numbers.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 #include <QPaintDevice>
 #include <QPainter>

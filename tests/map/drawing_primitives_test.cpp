@@ -1,4 +1,4 @@
-#include "editor/drawing_primitives.h"
+#include "map/drawing_primitives.h"
 
 #include "editor/map_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "editor/window_class.h"
+#include "map/window_class.h"
 
 namespace vmk {
 

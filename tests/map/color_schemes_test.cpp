@@ -1,5 +1,5 @@
-#include "editor/color_schemes.h"
-#include "editor/window_class.h"
+#include "map/color_schemes.h"
+#include "map/window_class.h"
 #include "platform/settings_store.h"
 #include "support/settings_helpers.h"
 

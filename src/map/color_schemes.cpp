@@ -1,8 +1,8 @@
-#include "editor/color_schemes.h"
+#include "map/color_schemes.h"
 
 #include "core/numbers.h"
 #include "core/setting_values.h"
-#include "editor/window_class.h"
+#include "map/window_class.h"
 #include "platform/settings_store.h"
 
 namespace vmk {
