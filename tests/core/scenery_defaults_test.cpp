@@ -1,14 +1,15 @@
 #include "airport/airport.h"
+#include "airport/airport_context.h"
 #include "airport/airport_struct.h"
-#include "core/airport_context.h"
+#include "airport/scenery_completion.h"
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/kept_section.h"
 #include "core/lat_lon.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
-#include "map/window_class.h"
 #include "fake_scenery_object.h"
+#include "map/window_class.h"
 #include "support/test_prompts.h"
 
 #include <gtest/gtest.h>
