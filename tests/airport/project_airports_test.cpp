@@ -9,7 +9,7 @@
 #include "core/project_loader.h"
 #include "core/scenery_model.h"
 #include "map/window_class.h"
-#include "project_test_support.h"
+#include "core/project_test_support.h"
 #include "support/file_helpers.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
