@@ -4,6 +4,7 @@
 #include "airport/airport_struct.h"
 #include "core/busy_pointer.h"
 #include "core/globals.h"
+#include "core/load_context.h"
 #include "core/macro_binding.h"
 #include "core/numbers.h"
 #include "core/project_error.h"
@@ -14,7 +15,6 @@
 #include "editor/editor_globals.h"
 #include "editor/progress_window.h"
 #include "platform/user_prompts.h"
-#include "taxiways/taxi_network.h"
 #include "taxiways/taxi_path_conversion.h"
 
 #include <QCoreApplication>
@@ -64,6 +64,8 @@ void LoadObjectSlot::File(SceneryModelClass& scenery) {
         throw ProjectError::keyTaken();
     mFiled = filed;
     mScenery = &scenery;
+    if (scenery.Loading)
+        scenery.Loading->NoteFiled(*filed);
 }
 
 bool AnyLoadInProgress() {
@@ -72,7 +74,8 @@ bool AnyLoadInProgress() {
 
 namespace {
 
-// Marks the document and the program as loading for the load's whole run.
+// Marks the document and the program as loading for the load's whole run,
+// and holds what the load keeps for itself.
 class LoadRun {
 public:
     explicit LoadRun(SceneryModelClass& scenery) : mScenery(scenery) {
@@ -80,6 +83,7 @@ public:
         mScenery.LoadInProgress = true;
     }
     ~LoadRun() {
+        mScenery.Loading = nullptr;
         mScenery.LoadInProgress = false;
         gLoadRunning = false;
         // The document may close after the load: nothing keeps pointing into it.
@@ -89,8 +93,13 @@ public:
     LoadRun(const LoadRun&) = delete;
     LoadRun& operator=(const LoadRun&) = delete;
 
+    // The document reaches the load's context while its lines are read, and
+    // only then: what follows may remove objects the context noted.
+    void readingLines(bool reading) { mScenery.Loading = reading ? &mContext : nullptr; }
+
 private:
     SceneryModelClass& mScenery;
+    LoadContext mContext;
 };
 
 // The progress window's step text: the section and the number the loader gave
@@ -223,10 +232,11 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
         }
         gLoadFileLength = file.Length();
         gLoadObject.SetNothing();
-        ForgetLoadingTaxiNumbers();
 
         scenery.objects.Reserve(expectedObjects(gLoadFileLength));
+        run.readingLines(true);
         readLines(scenery, window, file, progress, barPercent);
+        run.readingLines(false);
         progress.SetPercent(barPercent);
         if (gAbortFlag)
             scenery.PartialLoadFlag = kTrue;
