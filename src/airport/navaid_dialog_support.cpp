@@ -2,9 +2,10 @@
 
 #include "airport/airport_struct.h"
 #include "airport/record_values.h"
+#include "core/lat_lon.h"
 #include "core/numbers.h"
-#include "map/drawing_primitives.h"
 #include "editor/menu_languages.h"
+#include "map/drawing_primitives.h"
 #include "platform/color_picker.h"
 #include "platform/user_prompts.h"
 
@@ -161,8 +162,8 @@ QString CenteredAtText(double posX, double posY) {
 }
 
 QString LatLonLabelText(const LatLonClass& latitude, const LatLonClass& longitude) {
-    return QString(14, QLatin1Char(' ')) + QStringLiteral("[ Lat: ") + latitude.DM +
-           QStringLiteral("   Lon: ") + longitude.DM + QStringLiteral(" ]");
+    return QString(14, QLatin1Char(' ')) + QStringLiteral("[ Lat: ") + LatLonDMText(latitude) +
+           QStringLiteral("   Lon: ") + LatLonDMText(longitude) + QStringLiteral(" ]");
 }
 
 QString SceneryAltitudeText() {
