@@ -30,10 +30,11 @@ const QString kCRLF = QStringLiteral("\r\n");
 // The nodes of one kind (taxi points or parking spots) by GUID and by airport
 // and Index, each the first of the collection order, built in one walk so that
 // re-linking a large network costs one lookup per end. The index lookup is
-// built only when an end is not found by its GUID.
+// built only when an end is not found by its GUID. The GUIDs are looked up in
+// the nodes' own texts, which nothing changes while the lookup is in use.
 template <class Node> struct NodeLookup {
     std::vector<Node*> nodes;
-    QHash<QString, Node*> byGUID;
+    QHash<QStringView, Node*> byGUID;
     mutable QHash<std::pair<QString, int32_t>, Node*> byIndex;
     mutable bool indexBuilt = false;
 
@@ -49,7 +50,7 @@ template <class Node> struct NodeLookup {
         nodes.push_back(&node);
         QString& guid = node.record().GUID;
         if (!guid.isEmpty()) {
-            Node*& holder = byGUID[guid];
+            Node*& holder = byGUID[QStringView(guid)];
             if (!holder) {
                 holder = &node;
                 return;
@@ -58,10 +59,10 @@ template <class Node> struct NodeLookup {
         if (!repair)
             return;
         guid = NewGUID();
-        byGUID.insert(guid, &node);
+        byGUID.insert(QStringView(guid), &node);
     }
     Node* withGUID(const QString& guid) const {
-        return guid.isEmpty() ? nullptr : byGUID.value(guid, nullptr);
+        return guid.isEmpty() ? nullptr : byGUID.value(QStringView(guid), nullptr);
     }
     Node* withIndex(const QString& ident, int32_t index) const {
         if (!indexBuilt) {
