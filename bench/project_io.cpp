@@ -2,8 +2,9 @@
 // (airports, runways with both ILS, and sections of kinds kept as they are)
 // loaded through the project loader and saved through the project writer,
 // each beside a plain line-by-line read of the same file. The last lines
-// printed give the load and save times as multiples of the plain read and the
-// resident memory of the loaded document.
+// printed give the load and save times as multiples of the plain read, the
+// first load of a fresh process (a run of this program that does nothing
+// else), and the resident memory of the loaded document.
 #include "core/project_loader.h"
 #include "core/project_paths.h"
 #include "core/project_writer.h"
@@ -16,12 +17,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 #include <vector>
@@ -259,6 +263,53 @@ template <class F, class U> double bestOf(int runs, F f, U undo) {
     return best;
 }
 
+// Set in the environment of a fresh run of this program that is to load the
+// named project once and report, and nothing else.
+constexpr char kFirstLoadOf[] = "VMK_BENCH_FIRST_LOAD_OF";
+
+double elapsedMs(const std::function<void()>& f) {
+    QElapsedTimer timer;
+    timer.start();
+    f();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The fresh run: the project's first load, its second, and then a plain
+// read, each timed once, printed on one line for the run that started it.
+int reportFirstLoad(const QString& path) {
+    WindowClass window;
+    std::unique_ptr<SceneryModelClass> scenery;
+    const auto load = [&] {
+        scenery = std::make_unique<SceneryModelClass>();
+        SetProjectFilePaths(*scenery, path);
+        ResetSceneryModel(*scenery);
+        LoadVellumarkFile(*scenery, window);
+    };
+    const double first = elapsedMs(load);
+    releaseDocument(scenery);
+    const double second = elapsedMs(load);
+    const double plain = elapsedMs([&] { benchmark::DoNotOptimize(plainRead(path)); });
+    std::printf("%.3f %.3f %.3f\n", first, second, plain);
+    return 0;
+}
+
+// Runs this program afresh on the project; first, second load and plain read
+// in ms (all 0 when the run fails).
+std::array<double, 3> freshProcessLoads(const QString& path) {
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kFirstLoadOf), path);
+    run.setProcessEnvironment(environment);
+    run.start(QCoreApplication::applicationFilePath(), {});
+    std::array<double, 3> times{0, 0, 0};
+    if (!run.waitForFinished(120000))
+        return times;
+    const QList<QByteArray> fields = run.readAllStandardOutput().trimmed().split(' ');
+    for (size_t i = 0; i < times.size() && i < static_cast<size_t>(fields.size()); ++i)
+        times[i] = fields[static_cast<qsizetype>(i)].toDouble();
+    return times;
+}
+
 // One run side by side: the ratios the targets are about.
 void printSummary() {
     WindowClass window;
@@ -284,6 +335,11 @@ void printSummary() {
                 load / plain, save, save / plain);
     std::printf("memory: loaded document %.1f MB, process peak resident %.1f MB\n", loaded - before,
                 statusMB("VmHWM:"));
+    // Best-of-five hides what only the first load of a process pays.
+    const std::array<double, 3> fresh = freshProcessLoads(path);
+    std::printf("fresh process: first load %.1f ms = %.2fx | second load %.1f ms = %.2fx "
+                "(plain read there %.1f ms)\n",
+                fresh[0], fresh[0] / plain, fresh[1], fresh[1] / plain, fresh[2]);
 }
 
 } // namespace
@@ -294,6 +350,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     gPrompts = std::make_shared<SilentPrompts>();
     setPrompts(gPrompts);
+    if (qEnvironmentVariableIsSet(kFirstLoadOf))
+        return reportFirstLoad(qEnvironmentVariable(kFirstLoadOf));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -57,9 +57,9 @@ UTMCoordClass utmOf(LatLonClass lat, LatLonClass lon, SceneryModelClass& scenery
 
 // Degree-and-minute text of a point that may not be completed yet.
 QString dmOf(LatLonClass value, const char* kind) {
-    if (value.DM.isEmpty())
+    if (!value.Normalized)
         NormalizeLatLon(value, QLatin1String(kind));
-    return value.DM;
+    return LatLonDMText(value);
 }
 
 QTreeWidgetItem* addRow(QTreeWidget* list, const QStringList& texts, int tag) {
@@ -373,8 +373,8 @@ void frmAirportData::showReferencePoint() {
         mLongitude.Char.startsWith(QLatin1Char('E'), Qt::CaseInsensitive) ? 0 : 1);
     TextLonDeg->setText(NumText(mLongitude.Degrees));
     TextLonMin->setText(NumText(mLongitude.decimalMinutesSeconds));
-    lblEquivLat->setText(mLatitude.Equivalent);
-    lblEquivLong->setText(mLongitude.Equivalent);
+    lblEquivLat->setText(LatLonEquivalentText(mLatitude));
+    lblEquivLong->setText(LatLonEquivalentText(mLongitude));
 }
 
 // The simulator's declination at the whole degrees the position controls

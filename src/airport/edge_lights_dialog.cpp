@@ -23,9 +23,9 @@ namespace {
 const QString kMapPattern = QStringLiteral("#0.0000");
 
 QString dmText(LatLonClass value, const char* kind) {
-    if (value.DM.isEmpty())
+    if (!value.Normalized)
         NormalizeLatLon(value, QLatin1String(kind));
-    return value.DM;
+    return LatLonDMText(value);
 }
 
 } // namespace

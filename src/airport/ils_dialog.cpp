@@ -5,6 +5,7 @@
 #include "airport/ils_struct.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
+#include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
@@ -302,8 +303,8 @@ void frmILS::Form_Load() {
 void frmILS::showPoint(int i) {
     const Point& p = mPoint[i];
     ShowLatLon(mPosition[i], p.lat, p.lon);
-    lblEquivLat[i]->setText(p.lat.DMS);
-    lblEquivLong[i]->setText(p.lon.DMS);
+    lblEquivLat[i]->setText(LatLonDMSText(p.lat));
+    lblEquivLong[i]->setText(LatLonDMSText(p.lon));
     lblCoords[i]->setText(CoordsText(p.x, p.y));
 }
 

@@ -1,6 +1,7 @@
 #include "airport/navaid_dialog_support.h"
 
 #include "airport/airport_struct.h"
+#include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/record_values.h"
 #include "editor/menu_languages.h"
@@ -161,8 +162,8 @@ QString CenteredAtText(double posX, double posY) {
 }
 
 QString LatLonLabelText(const LatLonClass& latitude, const LatLonClass& longitude) {
-    return QString(14, QLatin1Char(' ')) + QStringLiteral("[ Lat: ") + latitude.DM +
-           QStringLiteral("   Lon: ") + longitude.DM + QStringLiteral(" ]");
+    return QString(14, QLatin1Char(' ')) + QStringLiteral("[ Lat: ") + LatLonDMText(latitude) +
+           QStringLiteral("   Lon: ") + LatLonDMText(longitude) + QStringLiteral(" ]");
 }
 
 QString SceneryAltitudeText() {

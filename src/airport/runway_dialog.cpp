@@ -5,6 +5,7 @@
 #include "airport/runway_ils.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
+#include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
@@ -725,8 +726,8 @@ void frmRunway::cmdPosition_Click() {
         XYToLatLon(*mScenery, record->posX, record->posY, record->latitude, record->longitude,
                    record->utm);
     }
-    txtLatitude->setText(gRunwayStruct.latitude.DM);
-    txtLongitude->setText(gRunwayStruct.longitude.DM);
+    txtLatitude->setText(LatLonDMText(gRunwayStruct.latitude));
+    txtLongitude->setText(LatLonDMText(gRunwayStruct.longitude));
     deriveILSTabs();
 }
 

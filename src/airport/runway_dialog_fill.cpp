@@ -4,6 +4,7 @@
 #include "airport/runway_dialog.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
+#include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
@@ -138,8 +139,8 @@ void frmRunway::Form_Load() {
 
     XYToLatLon(*mScenery, mRunway.posX, mRunway.posY, mRunway.latitude, mRunway.longitude,
                mRunway.utm);
-    txtLatitude->setText(mRunway.latitude.DM);
-    txtLongitude->setText(mRunway.longitude.DM);
+    txtLatitude->setText(LatLonDMText(mRunway.latitude));
+    txtLongitude->setText(LatLonDMText(mRunway.longitude));
 
     for (int e = 0; e < 2; ++e) {
         EndControls& c = mEnd[e];
@@ -308,13 +309,13 @@ void frmRunway::showILSPoint(int e, bool localizer) {
     ILSTab& t = mTab[e];
     if (localizer) {
         ShowLatLon(t.loc, ils.LocLatitude, ils.LocLongitude);
-        t.lblEquivLocLat->setText(ils.LocLatitude.DMS);
-        t.lblEquivLocLong->setText(ils.LocLongitude.DMS);
+        t.lblEquivLocLat->setText(LatLonDMSText(ils.LocLatitude));
+        t.lblEquivLocLong->setText(LatLonDMSText(ils.LocLongitude));
         t.lblLocCoords->setText(CoordsText(ils.LocX, ils.LocY));
     } else {
         ShowLatLon(t.gs, ils.GSLatitude, ils.GSLongitude);
-        t.lblEquivGSLat->setText(ils.GSLatitude.DMS);
-        t.lblEquivGSLong->setText(ils.GSLongitude.DMS);
+        t.lblEquivGSLat->setText(LatLonDMSText(ils.GSLatitude));
+        t.lblEquivGSLong->setText(LatLonDMSText(ils.GSLongitude));
         t.lblGSCoords->setText(CoordsText(ils.GSX, ils.GSY));
     }
 }

@@ -186,8 +186,9 @@ void frmVOR::cmdPosition_Click() {
     if (mScenery)
         LatLonToXY(*mScenery, s.latitude, s.longitude, s.posX, s.posY, s.utm);
     lblCoord[0]->setText(CenteredAtText(s.posX, s.posY));
-    lblCoord[1]->setText(QString(14, QLatin1Char(' ')) + QStringLiteral("[ ") + s.latitude.DM +
-                         QLatin1Char(' ') + s.longitude.DM + QStringLiteral(" ]"));
+    lblCoord[1]->setText(QString(14, QLatin1Char(' ')) + QStringLiteral("[ ") +
+                         LatLonDMText(s.latitude) + QLatin1Char(' ') + LatLonDMText(s.longitude) +
+                         QStringLiteral(" ]"));
 }
 
 StationDialog::Checks frmVOR::checks() const {

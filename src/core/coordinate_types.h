@@ -2,78 +2,12 @@
 
 #include <QString>
 #include <cstdint>
-#include <memory>
 
 namespace vmk {
 
-// The normalised fields a latitude or longitude's text forms are built from.
-struct LatLonTextSource {
-    QString Char;
-    double Degrees = 0;
-    double Minutes = 0;
-    double Seconds = 0;
-    double decimalMinutesSeconds = 0;
-};
-
-// The four text forms of a latitude or longitude.
-enum class LatLonForm { Equivalent, DMS, DM, FileFormat };
-
-// One text form of a latitude or longitude, read like a QString. A
-// normalisation only notes the fields the text is built from; the text itself
-// is built the first time it is read, since most values are never shown.
-// Assigning a text sets it as it stands.
-template <LatLonForm Form> class LatLonText {
-public:
-    LatLonText() = default;
-    explicit LatLonText(const QString& text) : mText(text) {}
-    LatLonText& operator=(const QString& text) {
-        mText = text;
-        mSource.reset();
-        return *this;
-    }
-    // The text, built now when only its source was noted.
-    const QString& text() const;
-    operator const QString&() const { return text(); }
-    bool isEmpty() const { return text().isEmpty(); }
-    qsizetype size() const { return text().size(); }
-    bool startsWith(const QString& start) const { return text().startsWith(start); }
-    void clear() {
-        mText.clear();
-        mSource.reset();
-    }
-    // The fields noted for the text while it is not built yet; null otherwise.
-    const LatLonTextSource* source() const { return mSource.get(); }
-    // Notes the fields the text is to be built from.
-    void setSource(std::shared_ptr<const LatLonTextSource> source) {
-        mText.clear();
-        mSource = std::move(source);
-    }
-
-    friend bool operator==(const LatLonText& a, const LatLonText& b) {
-        return a.text() == b.text();
-    }
-    friend bool operator==(const LatLonText& a, const QString& b) { return a.text() == b; }
-    friend QString operator+(const QString& a, const LatLonText& b) { return a + b.text(); }
-    friend QString operator+(const LatLonText& a, const QString& b) { return a.text() + b; }
-    friend QString operator+(const char* a, const LatLonText& b) {
-        return QString::fromUtf8(a) + b.text();
-    }
-    friend QString operator+(const LatLonText& a, const char* b) {
-        return a.text() + QString::fromUtf8(b);
-    }
-
-private:
-    mutable QString mText;
-    mutable std::shared_ptr<const LatLonTextSource> mSource;
-};
-
-extern template class LatLonText<LatLonForm::Equivalent>;
-extern template class LatLonText<LatLonForm::DMS>;
-extern template class LatLonText<LatLonForm::DM>;
-extern template class LatLonText<LatLonForm::FileFormat>;
-
 // One latitude or one longitude, in decimal degrees and in degrees, minutes,
-// seconds and hemisphere letter, with its text forms. Created cleared.
+// seconds and hemisphere letter. A plain value: its text forms are built from
+// the fields when asked (LatLonDMSText and the others). Created cleared.
 struct LatLonClass {
     QString Char = QStringLiteral(" "); // hemisphere letter "N", "S", "E", "W"; " " when cleared
     double Degrees = 0;
@@ -81,11 +15,10 @@ struct LatLonClass {
     double decimalMinutesSeconds = 0;
     double Seconds = 0;
     double DecimalDegrees = 0;
-    LatLonText<LatLonForm::Equivalent> Equivalent;
-    LatLonText<LatLonForm::DMS> DMS;
-    LatLonText<LatLonForm::DM> DM;
     double decimalSeconds = 0;
-    LatLonText<LatLonForm::FileFormat> FileFormat;
+    // Set once NormalizeLatLon completed the fields: a cleared value has no
+    // text forms, a normalised one always has them.
+    bool Normalized = false;
 };
 
 // An elevation: number, unit word ("FT", "M", ...) and reference ("MSL" or "AGL").

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 
 namespace vmk {
 
@@ -70,9 +69,7 @@ void ClearLatLon(LatLonClass& value) {
     value.Seconds = 0;
     value.DecimalDegrees = 0;
     value.decimalSeconds = 0;
-    value.Equivalent.clear();
-    value.DMS.clear();
-    value.DM.clear();
+    value.Normalized = false;
 }
 
 void CopyLatLon(const LatLonClass& source, LatLonClass& destination) {
@@ -97,76 +94,45 @@ QString twoDigitText(double value) {
                : FormatDecimal(value, QStringLiteral("00"));
 }
 
-QString dmsText(const LatLonTextSource& value, const QString& degrees) {
+QString dmsText(const LatLonClass& value) {
+    const QString degrees = twoDigitText(value.Degrees);
     return value.Char % degrees % QStringLiteral("d ") % twoDigitText(value.Minutes) %
            QStringLiteral("m ") % FormatDecimal(value.Seconds, QStringLiteral("00.0000")) %
            QStringLiteral("s");
 }
 
-QString dmText(const LatLonTextSource& value, const QString& degrees) {
+QString dmText(const LatLonClass& value) {
+    const QString degrees = twoDigitText(value.Degrees);
     return value.Char % degrees % QLatin1Char(' ') %
            FormatDecimal(value.decimalMinutesSeconds, QStringLiteral("0.00######"));
 }
 
-QString fileFormatText(const LatLonTextSource& value, const QString& degrees) {
+QString fileFormatText(const LatLonClass& value) {
+    const QString degrees = twoDigitText(value.Degrees);
     return value.Char % QLatin1Char(' ') % degrees % QStringLiteral(" d ") %
            FormatDecimal(value.Minutes, QStringLiteral("00.#####")) % QStringLiteral(" m ") %
            FormatDecimal(value.Seconds, QStringLiteral("00.0000#")) % QStringLiteral(" s");
 }
 
-QString equivalentText(const LatLonTextSource& value) {
+} // namespace
+
+QString LatLonEquivalentText(const LatLonClass& value) {
+    if (!value.Normalized)
+        return {};
     return value.Char % generalText(value.Degrees) % QLatin1Char(':') % generalText(value.Minutes) %
            QLatin1Char(':') % NumText(value.Seconds);
 }
 
-LatLonTextSource textSourceOf(const LatLonClass& value) {
-    return LatLonTextSource{value.Char, value.Degrees, value.Minutes, value.Seconds,
-                            value.decimalMinutesSeconds};
-}
-
-QString formText(LatLonForm form, const LatLonTextSource& source) {
-    switch (form) {
-    case LatLonForm::Equivalent:
-        return equivalentText(source);
-    case LatLonForm::DMS:
-        return dmsText(source, twoDigitText(source.Degrees));
-    case LatLonForm::DM:
-        return dmText(source, twoDigitText(source.Degrees));
-    case LatLonForm::FileFormat:
-        return fileFormatText(source, twoDigitText(source.Degrees));
-    }
-    return {};
-}
-
-} // namespace
-
-template <LatLonForm Form> const QString& LatLonText<Form>::text() const {
-    if (mSource) {
-        mText = formText(Form, *mSource);
-        mSource.reset();
-    }
-    return mText;
-}
-
-template class LatLonText<LatLonForm::Equivalent>;
-template class LatLonText<LatLonForm::DMS>;
-template class LatLonText<LatLonForm::DM>;
-template class LatLonText<LatLonForm::FileFormat>;
-
-QString LatLonEquivalentText(const LatLonClass& value) {
-    return formText(LatLonForm::Equivalent, textSourceOf(value));
-}
-
 QString LatLonDMSText(const LatLonClass& value) {
-    return formText(LatLonForm::DMS, textSourceOf(value));
+    return value.Normalized ? dmsText(value) : QString();
 }
 
 QString LatLonDMText(const LatLonClass& value) {
-    return formText(LatLonForm::DM, textSourceOf(value));
+    return value.Normalized ? dmText(value) : QString();
 }
 
 QString LatLonFileFormatText(const LatLonClass& value) {
-    return formText(LatLonForm::FileFormat, textSourceOf(value));
+    return value.Normalized ? fileFormatText(value) : QString();
 }
 
 namespace {
@@ -189,16 +155,6 @@ bool isUpperAscii(const QString& text) {
     });
 }
 
-// True when all four text forms are still to be built from these very fields.
-bool notesFields(const LatLonClass& value, const LatLonTextSource& fields) {
-    const LatLonTextSource* noted = value.Equivalent.source();
-    return noted && value.DMS.source() == noted && value.DM.source() == noted &&
-           value.FileFormat.source() == noted && noted->Char == fields.Char &&
-           noted->Degrees == fields.Degrees && noted->Minutes == fields.Minutes &&
-           noted->Seconds == fields.Seconds &&
-           noted->decimalMinutesSeconds == fields.decimalMinutesSeconds;
-}
-
 void normalizeFields(LatLonClass& value, LatLonKind kind) {
     if (value.DecimalDegrees != 0) {
         if (kind == LatLonKind::Latitude)
@@ -214,17 +170,7 @@ void normalizeFields(LatLonClass& value, LatLonKind kind) {
     if (!isUpperAscii(value.Char))
         value.Char = value.Char.toUpper();
     value.decimalMinutesSeconds = value.Minutes + value.Seconds / 60;
-    // The text forms are built when first read, from the fields as they are now.
-    // A value normalised again unchanged (the reference point before each
-    // conversion) keeps the fields it noted.
-    LatLonTextSource fields = textSourceOf(value);
-    if (!notesFields(value, fields)) {
-        const auto source = std::make_shared<const LatLonTextSource>(std::move(fields));
-        value.Equivalent.setSource(source);
-        value.DMS.setSource(source);
-        value.DM.setSource(source);
-        value.FileFormat.setSource(source);
-    }
+    value.Normalized = true;
     value.decimalSeconds = value.Degrees * 3600 + value.Minutes * 60 + value.Seconds;
     if (isNegativeLetter(value.Char)) {
         value.DecimalDegrees = -std::fabs(value.DecimalDegrees);

@@ -9,7 +9,7 @@ namespace vmk {
 // A latitude or longitude in all its forms. Every text form uses "." as the
 // decimal separator, whatever the locale.
 
-// All numbers 0, letter " ", Equivalent, DMS and DM empty; FileFormat keeps its value.
+// All numbers 0, letter " ", no text forms.
 void ClearLatLon(LatLonClass& value);
 // Every field of source into destination.
 void CopyLatLon(const LatLonClass& source, LatLonClass& destination);
@@ -27,7 +27,8 @@ void NormalizeLatLon(LatLonClass& value, const QString& kind);
 // longitude.
 void ResolveLatLon(const QString& text, LatLonClass& value, const QString& kind);
 
-// The text forms, built from the normalised fields (NormalizeLatLon sets them).
+// The text forms, built from the fields of a normalised value; empty for a
+// value cleared and not normalised since.
 QString LatLonEquivalentText(const LatLonClass& value); // N47:30:12.3456
 QString LatLonDMSText(const LatLonClass& value);        // N47d 30m 12.3456s
 QString LatLonDMText(const LatLonClass& value);         // N47 30.20576

@@ -169,6 +169,8 @@ bool ObjectCollection::Rekey(SceneryObject& object) {
     }
     if (key == it->key)
         return true;
+    // A cache keyed on the collection must see the object under its new key.
+    ++mChanges;
     mByKey.remove(it->key);
     it->key = key;
     mByKey.insert(key, it);

@@ -2,6 +2,7 @@
 
 #include "core/busy_pointer.h"
 #include "core/globals.h"
+#include "core/load_context.h"
 #include "core/numbers.h"
 #include "core/project_error.h"
 #include "core/project_file_steps.h"
@@ -57,6 +58,8 @@ void LoadObjectSlot::File(SceneryModelClass& scenery) {
         throw ProjectError::keyTaken();
     mFiled = filed;
     mScenery = &scenery;
+    if (scenery.Loading)
+        scenery.Loading->NoteFiled(*filed);
 }
 
 bool AnyLoadInProgress() {
@@ -65,7 +68,8 @@ bool AnyLoadInProgress() {
 
 namespace {
 
-// Marks the document and the program as loading for the load's whole run.
+// Marks the document and the program as loading for the load's whole run,
+// and holds what the load keeps for itself.
 class LoadRun {
 public:
     explicit LoadRun(SceneryModelClass& scenery) : mScenery(scenery) {
@@ -73,6 +77,7 @@ public:
         mScenery.LoadInProgress = true;
     }
     ~LoadRun() {
+        mScenery.Loading = nullptr;
         mScenery.LoadInProgress = false;
         gLoadRunning = false;
         // The document may close after the load: nothing keeps pointing into it.
@@ -82,8 +87,13 @@ public:
     LoadRun(const LoadRun&) = delete;
     LoadRun& operator=(const LoadRun&) = delete;
 
+    // The document reaches the load's context while its lines are read, and
+    // only then: what follows may remove objects the context noted.
+    void readingLines(bool reading) { mScenery.Loading = reading ? &mContext : nullptr; }
+
 private:
     SceneryModelClass& mScenery;
+    LoadContext mContext;
 };
 
 // The progress window's step text: the section and the number the loader gave
@@ -219,7 +229,9 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
         gLoadObject.SetNothing();
 
         scenery.objects.Reserve(expectedObjects(gLoadFileLength));
+        run.readingLines(true);
         readLines(scenery, window, file, progress, barPercent);
+        run.readingLines(false);
         progress.SetPercent(barPercent);
         if (gAbortFlag)
             scenery.PartialLoadFlag = kTrue;

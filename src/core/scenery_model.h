@@ -10,8 +10,7 @@
 
 namespace vmk {
 
-struct TaxiMergeMemo;
-struct TaxiLinkMemo;
+class LoadContext;
 
 // One scenery document: file names, reference point, scale, counters and the
 // collection of its objects. Flags are -1/0.
@@ -58,6 +57,9 @@ public:
     // True while the project file is being read into this document: the
     // document cannot be reset, loaded again or closed meanwhile.
     bool LoadInProgress = false;
+    // While the project file's lines are read: what the load keeps for itself
+    // (the loader owns it); null otherwise.
+    LoadContext* Loading = nullptr;
 
     // Per-kind counters: ConstructObject raises its kind's counter and takes the
     // new value as Index; a confirmed delete lowers it. nPolygons, nRoadTaxi and
@@ -94,13 +96,6 @@ public:
     // Every object of the scenery, each under the keystring it had when added,
     // in the order of addition (the order of drawing, listing and writing).
     ObjectCollection objects;
-    // What the last taxiway conversion left (taxiways/taxi_path_conversion):
-    // a network it finds unchanged needs no new scan for points to merge.
-    std::shared_ptr<TaxiMergeMemo> TaxiMergeMemory;
-    // What the last re-link of the taxiway network left (taxiways/taxi_network):
-    // a network it finds unchanged needs neither a new re-link nor a new count
-    // of its unresolved links.
-    std::shared_ptr<TaxiLinkMemo> TaxiLinkMemory;
 
     // Project values
     QString Author;

@@ -267,11 +267,11 @@ void frmPosition::showCoordinate() {
     txtNS->setText(c.lat.Char);
     TextLatDeg->setText(FormatDecimal(c.lat.Degrees, kDegreesPattern));
     TextLatMin->setText(FormatDecimal(c.lat.decimalMinutesSeconds, kMinutesPattern));
-    lblEquivLat->setText(c.lat.DMS);
+    lblEquivLat->setText(LatLonDMSText(c.lat));
     txtEW->setText(c.lon.Char);
     TextLonDeg->setText(FormatDecimal(c.lon.Degrees, kDegreesPattern));
     TextLonMin->setText(FormatDecimal(c.lon.decimalMinutesSeconds, kMinutesPattern));
-    lblEquivLong->setText(c.lon.DMS);
+    lblEquivLong->setText(LatLonDMSText(c.lon));
     lblNorthing->setText(QStringLiteral("Northing: ") + utmText(c.utm.Northing));
     lblEasting->setText(QStringLiteral("Easting: ") + utmText(c.utm.Easting));
     lblZone->setText(QStringLiteral("Zone: ") + c.utm.Zone);

@@ -278,8 +278,8 @@ void dlgScenery::loadForm() {
     ComboLon->setCurrentIndex(s.centerLon.Char.left(1).toUpper() == QLatin1String("E") ? kEast : 1);
     TextLonDeg->setText(NumText(s.centerLon.Degrees));
     TextLonMin->setText(NumText(s.centerLon.decimalMinutesSeconds));
-    lblEquivLat->setText(s.centerLat.Equivalent);
-    lblEquivLong->setText(s.centerLon.Equivalent);
+    lblEquivLat->setText(LatLonEquivalentText(s.centerLat));
+    lblEquivLong->setText(LatLonEquivalentText(s.centerLon));
     lblNorthing->setText(QStringLiteral("Northing: ") +
                          FormatDecimal(s.utm.Northing, QStringLiteral("0.0#####")) +
                          QStringLiteral(" m"));

@@ -2,6 +2,7 @@
 
 #include "core/coordinates.h"
 #include "core/desktop.h"
+#include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
@@ -73,7 +74,8 @@ QString RealPositionText(double realX, double realY, StatusVariant variant,
 
 QString LatLonPositionText(const LatLonClass& lat, const LatLonClass& lon,
                            const QString& cellText) {
-    return QStringLiteral(" Lat/Lon : ") + lat.DM + QStringLiteral("  ") + lon.DM + cellText;
+    return QStringLiteral(" Lat/Lon : ") + LatLonDMText(lat) + QStringLiteral("  ") +
+           LatLonDMText(lon) + cellText;
 }
 
 QString CoordinateSystemText(bool utmMode, const UTMCoordClass& utm) {

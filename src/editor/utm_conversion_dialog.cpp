@@ -199,8 +199,8 @@ void frmUTMConversion::Command1_Click() {
         NormalizeLatLon(mLon, QStringLiteral("LON"));
         txtLat->setText(NumText(mLat.DecimalDegrees));
         txtLong->setText(NumText(mLon.DecimalDegrees));
-        lblEquivLat->setText(mLat.DMS);
-        lblEquivLong->setText(mLon.DMS);
+        lblEquivLat->setText(LatLonDMSText(mLat));
+        lblEquivLong->setText(LatLonDMSText(mLon));
         lblAltitude->setText(FormatDecimal(converter.GetAltitude(0), QStringLiteral("#.0#")));
     } catch (const CoordinateConverterError& error) {
         MsgBox(error.description());
@@ -219,8 +219,8 @@ void frmUTMConversion::Command2_Click() {
         NormalizeLatLon(mLon, QStringLiteral("LON"));
         converter.SetLatitude(mLat.Degrees, mLat.Minutes, mLat.Seconds, mLat.Char);
         converter.SetLongitude(mLon.Degrees, mLon.Minutes, mLon.Seconds, mLon.Char);
-        lblEquivLat->setText(mLat.DMS);
-        lblEquivLong->setText(mLon.DMS);
+        lblEquivLat->setText(LatLonDMSText(mLat));
+        lblEquivLong->setText(LatLonDMSText(mLon));
         converter.setGrid(static_cast<int16_t>(cmbGrid->currentIndex()));
         mUTM.Easting = converter.Easting();
         mUTM.Northing = converter.Northing();

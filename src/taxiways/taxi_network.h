@@ -37,9 +37,8 @@ QString FindTaxiParkingByIndex(const SceneryModelClass& scenery, int32_t index,
 // than the highest of the airport's points (spots), 1 when it has none.
 int32_t NextTaxiPointIndex(const SceneryModelClass& scenery, const QString& ident);
 int32_t NextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& ident);
-// While a document loads, the numbers above come from a tally kept along the
-// load; the loader calls this when it starts reading a file.
-void ForgetLoadingTaxiNumbers();
+// While a project file is read into the document, the numbers come from the
+// load's own tally of the objects filed so far.
 
 // Re-links every segment of every airport: each end by its GUID, else by its
 // cached index within the segment's airport (the GUID found there replacing
@@ -47,12 +46,6 @@ void ForgetLoadingTaxiNumbers();
 // resolves to nothing is reported ("Bad Taxipoint Definition", OK goes on with
 // that end as it was, Cancel stops at once, the segment in hand unchanged).
 void UpdateTaxiSegments(SceneryModelClass& scenery);
-
-// True when a re-link would change nothing and report nothing: the last one
-// resolved every end, and since then no object was filed, removed or re-filed
-// and the nodes' GUID, Index, position and ident and the segments' links,
-// caches, type and ident are exactly as it left them.
-bool TaxiLinksUnchanged(const SceneryModelClass& scenery);
 
 // Splits the segment filed under the key at the midpoint of its cached ends
 // with a new taxi point P: the segment runs on to P, a new segment with all
@@ -78,8 +71,7 @@ void AssignTaxiNameIndexes(const QList<SceneryObject*>& segments);
 
 // The ends of these segments that name no object of the right kind (a parking
 // spot for a PARKING end, else a taxi point) anywhere in the document. One
-// walk of the document, however many segments; none while the last re-link's
-// account of the ends still holds.
+// walk of the document, however many segments.
 int CountUnresolvedTaxiLinks(const SceneryModelClass& scenery,
                              const QList<SceneryObject*>& segments);
 

@@ -4,6 +4,7 @@
 #include "airport/editor_hooks.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
+#include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "map/window_class.h"
 #include "platform/text_box_selection.h"
@@ -141,8 +142,8 @@ void dlgTaxiPark::Form_Load() {
     txtIndex->setText(QString::number(s.Index));
     ShowNumber(txtXCoord, s.posX, FormatNumber(s.posX, QStringLiteral("#0.000")));
     ShowNumber(txtYCoord, s.posY, FormatNumber(s.posY, QStringLiteral("#0.000")));
-    lblCoord[0]->setText(s.latitude.DM);
-    lblCoord[1]->setText(s.longitude.DM);
+    lblCoord[0]->setText(LatLonDMText(s.latitude));
+    lblCoord[1]->setText(LatLonDMText(s.longitude));
     ShowNumber(txtRadius, s.Radius, FormatNumber(s.Radius, QStringLiteral("#0")));
     ShowNumber(TextOrientation, s.Heading, FormatNumber(s.Heading, QStringLiteral("#0")));
     txtAirlineCodes->setText(s.AirlineCodes);

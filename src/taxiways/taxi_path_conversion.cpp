@@ -17,22 +17,6 @@
 
 namespace vmk {
 
-// The taxiway points as the last conversion left them: after a run no two
-// points of one airport lie closer than the merge distance (every point that
-// had a close earlier one is gone), so while the collection holds the same
-// objects and every point keeps its place and airport, a new scan would find
-// nothing to merge.
-struct TaxiMergeMemo {
-    struct Point {
-        const TaxiPointClass* point;
-        double x;
-        double y;
-        QString ident;
-    };
-    uint64_t changes = 0;
-    std::vector<Point> points;
-};
-
 namespace {
 
 // Points closer than this (metres) to an earlier point of their airport are
@@ -139,60 +123,12 @@ struct Cell {
     int ident;
     int64_t x;
     int64_t y;
-    bool operator==(const Cell& other) const {
-        return x == other.x && y == other.y && ident == other.ident;
-    }
+    bool operator==(const Cell& other) const = default;
 };
 
-// The merge grid: for each cell the points filed in it, as a chain of point
-// numbers. Open addressing in one flat table: a large airport's points are
-// filed and looked up without an allocation each.
-class CellGrid {
-public:
-    explicit CellGrid(size_t points) : mNext(points, -1) {
-        size_t size = 16;
-        while (size < 2 * points)
-            size *= 2;
-        mSlots.resize(size);
-        mMask = size - 1;
-    }
-    // The first point of the cell; -1 when none.
-    int first(const Cell& cell) const {
-        const Slot& slot = mSlots[find(cell)];
-        return slot.used ? slot.head : -1;
-    }
-    int next(int point) const { return mNext[static_cast<size_t>(point)]; }
-    void add(const Cell& cell, int point) {
-        Slot& slot = mSlots[find(cell)];
-        if (slot.used) {
-            mNext[static_cast<size_t>(point)] = slot.head;
-        } else {
-            slot.used = true;
-            slot.cell = cell;
-        }
-        slot.head = point;
-    }
-
-private:
-    struct Slot {
-        Cell cell{0, 0, 0};
-        int head = -1;
-        bool used = false;
-    };
-    size_t find(const Cell& cell) const {
-        uint64_t h = static_cast<uint64_t>(cell.x) * 0x9E3779B97F4A7C15ULL ^
-                     static_cast<uint64_t>(cell.y) * 0xC2B2AE3D27D4EB4FULL ^
-                     static_cast<uint64_t>(cell.ident) * 0x165667B19E3779F9ULL;
-        h ^= h >> 29;
-        size_t i = static_cast<size_t>(h) & mMask;
-        while (mSlots[i].used && !(mSlots[i].cell == cell))
-            i = (i + 1) & mMask;
-        return i;
-    }
-    std::vector<Slot> mSlots;
-    std::vector<int> mNext;
-    size_t mMask = 0;
-};
+size_t qHash(const Cell& cell, size_t seed) {
+    return qHashMulti(seed, cell.ident, cell.x, cell.y);
+}
 
 // The taxi points of the collection in order. The kind is final: its exact
 // type tells it, more cheaply than a cast that searches the hierarchy.
@@ -213,11 +149,12 @@ void collectPoints(const SceneryModelClass& scenery, std::vector<const TaxiPoint
 // than kMergeDistance; it is replaced by the earliest such point, or by what
 // replaces that one in turn, so every removed point leads to one that stays.
 // A grid of 1 m cells finds the close points without comparing every pair.
-// Every taxi point met goes into seen, in collection order.
-QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scenery,
-                                                   std::vector<const TaxiPointClass*>& seen) {
+QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scenery) {
+    std::vector<const TaxiPointClass*> seen;
     collectPoints(scenery, seen);
-    CellGrid grid(seen.size());
+    // The points filed in each cell so far, by their place in seen.
+    QHash<Cell, std::vector<int>> grid;
+    grid.reserve(static_cast<qsizetype>(seen.size()));
     QHash<QString, int> identNumbers;
     // Points come in runs of one airport: the last ident is kept at hand.
     QString lastIdent;
@@ -247,8 +184,10 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
         int earliest = -1;
         for (int64_t dx = -1; dx <= 1; ++dx) {
             for (int64_t dy = -1; dy <= 1; ++dy) {
-                const Cell near{ident, home.x + dx, home.y + dy};
-                for (int e = grid.first(near); e >= 0; e = grid.next(e)) {
+                const auto cell = grid.constFind(Cell{ident, home.x + dx, home.y + dy});
+                if (cell == grid.constEnd())
+                    continue;
+                for (int e : cell.value()) {
                     const TaxiPointStruct& a = seen[static_cast<size_t>(e)]->record();
                     if (std::hypot(a.posX - b.posX, a.posY - b.posY) >= kMergeDistance)
                         continue;
@@ -259,7 +198,7 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
         }
         if (earliest >= 0)
             replacedBy.insert(point, seen[static_cast<size_t>(earliest)]);
-        grid.add(home, static_cast<int>(order));
+        grid[home].push_back(static_cast<int>(order));
     }
     QHash<QString, const TaxiPointClass*> merged;
     for (auto it = replacedBy.cbegin(); it != replacedBy.cend(); ++it) {
@@ -273,11 +212,10 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
 
 // Step 5: the merged points go and every segment end at one of them moves to
 // the point that replaces it.
-// True when no point went: seen then holds the points that remain.
-bool mergePoints(SceneryModelClass& scenery, std::vector<const TaxiPointClass*>& seen) {
-    const QHash<QString, const TaxiPointClass*> merged = mergedPoints(scenery, seen);
+void mergePoints(SceneryModelClass& scenery) {
+    const QHash<QString, const TaxiPointClass*> merged = mergedPoints(scenery);
     if (merged.isEmpty())
-        return true;
+        return;
     QHash<QString, QString> survivorGUID;
     for (auto it = merged.cbegin(); it != merged.cend(); ++it)
         survivorGUID.insert(it.key(), it.value()->record().GUID);
@@ -296,7 +234,6 @@ bool mergePoints(SceneryModelClass& scenery, std::vector<const TaxiPointClass*>&
     }
     for (const SceneryObject* point : doomed)
         scenery.objects.Remove(point);
-    return doomed.empty();
 }
 
 // Step 3's preparation: no airport lists the paths any more, so nothing
@@ -313,41 +250,8 @@ void forgetPaths(SceneryModelClass& scenery, const std::vector<TaxiClass*>& path
             list->Remove(path);
 }
 
-} // namespace
-
-namespace {
-
-// True when nothing the merge depends on changed since the last run.
-bool networkUnchanged(const SceneryModelClass& scenery) {
-    const TaxiMergeMemo* memo = scenery.TaxiMergeMemory.get();
-    if (!memo || memo->changes != scenery.objects.ChangeCount())
-        return false;
-    return std::all_of(memo->points.begin(), memo->points.end(), [](const auto& kept) {
-        const TaxiPointStruct& now = kept.point->record();
-        return now.posX == kept.x && now.posY == kept.y && now.ICAOIdent == kept.ident;
-    });
-}
-
-// points: the taxi points of the collection in order, or null when not known.
-void rememberNetwork(SceneryModelClass& scenery, const std::vector<const TaxiPointClass*>* points) {
-    std::vector<const TaxiPointClass*> found;
-    if (!points) {
-        collectPoints(scenery, found);
-        points = &found;
-    }
-    auto memo = std::make_shared<TaxiMergeMemo>();
-    memo->points.reserve(points->size());
-    for (const TaxiPointClass* point : *points) {
-        const TaxiPointStruct& r = point->record();
-        memo->points.push_back({point, r.posX, r.posY, r.ICAOIdent});
-    }
-    memo->changes = scenery.objects.ChangeCount();
-    scenery.TaxiMergeMemory = std::move(memo);
-}
-
-// Returns true with the taxi points of the collection in points when the
-// merge removed none.
-bool convertPaths(SceneryModelClass& scenery, std::vector<const TaxiPointClass*>& points) {
+// Steps 1 to 5 for every path of the document.
+void convertPaths(SceneryModelClass& scenery) {
     std::vector<TaxiClass*> paths;
     const ObjectCollection& objects = scenery.objects;
     int left = objects.CountOfKind(typeid(TaxiClass)); // a final kind
@@ -367,39 +271,20 @@ bool convertPaths(SceneryModelClass& scenery, std::vector<const TaxiPointClass*>
     forgetPaths(scenery, paths);
     for (TaxiClass* path : paths)
         scenery.objects.Remove(path);
-    const bool noneRemoved = mergePoints(scenery, points);
+    mergePoints(scenery);
     // Latitude and longitude of the new points that remain (the merged ones
     // are not worth the work).
     for (const std::vector<TaxiPointClass*>& made : pathPoints)
         for (TaxiPointClass* point : made)
             if (scenery.objects.Contains(point))
                 point->InitializeObject(scenery);
-    return noneRemoved;
 }
 
 } // namespace
 
 void ConvertTaxiwaysToNetwork(SceneryModelClass& scenery) {
-    // An unchanged collection holds no path either: the last run removed them.
-    std::vector<const TaxiPointClass*> points;
-    bool pointsKnown = false;
-    if (networkUnchanged(scenery)) {
-        // Nothing to convert or merge, and a re-link would change nothing:
-        // both memos hold as they are.
-        if (TaxiLinksUnchanged(scenery))
-            return;
-        points.reserve(scenery.TaxiMergeMemory->points.size());
-        for (const TaxiMergeMemo::Point& kept : scenery.TaxiMergeMemory->points)
-            points.push_back(kept.point);
-        pointsKnown = true;
-    } else {
-        pointsKnown = convertPaths(scenery, points);
-    }
-    const uint64_t changes = scenery.objects.ChangeCount();
+    convertPaths(scenery);
     UpdateTaxiSegments(scenery);
-    // The points are those of the scan unless re-linking changed the collection.
-    pointsKnown = pointsKnown && changes == scenery.objects.ChangeCount();
-    rememberNetwork(scenery, pointsKnown ? &points : nullptr);
 }
 
 } // namespace vmk

@@ -10,10 +10,8 @@ class SceneryModelClass;
 // removes the paths; merges the taxi points of one airport that lie closer
 // than 1 m to an earlier point of that airport into it (a chain of close
 // points ends at the earliest point that remains); then re-links the whole
-// network (UpdateTaxiSegments), unless the network is exactly as the last
-// re-link left it with every end resolved (TaxiLinksUnchanged). A second run
-// right after the first changes nothing. The load, every save and the
-// generation run it.
+// network (UpdateTaxiSegments). A second run right after the first changes
+// nothing. The load, every save and the generation run it.
 void ConvertTaxiwaysToNetwork(SceneryModelClass& scenery);
 
 } // namespace vmk

@@ -4,6 +4,7 @@
 #include "airport/editor_hooks.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
+#include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "map/window_class.h"
 #include "platform/text_box_selection.h"
@@ -121,8 +122,8 @@ void dlgTaxiPoint::Form_Load() {
     ShowNumber(txtXCoord, s.posX, FormatNumber(s.posX, QStringLiteral("#0.000")));
     ShowNumber(txtYCoord, s.posY, FormatNumber(s.posY, QStringLiteral("#0.000")));
     XYToLatLon(*mScenery, s.posX, s.posY, s.latitude, s.longitude, s.utm);
-    lblCoord[0]->setText(s.latitude.DM);
-    lblCoord[1]->setText(s.longitude.DM);
+    lblCoord[0]->setText(LatLonDMText(s.latitude));
+    lblCoord[1]->setText(LatLonDMText(s.longitude));
     // An unknown type shows (and is stored as) the first.
     const int type = std::max<int>(0, static_cast<int>(kTypes.indexOf(s.Type)));
     optType[type]->setChecked(true);

@@ -26,7 +26,6 @@ void setMoveRules() {
 }
 
 void setProjectFileSteps() {
-    SetLoadStartStep(kKind, ForgetLoadingTaxiNumbers);
     // Older taxiway paths become taxiway points and segments, and the
     // segments' cached ends (not kept in the file) are linked again.
     SetLoadFinishStep(

@@ -3,6 +3,7 @@
 #include "airport/editor_test_support.h"
 #include "airport/runway.h"
 #include "core/desktop.h"
+#include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/utm.h"
 
@@ -66,7 +67,7 @@ TEST_F(AirportDialogTest, FillsEveryControlFromTheRecord) {
     EXPECT_EQ(d->lvwTaxiNames->topLevelItem(1)->text(1), "2");
     EXPECT_EQ(d->TxtTowerAltitude->text(), "1520");
     EXPECT_EQ(d->ComboAltitude->currentText(), "Feet");
-    EXPECT_EQ(d->txtTowerLatitude->text(), sample.TowerLatitude.DM);
+    EXPECT_EQ(d->txtTowerLatitude->text(), LatLonDMText(sample.TowerLatitude));
     EXPECT_TRUE(d->chkDeleteRunways->isChecked());
     EXPECT_TRUE(d->chkDeleteApronLights->isChecked());
     EXPECT_FALSE(d->chkDeleteAprons->isChecked());
@@ -322,7 +323,7 @@ TEST_F(AirportDialogTest, TowerPositionComesFromThePositioner) {
     Click(d->cmdPosition);
     ASSERT_EQ(positionerModes.size(), 1u);
     EXPECT_EQ(positionerModes[0], 2);
-    EXPECT_EQ(d->txtTowerLatitude->text(), tower.lat.DM);
+    EXPECT_EQ(d->txtTowerLatitude->text(), LatLonDMText(tower.lat));
     Click(d->Command3);
     EXPECT_EQ(gAirportStruct.TowerLatitude.DecimalDegrees, 47.47);
     EXPECT_EQ(gAirportStruct.TowerLongitude.DecimalDegrees, 8.56);

@@ -1,5 +1,6 @@
 #include "airport/edge_lights_dialog.h"
 #include "airport/editor_test_support.h"
+#include "core/lat_lon.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,7 +44,7 @@ TEST_F(EdgeLightsDialogTest, ListsTheAirportsLights) {
     EXPECT_EQ(first->text(0), "1");
     EXPECT_EQ(first->text(1), "12.5000");
     EXPECT_EQ(first->text(2), "-7.2500");
-    EXPECT_EQ(first->text(3), gAirportStruct.EdgeLights[0].latitude.DM);
+    EXPECT_EQ(first->text(3), LatLonDMText(gAirportStruct.EdgeLights[0].latitude));
     EXPECT_EQ(d.lvwEdgeLights->headerItem()->text(4), "Longitude");
 }
 

@@ -239,11 +239,8 @@ inline void ExpectSame(const LatLonClass& a, const LatLonClass& b, const std::st
     VMK_SAME(decimalMinutesSeconds);
     VMK_SAME(Seconds);
     VMK_SAME(DecimalDegrees);
-    VMK_SAME(Equivalent);
-    VMK_SAME(DMS);
-    VMK_SAME(DM);
     VMK_SAME(decimalSeconds);
-    VMK_SAME(FileFormat);
+    VMK_SAME(Normalized);
 }
 inline void ExpectSame(const AltitudeClass& a, const AltitudeClass& b, const std::string& what) {
     VMK_SAME(Number);

@@ -1,6 +1,7 @@
 #include "airport/editor_test_support.h"
 #include "airport/ils.h"
 #include "airport/ils_dialog.h"
+#include "core/lat_lon.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -46,7 +47,7 @@ TEST_F(ILSDialogTest, FillsTheControlsFromTheRecord) {
     EXPECT_EQ(d->Command1->text(), "&Cancel");
     EXPECT_EQ(d->mPosition[0].latHemisphere->currentText(), "North");
     EXPECT_EQ(d->lblCoords[0]->text(), "( 812.250,-1204.500 )");
-    EXPECT_EQ(d->lblEquivLat[1]->text(), sample.GSLatitude.DMS);
+    EXPECT_EQ(d->lblEquivLat[1]->text(), LatLonDMSText(sample.GSLatitude));
     EXPECT_EQ(d->lblFSMagDec->text(), "Magnetic Declination in FS is: not available");
 }
 

@@ -7,6 +7,7 @@
 #include "airport/record_test_support.h"
 #include "airport/vor_struct.h"
 #include "core/globals.h"
+#include "core/lat_lon.h"
 #include "map/window_class.h"
 
 namespace vmk::test {
@@ -107,7 +108,7 @@ private:
 inline void ExpectSameLatLon(const LatLonClass& a, const LatLonClass& b, const char* what) {
     EXPECT_DOUBLE_EQ(a.DecimalDegrees, b.DecimalDegrees) << what;
     EXPECT_EQ(a.Char, b.Char) << what;
-    EXPECT_EQ(a.DM, b.DM) << what;
+    EXPECT_EQ(LatLonDMText(a), LatLonDMText(b)) << what;
 }
 
 inline void ExpectSameAltitude(const AltitudeClass& a, const AltitudeClass& b, const char* what) {

@@ -2,6 +2,7 @@
 #include "airport/runway.h"
 #include "airport/runway_dialog.h"
 #include "airport/runway_ils.h"
+#include "core/lat_lon.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -385,7 +386,7 @@ TEST_F(RunwayDialogTest, CentrePositionMovesTheRunwayAndItsILS) {
     positionerAnswers.push_back(centre);
     auto d = open();
     Click(d->cmdPosition);
-    EXPECT_EQ(d->txtLatitude->text(), gRunwayStruct.latitude.DM);
+    EXPECT_EQ(d->txtLatitude->text(), LatLonDMText(gRunwayStruct.latitude));
     EXPECT_EQ(d->mTab[0].lblGSCoords->text(), "( -275.000,50.000 )");
     Click(d->Command3);
     EXPECT_EQ(gRunwayStruct.posX, 100);

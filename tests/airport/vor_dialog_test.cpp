@@ -3,6 +3,7 @@
 #include "airport/vor.h"
 #include "airport/vor_dialog.h"
 #include "core/desktop.h"
+#include "core/lat_lon.h"
 #include "core/scenery_model.h"
 #include "editor/editor_globals.h"
 #include "editor/position_dialog.h"
@@ -102,8 +103,8 @@ TEST_F(VorDialog, ShowsTheRecord) {
     EXPECT_EQ(label("lblSceneAltitude"), "Scenery Altitude = 432 M");
     EXPECT_TRUE(label("lblFSMagDec").startsWith("Magnetic Declination in FS is: "));
     EXPECT_EQ(label("lblCoord(0)"), CenteredAtText(vor.record().posX, vor.record().posY));
-    EXPECT_EQ(label("lblCoord(1)"), "              [ Lat: " + vor.record().latitude.DM +
-                                        "   Lon: " + vor.record().longitude.DM + " ]");
+    EXPECT_EQ(label("lblCoord(1)"), "              [ Lat: " + LatLonDMText(vor.record().latitude) +
+                                        "   Lon: " + LatLonDMText(vor.record().longitude) + " ]");
     EXPECT_TRUE(checked("optVisible(0)"));
     EXPECT_EQ(control<QComboBox>("lstDisplayLayer")->currentText(), "6");
     EXPECT_EQ(text("txtDisplayColor"), " 255");
@@ -414,8 +415,8 @@ TEST_F(VorDialog, ThePositionerMovesTheStation) {
         EXPECT_NEAR(gVORStruct.posX, 500, 0.01);
         EXPECT_NEAR(gVORStruct.posY, -250, 0.01);
         EXPECT_EQ(d.lblCoord[0]->text(), CenteredAtText(gVORStruct.posX, gVORStruct.posY));
-        EXPECT_EQ(d.lblCoord[1]->text(), "              [ " + gVORStruct.latitude.DM + " " +
-                                             gVORStruct.longitude.DM + " ]");
+        EXPECT_EQ(d.lblCoord[1]->text(), "              [ " + LatLonDMText(gVORStruct.latitude) +
+                                             " " + LatLonDMText(gVORStruct.longitude) + " ]");
         d.Command3->click();
     });
     EXPECT_NEAR(vor.record().posX, 500, 0.01);

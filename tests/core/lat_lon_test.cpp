@@ -62,23 +62,23 @@ TEST(ResolveLatLonTest, EmptyTextLeavesTheValueCleared) {
         LatLonClass value;
         value.DecimalDegrees = 12;
         value.Degrees = 12;
-        value.DMS = QStringLiteral("N12d 00m 00.0000s");
-        value.FileFormat = QStringLiteral("kept");
+        NormalizeLatLon(value, QStringLiteral("LAT"));
         ResolveLatLon(QString::fromLatin1(text), value, QStringLiteral("LAT"));
         EXPECT_EQ(value.Char, QStringLiteral(" "));
         EXPECT_EQ(value.DecimalDegrees, 0);
         EXPECT_EQ(value.Degrees, 0);
-        EXPECT_TRUE(value.DMS.isEmpty());
-        EXPECT_TRUE(value.Equivalent.isEmpty());
-        EXPECT_TRUE(value.DM.isEmpty());
-        EXPECT_EQ(value.FileFormat, QStringLiteral("kept"));
+        EXPECT_FALSE(value.Normalized);
+        EXPECT_TRUE(LatLonDMSText(value).isEmpty());
+        EXPECT_TRUE(LatLonEquivalentText(value).isEmpty());
+        EXPECT_TRUE(LatLonDMText(value).isEmpty());
+        EXPECT_TRUE(LatLonFileFormatText(value).isEmpty());
     }
 }
 
 TEST(ResolveLatLonTest, DMSTextOfAResolvedValue) {
     LatLonClass value;
     ResolveLatLon(QStringLiteral("N47 30 12"), value, QStringLiteral("LAT"));
-    EXPECT_EQ(value.DMS, QStringLiteral("N47d 30m 12.0000s"));
+    EXPECT_EQ(LatLonDMSText(value), QStringLiteral("N47d 30m 12.0000s"));
 }
 
 struct FormsCase {
@@ -103,10 +103,10 @@ TEST_P(NormalizeLatLonTest, BuildsEveryForm) {
     value.Seconds = c.seconds;
     NormalizeLatLon(value, QString::fromLatin1(c.kind));
     EXPECT_NEAR(value.DecimalDegrees, c.decimal, 1e-12);
-    EXPECT_EQ(value.Equivalent, QString::fromLatin1(c.equivalent));
-    EXPECT_EQ(value.DMS, QString::fromLatin1(c.dms));
-    EXPECT_EQ(value.DM, QString::fromLatin1(c.dm));
-    EXPECT_EQ(value.FileFormat, QString::fromLatin1(c.fileFormat));
+    EXPECT_EQ(LatLonEquivalentText(value), QString::fromLatin1(c.equivalent));
+    EXPECT_EQ(LatLonDMSText(value), QString::fromLatin1(c.dms));
+    EXPECT_EQ(LatLonDMText(value), QString::fromLatin1(c.dm));
+    EXPECT_EQ(LatLonFileFormatText(value), QString::fromLatin1(c.fileFormat));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,7 +190,8 @@ TEST(NormalizeLatLonTest, RepeatedValuesKeepTheirOwnForms) {
             value.Char = QString::fromLatin1(c.letter);
             value.Degrees = c.degrees;
             NormalizeLatLon(value, QString::fromLatin1(c.kind));
-            EXPECT_EQ(value.DMS, QString::fromLatin1(c.dms)) << c.decimal << ' ' << c.kind;
+            EXPECT_EQ(LatLonDMSText(value), QString::fromLatin1(c.dms))
+                << c.decimal << ' ' << c.kind;
             EXPECT_EQ(value.DecimalDegrees, c.decimalAfter) << c.decimal << ' ' << c.kind;
         }
     }
@@ -202,66 +203,38 @@ TEST(NormalizeLatLonTest, TextsUseAPointInAnyLocale) {
     LatLonClass value;
     value.DecimalDegrees = 47.25;
     NormalizeLatLon(value, QStringLiteral("LAT"));
-    EXPECT_EQ(value.DMS, QStringLiteral("N47d 15m 00.0000s"));
-    EXPECT_EQ(value.DM, QStringLiteral("N47 15.00"));
+    EXPECT_EQ(LatLonDMSText(value), QStringLiteral("N47d 15m 00.0000s"));
+    EXPECT_EQ(LatLonDMText(value), QStringLiteral("N47 15.00"));
     QLocale::setDefault(saved);
 }
 
-// The text forms are built when first read, yet always from the fields as the
-// normalisation left them: later changes of the fields, copies and assigned
-// texts do not mix.
-TEST(LatLonTest, TextFormsKeepTheFieldsOfTheirNormalisation) {
-    LatLonClass value;
-    value.DecimalDegrees = -33.875;
-    NormalizeLatLon(value, QStringLiteral("LAT"));
-    const LatLonClass copy = value;
-    const QString texts[4] = {LatLonEquivalentText(value), LatLonDMSText(value),
-                              LatLonDMText(value), LatLonFileFormatText(value)};
-    EXPECT_EQ(texts[1], QStringLiteral("S33d 52m 30.0000s"));
-    value.Char = QStringLiteral("N");
-    value.Degrees = 10;
-    value.Minutes = 1;
-    value.Seconds = 2;
-    value.decimalMinutesSeconds = 1;
-    for (const LatLonClass* v : {static_cast<const LatLonClass*>(&value), &copy}) {
-        EXPECT_EQ(v->Equivalent, texts[0]);
-        EXPECT_EQ(v->DMS, texts[1]);
-        EXPECT_EQ(v->DM, texts[2]);
-        EXPECT_EQ(v->FileFormat, texts[3]);
-    }
-    value.DM = QStringLiteral("typed");
-    EXPECT_EQ(value.DM, QStringLiteral("typed"));
-    EXPECT_EQ(copy.DM, texts[2]);
-}
-
-// One value normalised again and again, as the reference point is before
-// each conversion: unchanged it keeps its forms, and every change in between
-// (a new number, a typed text) shows in them.
-TEST(LatLonTest, RenormalisingFollowsEveryChange) {
+// The text forms are built from the fields when asked: a copy gives the same
+// texts, a change of the fields and a new normalisation show in them, and a
+// cleared value normalised again has its texts on a blank letter.
+TEST(LatLonTest, TextFormsFollowTheFields) {
     struct Step {
-        double decimal;      // set before the step unless NAN
-        const char* typedDM; // assigned to DM before the step unless null
+        double decimal; // set before the step unless NAN
         const char* dms;
         const char* dm;
     };
     const Step steps[] = {
-        {47.5, nullptr, "N47d 30m 00.0000s", "N47 30.00"},
-        {NAN, nullptr, "N47d 30m 00.0000s", "N47 30.00"},
-        {NAN, "typed", "N47d 30m 00.0000s", "N47 30.00"},
-        {-47.25, nullptr, "S47d 15m 00.0000s", "S47 15.00"},
-        {NAN, nullptr, "S47d 15m 00.0000s", "S47 15.00"},
-        {47.25, nullptr, "N47d 15m 00.0000s", "N47 15.00"},
+        {47.5, "N47d 30m 00.0000s", "N47 30.00"},   {NAN, "N47d 30m 00.0000s", "N47 30.00"},
+        {-47.25, "S47d 15m 00.0000s", "S47 15.00"}, {NAN, "S47d 15m 00.0000s", "S47 15.00"},
+        {47.25, "N47d 15m 00.0000s", "N47 15.00"},
     };
     LatLonClass value;
     for (const Step& step : steps) {
         if (!std::isnan(step.decimal))
             value.DecimalDegrees = step.decimal;
-        if (step.typedDM)
-            value.DM = QString::fromLatin1(step.typedDM);
         NormalizeLatLon(value, QStringLiteral("LAT"));
-        EXPECT_EQ(value.DMS, QString::fromLatin1(step.dms)) << step.dms;
-        EXPECT_EQ(value.DM, QString::fromLatin1(step.dm)) << step.dms;
+        const LatLonClass copy = value;
+        EXPECT_EQ(LatLonDMSText(value), QString::fromLatin1(step.dms)) << step.dms;
+        EXPECT_EQ(LatLonDMText(value), QString::fromLatin1(step.dm)) << step.dms;
+        EXPECT_EQ(LatLonDMSText(copy), LatLonDMSText(value));
     }
+    ClearLatLon(value);
+    NormalizeLatLon(value, QStringLiteral("LAT"));
+    EXPECT_EQ(LatLonDMSText(value), QStringLiteral(" 00d 00m 00.0000s"));
 }
 
 TEST(LatLonTest, ClearAndCopy) {
@@ -269,18 +242,17 @@ TEST(LatLonTest, ClearAndCopy) {
     ResolveLatLon(QStringLiteral("S33 52.5"), value, QStringLiteral("LAT"));
     LatLonClass copy;
     CopyLatLon(value, copy);
-    EXPECT_EQ(copy.DMS, value.DMS);
+    EXPECT_EQ(LatLonDMSText(copy), LatLonDMSText(value));
     EXPECT_EQ(copy.DecimalDegrees, value.DecimalDegrees);
-    EXPECT_EQ(copy.FileFormat, value.FileFormat);
+    EXPECT_EQ(LatLonFileFormatText(copy), LatLonFileFormatText(value));
 
-    const QString fileFormat = value.FileFormat;
     ClearLatLon(value);
     EXPECT_EQ(value.Char, QStringLiteral(" "));
     EXPECT_EQ(value.DecimalDegrees, 0);
     EXPECT_EQ(value.decimalSeconds, 0);
     EXPECT_EQ(value.decimalMinutesSeconds, 0);
-    EXPECT_TRUE(value.DMS.isEmpty());
-    EXPECT_EQ(value.FileFormat, fileFormat);
+    EXPECT_TRUE(LatLonDMSText(value).isEmpty());
+    EXPECT_TRUE(LatLonFileFormatText(value).isEmpty());
 }
 
 } // namespace vmk

@@ -101,11 +101,17 @@ TEST(ObjectCollectionTest, RekeyFilesAnObjectUnderItsNewKeyInPlace) {
     SceneryObject* runway = add(objects, fake("Runway", 1, "AAAA"));
     add(objects, fake("NDB", 1));
     runway->setICAOIdent(QStringLiteral("BBBB"));
+    const uint64_t before = objects.ChangeCount();
     EXPECT_TRUE(objects.Rekey(*runway));
     EXPECT_EQ(objects.Item("RunwayBBBB00001"), runway);
     EXPECT_FALSE(objects.Contains("RunwayAAAA00001"));
     EXPECT_EQ(keysInOrder(objects), QStringList({"VOR00001", "RunwayBBBB00001", "NDB00001"}));
-    EXPECT_TRUE(objects.Rekey(*runway)); // unchanged key: nothing to do
+    // A re-file is a change for whoever indexed the collection; a key that
+    // stays is none.
+    const uint64_t refiled = objects.ChangeCount();
+    EXPECT_GT(refiled, before);
+    EXPECT_TRUE(objects.Rekey(*runway));
+    EXPECT_EQ(objects.ChangeCount(), refiled);
 }
 
 TEST(ObjectCollectionTest, RekeyOntoATakenKeyRaisesTheIndex) {

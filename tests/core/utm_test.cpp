@@ -113,7 +113,7 @@ TEST(UTMToLatLonTest, BandLetterChoosesTheHemisphere) {
     ASSERT_TRUE(UTMToLatLon(paris, lat, lon, s));
     EXPECT_EQ(s.UTMGrid, QStringLiteral("1"));
     EXPECT_NEAR(lat.DecimalDegrees, 48.8584, 1e-8);
-    EXPECT_EQ(lat.DMS, QStringLiteral("N48d 51m 30.2400s"));
+    EXPECT_EQ(LatLonDMSText(lat), QStringLiteral("N48d 51m 30.2400s"));
 }
 
 TEST(UTMTest, DocumentDatumIsUsed) {

@@ -100,11 +100,11 @@ protected:
         EXPECT_EQ(text("txtNS"), c.lat.Char);
         EXPECT_EQ(text("TextLatDeg"), FormatDecimal(c.lat.Degrees, "0"));
         EXPECT_EQ(text("TextLatMin"), FormatDecimal(c.lat.decimalMinutesSeconds, "0.00000"));
-        EXPECT_EQ(text("lblEquivLat"), c.lat.DMS);
+        EXPECT_EQ(text("lblEquivLat"), LatLonDMSText(c.lat));
         EXPECT_EQ(text("txtEW"), c.lon.Char);
         EXPECT_EQ(text("TextLonDeg"), FormatDecimal(c.lon.Degrees, "0"));
         EXPECT_EQ(text("TextLonMin"), FormatDecimal(c.lon.decimalMinutesSeconds, "0.00000"));
-        EXPECT_EQ(text("lblEquivLong"), c.lon.DMS);
+        EXPECT_EQ(text("lblEquivLong"), LatLonDMSText(c.lon));
         EXPECT_EQ(text("lblNorthing"), "Northing: " + FormatNumber(c.utm.Northing, "0,000.000"));
         EXPECT_EQ(text("lblEasting"), "Easting: " + FormatNumber(c.utm.Easting, "0,000.000"));
         EXPECT_EQ(text("lblZone"), "Zone: " + c.utm.Zone);

@@ -58,7 +58,7 @@ void expectSameCoordinate(const LatLonClass& a, const LatLonClass& b) {
     EXPECT_EQ(a.Degrees, b.Degrees);
     EXPECT_EQ(a.Minutes, b.Minutes);
     EXPECT_EQ(a.Seconds, b.Seconds);
-    EXPECT_EQ(a.Equivalent, b.Equivalent);
+    EXPECT_EQ(LatLonEquivalentText(a), LatLonEquivalentText(b));
 }
 
 void expectUnchanged(const SceneryValues& before, const SceneryModelClass& s) {
@@ -169,7 +169,7 @@ TEST_F(SceneryDialogTest, OpeningFillsEveryControl) {
     EXPECT_EQ(text("TextLatDeg"), "47");
     EXPECT_EQ(text("TextLatMin"), NumText(mScenery->centerLat.decimalMinutesSeconds));
     EXPECT_NEAR(text("TextLatMin").toDouble(), 30.5, 1e-9);
-    EXPECT_EQ(text("lblEquivLat"), mScenery->centerLat.Equivalent);
+    EXPECT_EQ(text("lblEquivLat"), LatLonEquivalentText(mScenery->centerLat));
     EXPECT_EQ(text("ComboLon"), "West");
     EXPECT_EQ(text("TextLonDeg"), "122");
     EXPECT_EQ(text("TextLonMin"), "15");

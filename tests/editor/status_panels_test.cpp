@@ -136,9 +136,9 @@ TEST_F(StatusPanelsModelTest, LatitudeAndLongitudeWithTheCell) {
     LatLonClass lon;
     UTMCoordClass utm;
     XYToLatLon(*scenery, 0, 0, lat, lon, utm);
-    EXPECT_TRUE(lat.DM.startsWith(QStringLiteral("N47 ")));
-    EXPECT_EQ(texts.panel2,
-              QStringLiteral(" Lat/Lon : ") + lat.DM + QStringLiteral("  ") + lon.DM + cellText);
+    EXPECT_TRUE(LatLonDMText(lat).startsWith(QStringLiteral("N47 ")));
+    EXPECT_EQ(texts.panel2, QStringLiteral(" Lat/Lon : ") + LatLonDMText(lat) +
+                                QStringLiteral("  ") + LatLonDMText(lon) + cellText);
     EXPECT_EQ(texts.panel2ToolTip, cellText);
     EXPECT_TRUE(cellText.startsWith(QStringLiteral("   Cell: ( ")));
 }

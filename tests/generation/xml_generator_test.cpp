@@ -8,6 +8,7 @@
 #include "generation/xml_generator.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
+#include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
 #include "taxiways/taxiway_hooks.h"
 
@@ -99,6 +100,44 @@ TEST_F(XMLGeneratorTest, ABrokenSegmentLinkGivesOneWarningLine) {
     EXPECT_EQ(messageLines().filter("Unresolved"),
               QStringList({"WARNING - Unresolved Taxiway Links: 1"}));
     EXPECT_EQ(documentError(bytesOf(projectFolder + "/generate.XML")), QString());
+}
+
+// A taxi point filed again under a new key, as its editor files it after a
+// new Index: the collection counts that as a change, so the next generation's
+// re-link and document follow the point under its new key.
+TEST_F(XMLGeneratorTest, ARefiledPointIsFollowedByTheNextGeneration) {
+    loadFixture("generate.vmk");
+    ASSERT_TRUE(GenerateSceneryXML(scenery));
+    TaxiPointClass* point = nullptr;
+    for (SceneryObject& object : scenery.objects)
+        if (auto* found = dynamic_cast<TaxiPointClass*>(&object);
+            found && found->ICAOIdent() == "KTST" && found->Index() == 2)
+            point = found;
+    ASSERT_NE(point, nullptr);
+    const QString oldKey = point->keystring();
+    const uint64_t before = scenery.objects.ChangeCount();
+
+    point->record().Index = 42;
+    ASSERT_TRUE(scenery.objects.Rekey(*point));
+    EXPECT_GT(scenery.objects.ChangeCount(), before);
+    EXPECT_EQ(scenery.objects.Item(point->keystring()), point);
+    EXPECT_FALSE(scenery.objects.Contains(oldKey));
+
+    ASSERT_TRUE(GenerateSceneryXML(scenery));
+    int ends = 0;
+    for (SceneryObject& object : scenery.objects)
+        if (auto* segment = dynamic_cast<TaxiSegmentClass*>(&object)) {
+            const TaxiSegmentStruct& s = segment->record();
+            if (s.StartGUID == point->record().GUID)
+                ends += s.StartIndex == 42 ? 1 : 100;
+            if (s.EndGUID == point->record().GUID)
+                ends += s.EndIndex == 42 ? 1 : 100;
+        }
+    EXPECT_EQ(ends, 2);
+    const QString xml = QString::fromUtf8(bytesOf(projectFolder + "/generate.XML"));
+    EXPECT_TRUE(xml.contains(R"(<TaxiwayPoint  index = "42")"));
+    EXPECT_TRUE(xml.contains(R"(start = "1"  end = "42")"));
+    EXPECT_TRUE(xml.contains(R"(start = "42"  end = "3")"));
 }
 
 } // namespace vmk

@@ -1,6 +1,6 @@
 // The network preparation a generation runs, repeated on a network that may or
-// may not have changed since: an unchanged network is neither re-linked nor
-// counted again, and every change is still seen.
+// may not have changed since: every change is seen, and an unchanged network
+// stays exactly as it was.
 #include "taxiways/taxi_path_conversion.h"
 #include "taxiways/taxiway_test_support.h"
 
@@ -34,18 +34,8 @@ public:
                 found.append(&object);
         return found;
     }
-    // The count as it is without anything remembered of a re-link.
-    int fullCount(const QList<SceneryObject*>& segments) {
-        const std::shared_ptr<TaxiLinkMemo> kept = model->TaxiLinkMemory;
-        model->TaxiLinkMemory.reset();
-        const int count = CountUnresolvedTaxiLinks(*model, segments);
-        model->TaxiLinkMemory = kept;
-        return count;
-    }
-    // The document after a preparation with nothing remembered.
-    QStringList preparedAfresh() {
-        model->TaxiLinkMemory.reset();
-        model->TaxiMergeMemory.reset();
+    // The document after one more preparation.
+    QStringList preparedAgain() {
         ConvertTaxiwaysToNetwork(*model);
         return DocumentSnapshot(*model);
     }
@@ -66,7 +56,7 @@ public:
 struct RepeatCase {
     const char* name;
     void (*change)(TaxiNetworkRepeat& t);
-    bool relinks; // the second preparation re-links
+    bool changes; // the second preparation leaves the document otherwise than the first
     int boxes;    // "Bad Taxipoint Definition" boxes of the second preparation
 };
 
@@ -74,34 +64,24 @@ class TaxiNetworkRepeatTest : public TaxiNetworkRepeat,
                               public ::testing::WithParamInterface<RepeatCase> {};
 
 // After a first preparation (as a generation runs it) the case's change, then
-// a second: it re-links exactly when something changed, and leaves the
-// document as a preparation with nothing remembered does; the count follows
-// both the change alone and the second preparation.
+// a second: it reports and counts exactly the ends the change broke, leaves
+// an unchanged network as it was, and a third preparation changes nothing.
 TEST_P(TaxiNetworkRepeatTest, ASecondPreparationSeesEveryChange) {
     const RepeatCase& c = GetParam();
     ConvertTaxiwaysToNetwork(*model);
     ASSERT_EQ(testPrompts().boxCount(), 0);
-    const std::shared_ptr<TaxiLinkMemo> first = model->TaxiLinkMemory;
-    ASSERT_TRUE(first);
     const QStringList before = DocumentSnapshot(*model);
 
     c.change(*this);
-    EXPECT_EQ(TaxiLinksUnchanged(*model), !c.relinks);
-    // Counted before the next preparation: the change is seen too.
-    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, allSegments()), fullCount(allSegments()));
-
     ConvertTaxiwaysToNetwork(*model);
     EXPECT_EQ(testPrompts().boxCount(), c.boxes);
-    EXPECT_EQ(model->TaxiLinkMemory != first, c.relinks);
     const QStringList second = DocumentSnapshot(*model);
-    if (!c.relinks) {
+    if (!c.changes) {
         EXPECT_EQ(second, before);
     }
-    const int count = CountUnresolvedTaxiLinks(*model, allSegments());
-    EXPECT_EQ(count, fullCount(allSegments()));
-    EXPECT_EQ(count, c.boxes);
+    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, allSegments()), c.boxes);
     testPrompts().clear();
-    EXPECT_EQ(preparedAfresh(), second);
+    EXPECT_EQ(preparedAgain(), second);
 }
 
 const RepeatCase kRepeatCases[] = {
@@ -160,10 +140,8 @@ TEST_F(TaxiNetworkRepeat, EveryCachedValueOfAnEndIsSetRightAgain) {
     const QStringList right = DocumentSnapshot(*model);
     for (const auto& edit : edits) {
         edit(bc->record());
-        EXPECT_FALSE(TaxiLinksUnchanged(*model));
         ConvertTaxiwaysToNetwork(*model);
         EXPECT_EQ(DocumentSnapshot(*model), right);
-        EXPECT_TRUE(TaxiLinksUnchanged(*model));
     }
 }
 
@@ -207,7 +185,7 @@ TEST_F(TaxiNetworkRepeat, AStoppedRelinkIsRunAgain) {
 }
 
 // The count takes the segments in any order, more than once, mixed with other
-// objects, and one not filed in the document, always as the full count does.
+// objects, and one not filed in the document.
 TEST_F(TaxiNetworkRepeat, TheCountTakesAnySegmentsAsTheFullCountDoes) {
     de->record().EndGUID = QStringLiteral("GONE");
     de->record().EndIndex = 99;
@@ -219,14 +197,15 @@ TEST_F(TaxiNetworkRepeat, TheCountTakesAnySegmentsAsTheFullCountDoes) {
     TaxiSegmentClass loose;
     loose.record().StartGUID = QStringLiteral("NOWHERE");
     loose.record().EndGUID = b->record().GUID;
-    const QList<QList<SceneryObject*>> lists = {
-        allSegments(), reversed, {de, de, ab}, {a, de, p}, {ab, &loose, de}, {&loose}, {}};
-    for (const QList<SceneryObject*>& segments : lists) {
-        const int expected = fullCount(segments);
+    const std::pair<QList<SceneryObject*>, int> cases[] = {{allSegments(), 1},
+                                                           {reversed, 1},
+                                                           {{de, de, ab}, 2},
+                                                           {{a, de, p}, 1},
+                                                           {{ab, &loose, de}, 2},
+                                                           {{&loose}, 1},
+                                                           {{}, 0}};
+    for (const auto& [segments, expected] : cases)
         EXPECT_EQ(CountUnresolvedTaxiLinks(*model, segments), expected);
-    }
-    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, {de, de, ab}), 2);
-    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, {ab, &loose, de}), 2);
 }
 
 } // namespace vmk::test

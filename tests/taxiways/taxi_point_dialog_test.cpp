@@ -1,3 +1,4 @@
+#include "core/lat_lon.h"
 #include "taxiways/taxi_dialog_driver.h"
 #include "taxiways/taxi_point_dialog.h"
 #include "taxiways/taxi_point_struct.h"
@@ -37,7 +38,7 @@ TEST_F(TaxiPointDialogTest, ShowsThePoint) {
         EXPECT_TRUE(d.txtIndex->isReadOnly());
         EXPECT_EQ(d.txtXCoord->text(), "100.000");
         EXPECT_EQ(d.txtYCoord->text(), "0.000");
-        EXPECT_EQ(d.lblCoord[0]->text(), b->record().latitude.DM);
+        EXPECT_EQ(d.lblCoord[0]->text(), LatLonDMText(b->record().latitude));
         EXPECT_TRUE(d.optType[2]->isChecked());
         EXPECT_TRUE(d.optOrientation[1]->isChecked());
         EXPECT_EQ(d.txtGUID->text(), b->record().GUID);
