@@ -2,9 +2,9 @@
 
 #include "airport/airport_struct.h"
 #include "airport/record_values.h"
+#include "core/dialog_language.h"
 #include "core/numbers.h"
 #include "map/drawing_primitives.h"
-#include "editor/menu_languages.h"
 #include "platform/color_picker.h"
 #include "platform/user_prompts.h"
 

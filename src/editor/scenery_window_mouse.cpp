@@ -13,7 +13,6 @@
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
 #include "core/window_settings.h"
-#include "map/drawing_primitives.h"
 #include "editor/editor_globals.h"
 #include "editor/hit_test.h"
 #include "editor/main_window.h"
@@ -21,6 +20,8 @@
 #include "editor/map_measure.h"
 #include "editor/map_picture.h"
 #include "editor/scenery_window.h"
+#include "map/drawing_primitives.h"
+#include "taxiways/taxi_network.h"
 
 #include <QAction>
 #include <QLabel>
@@ -358,8 +359,8 @@ void frmScenery::endStroke(QPointF at) {
 
 void frmScenery::endDrag() {
     ClearSelectAllPoints();
-    if (EditHooks().updateTaxiSegments)
-        EditHooks().updateTaxiSegments(*mScenery);
+    // Taxi segments follow their moved taxi points and parkings.
+    UpdateTaxiSegments(*mScenery);
     GraphDraw();
     if (HasSelection())
         mSelectedObject->SetSelectMenuOptions(mWindow);

@@ -2,7 +2,6 @@
 
 #include "core/scenery_model.h"
 #include "core/shift_rotate.h"
-#include "editor/map_edit_hooks.h"
 #include "generation/generation_hooks.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_path_conversion.h"
@@ -26,8 +25,6 @@ void JoinTaxiSegment(SceneryObject& segment, SceneryObject& start, SceneryObject
 
 void InstallTaxiwayHooks() {
     SetTaxiSegmentRelinker(UpdateTaxiSegments);
-    EditHooks().updateTaxiSegments = UpdateTaxiSegments;
-    EditHooks().joinTaxiSegment = JoinTaxiSegment;
     GenerationHooks& generation = generationHooks();
     generation.prepareTaxiwayNetwork = ConvertTaxiwaysToNetwork;
     generation.assignTaxiwayNameIndexes = [](const QList<SceneryObject*>& segments) {

@@ -1,5 +1,6 @@
 #include "editor/preferences_fixture.h"
 
+#include "core/globals.h"
 #include "core/shared_routines.h"
 
 #include <QGroupBox>
