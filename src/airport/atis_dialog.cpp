@@ -1,7 +1,6 @@
 #include "airport/atis_dialog.h"
 
 #include "airport/atis.h"
-#include "airport/editor_hooks.h"
 #include "airport/navaid_dialog_support.h"
 #include "airport/navaid_values.h"
 #include "core/dialog_language.h"
@@ -114,8 +113,7 @@ void frmATI::buildControls() {
     // Typing in any box makes Enter mean OK.
     for (QLineEdit* box : findChildren<QLineEdit*>())
         connect(box, &QLineEdit::textEdited, this, [this] { Command3->setDefault(true); });
-    useButtons(Command3, Command1);
-    connect(Command2, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
+    useButtons(Command3, Command1, Command2);
 
     auto* message = new QHBoxLayout;
     message->addWidget(LabelTexte);

@@ -40,9 +40,12 @@ void EditorDialog::Cancel() {
     closeWith(mSetup.afterCancel, QDialog::Rejected);
 }
 
-void EditorDialog::useButtons(QAbstractButton* ok, QAbstractButton* cancel) {
+void EditorDialog::useButtons(QAbstractButton* ok, QAbstractButton* cancel, QAbstractButton* help) {
     connect(ok, &QAbstractButton::clicked, this, &EditorDialog::OK);
     connect(cancel, &QAbstractButton::clicked, this, &EditorDialog::Cancel);
+    if (help)
+        connect(help, &QAbstractButton::clicked, this,
+                [this] { ShowHelpContext(mSetup.helpContext); });
 }
 
 void EditorDialog::closeWith(const Flags& flags, int result) {

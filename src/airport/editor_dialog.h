@@ -57,8 +57,9 @@ protected:
     virtual bool checkAndStore() = 0;
     // Once, when the dialog is first shown, before its placement comes back.
     virtual void loadForm() {}
-    // The dialog's OK and Cancel buttons.
-    void useButtons(QAbstractButton* ok, QAbstractButton* cancel);
+    // The dialog's OK and Cancel buttons, and its Help button if it has one
+    // (the help at the editor's context, as F1).
+    void useButtons(QAbstractButton* ok, QAbstractButton* cancel, QAbstractButton* help = nullptr);
     // Another way of closing (a Remove button, a pick in a list).
     void closeWith(const Flags& flags, int result);
     int32_t helpContext() const { return mSetup.helpContext; }

@@ -181,8 +181,7 @@ void frmILS::buildControls() {
         connect(box, &QLineEdit::textEdited, this, [this] { Command3->setDefault(true); });
     connect(cmdDefault, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
     connect(cmdSCASM, &QPushButton::clicked, this, [this] { cmdSCASM_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
-    useButtons(Command3, Command1);
+    useButtons(Command3, Command1, Command2);
 
     auto* station = new QGridLayout;
     station->addWidget(chkActive, 0, 0);

@@ -554,8 +554,7 @@ void frmRunway::connectHandlers() {
     });
     connect(cmdPosition, &QPushButton::clicked, this, [this] { cmdPosition_Click(); });
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
-    useButtons(Command3, Command1);
+    useButtons(Command3, Command1, Command2);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "airport/station_dialog.h"
 
-#include "airport/editor_hooks.h"
 #include "airport/navaid_dialog_support.h"
 #include "airport/navaid_values.h"
 #include "core/form_placement.h"
@@ -181,8 +180,7 @@ void StationDialog::buildControls(const QString& magVarBoxName) {
     // Typing in the main boxes makes Enter mean OK.
     for (QLineEdit* box : {TextFrequence, TextRange, TextNom1, TextNom2, TextComment})
         connect(box, &QLineEdit::textEdited, this, [this] { Command3->setDefault(true); });
-    useButtons(Command3, Command1);
-    connect(Command2, &QPushButton::clicked, this, [this] { ShowHelpContext(helpContext()); });
+    useButtons(Command3, Command1, Command2);
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
     connect(cmdPosition, &QPushButton::clicked, this, [this] { cmdPosition_Click(); });
 
