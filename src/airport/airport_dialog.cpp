@@ -6,6 +6,7 @@
 #include "airport/editor_hooks.h"
 #include "airport/services_dialog.h"
 #include "core/coordinates.h"
+#include "core/dialog_language.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
@@ -13,8 +14,6 @@
 #include "core/scenery_object.h"
 #include "core/simulator_environment.h"
 #include "core/utm.h"
-#include "editor/main_window.h"
-#include "editor/menu_languages.h"
 #include "platform/text_box_selection.h"
 #include "platform/user_prompts.h"
 
@@ -89,8 +88,13 @@ AltitudeClass altitudeFrom(const QLineEdit* box, const QComboBox* units,
 
 frmAirportData::frmAirportData(SceneryModelClass& scenery, WindowClass& window,
                                SceneryObject* object, QWidget* parent)
-    : EditorDialog(QStringLiteral("AirportDataForm"), 0, false, parent), mScenery(&scenery),
-      mWindow(&window), mObject(object) {
+    : EditorDialog({QStringLiteral("AirportDataForm"),
+                    EditorDialog::Placement::Position,
+                    0,
+                    {.ok = -1, .cancel = 0, .redraw = 0},
+                    {.ok = 0, .cancel = -1}},
+                   parent),
+      mScenery(&scenery), mWindow(&window), mObject(object) {
     setObjectName(QStringLiteral("frmAirportData"));
     buildControls();
     Form_Load();
@@ -260,8 +264,7 @@ void frmAirportData::buildControls() {
     connect(cmdAirportPosition, &QPushButton::clicked, this,
             [this] { cmdAirportPosition_Click(); });
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Cancel(); });
+    useButtons(Command3, Command1);
 
     auto* top = new QHBoxLayout;
     top->addWidget(fraData);
@@ -583,12 +586,12 @@ void frmAirportData::cmdXML_Click() {
     ShowCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : QString());
 }
 
-void frmAirportData::Command3_Click() {
+bool frmAirportData::checkAndStore() {
     if (txtICAO->text().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("ERROR - ICAO Identifyer cannot be blank!"), BoxButtons::OK,
                BoxIcon::Critical, QStringLiteral("Vellumark Error Message"));
         txtICAO->setFocus();
-        return;
+        return false;
     }
     FormToStruct(gAirportStruct);
 
@@ -602,9 +605,8 @@ void frmAirportData::Command3_Click() {
             gAirportStruct.MagVar = *mFSMagDec;
     }
 
-    if (frmMain* frame = MainFrame())
-        frame->setWindowTitle(gAppVersion.VersionText + QStringLiteral(" - ") +
-                              gAirportStruct.Name + QStringLiteral(" - ") + mScenery->pathfilename);
+    ShowFrameTitle(gAppVersion.VersionText + QStringLiteral(" - ") + gAirportStruct.Name +
+                   QStringLiteral(" - ") + mScenery->pathfilename);
 
     if (!mICAOAtOpen.isEmpty() && mICAOAtOpen != gAirportStruct.ICAOIdent) {
         const QString text =
@@ -623,16 +625,7 @@ void frmAirportData::Command3_Click() {
             *mScenery, mICAOAtOpen.trimmed().isEmpty() ? gAirportStruct.ICAOIdent : mICAOAtOpen,
             mMoveX, mMoveY);
 
-    gCancelFlag = 0;
-    gOKFlag = -1;
-    gRedrawFlag = 0;
-    done(QDialog::Accepted);
-}
-
-void frmAirportData::Cancel() {
-    gCancelFlag = -1;
-    gOKFlag = 0;
-    done(QDialog::Rejected);
+    return true;
 }
 
 } // namespace vmk

@@ -98,7 +98,7 @@ public:
     QPushButton* cmdFreqDefault = nullptr;
 
 protected:
-    void Cancel() override;
+    bool checkAndStore() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -116,7 +116,6 @@ private:
     void cmdPosition_Click();
     void cmdAirportPosition_Click();
     void cmdXML_Click();
-    void Command3_Click();
     void askAboutMovingObjects(const AirportStruct& record);
 
     // Kept from the filling: the ident and the UTM position the airport had,

@@ -3,12 +3,11 @@
 #include "airport/atis.h"
 #include "airport/navaid_dialog_support.h"
 #include "airport/navaid_values.h"
+#include "core/dialog_language.h"
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/units.h"
-#include "editor/help_topics.h"
-#include "editor/menu_languages.h"
 #include "map/window_class.h"
 #include "platform/text_box_selection.h"
 
@@ -17,11 +16,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -59,9 +56,13 @@ QString wholePart(double value) {
 } // namespace
 
 frmATI::frmATI(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : EditorDialog({QString(),
+                    Placement::None,
+                    kHelpContext,
+                    {.cancel = kFalse, .redraw = kTrue},
+                    {.cancel = kTrue, .redraw = kTrue}},
+                   parent) {
     setObjectName(QStringLiteral("frmATI"));
-    setModal(true);
     buildControls();
     SelectAllTextOnFocus(this);
 }
@@ -112,9 +113,7 @@ void frmATI::buildControls() {
     // Typing in any box makes Enter mean OK.
     for (QLineEdit* box : findChildren<QLineEdit*>())
         connect(box, &QLineEdit::textEdited, this, [this] { Command3->setDefault(true); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command1, &QPushButton::clicked, this, &frmATI::reject);
-    connect(Command2, &QPushButton::clicked, this, [] { ShowHelpTopic(kHelpContext); });
+    useButtons(Command3, Command1, Command2);
 
     auto* message = new QHBoxLayout;
     message->addWidget(LabelTexte);
@@ -160,7 +159,7 @@ void frmATI::setCaptions() {
     FillRangeUnits(ComboRange);
 }
 
-void frmATI::Form_Load() {
+void frmATI::loadForm() {
     CenterForm(this);
     setCaptions();
     const ATISStruct& s = gATISStruct;
@@ -213,9 +212,9 @@ bool frmATI::CheckForm() {
     return true;
 }
 
-void frmATI::Command3_Click() {
+bool frmATI::checkAndStore() {
     if (!CheckForm())
-        return;
+        return false;
     ATISStruct& s = gATISStruct;
     s.frequency = ParseDecimal(TextFrequence->text());
     s.range.Number = ParseDecimal(TextRange->text());
@@ -226,33 +225,9 @@ void frmATI::Command3_Click() {
     s.message = TextTexte->text();
     s.visible = CheckBoxValue(CheckVisible->isChecked(), s.visible);
     s.comment = TextComment->text();
-    gCancelFlag = kFalse;
     if (mWindow)
         mWindow->ShowNav = kTrue;
-    QDialog::accept();
-    gRedrawFlag = kTrue;
-}
-
-void frmATI::reject() {
-    gCancelFlag = kTrue;
-    QDialog::reject();
-    gRedrawFlag = kTrue;
-}
-
-void frmATI::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || mLoaded)
-        return;
-    mLoaded = true;
-    Form_Load();
-}
-
-void frmATI::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowHelpTopic(kHelpContext);
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return true;
 }
 
 void ShowATISDialog(SceneryModelClass& nScenery, WindowClass& nWindow, ATISClass& object) {

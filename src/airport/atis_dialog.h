@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "airport/editor_dialog.h"
+
 #include <array>
 
 class QCheckBox;
@@ -23,7 +24,7 @@ class WindowClass;
 // visibility and comment, sets the window's ShowNav, gCancelFlag 0 and
 // gRedrawFlag -1. Cancel, Esc and the close box set gCancelFlag and
 // gRedrawFlag -1. The airport's ATIS frequency is not changed here.
-class frmATI : public QDialog {
+class frmATI : public EditorDialog {
     Q_OBJECT
 public:
     explicit frmATI(QWidget* parent = nullptr);
@@ -55,20 +56,11 @@ public:
     // and runway boxes are cut to their whole part ("09" becomes "9").
     bool CheckForm();
 
-public slots:
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
+    void loadForm() override;
+    bool checkAndStore() override;
     void buildControls();
-    void Form_Load();
     void setCaptions();
-    void Command3_Click();
-
-    bool mLoaded = false;
 };
 
 // Shows the editor modally on gATISStruct for the marker.

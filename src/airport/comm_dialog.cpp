@@ -30,7 +30,13 @@ const QStringList& dlgComm::CommTypes() {
 }
 
 dlgComm::dlgComm(int16_t commIndex, QWidget* parent)
-    : EditorDialog(QStringLiteral("CommForm"), 0, false, parent), nCommIndex(commIndex) {
+    : EditorDialog({QStringLiteral("CommForm"),
+                    EditorDialog::Placement::Position,
+                    0,
+                    {.ok = -1, .cancel = 0},
+                    {.ok = 0}},
+                   parent),
+      nCommIndex(commIndex) {
     setObjectName(QStringLiteral("dlgComm"));
     setWindowTitle(QStringLiteral("Communication Dialog"));
     buildControls();
@@ -46,9 +52,8 @@ void dlgComm::buildControls() {
     cmdRemove = NewButton(this, QStringLiteral("cmdRemove"), QStringLiteral("&Remove"));
     cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    useButtons(cmdOK, cmdCancel);
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { Cancel(); });
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Type:"), cmbCommType);
@@ -81,7 +86,7 @@ void dlgComm::Form_Load() {
     }
 }
 
-void dlgComm::cmdOK_Click() {
+bool dlgComm::checkAndStore() {
     // A type that is not in the list stays as it was.
     nComm.ctype = ChoiceFrom(cmbCommType, CommTypes(), nComm.ctype);
     nComm.freq = NumberFrom(txtCommFreq);
@@ -90,21 +95,13 @@ void dlgComm::cmdOK_Click() {
         gAirportStruct.Frequencies[nCommIndex - 1] = nComm;
     else
         gAirportStruct.Frequencies.append(nComm);
-    gOKFlag = -1;
-    gCancelFlag = 0;
-    done(QDialog::Accepted);
+    return true;
 }
 
 void dlgComm::cmdRemove_Click() {
     if (nCommIndex > 0)
         gAirportStruct.Frequencies.removeAt(nCommIndex - 1);
-    gOKFlag = -1;
-    done(QDialog::Accepted);
-}
-
-void dlgComm::Cancel() {
-    gOKFlag = 0;
-    done(QDialog::Rejected);
+    closeWith({.ok = -1}, QDialog::Accepted);
 }
 
 } // namespace vmk

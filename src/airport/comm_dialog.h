@@ -33,12 +33,11 @@ public:
     static const QStringList& CommTypes();
 
 protected:
-    void Cancel() override;
+    bool checkAndStore() override;
 
 private:
     void buildControls();
     void Form_Load();
-    void cmdOK_Click();
     void cmdRemove_Click();
 };
 

@@ -31,8 +31,13 @@ QString dmText(LatLonClass value, const char* kind) {
 } // namespace
 
 dlgEdgeLights::dlgEdgeLights(WindowClass& window, QWidget* owner, QWidget* parent)
-    : EditorDialog(QStringLiteral("EdgeLightForm"), 0, true, parent), mWindow(&window),
-      frmOwner(owner) {
+    : EditorDialog({QStringLiteral("EdgeLightForm"),
+                    EditorDialog::Placement::PositionAndSize,
+                    0,
+                    {.ok = -1, .cancel = 0, .redraw = -1},
+                    {.ok = 0, .cancel = -1, .redraw = -1}},
+                   parent),
+      mWindow(&window), frmOwner(owner) {
     setObjectName(QStringLiteral("dlgEdgeLights"));
     setWindowTitle(QStringLiteral("Edge Lights Edit Dialog"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -52,8 +57,7 @@ void dlgEdgeLights::buildControls() {
     cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     cmdAddEdgeLight =
         NewButton(this, QStringLiteral("cmdAddEdgeLight"), QStringLiteral("Add Edge Light"));
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { Cancel(); });
+    useButtons(cmdOK, cmdCancel);
     connect(cmdAddEdgeLight, &QPushButton::clicked, this, [this] { cmdAddEdgeLight_Click(); });
     connect(lvwEdgeLights, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { lvwEdgeLights_DblClick(item); });
@@ -106,23 +110,16 @@ void dlgEdgeLights::lvwEdgeLights_DblClick(QTreeWidgetItem* item) {
         mWindow->xloc = CLng(mWindow->OriginX - light.posX / mWindow->ZoomMPerPixel);
         mWindow->yloc = CLng(mWindow->OriginY + light.posY / mWindow->ZoomMPerPixel);
     }
-    done(QDialog::Accepted);
-    gRedrawFlag = -1;
-    gOKFlag = -1;
+    closeWith({.ok = -1, .redraw = -1}, QDialog::Accepted);
 }
 
-void dlgEdgeLights::cmdOK_Click() {
-    gCancelFlag = 0;
-    gOKFlag = -1;
-    done(QDialog::Accepted);
-    gRedrawFlag = -1;
+// Nothing to check: the list changes as the map is clicked.
+bool dlgEdgeLights::checkAndStore() {
+    return true;
 }
 
 void dlgEdgeLights::Cancel() {
-    gCancelFlag = -1;
-    gOKFlag = 0;
-    gRedrawFlag = -1;
-    done(QDialog::Rejected);
+    EditorDialog::Cancel();
     gEdgeLightMode = 0;
     if (frmOwner)
         frmOwner->unsetCursor();
@@ -130,11 +127,10 @@ void dlgEdgeLights::Cancel() {
 
 void dlgEdgeLights::cmdAddEdgeLight_Click() {
     gEdgeLightMode = -1;
-    // Nothing of the dialog is to be taken: the lights come from the map clicks.
-    gOKFlag = 0;
     if (frmOwner)
         frmOwner->setCursor(Qt::CrossCursor);
-    done(QDialog::Rejected);
+    // Nothing of the dialog is to be taken: the lights come from the map clicks.
+    closeWith({.ok = 0}, QDialog::Rejected);
 }
 
 } // namespace vmk

@@ -40,13 +40,13 @@ public:
 
 protected:
     void Cancel() override;
+    bool checkAndStore() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
     void Form_Load();
     void lvwEdgeLights_DblClick(QTreeWidgetItem* item);
-    void cmdOK_Click();
     void cmdAddEdgeLight_Click();
 };
 

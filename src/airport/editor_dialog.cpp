@@ -2,18 +2,55 @@
 
 #include "airport/editor_hooks.h"
 #include "core/form_placement.h"
+#include "core/globals.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QShowEvent>
 
 namespace vmk {
 
-EditorDialog::EditorDialog(const QString& formKey, int32_t helpContext, bool withSize,
-                           QWidget* parent)
+namespace {
+
+void setFlags(const EditorDialog::Flags& flags) {
+    if (flags.ok)
+        gOKFlag = *flags.ok;
+    if (flags.cancel)
+        gCancelFlag = *flags.cancel;
+    if (flags.redraw)
+        gRedrawFlag = *flags.redraw;
+}
+
+} // namespace
+
+EditorDialog::EditorDialog(const Setup& setup, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
-      mFormKey(formKey), mHelpContext(helpContext), mWithSize(withSize) {
+      mSetup(setup) {
     setModal(true);
+}
+
+void EditorDialog::OK() {
+    if (!checkAndStore())
+        return;
+    closeWith(mSetup.afterOK, QDialog::Accepted);
+}
+
+void EditorDialog::Cancel() {
+    closeWith(mSetup.afterCancel, QDialog::Rejected);
+}
+
+void EditorDialog::useButtons(QAbstractButton* ok, QAbstractButton* cancel, QAbstractButton* help) {
+    connect(ok, &QAbstractButton::clicked, this, &EditorDialog::OK);
+    connect(cancel, &QAbstractButton::clicked, this, &EditorDialog::Cancel);
+    if (help)
+        connect(help, &QAbstractButton::clicked, this,
+                [this] { ShowHelpContext(mSetup.helpContext); });
+}
+
+void EditorDialog::closeWith(const Flags& flags, int result) {
+    setFlags(flags);
+    done(result);
 }
 
 void EditorDialog::reject() {
@@ -21,24 +58,26 @@ void EditorDialog::reject() {
 }
 
 void EditorDialog::done(int result) {
-    SaveFormPlacement(mFormKey, this);
+    if (mSetup.placement != Placement::None)
+        SaveFormPlacement(mSetup.formKey, this);
     QDialog::done(result);
 }
 
 void EditorDialog::showEvent(QShowEvent* event) {
-    if (!event->spontaneous() && !mPlaced) {
-        mPlaced = true;
-        if (mWithSize)
-            RestoreFormPlacement(mFormKey, this);
-        else
-            RestoreFormPosition(mFormKey, this);
+    if (!event->spontaneous() && !mShown) {
+        mShown = true;
+        loadForm();
+        if (mSetup.placement == Placement::PositionAndSize)
+            RestoreFormPlacement(mSetup.formKey, this);
+        else if (mSetup.placement == Placement::Position)
+            RestoreFormPosition(mSetup.formKey, this);
     }
     QDialog::showEvent(event);
 }
 
 void EditorDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && mHelpContext > 0) {
-        ShowHelpContext(mHelpContext);
+    if (event->key() == Qt::Key_F1 && mSetup.helpContext > 0) {
+        ShowHelpContext(mSetup.helpContext);
         return;
     }
     QDialog::keyPressEvent(event);

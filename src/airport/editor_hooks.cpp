@@ -21,6 +21,11 @@ HelpHook& helpHook() {
     return hook;
 }
 
+FrameTitleHook& frameTitleHook() {
+    static FrameTitleHook hook;
+    return hook;
+}
+
 MoveAirportObjectsHook& moveHook() {
     static MoveAirportObjectsHook hook;
     return hook;
@@ -55,6 +60,15 @@ void SetHelpHook(HelpHook hook) {
 void ShowHelpContext(int32_t context) {
     if (helpHook())
         helpHook()(context);
+}
+
+void SetFrameTitleHook(FrameTitleHook hook) {
+    frameTitleHook() = std::move(hook);
+}
+
+void ShowFrameTitle(const QString& title) {
+    if (frameTitleHook())
+        frameTitleHook()(title);
 }
 
 void SetMoveAirportObjectsHook(MoveAirportObjectsHook hook) {

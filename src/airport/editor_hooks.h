@@ -11,12 +11,12 @@ namespace vmk {
 class SceneryModelClass;
 class WindowClass;
 
-// The airport editors reach four facilities of other parts of the program
+// The kinds' editors reach five facilities of other parts of the program
 // through these hooks: the positioner (frmPosition), the code window that
-// previews generated XML or SCASM text (frmXMLCode), the help viewer, and the
-// move of an airport's objects. The program installs them once at start-up;
-// without one installed the editor's button does nothing (the positioner
-// counts as cancelled).
+// previews generated XML or SCASM text (frmXMLCode), the help viewer, the
+// frame window's title, and the move of an airport's objects. The program installs them once at
+// start-up; without one installed the editor's button does nothing (the positioner counts as
+// cancelled).
 
 // Opens the positioner modally on coordinate: positionMode 1 when the caller
 // filled CoordX/CoordY, 2 when it filled lat/lon; refUTM is shown as the
@@ -38,6 +38,11 @@ void ShowCodeWindow(const QString& text);
 using HelpHook = std::function<void(int32_t context)>;
 void SetHelpHook(HelpHook hook);
 void ShowHelpContext(int32_t context);
+
+// Shows a new title on the program's frame window.
+using FrameTitleHook = std::function<void(const QString& title)>;
+void SetFrameTitleHook(FrameTitleHook hook);
+void ShowFrameTitle(const QString& title);
 
 // Moves every object of the airport with that ident by the offset in map
 // metres: the core's MoveAirportObjects unless a test installed its own.

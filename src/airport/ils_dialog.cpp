@@ -4,13 +4,13 @@
 #include "airport/editor_hooks.h"
 #include "airport/ils_struct.h"
 #include "core/coordinates.h"
+#include "core/dialog_language.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
 #include "core/units.h"
-#include "editor/menu_languages.h"
 #include "map/window_class.h"
 #include "platform/text_box_selection.h"
 #include "platform/user_prompts.h"
@@ -45,8 +45,13 @@ QStringList layerItems() {
 
 frmILS::frmILS(SceneryModelClass& scenery, WindowClass& window, SceneryObject* object,
                QWidget* parent)
-    : EditorDialog(QStringLiteral("ILSForm"), kHelpContext, false, parent), mScenery(&scenery),
-      mWindow(&window), mObject(object) {
+    : EditorDialog({QStringLiteral("ILSForm"),
+                    EditorDialog::Placement::Position,
+                    kHelpContext,
+                    {.cancel = 0, .redraw = -1},
+                    {.cancel = -1, .redraw = 0}},
+                   parent),
+      mScenery(&scenery), mWindow(&window), mObject(object) {
     setObjectName(QStringLiteral("frmILS"));
     buildControls();
     Form_Load();
@@ -177,9 +182,7 @@ void frmILS::buildControls() {
         connect(box, &QLineEdit::textEdited, this, [this] { Command3->setDefault(true); });
     connect(cmdDefault, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
     connect(cmdSCASM, &QPushButton::clicked, this, [this] { cmdSCASM_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Cancel(); });
-    connect(Command2, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    useButtons(Command3, Command1, Command2);
 
     auto* station = new QGridLayout;
     station->addWidget(chkActive, 0, 0);
@@ -389,24 +392,16 @@ bool frmILS::ValidateILS() {
     return true;
 }
 
-void frmILS::Command3_Click() {
+bool frmILS::checkAndStore() {
     // Only an inactive ILS or one that passes the checks is stored: a refused
     // OK changes nothing.
     if (chkActive->isChecked() && !ValidateILS()) {
         gRedrawFlag = 0;
         gCancelFlag = -1;
-        return;
+        return false;
     }
     FormToStruct(gILSStruct);
-    gCancelFlag = 0;
-    gRedrawFlag = -1;
-    done(QDialog::Accepted);
-}
-
-void frmILS::Cancel() {
-    gCancelFlag = -1;
-    gRedrawFlag = 0;
-    done(QDialog::Rejected);
+    return true;
 }
 
 void frmILS::cmdSCASM_Click() {

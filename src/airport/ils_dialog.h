@@ -85,7 +85,7 @@ public:
     QPushButton* Command3 = nullptr; // OK
 
 protected:
-    void Cancel() override;
+    bool checkAndStore() override;
 
 private:
     // A reference point as the dialog holds it: as filled (from its map
@@ -107,7 +107,6 @@ private:
     void cmdPosition_Click(int i);
     void cmdDefault_Click();
     void cmdSCASM_Click();
-    void Command3_Click();
     bool refuse(QLineEdit* box, const QString& message);
 
     std::array<Point, 2> mPoint{};

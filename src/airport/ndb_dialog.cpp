@@ -1,17 +1,16 @@
 #include "airport/ndb_dialog.h"
 
 #include "airport/airport_struct.h"
+#include "airport/editor_hooks.h"
 #include "airport/navaid_dialog_support.h"
 #include "airport/navaid_values.h"
 #include "airport/ndb.h"
 #include "core/coordinates.h"
+#include "core/dialog_language.h"
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
-#include "editor/editor_globals.h"
-#include "editor/menu_languages.h"
-#include "editor/position_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -38,7 +37,8 @@ const QStringList& classWords() {
 } // namespace
 
 frmNDB::frmNDB(QWidget* parent)
-    : StationDialog(QStringLiteral("frmNDB"), QStringLiteral("txtMagVar"), parent) {
+    : StationDialog(kFormKey, Placement::PositionAndSize, kHelpContext, QStringLiteral("frmNDB"),
+                    QStringLiteral("txtMagVar"), parent) {
     txtMagVar = magVarBox();
     frequencyUnit()->setText(QStringLiteral("Khz"));
     fraMagVar->setTitle(QStringLiteral("Magnetic Variation"));
@@ -129,15 +129,16 @@ QString frmNDB::previewXML() {
 }
 
 void frmNDB::cmdPosition_Click() {
-    gCoordinate.CoordX = gNDBStruct.posX;
-    gCoordinate.CoordY = gNDBStruct.posY;
-    gPositionMode = 1;
-    ShowPositioner(mScenery, mWindow, gAirportStruct.utm);
-    if (gOKFlag != kTrue)
+    if (!mScenery || !mWindow)
+        return;
+    CoordinateClass coordinate;
+    coordinate.CoordX = gNDBStruct.posX;
+    coordinate.CoordY = gNDBStruct.posY;
+    if (!ShowPositioner(*mScenery, *mWindow, gAirportStruct.utm, 1, coordinate))
         return;
     NDBStruct& s = gNDBStruct;
-    s.posX = gCoordinate.CoordX;
-    s.posY = gCoordinate.CoordY;
+    s.posX = coordinate.CoordX;
+    s.posY = coordinate.CoordY;
     if (mScenery)
         XYToLatLon(*mScenery, s.posX, s.posY, s.latitude, s.longitude, s.utm);
     showPosition(s.posX, s.posY, s.latitude, s.longitude);
@@ -150,18 +151,6 @@ StationDialog::Checks frmNDB::checks() const {
             QStringLiteral("Ndb ID is mandatory."),
             QStringLiteral("Ndb name is mandatory."),
             ErrorTitle()};
-}
-
-int frmNDB::helpContext() const {
-    return kHelpContext;
-}
-
-QString frmNDB::formKey() const {
-    return kFormKey;
-}
-
-void frmNDB::restorePlacement() {
-    RestoreFormPlacement(kFormKey, this);
 }
 
 void ShowNDBDialog(SceneryModelClass& nScenery, WindowClass& nWindow, NDBClass& object) {

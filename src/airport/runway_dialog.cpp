@@ -4,13 +4,13 @@
 #include "airport/editor_hooks.h"
 #include "airport/runway_ils.h"
 #include "core/coordinates.h"
+#include "core/dialog_language.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
 #include "core/units.h"
-#include "editor/menu_languages.h"
 #include "map/window_class.h"
 #include "platform/text_box_selection.h"
 #include "platform/user_prompts.h"
@@ -93,8 +93,13 @@ const QStringList& frmRunway::VasiTypes() {
 
 frmRunway::frmRunway(SceneryModelClass& scenery, WindowClass& window, SceneryObject* object,
                      QWidget* parent)
-    : EditorDialog(QStringLiteral("RunwayForm"), kHelpContext, false, parent), mScenery(&scenery),
-      mWindow(&window), mObject(object) {
+    : EditorDialog({QStringLiteral("RunwayForm"),
+                    EditorDialog::Placement::Position,
+                    kHelpContext,
+                    {.ok = -1, .cancel = 0, .redraw = -1},
+                    {.cancel = -1, .redraw = -1}},
+                   parent),
+      mScenery(&scenery), mWindow(&window), mObject(object) {
     setObjectName(QStringLiteral("frmRunway"));
     buildControls();
     connectHandlers();
@@ -550,9 +555,7 @@ void frmRunway::connectHandlers() {
     });
     connect(cmdPosition, &QPushButton::clicked, this, [this] { cmdPosition_Click(); });
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Cancel(); });
-    connect(Command2, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    useButtons(Command3, Command1, Command2);
 }
 
 // ---------------------------------------------------------------------------
@@ -795,9 +798,9 @@ bool frmRunway::ValidateRunway() {
     return true;
 }
 
-void frmRunway::Command3_Click() {
+bool frmRunway::checkAndStore() {
     if (!ValidateRunway())
-        return;
+        return false;
     FormToStruct(gRunwayStruct);
     FormToILSTab(mILS[0], 0);
     gILSStruct = mILS[0];
@@ -805,16 +808,7 @@ void frmRunway::Command3_Click() {
     FormToILSTab(mILS[1], 1);
     gILSStruct = mILS[1];
     gRunwayStruct.SecondaryILS.TransferFromStruct();
-    gCancelFlag = 0;
-    gOKFlag = -1;
-    done(QDialog::Accepted);
-    gRedrawFlag = -1;
-}
-
-void frmRunway::Cancel() {
-    gCancelFlag = -1;
-    done(QDialog::Rejected);
-    gRedrawFlag = -1;
+    return true;
 }
 
 void frmRunway::cmdXML_Click() {

@@ -213,7 +213,7 @@ public:
     static const QStringList& VasiTypes();
 
 protected:
-    void Cancel() override;
+    bool checkAndStore() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -256,7 +256,6 @@ private:
     void cmdILSPosition_Click(int e, bool localizer);
     void cmdILSDefault_Click(int e, bool localizer);
     void cmdXML_Click();
-    void Command3_Click();
     bool refuse(QLineEdit* box, const QString& message);
 
     // What the ILS tabs showed of values they store whole.

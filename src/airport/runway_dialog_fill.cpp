@@ -3,13 +3,13 @@
 #include "airport/airport_struct.h"
 #include "airport/runway_dialog.h"
 #include "core/coordinates.h"
+#include "core/dialog_language.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
 #include "core/units.h"
-#include "editor/menu_languages.h"
 #include "map/window_class.h"
 
 #include <QCheckBox>

@@ -28,8 +28,13 @@ const QStringList& dlgServices::Availabilities() {
 }
 
 dlgServices::dlgServices(QList<FuelClass>& services, int16_t serviceIndex, QWidget* parent)
-    : EditorDialog(QStringLiteral("FuelForm"), 0, false, parent), mServices(&services),
-      nServiceIndex(serviceIndex) {
+    : EditorDialog({QStringLiteral("FuelForm"),
+                    EditorDialog::Placement::Position,
+                    0,
+                    {.ok = -1, .cancel = 0},
+                    {.ok = 0, .cancel = -1}},
+                   parent),
+      mServices(&services), nServiceIndex(serviceIndex) {
     setObjectName(QStringLiteral("dlgServices"));
     setWindowTitle(QStringLiteral("Services"));
     buildControls();
@@ -45,9 +50,8 @@ void dlgServices::buildControls() {
     cmdRemove = NewButton(this, QStringLiteral("cmdRemove"), QStringLiteral("&Remove"));
     cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    useButtons(cmdOK, cmdCancel);
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { Cancel(); });
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Service:"), cmbService);
@@ -77,29 +81,20 @@ void dlgServices::Form_Load() {
                mFuel.availability);
 }
 
-void dlgServices::cmdOK_Click() {
+bool dlgServices::checkAndStore() {
     mFuel.fType = ChoiceFrom(cmbFuelType, FuelTypes(), mFuel.fType);
     mFuel.availability = ChoiceFrom(cmbAvailability, Availabilities(), mFuel.availability);
     if (nServiceIndex > 0)
         (*mServices)[nServiceIndex - 1] = mFuel;
     else
         mServices->append(mFuel);
-    gOKFlag = -1;
-    gCancelFlag = 0;
-    done(QDialog::Accepted);
+    return true;
 }
 
 void dlgServices::cmdRemove_Click() {
     if (nServiceIndex > 0)
         mServices->removeAt(nServiceIndex - 1);
-    gOKFlag = -1;
-    done(QDialog::Accepted);
-}
-
-void dlgServices::Cancel() {
-    gOKFlag = 0;
-    gCancelFlag = -1;
-    done(QDialog::Rejected);
+    closeWith({.ok = -1}, QDialog::Accepted);
 }
 
 } // namespace vmk

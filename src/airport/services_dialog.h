@@ -34,12 +34,11 @@ public:
     static const QStringList& Availabilities();
 
 protected:
-    void Cancel() override;
+    bool checkAndStore() override;
 
 private:
     void buildControls();
     void Form_Load();
-    void cmdOK_Click();
     void cmdRemove_Click();
 };
 

@@ -9,7 +9,6 @@
 #include "core/simulator_environment.h"
 #include "core/units.h"
 #include "core/utm.h"
-#include "editor/help_topics.h"
 #include "map/window_class.h"
 #include "platform/text_box_selection.h"
 
@@ -19,12 +18,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -55,11 +52,16 @@ QLabel* label(const QString& name, QWidget* parent) {
 
 } // namespace
 
-StationDialog::StationDialog(const QString& objectName, const QString& magVarBoxName,
+StationDialog::StationDialog(const QString& formKey, Placement placement, int32_t helpContext,
+                             const QString& objectName, const QString& magVarBoxName,
                              QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : EditorDialog({formKey,
+                    placement,
+                    helpContext,
+                    {.cancel = kFalse, .redraw = kTrue},
+                    {.cancel = kTrue, .redraw = kTrue}},
+                   parent) {
     setObjectName(objectName);
-    setModal(true);
     buildControls(magVarBoxName);
     SelectAllTextOnFocus(this);
     // The colour boxes keep their text when entered: a double-click picks.
@@ -178,9 +180,7 @@ void StationDialog::buildControls(const QString& magVarBoxName) {
     // Typing in the main boxes makes Enter mean OK.
     for (QLineEdit* box : {TextFrequence, TextRange, TextNom1, TextNom2, TextComment})
         connect(box, &QLineEdit::textEdited, this, [this] { Command3->setDefault(true); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command1, &QPushButton::clicked, this, &StationDialog::reject);
-    connect(Command2, &QPushButton::clicked, this, [this] { ShowHelpTopic(helpContext()); });
+    useButtons(Command3, Command1, Command2);
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
     connect(cmdPosition, &QPushButton::clicked, this, [this] { cmdPosition_Click(); });
 
@@ -305,15 +305,13 @@ bool StationDialog::CheckForm() {
     return true;
 }
 
-void StationDialog::Command3_Click() {
+bool StationDialog::checkAndStore() {
     if (!CheckForm())
-        return;
+        return false;
     storeForm();
     if (mWindow)
         mWindow->ShowNav = kTrue;
-    gCancelFlag = kFalse;
-    QDialog::accept();
-    gRedrawFlag = kTrue;
+    return true;
 }
 
 void StationDialog::cmdXML_Click() {
@@ -321,32 +319,8 @@ void StationDialog::cmdXML_Click() {
     ShowXMLCode(previewXML(), this);
 }
 
-void StationDialog::reject() {
-    gCancelFlag = kTrue;
-    QDialog::reject();
-    gRedrawFlag = kTrue;
-}
-
-void StationDialog::done(int result) {
-    SaveFormPlacement(formKey(), this);
-    QDialog::done(result);
-}
-
-void StationDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || mLoaded)
-        return;
-    mLoaded = true;
+void StationDialog::loadForm() {
     Form_Load();
-    restorePlacement();
-}
-
-void StationDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowHelpTopic(helpContext());
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace vmk

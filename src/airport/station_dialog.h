@@ -2,7 +2,8 @@
 
 #include "core/coordinate_types.h"
 
-#include <QDialog>
+#include "airport/editor_dialog.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -25,10 +26,10 @@ class WindowClass;
 // range, ident and name, region, visibility), the magnetic variation, the
 // altitude frame (shown only), the position labels and button, the display
 // options, and the OK, Cancel, Help and XML buttons with the dialog's life:
-// OK checks the form one control at a time and stores it only when every
-// check passes; Cancel, Esc and the close box set gCancelFlag and
-// gRedrawFlag -1 and store nothing.
-class StationDialog : public QDialog {
+// OK checks the form one control at a time, stores it only when every check
+// passes and sets gCancelFlag 0 and gRedrawFlag -1; Cancel, Esc and the close
+// box set gCancelFlag and gRedrawFlag -1 and store nothing.
+class StationDialog : public EditorDialog {
     Q_OBJECT
 public:
     // Set by the opener before the dialog is shown.
@@ -72,10 +73,6 @@ public:
     // box is cut to its whole part.
     bool CheckForm();
 
-public slots:
-    void reject() override;
-    void done(int result) override;
-
 protected:
     // The limits and texts of the checks.
     struct Checks {
@@ -88,7 +85,8 @@ protected:
     };
 
     // magVarBoxName: the object name of the magnetic-variation box.
-    StationDialog(const QString& objectName, const QString& magVarBoxName, QWidget* parent);
+    StationDialog(const QString& formKey, Placement placement, int32_t helpContext,
+                  const QString& objectName, const QString& magVarBoxName, QWidget* parent);
 
     QLineEdit* magVarBox() const { return mMagVarBox; }
     // The unit beside the frequency ("Mhz", "Khz") and the magnetic variation.
@@ -105,10 +103,6 @@ protected:
     virtual QString previewXML() = 0;
     virtual void cmdPosition_Click() = 0;
     virtual Checks checks() const = 0;
-    virtual int helpContext() const = 0;
-    virtual QString formKey() const = 0;
-    // The stored placement, when the dialog is first shown.
-    virtual void restorePlacement() = 0;
 
     // The scheme's background colour, the fill colour "NONE" stands for.
     int32_t backgroundColor() const;
@@ -129,19 +123,17 @@ protected:
     void showFSMagDec(double posX, double posY, const LatLonClass& latitude,
                       const LatLonClass& longitude, UTMCoordClass& utm);
 
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
+    void loadForm() final;
+    // CheckForm, then the form into the record; the map then shows the navaids.
+    bool checkAndStore() final;
     void buildControls(const QString& magVarBoxName);
-    void Command3_Click();
     void cmdXML_Click();
 
     QLineEdit* mMagVarBox = nullptr;
     QLabel* mFrequencyUnit = nullptr;
     QLabel* mMagVarUnit = nullptr;
     QVBoxLayout* mKindColumn = nullptr;
-    bool mLoaded = false;
 };
 
 } // namespace vmk

@@ -1,18 +1,17 @@
 #include "airport/vor_dialog.h"
 
 #include "airport/airport_struct.h"
+#include "airport/editor_hooks.h"
 #include "airport/navaid_dialog_support.h"
 #include "airport/navaid_values.h"
 #include "airport/vor.h"
 #include "core/coordinates.h"
+#include "core/dialog_language.h"
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
-#include "editor/editor_globals.h"
-#include "editor/menu_languages.h"
-#include "editor/position_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -42,7 +41,8 @@ LatLonClass normalized(const LatLonClass& value, const char* kind) {
 } // namespace
 
 frmVOR::frmVOR(QWidget* parent)
-    : StationDialog(QStringLiteral("frmVOR"), QStringLiteral("TextSceneCormag"), parent) {
+    : StationDialog(kFormKey, Placement::Position, kHelpContext, QStringLiteral("frmVOR"),
+                    QStringLiteral("TextSceneCormag"), parent) {
     TextSceneCormag = magVarBox();
     frequencyUnit()->setText(QStringLiteral("Mhz"));
     magVarUnit()->setText(QStringLiteral("degrees (East is Negative)"));
@@ -174,17 +174,17 @@ QString frmVOR::previewXML() {
 }
 
 void frmVOR::cmdPosition_Click() {
-    CopyLatLon(gVORStruct.latitude, gCoordinate.lat);
-    CopyLatLon(gVORStruct.longitude, gCoordinate.lon);
-    gPositionMode = 2;
-    ShowPositioner(mScenery, mWindow, mScenery ? mScenery->utm : UTMCoordClass());
-    if (gOKFlag != kTrue)
+    if (!mScenery || !mWindow)
+        return;
+    CoordinateClass coordinate;
+    CopyLatLon(gVORStruct.latitude, coordinate.lat);
+    CopyLatLon(gVORStruct.longitude, coordinate.lon);
+    if (!ShowPositioner(*mScenery, *mWindow, mScenery->utm, 2, coordinate))
         return;
     VORStruct& s = gVORStruct;
-    CopyLatLon(gCoordinate.lat, s.latitude);
-    CopyLatLon(gCoordinate.lon, s.longitude);
-    if (mScenery)
-        LatLonToXY(*mScenery, s.latitude, s.longitude, s.posX, s.posY, s.utm);
+    CopyLatLon(coordinate.lat, s.latitude);
+    CopyLatLon(coordinate.lon, s.longitude);
+    LatLonToXY(*mScenery, s.latitude, s.longitude, s.posX, s.posY, s.utm);
     lblCoord[0]->setText(CenteredAtText(s.posX, s.posY));
     lblCoord[1]->setText(QString(14, QLatin1Char(' ')) + QStringLiteral("[ ") +
                          LatLonDMText(s.latitude) + QLatin1Char(' ') + LatLonDMText(s.longitude) +
@@ -198,18 +198,6 @@ StationDialog::Checks frmVOR::checks() const {
             QStringLiteral("VOR ID is mandatory."),
             QStringLiteral("VOR name is mandatory."),
             QStringLiteral("Vellumark")};
-}
-
-int frmVOR::helpContext() const {
-    return kHelpContext;
-}
-
-QString frmVOR::formKey() const {
-    return kFormKey;
-}
-
-void frmVOR::restorePlacement() {
-    RestoreFormPosition(kFormKey, this);
 }
 
 void ShowVORDialog(SceneryModelClass& nScenery, WindowClass& nWindow, VORClass& object) {

@@ -38,9 +38,6 @@ protected:
     QString previewXML() override;
     void cmdPosition_Click() override;
     Checks checks() const override;
-    int helpContext() const override;
-    QString formKey() const override;
-    void restorePlacement() override;
 
 private:
     void setCaptions();

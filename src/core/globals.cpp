@@ -11,6 +11,8 @@ int16_t gShiftAtStart = 0;
 int16_t gCtrlAtStart = 0;
 int16_t gCheckDisplayFlag = 0;
 QString gLastAPIDirectory;
+QString gBrowsePath;
+QString gBrowseFilter;
 QString gAPIFilename;
 QString gLibraryXMLPath;
 QString gLibraryBGLPath;
@@ -43,7 +45,9 @@ QString BoxTitle(const QString& suffix) {
     return QStringLiteral("Vellumark ") + versionText() + suffix;
 }
 
-QString ErrorTitle() { return BoxTitle(QStringLiteral(" Error")); }
+QString ErrorTitle() {
+    return BoxTitle(QStringLiteral(" Error"));
+}
 
 QString LegacyErrorTitle() {
     return QStringLiteral("Aerodex ") + versionText() + QStringLiteral(" Error");

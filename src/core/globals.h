@@ -23,8 +23,8 @@ double ProgramVersionNumber();
 
 // Box titles of the program: "Vellumark " + version text + suffix.
 QString BoxTitle(const QString& suffix = QString());
-QString ErrorTitle();          // "Vellumark <version> Error"
-QString LegacyErrorTitle();    // "Aerodex <version> Error" (loader and two generator handlers)
+QString ErrorTitle();       // "Vellumark <version> Error"
+QString LegacyErrorTitle(); // "Aerodex <version> Error" (loader and two generator handlers)
 
 // Dialog result flags shared by the modal dialogs: -1 true, 0 false.
 extern int16_t gOKFlag;
@@ -38,6 +38,11 @@ extern int16_t gShiftAtStart;
 extern int16_t gCtrlAtStart;
 extern int16_t gCheckDisplayFlag;
 extern QString gLastAPIDirectory;
+// Start folder and file pattern handed to the browse dialog, and its answer:
+// the chosen folder (ending with a separator) and the chosen file's full path,
+// both empty after Cancel.
+extern QString gBrowsePath;
+extern QString gBrowseFilter;
 // The macro file chosen last in the macro-file dialog (SelectAPIFile).
 extern QString gAPIFilename;
 // The MDL library sources last built, cleared whenever a document is completed

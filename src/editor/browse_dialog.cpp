@@ -1,7 +1,7 @@
 #include "editor/browse_dialog.h"
 
 #include "core/form_placement.h"
-#include "editor/editor_globals.h"
+#include "core/globals.h"
 #include "core/twips.h"
 
 #include <QComboBox>

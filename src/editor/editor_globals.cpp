@@ -4,8 +4,6 @@
 
 namespace vmk {
 
-QString gBrowsePath;
-QString gBrowseFilter;
 QString gProgressMode;
 QString gSelectionType;
 int16_t gDialogParam = 0;

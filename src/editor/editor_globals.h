@@ -10,12 +10,6 @@ namespace vmk {
 
 class SceneryObject;
 
-// Start folder and file pattern handed to the browse dialog, and its answer:
-// the chosen folder (ending with a separator) and the chosen file's full path,
-// both empty after Cancel.
-extern QString gBrowsePath;
-extern QString gBrowseFilter;
-
 // A small value handed to a dialog before it opens: the page of the
 // preferences (1 display, 2 folders and tools, 3 simulator configurations,
 // 4 colours), the number of points the point editor shows, the land/water
@@ -55,7 +49,6 @@ extern CoordinateClass gCoordinate;
 // The first and second point of the point editor (posX and posY are edited).
 extern VertexStruct gEditPoint;
 extern VertexStruct gEditPoint2;
-
 
 // The outline drawn in the map's coastline mode, read by the land/water tool:
 // the points in the order they were stored (the press, every point farther

@@ -5,7 +5,6 @@
 
 namespace vmk {
 
-class SceneryModelClass;
 class SceneryObject;
 class frmScenery;
 
@@ -13,8 +12,6 @@ class frmScenery;
 // of the program. Each part installs its entry when it is built; an entry
 // left empty does nothing, so the map works before all of them exist.
 struct MapEditHooks {
-    // Taxi segments follow their moved taxi points and parkings.
-    std::function<void(SceneryModelClass&)> updateTaxiSegments;
     // The land/water tool, modal, once a coastline stroke has ended; it reads gNewPoints.
     std::function<void()> showCoastlineTool;
     // A click in the edge-light mode: the point (map metres) joins the apron
@@ -30,10 +27,6 @@ struct MapEditHooks {
     // A new scenery object of a given type ("WINDSOCK", "API_OBJECT",
     // "TRIGGER", "EFFECT") takes that word into its record before its editor opens.
     std::function<void(SceneryObject& object, const QString& typeWord)> presetObjectType;
-    // A new taxi segment takes the first taxi point as its start and the
-    // second as its end (their Index and GUID) before its editor opens.
-    std::function<void(SceneryObject& segment, SceneryObject& start, SceneryObject& end)>
-        joinTaxiSegment;
     // The background-map editor for a new map ("Create Background Map...").
     std::function<void(frmScenery&)> createBackgroundMap;
 };

@@ -1,7 +1,5 @@
 #include "editor/menu_languages.h"
 
-#include "core/desktop.h"
-
 #include <array>
 
 namespace vmk {
@@ -416,10 +414,6 @@ QString HelpFileName(int16_t language) {
         return {};
     return language == kLanguageFrench ? QStringLiteral("zelbo_f.hlp")
                                        : QStringLiteral("zelbo_e.hlp");
-}
-
-bool DialogsUseFrench() {
-    return gDesktop.language == kLanguageFrench;
 }
 
 } // namespace vmk

@@ -1,21 +1,15 @@
 #pragma once
 
+#include "core/dialog_language.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
 
 namespace vmk {
 
-// The six languages of the frame's menus and toolbar. Codes as stored in
-// DesktopClass::language: 0 English, 1 French, 2 Spanish, 3 German, 4 Italian,
-// 5 Portuguese. Every other window has English and French captions only.
-
-constexpr int16_t kLanguageEnglish = 0;
-constexpr int16_t kLanguageFrench = 1;
-constexpr int16_t kLanguageSpanish = 2;
-constexpr int16_t kLanguageGerman = 3;
-constexpr int16_t kLanguageItalian = 4;
-constexpr int16_t kLanguagePortuguese = 5;
+// The captions of the six languages (core/dialog_language.h) in the frame's
+// menus and toolbar.
 
 // One caption a language sets: on a toolbar button (addressed by its key) or on
 // a menu item (addressed by its object name, "mnu_SectionsChoice(4)" for an
@@ -45,9 +39,5 @@ QString HelpFileName(int16_t language);
 // HelpFileName); every help command and Help button opens it. Set by the
 // frame's language switch.
 extern QString gHelpFile;
-
-// Whether the dialogs show their French captions (language 1); every other
-// language gives the English ones.
-bool DialogsUseFrench();
 
 } // namespace vmk

@@ -337,4 +337,16 @@ void ShowPositioner(SceneryModelClass* scenery, WindowClass* window, const UTMCo
     dialog.exec();
 }
 
+bool EditPosition(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
+                  int16_t positionMode, CoordinateClass& coordinate) {
+    gCoordinate = coordinate;
+    gPositionMode = positionMode;
+    gOKFlag = 0;
+    ShowPositioner(&scenery, &window, refUTM);
+    if (gOKFlag != -1)
+        return false;
+    coordinate = gCoordinate;
+    return true;
+}
+
 } // namespace vmk

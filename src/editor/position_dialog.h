@@ -93,4 +93,10 @@ private:
 // caller fills gCoordinate and gPositionMode first and reads gOKFlag after.
 void ShowPositioner(SceneryModelClass* scenery, WindowClass* window, const UTMCoordClass& refUTM);
 
+// The same on a coordinate of the caller's (the editors' positioner hook):
+// gCoordinate and gPositionMode are handed over and, on OK, coordinate is
+// taken back. True on OK.
+bool EditPosition(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
+                  int16_t positionMode, CoordinateClass& coordinate);
+
 } // namespace vmk

@@ -1,7 +1,7 @@
 #include "editor/preferences_browse.h"
 
+#include "core/globals.h"
 #include "core/path_parts.h"
-#include "editor/editor_globals.h"
 #include "platform/path_resolver.h"
 #include "platform/user_prompts.h"
 

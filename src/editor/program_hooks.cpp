@@ -2,7 +2,6 @@
 
 #include "airport/editor_hooks.h"
 #include "core/globals.h"
-#include "editor/editor_globals.h"
 #include "editor/help_topics.h"
 #include "editor/main_window.h"
 #include "editor/messages_window.h"
@@ -26,20 +25,6 @@
 namespace vmk {
 
 namespace {
-
-// The positioner on a coordinate of the caller's: it works on gCoordinate,
-// which is handed over and, on OK, taken back.
-bool positionerOn(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
-                  int16_t positionMode, CoordinateClass& coordinate) {
-    gCoordinate = coordinate;
-    gPositionMode = positionMode;
-    gOKFlag = 0;
-    ShowPositioner(&scenery, &window, refUTM);
-    if (gOKFlag != -1)
-        return false;
-    coordinate = gCoordinate;
-    return true;
-}
 
 void redrawActiveMap() {
     frmMain* frame = MainFrame();
@@ -81,8 +66,12 @@ void installProjectTasks() {
 } // namespace
 
 void InstallProgramHooks() {
-    SetPositionerHook(positionerOn);
+    SetPositionerHook(EditPosition);
     SetHelpHook([](int32_t context) { ShowHelpTopic(context); });
+    SetFrameTitleHook([](const QString& title) {
+        if (frmMain* frame = MainFrame())
+            frame->setWindowTitle(title);
+    });
     SetMapPreviewRedraw(redrawActiveMap);
     installProjectTasks();
     InstallProgressWindow();
@@ -98,6 +87,7 @@ void InstallProgramHooks() {
 void RemoveProgramHooks() {
     SetPositionerHook({});
     SetHelpHook({});
+    SetFrameTitleHook({});
     SetMapPreviewRedraw({});
     MessagesWindow::setXmlCodeAction({});
     ResetProjectTasks();

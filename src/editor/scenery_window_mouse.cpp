@@ -22,6 +22,7 @@
 #include "map/drawing_primitives.h"
 #include "map/map_position.h"
 #include "map/window_settings.h"
+#include "taxiways/taxi_network.h"
 
 #include <QAction>
 #include <QLabel>
@@ -359,8 +360,8 @@ void frmScenery::endStroke(QPointF at) {
 
 void frmScenery::endDrag() {
     ClearSelectAllPoints();
-    if (EditHooks().updateTaxiSegments)
-        EditHooks().updateTaxiSegments(*mScenery);
+    // Taxi segments follow their moved taxi points and parkings.
+    UpdateTaxiSegments(*mScenery);
     GraphDraw();
     if (HasSelection())
         mSelectedObject->SetSelectMenuOptions(mWindow);

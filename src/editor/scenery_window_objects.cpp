@@ -23,6 +23,7 @@
 #include "editor/scenery_window.h"
 #include "map/map_position.h"
 #include "platform/user_prompts.h"
+#include "taxiways/taxiway_hooks.h"
 
 #include <QAction>
 #include <exception>
@@ -150,8 +151,7 @@ void frmScenery::mnuCreateTaxiSegment_Click() {
     mPendingObject = std::move(segment);
     mSelectedObject = mPendingObject.get();
     mPendingObject->ConstructObject(*mScenery, mWindow, QString());
-    if (EditHooks().joinTaxiSegment)
-        EditHooks().joinTaxiSegment(*mPendingObject, first, second);
+    JoinTaxiSegment(*mPendingObject, first, second);
     CreateNewObject();
     FirstTaxiPoint = &mNothing;
     SecondTaxiPoint = &mNothing;

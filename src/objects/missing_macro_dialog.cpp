@@ -2,8 +2,8 @@
 
 #include "core/form_placement.h"
 #include "core/globals.h"
+#include "core/numbers.h"
 #include "core/path_parts.h"
-#include "editor/editor_globals.h"
 #include "platform/user_prompts.h"
 
 #include <QDir>
@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace vmk {
@@ -46,11 +45,10 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
 } // namespace
 
 MissingMacroDialog::MissingMacroDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    : EditorDialog({QString(), Placement::None, 0, {.ok = kTrue}, {.ok = kFalse}}, parent) {
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("dlgAPIFile"));
     setWindowTitle(kCaption);
-    setModal(true);
 
     Label2 = boldLabel(kHeading, QStringLiteral("Label2"), this);
     Label1 = new QLabel(this);
@@ -68,9 +66,8 @@ MissingMacroDialog::MissingMacroDialog(QWidget* parent)
     cmdCancel = button(kCancel, QStringLiteral("cmdCancel"), this);
     cmdBrowse = button(kBrowse, QStringLiteral("cmdBrowse"), this);
     cmdBrowse->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    useButtons(cmdBrowse, cmdOK);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdOK);
@@ -85,24 +82,16 @@ MissingMacroDialog::MissingMacroDialog(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void MissingMacroDialog::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
-        CenterForm(this);
-    QDialog::showEvent(event);
-}
-
-void MissingMacroDialog::cmdOK_Click() {
-    gOKFlag = 0;
-    done(QDialog::Rejected);
+void MissingMacroDialog::loadForm() {
+    CenterForm(this);
 }
 
 void MissingMacroDialog::cmdCancel_Click() {
-    gAbortFlag = -1;
-    gOKFlag = 0;
-    done(QDialog::Rejected);
+    gAbortFlag = kTrue;
+    Cancel();
 }
 
-void MissingMacroDialog::cmdBrowse_Click() {
+bool MissingMacroDialog::checkAndStore() {
     gBrowseFilter = kBrowsePattern;
     const QString chosen = OpenFileName(QString(), gBrowsePath, kChooserFilter);
     // Only an existing file answers the question; anything else leaves the
@@ -110,19 +99,12 @@ void MissingMacroDialog::cmdBrowse_Click() {
     if (chosen.isEmpty() || !FileExists(chosen)) {
         gBrowsePath.clear();
         gBrowseFilter.clear();
-        return;
+        return false;
     }
     const QFileInfo file(chosen);
     gBrowsePath = QDir::cleanPath(file.absolutePath()) + QLatin1Char('/');
     gBrowseFilter = file.absoluteFilePath();
-    gOKFlag = -1;
-    done(QDialog::Accepted);
-}
-
-void MissingMacroDialog::reject() {
-    // The close box and Esc: go on without the file.
-    gOKFlag = 0;
-    QDialog::reject();
+    return true;
 }
 
 void ShowMissingMacroDialog(const QString& missingPath) {

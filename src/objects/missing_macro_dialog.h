@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "airport/editor_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -16,9 +16,10 @@ namespace vmk {
 //   Cancel the dialog stays open.
 // - "&OK Continue": gOKFlag := 0, go on without the file.
 // - "&Cancel Loading": gAbortFlag := -1 and gOKFlag := 0, the load stops.
-// The close box and Esc go on without the file, as "&OK Continue" does, so
-// gOKFlag never keeps a value from before the dialog.
-class MissingMacroDialog : public QDialog {
+// "&Browse for File" is the dialog's OK; "&OK Continue", the close box and Esc
+// are its Cancel: they go on without the file, so gOKFlag never keeps a value
+// from before the dialog.
+class MissingMacroDialog : public EditorDialog {
     Q_OBJECT
 public:
     explicit MissingMacroDialog(QWidget* parent = nullptr);
@@ -30,16 +31,11 @@ public:
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdBrowse = nullptr;
 
-public slots:
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void cmdOK_Click();
+    void loadForm() override;
+    // The file chooser: true once an existing file was chosen.
+    bool checkAndStore() override;
     void cmdCancel_Click();
-    void cmdBrowse_Click();
 };
 
 // Shows the dialog modally with the missing path in Label1.

@@ -57,8 +57,13 @@ const QStringList& PushbackWords() {
 
 dlgTaxiPark::dlgTaxiPark(SceneryModelClass& scenery, WindowClass& window, SceneryObject* object,
                          QWidget* parent)
-    : EditorDialog(QStringLiteral("TaxiParkForm"), 0, false, parent), mScenery(&scenery),
-      mWindow(&window), mObject(object) {
+    : EditorDialog({QStringLiteral("TaxiParkForm"),
+                    EditorDialog::Placement::Position,
+                    0,
+                    {.ok = -1, .cancel = 0, .redraw = -1},
+                    {.ok = 0, .cancel = -1}},
+                   parent),
+      mScenery(&scenery), mWindow(&window), mObject(object) {
     setObjectName(QStringLiteral("dlgTaxiPark"));
     setWindowTitle(QStringLiteral("Parking"));
     buildControls();
@@ -119,8 +124,7 @@ void dlgTaxiPark::buildControls() {
     OKButton = NewButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
     CancelButton = NewButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
     cmdXML = NewButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
-    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { Cancel(); });
+    useButtons(OKButton, CancelButton);
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
 
     auto* buttons = new QHBoxLayout;
@@ -171,18 +175,9 @@ void dlgTaxiPark::FormToStruct(TaxiParkingStruct& s) {
     s.Heading = NumberFrom(TextOrientation);
 }
 
-void dlgTaxiPark::OKButton_Click() {
+bool dlgTaxiPark::checkAndStore() {
     FormToStruct(gTaxiParkingStruct);
-    gOKFlag = -1;
-    gRedrawFlag = -1;
-    gCancelFlag = 0;
-    done(QDialog::Accepted);
-}
-
-void dlgTaxiPark::Cancel() {
-    gOKFlag = 0;
-    gCancelFlag = -1;
-    done(QDialog::Rejected);
+    return true;
 }
 
 void dlgTaxiPark::cmdXML_Click() {

@@ -74,8 +74,13 @@ int32_t rowNumber(const QTreeWidgetItem* row, int32_t limit) {
 
 frmTaxi::frmTaxi(SceneryModelClass& scenery, WindowClass& window, TaxiClass* object,
                  QWidget* parent)
-    : EditorDialog(QStringLiteral("TaxiForm"), 0, true, parent), mScenery(&scenery),
-      mWindow(&window), mObject(object) {
+    : EditorDialog({QStringLiteral("TaxiForm"),
+                    EditorDialog::Placement::PositionAndSize,
+                    0,
+                    {.ok = -1, .cancel = 0, .redraw = -1},
+                    {.cancel = -1, .redraw = -1}},
+                   parent),
+      mScenery(&scenery), mWindow(&window), mObject(object) {
     setObjectName(QStringLiteral("frmTaxi"));
     buildControls();
     Form_Load();
@@ -134,8 +139,7 @@ void frmTaxi::buildControls() {
     Command2 = NewButton(this, QStringLiteral("Command2"), QStringLiteral("A&ide"));
     Command2->hide();
     cmdXML = NewButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Cancel(); });
+    useButtons(Command3, Command1);
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
     connect(ListPoints, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ListPoints_ItemClick(item); });
@@ -304,18 +308,9 @@ void frmTaxi::FormToStruct(TaxiStruct& record) {
     record.FillColor = FillColorFrom(txtFillColor, mWindow->Colors.clrBackground, record.FillColor);
 }
 
-void frmTaxi::Command3_Click() {
+bool frmTaxi::checkAndStore() {
     FormToStruct(gTaxiStruct);
-    gCancelFlag = 0;
-    gOKFlag = -1;
-    gRedrawFlag = -1;
-    done(QDialog::Accepted);
-}
-
-void frmTaxi::Cancel() {
-    gCancelFlag = -1;
-    gRedrawFlag = -1;
-    done(QDialog::Rejected);
+    return true;
 }
 
 void frmTaxi::cmdXML_Click() {

@@ -65,7 +65,7 @@ public:
     void lstSegments_ItemClick(QTreeWidgetItem* item);
 
 protected:
-    void Cancel() override;
+    bool checkAndStore() override;
 
 private:
     void buildControls();
@@ -73,7 +73,6 @@ private:
     void fillPointList();
     void showPointRow(QTreeWidgetItem* row, double x, double y, const QString& type,
                       const QString& orientation);
-    void Command3_Click();
     void cmdXML_Click();
 };
 

@@ -32,8 +32,13 @@ const QStringList kTypes{QStringLiteral("NORMAL"), QStringLiteral("HOLD_SHORT"),
 
 dlgTaxiPoint::dlgTaxiPoint(SceneryModelClass& scenery, WindowClass& window, SceneryObject* object,
                            QWidget* parent)
-    : EditorDialog(QStringLiteral("TaxiPointForm"), 0, false, parent), mScenery(&scenery),
-      mWindow(&window), mObject(object) {
+    : EditorDialog({QStringLiteral("TaxiPointForm"),
+                    EditorDialog::Placement::Position,
+                    0,
+                    {.ok = -1, .cancel = 0, .redraw = -1},
+                    {.ok = 0, .cancel = -1}},
+                   parent),
+      mScenery(&scenery), mWindow(&window), mObject(object) {
     setObjectName(QStringLiteral("dlgTaxiPoint"));
     setWindowTitle(QStringLiteral("Taxiway Point"));
     buildControls();
@@ -93,8 +98,7 @@ void dlgTaxiPoint::buildControls() {
     OKButton = NewButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
     CancelButton = NewButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
     cmdXML = NewButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
-    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { Cancel(); });
+    useButtons(OKButton, CancelButton);
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
 
     auto* options = new QHBoxLayout;
@@ -148,18 +152,9 @@ void dlgTaxiPoint::FormToStruct(TaxiPointStruct& s) {
         optOrientation[0]->isChecked() ? QStringLiteral("FORWARD") : QStringLiteral("REVERSE");
 }
 
-void dlgTaxiPoint::OKButton_Click() {
+bool dlgTaxiPoint::checkAndStore() {
     FormToStruct(gTaxiPointStruct);
-    gOKFlag = -1;
-    gRedrawFlag = -1;
-    gCancelFlag = 0;
-    done(QDialog::Accepted);
-}
-
-void dlgTaxiPoint::Cancel() {
-    gOKFlag = 0;
-    gCancelFlag = -1;
-    done(QDialog::Rejected);
+    return true;
 }
 
 void dlgTaxiPoint::cmdXML_Click() {

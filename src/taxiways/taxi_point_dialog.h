@@ -47,12 +47,11 @@ public:
     QPushButton* cmdXML = nullptr;
 
 protected:
-    void Cancel() override;
+    bool checkAndStore() override;
 
 private:
     void buildControls();
     void Form_Load();
-    void OKButton_Click();
     void cmdXML_Click();
 };
 

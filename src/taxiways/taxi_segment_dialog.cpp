@@ -2,10 +2,10 @@
 
 #include "airport/dialog_controls.h"
 #include "airport/editor_hooks.h"
+#include "core/dialog_language.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
-#include "editor/menu_languages.h"
 #include "map/window_class.h"
 #include "platform/text_box_selection.h"
 #include "platform/user_prompts.h"
@@ -102,8 +102,13 @@ const QStringList& TaxiSurfaceWords() {
 
 dlgTaxiSegment::dlgTaxiSegment(SceneryModelClass& scenery, WindowClass& window,
                                SceneryObject* object, QWidget* parent)
-    : EditorDialog(QStringLiteral("TaxiSegmentForm"), 0, false, parent), mScenery(&scenery),
-      mWindow(&window), mObject(object) {
+    : EditorDialog({QStringLiteral("TaxiSegmentForm"),
+                    EditorDialog::Placement::Position,
+                    0,
+                    {.ok = -1, .cancel = 0, .redraw = -1},
+                    {.ok = 0, .cancel = -1, .redraw = -1}},
+                   parent),
+      mScenery(&scenery), mWindow(&window), mObject(object) {
     setObjectName(QStringLiteral("dlgTaxiSegment"));
     buildControls();
     Form_Load();
@@ -164,8 +169,7 @@ void dlgTaxiSegment::buildControls() {
     Command2 = NewButton(this, QStringLiteral("Command2"), QStringLiteral("&Help"));
     Command2->hide();
     cmdXML = NewButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Cancel(); });
+    useButtons(Command3, Command1);
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
     // The lists act when they lose the focus, as the user leaves them.
     for (QComboBox* list : {cboType, cboStartPt, cboEndPt})
@@ -444,23 +448,16 @@ bool dlgTaxiSegment::CheckEnds() {
     return true;
 }
 
-void dlgTaxiSegment::Command3_Click() {
+bool dlgTaxiSegment::checkAndStore() {
     if (!CheckEnds())
-        return;
+        return false;
     FormToStruct(gTaxiSegmentStruct);
-    gCancelFlag = 0;
-    gOKFlag = -1;
-    mClosing = true;
-    done(QDialog::Accepted);
-    gRedrawFlag = -1;
+    return true;
 }
 
-void dlgTaxiSegment::Cancel() {
-    gOKFlag = 0;
-    gCancelFlag = -1;
+void dlgTaxiSegment::done(int result) {
     mClosing = true;
-    done(QDialog::Rejected);
-    gRedrawFlag = -1;
+    EditorDialog::done(result);
 }
 
 void dlgTaxiSegment::cmdXML_Click() {

@@ -71,7 +71,8 @@ public:
     QPushButton* cmdXML = nullptr;
 
 protected:
-    void Cancel() override;
+    bool checkAndStore() override;
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -90,7 +91,6 @@ private:
     bool anyParkingSpot() const;
     QString endLookup(int32_t index, bool parking, double& x, double& y) const;
     bool CheckEnds();
-    void Command3_Click();
     void cmdXML_Click();
 
     QString mIdent; // the segment's own airport

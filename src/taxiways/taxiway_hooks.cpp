@@ -1,7 +1,6 @@
 #include "taxiways/taxiway_hooks.h"
 
 #include "core/scenery_model.h"
-#include "editor/map_edit_hooks.h"
 #include "generation/generation_hooks.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_path_conversion.h"
@@ -24,8 +23,6 @@ void JoinTaxiSegment(SceneryObject& segment, SceneryObject& start, SceneryObject
 }
 
 void InstallTaxiwayHooks() {
-    EditHooks().updateTaxiSegments = UpdateTaxiSegments;
-    EditHooks().joinTaxiSegment = JoinTaxiSegment;
     GenerationHooks& generation = generationHooks();
     generation.prepareTaxiwayNetwork = ConvertTaxiwaysToNetwork;
     generation.assignTaxiwayNameIndexes = [](const QList<SceneryObject*>& segments) {

@@ -1,3 +1,4 @@
+#include "airport/editor_hooks.h"
 #include "airport/navaid_dialog_driver.h"
 #include "airport/navaid_test_support.h"
 #include "airport/ndb.h"
@@ -25,6 +26,8 @@ protected:
     void SetUp() override {
         NavaidTest::SetUp();
         gDesktop.language = 0;
+        // The real positioner, as the program installs it.
+        SetPositionerHook(EditPosition);
         ndb.record() = editedNDB();
         ndb.setIndex(2);
         ndb.InitializeObject(*model);
@@ -32,6 +35,7 @@ protected:
     void TearDown() override {
         dialog.reset();
         gDesktop.language = 0;
+        SetPositionerHook({});
         NavaidTest::TearDown();
     }
     void open() {

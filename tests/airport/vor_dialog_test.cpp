@@ -1,3 +1,4 @@
+#include "airport/editor_hooks.h"
 #include "airport/navaid_dialog_driver.h"
 #include "airport/navaid_test_support.h"
 #include "airport/vor.h"
@@ -28,6 +29,8 @@ protected:
     void SetUp() override {
         NavaidTest::SetUp();
         gDesktop.language = 0;
+        // The real positioner, as the program installs it.
+        SetPositionerHook(EditPosition);
         vor.record() = editedVOR();
         vor.setIndex(1);
         vor.InitializeObject(*model);
@@ -35,6 +38,7 @@ protected:
     void TearDown() override {
         dialog.reset();
         gDesktop.language = 0;
+        SetPositionerHook({});
         setColorPicker({});
         NavaidTest::TearDown();
     }

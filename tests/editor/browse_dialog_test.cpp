@@ -1,5 +1,5 @@
+#include "core/globals.h"
 #include "editor/browse_dialog.h"
-#include "editor/editor_globals.h"
 #include "platform/settings_store.h"
 
 #include <QApplication>

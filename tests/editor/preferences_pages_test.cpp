@@ -1,5 +1,8 @@
 #include "editor/preferences_fixture.h"
 
+#include "core/globals.h"
+#include "core/path_parts.h"
+
 #include <QGroupBox>
 #include <QPushButton>
 

@@ -1,12 +1,14 @@
 // The hooks the start-up installs: the editors' Position button opens the
-// positioner on the caller's coordinate, their Help button the help page, and
-// the message list's "XML Code" button the compile dialog's source.
+// positioner on the caller's coordinate, their Help button the help page, the
+// airport editor's OK the frame's title, and the message list's "XML Code"
+// button the compile dialog's source.
 #include "airport/editor_hooks.h"
 #include "airport/editor_test_support.h"
 #include "core/desktop.h"
 #include "core/scenery_model.h"
 #include "editor/editor_globals.h"
 #include "editor/help_topics.h"
+#include "editor/main_window.h"
 #include "editor/messages_window.h"
 #include "editor/position_dialog.h"
 #include "editor/program_hooks.h"
@@ -86,6 +88,12 @@ TEST_F(ProgramHooksTest, HelpButtonOpensTheTopicsPage) {
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.first().toString().endsWith(HelpPageFor(402)))
         << opened.first().toString().toStdString();
+}
+
+TEST_F(ProgramHooksTest, TheAirportEditorTitlesTheFrame) {
+    frmMain frame;
+    ShowFrameTitle(QStringLiteral("Version 4.0 Build 0 - Kloten - C:\\zurich.VMK"));
+    EXPECT_EQ(frame.windowTitle(), "Version 4.0 Build 0 - Kloten - C:\\zurich.VMK");
 }
 
 TEST_F(ProgramHooksTest, XmlCodeButtonShowsTheGeneratedSource) {
