@@ -164,10 +164,16 @@ void MessagesWindow::layOut() {
                           buttonHeight);
 }
 
+MessagesWindow::~MessagesWindow() {
+    if (&messageLog() == this)
+        setMessageLog(nullptr);
+}
+
 MessagesWindow& frmMessages() {
     static QPointer<MessagesWindow> window;
     if (!window) {
         window = new MessagesWindow;
+        setMessageLog(window);
         // The window lives until the program ends; its placement is kept then too.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
             if (window && window->isVisible())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/message_log.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -11,28 +13,29 @@ namespace vmk {
 // The program-wide message list (frmMessages) in which generation,
 // compilation, installation and the library build report their steps.
 // Modeless; Close only hides it, so its lines stay for the next showing.
-class MessagesWindow : public QDialog {
+class MessagesWindow : public QDialog, public MessageLog {
     Q_OBJECT
 public:
     explicit MessagesWindow(QWidget* parent = nullptr);
+    ~MessagesWindow() override;
 
     // Removes every line.
-    void ClearLines();
+    void ClearLines() override;
     // Appends a line at the end and gives its index.
-    int AddLine(const QString& text);
+    int AddLine(const QString& text) override;
     // Appends the separating line, a single blank.
-    int AddBlankLine();
+    int AddBlankLine() override;
     void SetBold(int line, bool bold = true);
     // Scrolls the list so that the line is visible.
     void EnsureVisible(int line);
     // Appends a line, makes it bold and scrolls it into view.
-    int AddBoldLine(const QString& text);
+    int AddBoldLine(const QString& text) override;
     // Close is disabled while a run is going; the window is repainted at once.
-    void SetCloseEnabled(bool enabled);
+    void SetCloseEnabled(bool enabled) override;
     // Shows the window without waiting and brings it to the front.
-    void ShowMessages();
+    void ShowMessages() override;
     // Repaints the window now (long runs keep the event loop busy).
-    void Refresh();
+    void Refresh() override;
 
     int LineCount() const;
     QString LineText(int line) const;
@@ -60,7 +63,8 @@ private:
     void cmdXML_Click();
 };
 
-// The one message list of the program, created on first use.
+// The one message list of the program, created on first use; it is then the
+// program's message log.
 MessagesWindow& frmMessages();
 
 } // namespace vmk

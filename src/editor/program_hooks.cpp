@@ -3,6 +3,8 @@
 #include "airport/editor_hooks.h"
 #include "core/globals.h"
 #include "editor/editor_globals.h"
+#include "editor/frame_generation_host.h"
+#include "editor/generation_tasks.h"
 #include "editor/help_topics.h"
 #include "editor/main_window.h"
 #include "editor/map_bitmap_dialog.h"
@@ -10,11 +12,9 @@
 #include "editor/position_dialog.h"
 #include "editor/project_tasks.h"
 #include "editor/scenery_window.h"
+#include "editor/xml_code_window.h"
 #include "generation/compile_list.h"
-#include "generation/generation_hooks.h"
-#include "generation/generation_tasks.h"
 #include "generation/installation.h"
-#include "generation/xml_code_window.h"
 #include "generation/xml_generator.h"
 #include "taxiways/taxi_dialog_hooks.h"
 #include "taxiways/taxiway_hooks.h"
@@ -52,7 +52,9 @@ void redrawActiveMap() {
 // The map window's project commands on the generation's steps.
 void installProjectTasks() {
     ProjectTaskHooks& tasks = ProjectTasks();
-    tasks.generateXml = [](SceneryModelClass& scenery) { return GenerateSceneryXML(scenery); };
+    tasks.generateXml = [](SceneryModelClass& scenery) {
+        return GenerateSceneryXML(scenery, frameGenerationHost());
+    };
     tasks.compileListEmpty = [] { return gCompileList.isEmpty(); };
     tasks.setCompileFlag = [](int16_t flag) { gCompileFlag = flag; };
     tasks.showGeneratedSource = ShowGeneratedSourceFiles;
@@ -64,17 +66,6 @@ void installProjectTasks() {
     tasks.makeMdlLibrary = CompileMDLLibrary;
     tasks.viewSource = ShowSourceCode;
     tasks.viewCompileLog = ShowCompileLog;
-
-    GenerationHooks& generation = generationHooks();
-    generation.saveActiveProject = [] {
-        if (frmMain* frame = MainFrame())
-            frame->mnuFileSave_Click();
-    };
-    generation.setInstallCommandEnabled = [](bool enabled) {
-        if (frmMain* frame = MainFrame())
-            if (QAction* item = frame->MenuItem(QStringLiteral("mnuFileCopyBGL")))
-                item->setEnabled(enabled);
-    };
 }
 
 } // namespace

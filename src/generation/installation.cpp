@@ -7,10 +7,10 @@
 #include "core/scenery_model.h"
 #include "core/shared_routines.h"
 #include "core/textures.h"
-#include "editor/messages_window.h"
-#include "map/window_class.h"
 #include "generation/compile_list.h"
+#include "map/window_class.h"
 #include "platform/file_services.h"
+#include "platform/message_log.h"
 #include "platform/path_resolver.h"
 #include "platform/process_runner.h"
 #include "platform/user_prompts.h"
@@ -45,7 +45,7 @@ bool installCompiledFile(const ClassStrings& entry, const QString& directory) {
     const bool copied = !name.isEmpty() && info.isFile() && info.size() > 0 &&
                         !directory.trimmed().isEmpty() &&
                         copyFileReplacing(source, pathIn(directory, name));
-    MessagesWindow& messages = frmMessages();
+    MessageLog& messages = messageLog();
     if (copied) {
         messages.AddLine(QStringLiteral("Installed file: ") + name + QStringLiteral(" in ") +
                          directory);
@@ -59,7 +59,7 @@ bool installCompiledFile(const ClassStrings& entry, const QString& directory) {
 }
 
 void installTextures() {
-    MessagesWindow& messages = frmMessages();
+    MessageLog& messages = messageLog();
     const ConfigurationClass& config = gDesktop.ActiveConfig();
     for (const QString& listed : gMDLTextureList) {
         const QString name = plainFileName(listed.trimmed());
@@ -103,7 +103,7 @@ InstallOutcome InstallBGLFiles(SceneryModelClass& scenery, WindowClass& window) 
                        scenery.BGLDirectory,
                    BoxButtons::OK, BoxIcon::Information, BoxTitle());
     } else {
-        frmMessages().AddLine(QStringLiteral("BGL Files and Textures NOT INSTALLED due to Errors"));
+        messageLog().AddLine(QStringLiteral("BGL Files and Textures NOT INSTALLED due to Errors"));
     }
     if (window.showTexture != 0)
         CheckTextures(scenery);

@@ -2,14 +2,17 @@
 
 #include "core/busy_pointer.h"
 #include "core/desktop.h"
+#include "core/generated_source.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
-#include "editor/messages_window.h"
 #include "generation/compile_list.h"
-#include "generation/generated_source.h"
 #include "generation/generation_hooks.h"
+#include "generation/generation_step.h"
+#include "generation/source_file.h"
+#include "platform/message_log.h"
+#include "platform/text_codec.h"
 
 #include <QLocale>
 #include <vector>
@@ -157,7 +160,7 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
     CreateFileIfMissing(entry.BGLFilename);
     gCompileList.Add(QStringLiteral("2"), entry);
 
-    MessagesWindow& messages = frmMessages();
+    MessageLog& messages = messageLog();
     messages.ShowMessages();
     messages.AddLine(QStringLiteral("Creating SCASM File ") + entry.XMLFilename);
     messages.SetCloseEnabled(false);
@@ -177,7 +180,8 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
         });
 
     QString error;
-    const bool written = source.SaveWindows1252(entry.XMLFilename, &error);
+    const QByteArray bytes = encodeWindows1252(source.text());
+    const bool written = WriteSourceFile(entry.XMLFilename, {bytes}, &error);
     if (written) {
         messages.AddLine(QStringLiteral("*** Generated Scenery SCASM File: ") + entry.XMLFilename +
                          QStringLiteral(" ***"));

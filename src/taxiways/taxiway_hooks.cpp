@@ -3,9 +3,7 @@
 #include "core/scenery_model.h"
 #include "core/shift_rotate.h"
 #include "editor/map_edit_hooks.h"
-#include "generation/generation_hooks.h"
 #include "taxiways/taxi_network.h"
-#include "taxiways/taxi_path_conversion.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
 
@@ -28,15 +26,6 @@ void InstallTaxiwayHooks() {
     SetTaxiSegmentRelinker(UpdateTaxiSegments);
     EditHooks().updateTaxiSegments = UpdateTaxiSegments;
     EditHooks().joinTaxiSegment = JoinTaxiSegment;
-    GenerationHooks& generation = generationHooks();
-    generation.prepareTaxiwayNetwork = ConvertTaxiwaysToNetwork;
-    generation.assignTaxiwayNameIndexes = [](const QList<SceneryObject*>& segments) {
-        AssignTaxiNameIndexes(segments);
-    };
-    generation.countUnresolvedTaxiwayLinks = [](const SceneryModelClass& scenery,
-                                                const QList<SceneryObject*>& segments) {
-        return CountUnresolvedTaxiLinks(scenery, segments);
-    };
 }
 
 } // namespace vmk

@@ -9,8 +9,7 @@ class SceneryObject;
 
 // Connects the taxiway network to the parts of the program that act on it
 // without knowing it: segments follow their ends after a drag and after shift
-// and rotate, a new segment joins the two taxi points clicked before it, and
-// the generation prepares each airport's network and counts its broken links.
+// and rotate, and a new segment joins the two taxi points clicked before it.
 // The program calls it once at start-up.
 void InstallTaxiwayHooks();
 
