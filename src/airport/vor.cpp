@@ -7,7 +7,6 @@
 #include "airport/airport_measures.h"
 #include "airport/airport_struct.h"
 #include "airport/navaid_values.h"
-#include "airport/record_values.h"
 #include "airport/vor_dialog.h"
 #include "core/coordinates.h"
 #include "core/desktop.h"
@@ -16,12 +15,15 @@
 #include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/object_move.h"
-#include "core/object_tree_node.h"
 #include "core/pixel_geometry.h"
+#include "core/record_values.h"
 #include "core/scenery_model.h"
+#include "core/generated_source.h"
 #include "core/xml_values.h"
 #include "map/drawing_primitives.h"
+#include "map/map_position.h"
 #include "map/window_class.h"
+#include "platform/object_tree_node.h"
 
 #include <QPainter>
 #include <QPen>

@@ -142,7 +142,7 @@ void dlgCompile::cmdMakeLibrary_Click() {
         generationHooks().compileMDLLibrary(*mScenery);
         return;
     }
-    messageLog().AddLine(QStringLiteral("Create MDL Library is not available yet"));
+    messageLog().addLine(QStringLiteral("Create MDL Library is not available yet"));
 }
 
 void dlgCompile::RefreshListings() {

@@ -1,5 +1,7 @@
 #include "editor/messages_window.h"
 
+#include "platform/message_log.h"
+
 #include "core/form_placement.h"
 #include "core/twips.h"
 
@@ -164,16 +166,10 @@ void MessagesWindow::layOut() {
                           buttonHeight);
 }
 
-MessagesWindow::~MessagesWindow() {
-    if (&messageLog() == this)
-        setMessageLog(nullptr);
-}
-
 MessagesWindow& frmMessages() {
     static QPointer<MessagesWindow> window;
     if (!window) {
         window = new MessagesWindow;
-        setMessageLog(window);
         // The window lives until the program ends; its placement is kept then too.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
             if (window && window->isVisible())
@@ -182,6 +178,30 @@ MessagesWindow& frmMessages() {
         });
     }
     return *window;
+}
+
+namespace {
+
+// The message log's lines go to frmMessages, made when the first one comes.
+class MessagesWindowLog : public MessageLog {
+public:
+    void addLine(const QString& text, bool bold) override {
+        if (bold)
+            frmMessages().AddBoldLine(text);
+        else
+            frmMessages().AddLine(text);
+    }
+    void clearLines() override { frmMessages().ClearLines(); }
+    void showMessages() override { frmMessages().ShowMessages(); }
+    void setCloseEnabled(bool enabled) override { frmMessages().SetCloseEnabled(enabled); }
+    void refresh() override { frmMessages().Refresh(); }
+};
+
+} // namespace
+
+void InstallMessagesWindowLog() {
+    static MessagesWindowLog log;
+    SetMessageLog(&log);
 }
 
 } // namespace vmk

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/message_log.h"
-
 #include <QDialog>
 #include <functional>
 
@@ -13,29 +11,28 @@ namespace vmk {
 // The program-wide message list (frmMessages) in which generation,
 // compilation, installation and the library build report their steps.
 // Modeless; Close only hides it, so its lines stay for the next showing.
-class MessagesWindow : public QDialog, public MessageLog {
+class MessagesWindow : public QDialog {
     Q_OBJECT
 public:
     explicit MessagesWindow(QWidget* parent = nullptr);
-    ~MessagesWindow() override;
 
     // Removes every line.
-    void ClearLines() override;
+    void ClearLines();
     // Appends a line at the end and gives its index.
-    int AddLine(const QString& text) override;
+    int AddLine(const QString& text);
     // Appends the separating line, a single blank.
-    int AddBlankLine() override;
+    int AddBlankLine();
     void SetBold(int line, bool bold = true);
     // Scrolls the list so that the line is visible.
     void EnsureVisible(int line);
     // Appends a line, makes it bold and scrolls it into view.
-    int AddBoldLine(const QString& text) override;
+    int AddBoldLine(const QString& text);
     // Close is disabled while a run is going; the window is repainted at once.
-    void SetCloseEnabled(bool enabled) override;
+    void SetCloseEnabled(bool enabled);
     // Shows the window without waiting and brings it to the front.
-    void ShowMessages() override;
+    void ShowMessages();
     // Repaints the window now (long runs keep the event loop busy).
-    void Refresh() override;
+    void Refresh();
 
     int LineCount() const;
     QString LineText(int line) const;
@@ -63,8 +60,10 @@ private:
     void cmdXML_Click();
 };
 
-// The one message list of the program, created on first use; it is then the
-// program's message log.
+// The one message list of the program, created on first use.
 MessagesWindow& frmMessages();
+
+// Makes frmMessages the program's message log (platform/message_log.h).
+void InstallMessagesWindowLog();
 
 } // namespace vmk

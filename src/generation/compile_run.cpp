@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/outside_programs.h"
-#include "core/shared_routines.h"
+#include "core/path_parts.h"
 #include "generation/compile_list.h"
 #include "generation/generation_host.h"
 #include "platform/file_services.h"
@@ -148,7 +148,7 @@ void CompileRun::copyModelSources(const ClassStrings& entry) {
         // A name read from a project file never leaves the source's folder.
         const QString name = plainFileName(GetFileName(source));
         if (name.isEmpty() || !copyFileReplacing(source, JoinPath(entry.Pathname, name)))
-            messageLog().AddLine(
+            messageLog().addLine(
                 QStringLiteral("Problem Copying MDL Files to Compiler Directory: "));
     }
 }
@@ -160,8 +160,8 @@ void CompileRun::fail(CompilerTool tool, RunVerdict verdict) {
     else if (verdict == RunVerdict::Errors)
         MsgBox(texts.errors, BoxButtons::OK, BoxIcon::Critical, ErrorTitle());
     else
-        messageLog().AddLine(texts.word + QStringLiteral(" run stopped before its end"));
-    messageLog().AddBoldLine(texts.failed);
+        messageLog().addLine(texts.word + QStringLiteral(" run stopped before its end"));
+    messageLog().addLine(texts.failed, true);
     mHost.SetInstallCommandEnabled(false);
     gCompileOKFlag = 0;
 }
@@ -171,8 +171,8 @@ bool CompileRun::compileEntry(const ClassStrings& entry, QString& output) {
     copyModelSources(entry);
     const CompilerTool tool = ChooseCompiler(entry.XMLFilename);
     const CompilerTexts& texts = TextsOf(tool);
-    messages.AddBlankLine();
-    messages.AddLine(texts.running + entry.XMLFilename);
+    messages.addLine(QStringLiteral(" "));
+    messages.addLine(texts.running + entry.XMLFilename);
     QCoreApplication::processEvents();
 
     output += QStringLiteral("===== ") + texts.word + QStringLiteral(" Compiling: ") +
@@ -194,8 +194,8 @@ bool CompileRun::compileEntry(const ClassStrings& entry, QString& output) {
         fail(tool, verdict);
         return false;
     }
-    messages.AddLine(texts.complete + entry.BGLFilename);
-    messages.AddBlankLine();
+    messages.addLine(texts.complete + entry.BGLFilename);
+    messages.addLine(QStringLiteral(" "));
     return true;
 }
 

@@ -4,11 +4,11 @@
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/outside_programs.h"
+#include "core/path_parts.h"
 #include "core/scenery_model.h"
-#include "core/shared_routines.h"
-#include "core/textures.h"
 #include "generation/compile_list.h"
 #include "map/window_class.h"
+#include "objects/textures.h"
 #include "platform/file_services.h"
 #include "platform/message_log.h"
 #include "platform/path_resolver.h"
@@ -47,11 +47,11 @@ bool installCompiledFile(const ClassStrings& entry, const QString& directory) {
                         copyFileReplacing(source, pathIn(directory, name));
     MessageLog& messages = messageLog();
     if (copied) {
-        messages.AddLine(QStringLiteral("Installed file: ") + name + QStringLiteral(" in ") +
+        messages.addLine(QStringLiteral("Installed file: ") + name + QStringLiteral(" in ") +
                          directory);
         return true;
     }
-    messages.AddLine(QStringLiteral("Problem Installing BGL Files from: ") +
+    messages.addLine(QStringLiteral("Problem Installing BGL Files from: ") +
                      GetFileName(entry.XMLFilename) + QStringLiteral(" in ") + directory);
     MsgBox(QStringLiteral("Problem installing the BGL File: ") + name + QStringLiteral(" to FS"),
            BoxButtons::OK, BoxIcon::None, BoxTitle());
@@ -70,13 +70,13 @@ void installTextures() {
             pathIn(config.FSDirectory + QStringLiteral("\\ADDON SCENERY\\Texture"), name);
         if (QFileInfo(source).isFile()) {
             if (!copyFileReplacing(source, target))
-                messages.AddLine(QStringLiteral("Problem Installing MDL Textures: ") + source);
+                messages.addLine(QStringLiteral("Problem Installing MDL Textures: ") + source);
         } else if (!QFileInfo(target).isFile()) {
-            messages.AddLine(QStringLiteral("Missing Required MDL Texture: ") + name);
+            messages.addLine(QStringLiteral("Missing Required MDL Texture: ") + name);
         }
     }
     if (!gMDLTextureList.isEmpty())
-        messages.AddLine(QStringLiteral("Done Installing MDL Textures"));
+        messages.addLine(QStringLiteral("Done Installing MDL Textures"));
 }
 
 } // namespace
@@ -103,7 +103,7 @@ InstallOutcome InstallBGLFiles(SceneryModelClass& scenery, WindowClass& window) 
                        scenery.BGLDirectory,
                    BoxButtons::OK, BoxIcon::Information, BoxTitle());
     } else {
-        messageLog().AddLine(QStringLiteral("BGL Files and Textures NOT INSTALLED due to Errors"));
+        messageLog().addLine(QStringLiteral("BGL Files and Textures NOT INSTALLED due to Errors"));
     }
     if (window.showTexture != 0)
         CheckTextures(scenery);

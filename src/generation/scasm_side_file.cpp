@@ -5,6 +5,7 @@
 #include "core/generated_source.h"
 #include "core/globals.h"
 #include "core/numbers.h"
+#include "core/project_error.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
 #include "generation/compile_list.h"
@@ -22,7 +23,6 @@ namespace vmk {
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
-constexpr int kFileAccessError = 75;
 
 // The active objects that may go into the side file, found in one walk of
 // the collection: every flatten, and every scenery object (those that call a
@@ -161,16 +161,16 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
     gCompileList.Add(QStringLiteral("2"), entry);
 
     MessageLog& messages = messageLog();
-    messages.ShowMessages();
-    messages.AddLine(QStringLiteral("Creating SCASM File ") + entry.XMLFilename);
-    messages.SetCloseEnabled(false);
-    messages.Refresh();
+    messages.showMessages();
+    messages.addLine(QStringLiteral("Creating SCASM File ") + entry.XMLFilename);
+    messages.setCloseEnabled(false);
+    messages.refresh();
     gAbortFlag = 0;
 
     GeneratedSource source;
-    messages.AddLine(QStringLiteral("Generating Header Code"));
+    messages.addLine(QStringLiteral("Generating Header Code"));
     step([&] { source.Write(CreateSCASMHeader(scenery)); });
-    messages.AddLine(QStringLiteral("Generating SCASM Code"));
+    messages.addLine(QStringLiteral("Generating SCASM Code"));
     for (SceneryObject* object : objects.flattens)
         step([&] { source.Write(object->CreateXML(scenery, 7)); });
     for (SceneryObject* object : objects.sceneryObjects)
@@ -183,21 +183,21 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
     const QByteArray bytes = encodeWindows1252(source.text());
     const bool written = WriteSourceFile(entry.XMLFilename, {bytes}, &error);
     if (written) {
-        messages.AddLine(QStringLiteral("*** Generated Scenery SCASM File: ") + entry.XMLFilename +
+        messages.addLine(QStringLiteral("*** Generated Scenery SCASM File: ") + entry.XMLFilename +
                          QStringLiteral(" ***"));
     } else {
         gCompileList.Find(QStringLiteral("2"))->SourceWritten = false;
         ReportGenerationError(LegacyErrorTitle(),
-                              QStringLiteral("ERROR in Generating SCASM code: "), kFileAccessError,
-                              error,
+                              QStringLiteral("ERROR in Generating SCASM code: "),
+                              kPathFileAccessError, error,
                               QStringLiteral("Aerodex will attempt to continue Compilation"));
-        messages.AddLine(QStringLiteral("*** SCASM File NOT WRITTEN: ") + entry.XMLFilename +
+        messages.addLine(QStringLiteral("*** SCASM File NOT WRITTEN: ") + entry.XMLFilename +
                          QStringLiteral(" ***"));
     }
-    messages.AddBoldLine(gAbortFlag != 0 || !written
+    messages.addLine(gAbortFlag != 0 || !written
                              ? QStringLiteral("*** SCASM CODE GENERATION STOPPED ***")
-                             : QStringLiteral("*** DONE GENERATION SCASM CODE ***"));
-    messages.SetCloseEnabled(true);
+                             : QStringLiteral("*** DONE GENERATION SCASM CODE ***"), true);
+    messages.setCloseEnabled(true);
     return written;
 }
 

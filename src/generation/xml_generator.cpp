@@ -1,13 +1,14 @@
 #include "generation/xml_generator.h"
 
 #include "airport/airport.h"
+#include "airport/airport_context.h"
 #include "airport/airport_measures.h"
 #include "airport/airport_struct.h"
-#include "core/airport_context.h"
 #include "core/busy_pointer.h"
 #include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/globals.h"
+#include "core/project_error.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
 #include "core/xml_values.h"
@@ -46,9 +47,7 @@ const QString kSceneryObjectClass = QStringLiteral("SceneryObjectClass");
 const QString kErrorPrefix = QStringLiteral("ERROR in Generating XML code: ");
 const QString kContinuing = QStringLiteral("Vellumark will attempt to continue Compilation");
 
-// A failed file write has no error number of its own ("Path/File access error").
-constexpr int kFileAccessError = 75;
-// Nor has a failure of any other kind ("Invalid procedure call").
+// A failure that carries no number of its own ("Invalid procedure call").
 constexpr int kGeneralErrorNumber = 5;
 
 // The objects of each kind in collection order, so that an airport's kinds
@@ -288,7 +287,7 @@ XMLGeneration::airportLeftCurrentBy(const std::vector<SceneryObject*>& objects) 
 void XMLGeneration::writeAirport(AirportClass& airport) {
     step([&] {
         MakeAirportCurrent(airport);
-        mMessages.AddLine(QStringLiteral("Generating Airport ") + gAirportStruct.ICAOIdent);
+        mMessages.addLine(QStringLiteral("Generating Airport ") + gAirportStruct.ICAOIdent);
     });
     const QString ident = gAirportStruct.ICAOIdent;
     step([&] { mPlan.text().Write(airport.CreateXML(mScenery, 3)); });
@@ -406,13 +405,13 @@ bool XMLGeneration::Run() {
     CreateFileIfMissing(entry.BGLFilename);
     gCompileList.Add(QStringLiteral("1"), entry);
 
-    mMessages.ClearLines();
-    mMessages.AddLine(QStringLiteral("Creating XML File ") + entry.XMLFilename);
-    mMessages.SetCloseEnabled(false);
+    mMessages.clearLines();
+    mMessages.addLine(QStringLiteral("Creating XML File ") + entry.XMLFilename);
+    mMessages.setCloseEnabled(false);
     gAbortFlag = 0;
 
     // The plan, with the text of the parts that must be written on this thread.
-    mMessages.AddLine(QStringLiteral("Generating Header Code"));
+    mMessages.addLine(QStringLiteral("Generating Header Code"));
     step([&] { mPlan.text().Write(CreateXMLHeader(mScenery)); });
     step([&] { mPlan.text().Write(CreateModelData(mScenery)); });
 
@@ -425,22 +424,22 @@ bool XMLGeneration::Run() {
     }
     step([&] { countUnresolvedLinks(); });
     if (mUnresolvedLinks > 0)
-        mMessages.AddLine(QStringLiteral("WARNING - Unresolved Taxiway Links: ") +
+        mMessages.addLine(QStringLiteral("WARNING - Unresolved Taxiway Links: ") +
                           QString::number(mUnresolvedLinks));
 
-    mMessages.AddLine(QStringLiteral("Generating Scenery Object XML Code"));
+    mMessages.addLine(QStringLiteral("Generating Scenery Object XML Code"));
     writeTopLevel();
-    mMessages.AddLine(QStringLiteral("Processing Include Files"));
+    mMessages.addLine(QStringLiteral("Processing Include Files"));
     step([&] { mPlan.text().Write(CreateIncludeTrailer(mScenery)); });
     mPlan.text().Write(kXMLClosingTag);
 
     // The parts, then the file once, in order.
     reportPartFailures();
     const bool written = writeDocument(entry);
-    mMessages.AddBoldLine(gAbortFlag != 0 || !written
+    mMessages.addLine(gAbortFlag != 0 || !written
                               ? QStringLiteral("*** XML CODE GENERATION STOPPED ***")
-                              : QStringLiteral("*** DONE GENERATION XML CODE ***"));
-    mMessages.SetCloseEnabled(true);
+                              : QStringLiteral("*** DONE GENERATION XML CODE ***"), true);
+    mMessages.setCloseEnabled(true);
 
     bool allWritten = written;
     if (gAbortFlag != -1) {
@@ -458,14 +457,14 @@ bool XMLGeneration::Run() {
 bool XMLGeneration::writeDocument(const ClassStrings& entry) {
     QString error;
     if (WriteSourceFile(entry.XMLFilename, mPlan.runs(), &error)) {
-        mMessages.AddLine(QStringLiteral("*** Generated Scenery XML File: ") +
+        mMessages.addLine(QStringLiteral("*** Generated Scenery XML File: ") +
                           mScenery.XMLFilename + QStringLiteral(" ***"));
         return true;
     }
     // Compiling would take an older document for this one.
     gCompileList.Item(1).SourceWritten = false;
-    ReportGenerationError(mErrorTitle, kErrorPrefix, kFileAccessError, error, kContinuing);
-    mMessages.AddLine(QStringLiteral("*** XML File NOT WRITTEN: ") + entry.XMLFilename +
+    ReportGenerationError(mErrorTitle, kErrorPrefix, kPathFileAccessError, error, kContinuing);
+    mMessages.addLine(QStringLiteral("*** XML File NOT WRITTEN: ") + entry.XMLFilename +
                       QStringLiteral(" ***"));
     return false;
 }
@@ -475,10 +474,10 @@ void XMLGeneration::ReportAbandoned(const std::exception& error) {
                           QString::fromLocal8Bit(error.what()), kContinuing);
     if (ClassStrings* document = gCompileList.Find(QStringLiteral("1")))
         document->SourceWritten = false;
-    mMessages.AddLine(QStringLiteral("*** XML File NOT WRITTEN: ") + documentEntry().XMLFilename +
+    mMessages.addLine(QStringLiteral("*** XML File NOT WRITTEN: ") + documentEntry().XMLFilename +
                       QStringLiteral(" ***"));
-    mMessages.AddBoldLine(QStringLiteral("*** XML CODE GENERATION STOPPED ***"));
-    mMessages.SetCloseEnabled(true);
+    mMessages.addLine(QStringLiteral("*** XML CODE GENERATION STOPPED ***"), true);
+    mMessages.setCloseEnabled(true);
     gCompileOKFlag = 0;
 }
 

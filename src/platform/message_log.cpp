@@ -4,28 +4,22 @@ namespace vmk {
 
 namespace {
 
-class DiscardingLog final : public MessageLog {
+class NoLog : public MessageLog {
 public:
-    void ClearLines() override {}
-    int AddLine(const QString&) override { return -1; }
-    int AddBlankLine() override { return -1; }
-    int AddBoldLine(const QString&) override { return -1; }
-    void SetCloseEnabled(bool) override {}
-    void ShowMessages() override {}
-    void Refresh() override {}
+    void addLine(const QString&, bool) override {}
 };
 
-DiscardingLog gDiscardingLog;
 MessageLog* gLog = nullptr;
 
 } // namespace
 
-MessageLog& messageLog() {
-    return gLog ? *gLog : gDiscardingLog;
+void SetMessageLog(MessageLog* log) {
+    gLog = log;
 }
 
-void setMessageLog(MessageLog* log) {
-    gLog = log;
+MessageLog& messageLog() {
+    static NoLog nowhere;
+    return gLog ? *gLog : nowhere;
 }
 
 } // namespace vmk

@@ -4,34 +4,26 @@
 
 namespace vmk {
 
-// The program's message list as the long runs (generation, compile runs,
-// installation) report into it: lines, bold lines, and whether a run is
-// going. The message window implements it and becomes the program's log when
-// it is created; until then, and in a run without any window, the lines go
-// nowhere.
+// The program's message list, where long runs (generation, compilation,
+// installation) report their steps line by line. The program installs its
+// window once; while none is installed the lines go nowhere, so a run needs
+// no window.
 class MessageLog {
 public:
     virtual ~MessageLog() = default;
-    // Removes every line.
-    virtual void ClearLines() = 0;
-    // Appends a line at the end.
-    virtual int AddLine(const QString& text) = 0;
-    // Appends the separating line, a single blank.
-    virtual int AddBlankLine() = 0;
-    // Appends a line in bold, scrolled into view.
-    virtual int AddBoldLine(const QString& text) = 0;
-    // Closing the list is refused while a run is going.
-    virtual void SetCloseEnabled(bool enabled) = 0;
-    // Brings the list to the front without waiting.
-    virtual void ShowMessages() = 0;
-    // Shows the lines so far at once (long runs keep the event loop busy).
-    virtual void Refresh() = 0;
+    // Appends a line at the end; a bold line is also scrolled into view.
+    virtual void addLine(const QString& text, bool bold = false) = 0;
+    // A run's frame: it clears the list when it starts, shows it, keeps it
+    // from being closed while it goes and shows its lines at once. A log
+    // without a window has none of these.
+    virtual void clearLines() {}
+    virtual void showMessages() {}
+    virtual void setCloseEnabled(bool /*enabled*/) {}
+    virtual void refresh() {}
 };
 
-// The log in force: the one set last, or one that keeps nothing.
+// The installed log (not owned; null takes it away).
+void SetMessageLog(MessageLog* log);
 MessageLog& messageLog();
-// Installs a log (nullptr: the one that keeps nothing). The caller keeps it
-// alive while it is installed.
-void setMessageLog(MessageLog* log);
 
 } // namespace vmk

@@ -1,6 +1,7 @@
 #include "core/fake_scenery_object.h"
 #include "core/globals.h"
 #include "core/scenery_model.h"
+#include "map/map_position.h"
 #include "map/window_class.h"
 #include "support/test_prompts.h"
 

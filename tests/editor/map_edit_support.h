@@ -5,9 +5,10 @@
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "map/drawing_primitives.h"
 #include "editor/map_picture.h"
 #include "editor/scenery_window.h"
+#include "map/drawing_primitives.h"
+#include "map/map_position.h"
 #include "map/window_class.h"
 
 #include <QCoreApplication>

@@ -50,16 +50,9 @@ using XMLGeneratorTest = GenerationTest;
 // The lines a generation without any window reports.
 class RecordingLog final : public MessageLog {
 public:
-    void ClearLines() override { lines.clear(); }
-    int AddLine(const QString& text) override {
-        lines << text;
-        return static_cast<int>(lines.size() - 1);
+    void addLine(const QString& text, bool bold) override {
+        lines << (bold ? "bold: " + text : text);
     }
-    int AddBlankLine() override { return AddLine(QStringLiteral(" ")); }
-    int AddBoldLine(const QString& text) override { return AddLine("bold: " + text); }
-    void SetCloseEnabled(bool) override {}
-    void ShowMessages() override {}
-    void Refresh() override {}
     QStringList lines;
 };
 
@@ -95,11 +88,11 @@ TEST_F(XMLGeneratorTest, AGenerationRunsWithoutAnyWindow) {
     loadFixture("generate.vmk");
     RecordingLog log;
     MessageLog& before = messageLog();
-    setMessageLog(&log);
+    SetMessageLog(&log);
     const QWidgetList windowsBefore = QApplication::topLevelWidgets();
     const bool written = GenerateSceneryXML(scenery, host, PartWriting::Serial);
     const QWidgetList windowsAfter = QApplication::topLevelWidgets();
-    setMessageLog(&before);
+    SetMessageLog(&before);
     EXPECT_TRUE(written);
     EXPECT_EQ(windowsAfter.size(), windowsBefore.size());
     EXPECT_EQ(QString::fromUtf8(bytesOf(projectFolder + "/generate.XML")),
