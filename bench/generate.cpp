@@ -8,13 +8,13 @@
 #include "core/project_paths.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
-#include "map/window_class.h"
 #include "generation/compile_list.h"
+#include "generation/generation_host.h"
 #include "generation/xml_generator.h"
+#include "map/window_class.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
 #include "support/big_airport.h"
-#include "taxiways/taxiway_hooks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -180,12 +180,24 @@ void BM_PlainWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_GenerateXML(benchmark::State& state) {
-    SceneryModelClass& model = scenery();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(GenerateSceneryXML(model));
+bool generate(PartWriting writing) {
+    GenerationHost none;
+    return GenerateSceneryXML(scenery(), none, writing);
 }
-BENCHMARK(BM_GenerateXML)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GenerateXML_Serial(benchmark::State& state) {
+    scenery();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(generate(PartWriting::Serial));
+}
+BENCHMARK(BM_GenerateXML_Serial)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GenerateXML_Parallel(benchmark::State& state) {
+    scenery();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(generate(PartWriting::Parallel));
+}
+BENCHMARK(BM_GenerateXML_Parallel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 double bestOf(int runs, const std::function<void()>& run) {
     double best = 1e300;
@@ -202,15 +214,18 @@ void printSummary() {
     const QByteArray bytes = sameSize();
     // The two in turn, the best of each.
     double plain = 1e300;
-    double generate = 1e300;
+    double serial = 1e300;
+    double parallel = 1e300;
     for (int round = 0; round < 7; ++round) {
         plain = std::min(plain, bestOf(1, [&] { plainWrite(bytes); }));
-        generate = std::min(generate, bestOf(1, [] { GenerateSceneryXML(scenery()); }));
+        serial = std::min(serial, bestOf(1, [] { generate(PartWriting::Serial); }));
+        parallel = std::min(parallel, bestOf(1, [] { generate(PartWriting::Parallel); }));
     }
     std::printf("\nscenery of %d objects, document %lld bytes, %d boxes\n",
                 scenery().objects.Count(), static_cast<long long>(bytes.size()), gPrompts->boxes);
-    std::printf("plain write %.1f ms | generate %.1f ms = %.2fx\n", plain, generate,
-                generate / plain);
+    std::printf("plain write %.1f ms | generate serial %.1f ms = %.2fx | parallel %.1f ms = "
+                "%.2fx\n",
+                plain, serial, serial / plain, parallel, parallel / plain);
     // A copy of the document for comparing the output of two builds.
     const QString keep = qEnvironmentVariable("VMK_BENCH_KEEP_DOCUMENT");
     if (!keep.isEmpty()) {
@@ -225,8 +240,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The taxiway network is prepared and checked as in the program.
-    InstallTaxiwayHooks();
     gPrompts = std::make_shared<SilentPrompts>();
     setPrompts(gPrompts);
     benchmark::Initialize(&argc, argv);

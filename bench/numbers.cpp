@@ -4,8 +4,8 @@
 // (items per second), for the bytes alone and quoted into a generated source;
 // a picture of another shape beside them for the general formatter.
 #include "core/numbers.h"
-#include "generation/generated_source.h"
-#include "generation/xml_values.h"
+#include "core/generated_source.h"
+#include "core/xml_values.h"
 
 #include <QByteArray>
 #include <QString>
@@ -71,14 +71,11 @@ void BM_DecimalBytes_XML(benchmark::State& state) {
 
 void BM_AppendQuotedDecimal(benchmark::State& state) {
     const std::vector<double>& values = documentValues();
-    QByteArray buffer;
     for (auto _ : state) {
         GeneratedSource source;
-        source.TakeBuffer(buffer);
         for (double value : values)
             AppendQuotedDecimal(source, value);
         benchmark::DoNotOptimize(source.size());
-        source.GiveBuffer(buffer);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
 }

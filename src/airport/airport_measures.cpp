@@ -35,33 +35,15 @@ double AltitudeMeters(const AltitudeClass& altitude) {
     return ConvertToMeters(singleAsRead(altitude.Number), altitude.unit);
 }
 
-namespace {
-
-thread_local const AirportDatum* tElementDatum = nullptr;
-
-} // namespace
-
-ElementDatumScope::ElementDatumScope(const AirportDatum* datum) : mPrevious(tElementDatum) {
-    tElementDatum = datum;
-}
-
-ElementDatumScope::~ElementDatumScope() {
-    tElementDatum = mPrevious;
-}
-
-AirportDatum CurrentAirportDatum() {
+ElementDatum CurrentAirportDatum() {
     return {gAirportStruct.altitude, gAirportStruct.MagVar};
 }
 
-double ElementAltitude(const AltitudeClass& elevation) {
-    double alt = AltitudeMeters(tElementDatum ? tElementDatum->altitude : gAirportStruct.altitude);
+double ElementAltitude(const ElementDatum& datum, const AltitudeClass& elevation) {
+    double alt = AltitudeMeters(datum.altitude);
     if (elevation.ref == QLatin1String("AGL"))
         alt += AltitudeMeters(elevation);
     return alt;
-}
-
-double ElementMagVar() {
-    return tElementDatum ? tElementDatum->MagVar : gAirportStruct.MagVar;
 }
 
 double TrueHeading(double heading, double magVar) {

@@ -6,7 +6,7 @@
 
 #include "airport/airport_measures.h"
 #include "airport/airport_struct.h"
-#include "generation/xml_values.h"
+#include "core/xml_values.h"
 
 namespace vmk {
 

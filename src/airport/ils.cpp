@@ -142,11 +142,12 @@ QString ILSClass::CreateXML(SceneryModelClass&, int16_t mode) {
                          mode == 6 ? ILSEnd::Secondary : ILSEnd::Primary);
 }
 
-bool ILSClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, int16_t mode) {
+bool ILSClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, const ElementDatum& datum,
+                         int16_t mode) const {
     if (mode == 1)
         return false;
     if (mode != 2)
-        AppendILSElement(doc, mStruct, mode == 6 ? ILSEnd::Secondary : ILSEnd::Primary);
+        AppendILSElement(doc, mStruct, mode == 6 ? ILSEnd::Secondary : ILSEnd::Primary, datum);
     return true;
 }
 

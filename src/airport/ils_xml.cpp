@@ -2,8 +2,8 @@
 
 #include "airport/airport_measures.h"
 #include "airport/ils_struct.h"
-#include "generation/generated_source.h"
-#include "generation/xml_values.h"
+#include "core/generated_source.h"
+#include "core/xml_values.h"
 
 namespace vmk {
 
@@ -24,11 +24,12 @@ void textLine(GeneratedSource& out, const char* head, const QString& value) {
 
 } // namespace
 
-void AppendILSElement(GeneratedSource& out, const ILSStruct& ils, ILSEnd end) {
+void AppendILSElement(GeneratedSource& out, const ILSStruct& ils, ILSEnd end,
+                      const ElementDatum& datum) {
     const double heading = TrueHeading(ils.Heading, ils.MagVar);
     // The glide-slope elevation plays no part: every altitude of the element
     // comes from the localizer's.
-    const double alt = ElementAltitude(ils.LocElevation);
+    const double alt = ElementAltitude(datum, ils.LocElevation);
     const double range = DistanceMeters(ils.Range);
     const double gsLat = ils.GSLatitude.DecimalDegrees;
     const double gsLon = ils.GSLongitude.DecimalDegrees;
@@ -72,7 +73,8 @@ void AppendILSElement(GeneratedSource& out, const ILSStruct& ils, ILSEnd end) {
 }
 
 QString ILSElementXML(const ILSStruct& ils, ILSEnd end) {
-    return GeneratedText([&](GeneratedSource& out) { AppendILSElement(out, ils, end); });
+    return GeneratedText(
+        [&](GeneratedSource& out) { AppendILSElement(out, ils, end, CurrentAirportDatum()); });
 }
 
 } // namespace vmk

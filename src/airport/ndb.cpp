@@ -9,13 +9,14 @@
 #include "airport/ndb_dialog.h"
 #include "core/coordinates.h"
 #include "core/desktop.h"
+#include "core/generated_source.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/object_move.h"
 #include "core/record_values.h"
 #include "core/scenery_model.h"
-#include "generation/generated_source.h"
-#include "generation/xml_values.h"
+#include "core/generated_source.h"
+#include "core/xml_values.h"
 #include "map/drawing_primitives.h"
 #include "map/map_position.h"
 #include "map/window_class.h"
@@ -43,13 +44,13 @@ std::unique_ptr<SceneryObject> NDBClass::Duplicate() const {
 
 namespace {
 
-void appendNDBElement(GeneratedSource& out, const NDBStruct& s) {
+void appendNDBElement(GeneratedSource& out, const NDBStruct& s, const ElementDatum& datum) {
     out.AppendBytes("<Ndb\r\n   lat = ");
     AppendQuotedDecimal(out, s.latitude.DecimalDegrees);
     out.AppendBytes("\r\n   lon = ");
     AppendQuotedDecimal(out, s.longitude.DecimalDegrees);
     out.AppendBytes("\r\n   alt = ");
-    AppendQuotedDecimal(out, ElementAltitude(s.altitude));
+    AppendQuotedDecimal(out, ElementAltitude(datum, s.altitude));
     out.AppendBytes("\r\n   type = ");
     AppendQuotedText(out, s.type);
     out.AppendBytes("\r\n   frequency = ");
@@ -73,14 +74,16 @@ QString NDBClass::CreateXML(SceneryModelClass&, int16_t mode) {
     if (mode == 3)
         return {};
     const NDBStruct& s = mode == 1 ? gNDBStruct : mStruct;
-    return GeneratedText([&](GeneratedSource& out) { appendNDBElement(out, s); });
+    return GeneratedText(
+        [&](GeneratedSource& out) { appendNDBElement(out, s, CurrentAirportDatum()); });
 }
 
-bool NDBClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, int16_t mode) {
+bool NDBClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, const ElementDatum& datum,
+                         int16_t mode) const {
     if (mode == 1)
         return false;
     if (mode != 3)
-        appendNDBElement(doc, mStruct);
+        appendNDBElement(doc, mStruct, datum);
     return true;
 }
 

@@ -333,20 +333,25 @@ QString RunwayClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
     return RunwayElementXML(mode == 1 ? gRunwayStruct : mStruct, nScenery);
 }
 
-bool RunwayClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) {
+bool RunwayClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery,
+                            const ElementDatum& datum, int16_t mode) const {
     if (mode == 1)
         return false;
     if (mode == 2)
-        AppendRunwayMarkers(doc, mStruct, nScenery);
+        AppendRunwayMarkers(doc, mStruct, nScenery, datum);
     else
-        AppendRunwayElement(doc, mStruct, nScenery);
+        AppendRunwayElement(doc, mStruct, nScenery, datum);
     return true;
+}
+
+void RunwayClass::PrepareXML(SceneryModelClass& nScenery, int16_t mode) {
+    if (mode != 1 && mode != 2)
+        RefreshRunwayLatLon(mStruct, nScenery);
 }
 
 SceneryObject::XMLPart RunwayClass::XMLPartOf(int16_t mode) const {
     // The preview reads the edit record; grid positions go through a
-    // conversion that may show a box. The element refreshes the runway's own
-    // latitude and longitude from its position on the way.
+    // conversion that may show a box.
     return mode != 1 && !UsesUTMGrid() ? XMLPart::Concurrent : XMLPart::Any;
 }
 

@@ -26,7 +26,9 @@ public:
 
     std::unique_ptr<SceneryObject> Duplicate() const override;
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
-    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) override;
+    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, const ElementDatum& datum,
+                   int16_t mode) const override;
+    void PrepareXML(SceneryModelClass& nScenery, int16_t mode) override;
     XMLPart XMLPartOf(int16_t mode) const override;
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                          const QString& nType) override;

@@ -6,9 +6,9 @@
 #include "airport/runway_drawing.h"
 #include "airport/runway_struct.h"
 #include "core/coordinates.h"
+#include "core/generated_source.h"
 #include "core/scenery_model.h"
-#include "generation/generated_source.h"
-#include "generation/xml_values.h"
+#include "core/xml_values.h"
 
 #include <cmath>
 
@@ -27,13 +27,13 @@ struct RunwayValues {
     double width = 0;            // metres
 };
 
-RunwayValues valuesOf(const RunwayStruct& r) {
+RunwayValues valuesOf(const RunwayStruct& r, const ElementDatum& datum) {
     RunwayValues v;
-    v.heading = TrueHeading(r.Heading, ElementMagVar());
+    v.heading = TrueHeading(r.Heading, datum.MagVar);
     v.secondaryHeading = v.heading + 180;
     if (v.secondaryHeading > 360)
         v.secondaryHeading -= 360;
-    v.alt = ElementAltitude(r.Elevation);
+    v.alt = ElementAltitude(datum, r.Elevation);
     v.length = DistanceMeters(r.Length);
     v.width = DistanceMeters(r.Width);
     return v;
@@ -214,9 +214,13 @@ void runwayStartElements(GeneratedSource& out, const RunwayStruct& r, const Runw
 
 } // namespace
 
-void AppendRunwayElement(GeneratedSource& out, RunwayStruct& runway, SceneryModelClass& scenery) {
+void RefreshRunwayLatLon(RunwayStruct& runway, SceneryModelClass& scenery) {
     XYToLatLon(scenery, runway.posX, runway.posY, runway.latitude, runway.longitude, runway.utm);
-    const RunwayValues v = valuesOf(runway);
+}
+
+void AppendRunwayElement(GeneratedSource& out, const RunwayStruct& runway,
+                         SceneryModelClass& scenery, const ElementDatum& datum) {
+    const RunwayValues v = valuesOf(runway, datum);
     openingElement(out, runway, v);
     markingsElement(out, runway);
     lightsElement(out, runway);
@@ -226,25 +230,28 @@ void AppendRunwayElement(GeneratedSource& out, RunwayStruct& runway, SceneryMode
     for (int e = 0; e < 2; ++e)
         vasiElement(out, runway, e, v);
     if (runway.PrimaryILS.record().active != 0)
-        AppendILSElement(out, runway.PrimaryILS.record(), ILSEnd::Primary);
+        AppendILSElement(out, runway.PrimaryILS.record(), ILSEnd::Primary, datum);
     if (runway.SecondaryILS.record().active != 0)
-        AppendILSElement(out, runway.SecondaryILS.record(), ILSEnd::Secondary);
+        AppendILSElement(out, runway.SecondaryILS.record(), ILSEnd::Secondary, datum);
     if (runway.RunwayStarts == 1)
         runwayStartElements(out, runway, v, scenery);
     put(out, "   </Runway>\r\n");
 }
 
 QString RunwayElementXML(RunwayStruct& runway, SceneryModelClass& scenery) {
-    return GeneratedText([&](GeneratedSource& out) { AppendRunwayElement(out, runway, scenery); });
+    RefreshRunwayLatLon(runway, scenery);
+    return GeneratedText([&](GeneratedSource& out) {
+        AppendRunwayElement(out, runway, scenery, CurrentAirportDatum());
+    });
 }
 
 void AppendRunwayMarkers(GeneratedSource& out, const RunwayStruct& runway,
-                         SceneryModelClass& scenery) {
+                         SceneryModelClass& scenery, const ElementDatum& datum) {
     static const char* const kTypes[3] = {
         "\r\n      type = \"INNER\"", "\r\n      type = \"MIDDLE\"", "\r\n      type = \"OUTER\""};
-    const double alt = ElementAltitude(runway.Elevation);
+    const double alt = ElementAltitude(datum, runway.Elevation);
     // One heading for the markers of both ends.
-    const double heading = TrueHeading(runway.Heading, ElementMagVar());
+    const double heading = TrueHeading(runway.Heading, datum.MagVar);
     for (const ILSClass* ils : {&runway.PrimaryILS, &runway.SecondaryILS}) {
         const ILSStruct& s = ils->record();
         const double a = (s.Heading - s.MagVar) * kDegreesToRadians;
@@ -266,7 +273,9 @@ void AppendRunwayMarkers(GeneratedSource& out, const RunwayStruct& runway,
 }
 
 QString RunwayMarkersXML(const RunwayStruct& runway, SceneryModelClass& scenery) {
-    return GeneratedText([&](GeneratedSource& out) { AppendRunwayMarkers(out, runway, scenery); });
+    return GeneratedText([&](GeneratedSource& out) {
+        AppendRunwayMarkers(out, runway, scenery, CurrentAirportDatum());
+    });
 }
 
 } // namespace vmk

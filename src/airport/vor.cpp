@@ -10,6 +10,7 @@
 #include "airport/vor_dialog.h"
 #include "core/coordinates.h"
 #include "core/desktop.h"
+#include "core/generated_source.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
@@ -17,8 +18,8 @@
 #include "core/pixel_geometry.h"
 #include "core/record_values.h"
 #include "core/scenery_model.h"
-#include "generation/generated_source.h"
-#include "generation/xml_values.h"
+#include "core/generated_source.h"
+#include "core/xml_values.h"
 #include "map/drawing_primitives.h"
 #include "map/map_position.h"
 #include "map/window_class.h"
@@ -116,8 +117,8 @@ std::unique_ptr<SceneryObject> VORClass::Duplicate() const {
 
 namespace {
 
-void appendVORElement(GeneratedSource& out, const VORStruct& s) {
-    const double alt = ElementAltitude(s.altitude);
+void appendVORElement(GeneratedSource& out, const VORStruct& s, const ElementDatum& datum) {
+    const double alt = ElementAltitude(datum, s.altitude);
     out.AppendBytes("<Vor\r\n  lat = ");
     AppendQuotedDecimal(out, s.latitude.DecimalDegrees);
     out.AppendBytes("  lon = ");
@@ -164,14 +165,16 @@ QString VORClass::CreateXML(SceneryModelClass&, int16_t mode) {
     if (mode == 3)
         return {};
     const VORStruct& s = mode == 1 ? gVORStruct : mStruct;
-    return GeneratedText([&](GeneratedSource& out) { appendVORElement(out, s); });
+    return GeneratedText(
+        [&](GeneratedSource& out) { appendVORElement(out, s, CurrentAirportDatum()); });
 }
 
-bool VORClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, int16_t mode) {
+bool VORClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, const ElementDatum& datum,
+                         int16_t mode) const {
     if (mode == 1)
         return false;
     if (mode != 3)
-        appendVORElement(doc, mStruct);
+        appendVORElement(doc, mStruct, datum);
     return true;
 }
 

@@ -15,7 +15,8 @@ public:
     std::unique_ptr<SceneryObject> Duplicate() const override;
     // The Vor element with its Dme child; mode 1 from gVORStruct, mode 3 empty.
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
-    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) override;
+    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, const ElementDatum& datum,
+                   int16_t mode) const override;
     XMLPart XMLPartOf(int16_t mode) const override;
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                          const QString& nType) override;

@@ -15,6 +15,7 @@ namespace vmk {
 
 class GeneratedSource;
 class SceneryModelClass;
+struct ElementDatum;
 class WindowClass;
 
 // The one interface every kind of scenery object implements. The map window,
@@ -43,30 +44,31 @@ public:
     // CreateXML's text for the pass added straight to the end of the document's
     // bytes, without the line end the document puts after every text; for the
     // kinds a scenery holds by the many thousand. False, with nothing added,
-    // when the kind leaves it to CreateXML (the default). A failure part-way
-    // may leave a piece of the text behind: the caller drops it.
+    // when the kind leaves it to CreateXML (the default). A writer reads only
+    // the object's own record, the scenery and the datum of the airport the
+    // part stands at; a failure part-way may leave a piece of the text behind:
+    // the caller drops it.
     virtual bool AppendXML(GeneratedSource& /*doc*/, SceneryModelClass& /*nScenery*/,
-                           int16_t /*mode*/) {
+                           const ElementDatum& /*datum*/, int16_t /*mode*/) const {
         return false;
     }
+    // Brings values the object's record derives from its others up to date
+    // before AppendXML writes them (a runway's latitude and longitude from its
+    // position). The generator calls it on its own thread when it comes to the
+    // part; it may show a box.
+    virtual void PrepareXML(SceneryModelClass& /*nScenery*/, int16_t /*mode*/) {}
     // What the kind writes for a pass, the same for every object of its class:
     // the generator passes over the many thousand objects that write nothing
-    // at the top level without visiting each, and writes long lists of the
+    // at the top level without visiting each, and may write long lists of the
     // bulk kinds on several threads.
     enum class XMLPart {
         // Anything, through AppendXML or CreateXML, on the generating thread.
         Any,
         // Nothing at all.
         None,
-        // AppendXML writes the whole part (it returns true) from the object's
-        // own record, the scenery (only read) and the datum of the current
-        // airport (ElementAltitude, ElementMagVar) alone: no edit record, no
-        // window, no other value of the current airport. It shows no box and
-        // changes nothing but the document and values its own record derives
-        // from its other values (a runway's latitude and longitude from its
-        // position), which nothing else reads while the document is written.
-        // The generator may then write it on another thread, later, with the
-        // datum the airport had at its turn.
+        // AppendXML writes the whole part (it returns true) from what it is
+        // given alone: it shows no box and changes nothing. The generator may
+        // then write it later, on another thread.
         Concurrent,
     };
     virtual XMLPart XMLPartOf(int16_t /*mode*/) const { return XMLPart::Any; }

@@ -1,5 +1,5 @@
 #include "editor/main_window.h"
-#include "generation/generation_tasks.h"
+#include "editor/generation_tasks.h"
 
 #include "airport/airport_struct.h"
 #include "core/desktop.h"

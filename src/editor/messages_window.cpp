@@ -191,6 +191,10 @@ public:
         else
             frmMessages().AddLine(text);
     }
+    void clearLines() override { frmMessages().ClearLines(); }
+    void showMessages() override { frmMessages().ShowMessages(); }
+    void setCloseEnabled(bool enabled) override { frmMessages().SetCloseEnabled(enabled); }
+    void refresh() override { frmMessages().Refresh(); }
 };
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "airport/editor_hooks.h"
 #include "core/globals.h"
+#include "editor/editor_globals.h"
+#include "editor/frame_generation_host.h"
+#include "editor/generation_tasks.h"
 #include "editor/help_topics.h"
 #include "editor/main_window.h"
 #include "editor/messages_window.h"
@@ -9,11 +12,9 @@
 #include "editor/progress_window.h"
 #include "editor/project_tasks.h"
 #include "editor/scenery_window.h"
+#include "editor/xml_code_window.h"
 #include "generation/compile_list.h"
-#include "generation/generation_hooks.h"
-#include "generation/generation_tasks.h"
 #include "generation/installation.h"
-#include "generation/xml_code_window.h"
 #include "generation/xml_generator.h"
 #include "objects/map_bitmap_dialog.h"
 #include "taxiways/taxi_dialog_hooks.h"
@@ -38,7 +39,9 @@ void redrawActiveMap() {
 // The map window's project commands on the generation's steps.
 void installProjectTasks() {
     ProjectTaskHooks& tasks = ProjectTasks();
-    tasks.generateXml = [](SceneryModelClass& scenery) { return GenerateSceneryXML(scenery); };
+    tasks.generateXml = [](SceneryModelClass& scenery) {
+        return GenerateSceneryXML(scenery, frameGenerationHost());
+    };
     tasks.compileListEmpty = [] { return gCompileList.isEmpty(); };
     tasks.setCompileFlag = [](int16_t flag) { gCompileFlag = flag; };
     tasks.showGeneratedSource = ShowGeneratedSourceFiles;
@@ -50,17 +53,6 @@ void installProjectTasks() {
     tasks.makeMdlLibrary = CompileMDLLibrary;
     tasks.viewSource = ShowSourceCode;
     tasks.viewCompileLog = ShowCompileLog;
-
-    GenerationHooks& generation = generationHooks();
-    generation.saveActiveProject = [] {
-        if (frmMain* frame = MainFrame())
-            frame->mnuFileSave_Click();
-    };
-    generation.setInstallCommandEnabled = [](bool enabled) {
-        if (frmMain* frame = MainFrame())
-            if (QAction* item = frame->MenuItem(QStringLiteral("mnuFileCopyBGL")))
-                item->setEnabled(enabled);
-    };
 }
 
 } // namespace
@@ -76,7 +68,6 @@ void InstallProgramHooks() {
     installProjectTasks();
     InstallProgressWindow();
     InstallMessagesWindowLog();
-    InstallTaxiwayHooks();
     InstallTaxiwayDialogs();
     // The editors' previews open the code window; the message list's
     // "XML Code" button shows the generated sources through the project tasks.

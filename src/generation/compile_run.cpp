@@ -6,10 +6,10 @@
 #include "core/numbers.h"
 #include "core/outside_programs.h"
 #include "core/path_parts.h"
-#include "editor/messages_window.h"
 #include "generation/compile_list.h"
-#include "generation/generation_hooks.h"
+#include "generation/generation_host.h"
 #include "platform/file_services.h"
+#include "platform/message_log.h"
 #include "platform/path_resolver.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
@@ -148,7 +148,7 @@ void CompileRun::copyModelSources(const ClassStrings& entry) {
         // A name read from a project file never leaves the source's folder.
         const QString name = plainFileName(GetFileName(source));
         if (name.isEmpty() || !copyFileReplacing(source, JoinPath(entry.Pathname, name)))
-            frmMessages().AddLine(
+            messageLog().addLine(
                 QStringLiteral("Problem Copying MDL Files to Compiler Directory: "));
     }
 }
@@ -160,20 +160,19 @@ void CompileRun::fail(CompilerTool tool, RunVerdict verdict) {
     else if (verdict == RunVerdict::Errors)
         MsgBox(texts.errors, BoxButtons::OK, BoxIcon::Critical, ErrorTitle());
     else
-        frmMessages().AddLine(texts.word + QStringLiteral(" run stopped before its end"));
-    frmMessages().AddBoldLine(texts.failed);
-    if (generationHooks().setInstallCommandEnabled)
-        generationHooks().setInstallCommandEnabled(false);
+        messageLog().addLine(texts.word + QStringLiteral(" run stopped before its end"));
+    messageLog().addLine(texts.failed, true);
+    mHost.SetInstallCommandEnabled(false);
     gCompileOKFlag = 0;
 }
 
 bool CompileRun::compileEntry(const ClassStrings& entry, QString& output) {
-    MessagesWindow& messages = frmMessages();
+    MessageLog& messages = messageLog();
     copyModelSources(entry);
     const CompilerTool tool = ChooseCompiler(entry.XMLFilename);
     const CompilerTexts& texts = TextsOf(tool);
-    messages.AddBlankLine();
-    messages.AddLine(texts.running + entry.XMLFilename);
+    messages.addLine(QStringLiteral(" "));
+    messages.addLine(texts.running + entry.XMLFilename);
     QCoreApplication::processEvents();
 
     output += QStringLiteral("===== ") + texts.word + QStringLiteral(" Compiling: ") +
@@ -195,8 +194,8 @@ bool CompileRun::compileEntry(const ClassStrings& entry, QString& output) {
         fail(tool, verdict);
         return false;
     }
-    messages.AddLine(texts.complete + entry.BGLFilename);
-    messages.AddBlankLine();
+    messages.addLine(texts.complete + entry.BGLFilename);
+    messages.addLine(QStringLiteral(" "));
     return true;
 }
 

@@ -8,6 +8,7 @@ namespace vmk {
 
 class ClassStrings;
 class CompileList;
+class GenerationHost;
 
 // The outside compilers of the compile list and how their runs are judged.
 
@@ -46,10 +47,10 @@ RunVerdict JudgeCompilerRun(const ProcessResult& result, const QString& toolOutp
 // The compile run over the compile list: each entry's compiler in list order,
 // the model sources copied beside each source first, every step in the message
 // list, stopping at the first failure. Only a clean run sets gCompileOKFlag
-// to -1; a failure sets it to 0 and disables the frame's install command.
+// to -1; a failure sets it to 0 and disables the host's install command.
 class CompileRun {
 public:
-    explicit CompileRun(ProcessRunner& runner) : mRunner(runner) {}
+    CompileRun(ProcessRunner& runner, GenerationHost& host) : mRunner(runner), mHost(host) {}
     // A run past this many milliseconds is stopped and fails (0: no limit).
     void setTimeoutMs(int ms) { mTimeoutMs = ms; }
     // True when every entry passed; output receives every captured block.
@@ -61,6 +62,7 @@ private:
     void fail(CompilerTool tool, RunVerdict verdict);
 
     ProcessRunner& mRunner;
+    GenerationHost& mHost;
     int mTimeoutMs = 0;
 };
 

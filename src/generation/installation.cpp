@@ -6,11 +6,11 @@
 #include "core/outside_programs.h"
 #include "core/path_parts.h"
 #include "core/scenery_model.h"
-#include "editor/messages_window.h"
 #include "generation/compile_list.h"
 #include "map/window_class.h"
 #include "objects/textures.h"
 #include "platform/file_services.h"
+#include "platform/message_log.h"
 #include "platform/path_resolver.h"
 #include "platform/process_runner.h"
 #include "platform/user_prompts.h"
@@ -45,13 +45,13 @@ bool installCompiledFile(const ClassStrings& entry, const QString& directory) {
     const bool copied = !name.isEmpty() && info.isFile() && info.size() > 0 &&
                         !directory.trimmed().isEmpty() &&
                         copyFileReplacing(source, pathIn(directory, name));
-    MessagesWindow& messages = frmMessages();
+    MessageLog& messages = messageLog();
     if (copied) {
-        messages.AddLine(QStringLiteral("Installed file: ") + name + QStringLiteral(" in ") +
+        messages.addLine(QStringLiteral("Installed file: ") + name + QStringLiteral(" in ") +
                          directory);
         return true;
     }
-    messages.AddLine(QStringLiteral("Problem Installing BGL Files from: ") +
+    messages.addLine(QStringLiteral("Problem Installing BGL Files from: ") +
                      GetFileName(entry.XMLFilename) + QStringLiteral(" in ") + directory);
     MsgBox(QStringLiteral("Problem installing the BGL File: ") + name + QStringLiteral(" to FS"),
            BoxButtons::OK, BoxIcon::None, BoxTitle());
@@ -59,7 +59,7 @@ bool installCompiledFile(const ClassStrings& entry, const QString& directory) {
 }
 
 void installTextures() {
-    MessagesWindow& messages = frmMessages();
+    MessageLog& messages = messageLog();
     const ConfigurationClass& config = gDesktop.ActiveConfig();
     for (const QString& listed : gMDLTextureList) {
         const QString name = plainFileName(listed.trimmed());
@@ -70,13 +70,13 @@ void installTextures() {
             pathIn(config.FSDirectory + QStringLiteral("\\ADDON SCENERY\\Texture"), name);
         if (QFileInfo(source).isFile()) {
             if (!copyFileReplacing(source, target))
-                messages.AddLine(QStringLiteral("Problem Installing MDL Textures: ") + source);
+                messages.addLine(QStringLiteral("Problem Installing MDL Textures: ") + source);
         } else if (!QFileInfo(target).isFile()) {
-            messages.AddLine(QStringLiteral("Missing Required MDL Texture: ") + name);
+            messages.addLine(QStringLiteral("Missing Required MDL Texture: ") + name);
         }
     }
     if (!gMDLTextureList.isEmpty())
-        messages.AddLine(QStringLiteral("Done Installing MDL Textures"));
+        messages.addLine(QStringLiteral("Done Installing MDL Textures"));
 }
 
 } // namespace
@@ -103,7 +103,7 @@ InstallOutcome InstallBGLFiles(SceneryModelClass& scenery, WindowClass& window) 
                        scenery.BGLDirectory,
                    BoxButtons::OK, BoxIcon::Information, BoxTitle());
     } else {
-        frmMessages().AddLine(QStringLiteral("BGL Files and Textures NOT INSTALLED due to Errors"));
+        messageLog().addLine(QStringLiteral("BGL Files and Textures NOT INSTALLED due to Errors"));
     }
     if (window.showTexture != 0)
         CheckTextures(scenery);

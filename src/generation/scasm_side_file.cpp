@@ -2,15 +2,18 @@
 
 #include "core/busy_pointer.h"
 #include "core/desktop.h"
+#include "core/generated_source.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/project_error.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
-#include "editor/messages_window.h"
 #include "generation/compile_list.h"
-#include "generation/generated_source.h"
 #include "generation/generation_hooks.h"
+#include "generation/generation_step.h"
+#include "generation/source_file.h"
+#include "platform/message_log.h"
+#include "platform/text_codec.h"
 
 #include <QLocale>
 #include <vector>
@@ -157,17 +160,17 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
     CreateFileIfMissing(entry.BGLFilename);
     gCompileList.Add(QStringLiteral("2"), entry);
 
-    MessagesWindow& messages = frmMessages();
-    messages.ShowMessages();
-    messages.AddLine(QStringLiteral("Creating SCASM File ") + entry.XMLFilename);
-    messages.SetCloseEnabled(false);
-    messages.Refresh();
+    MessageLog& messages = messageLog();
+    messages.showMessages();
+    messages.addLine(QStringLiteral("Creating SCASM File ") + entry.XMLFilename);
+    messages.setCloseEnabled(false);
+    messages.refresh();
     gAbortFlag = 0;
 
     GeneratedSource source;
-    messages.AddLine(QStringLiteral("Generating Header Code"));
+    messages.addLine(QStringLiteral("Generating Header Code"));
     step([&] { source.Write(CreateSCASMHeader(scenery)); });
-    messages.AddLine(QStringLiteral("Generating SCASM Code"));
+    messages.addLine(QStringLiteral("Generating SCASM Code"));
     for (SceneryObject* object : objects.flattens)
         step([&] { source.Write(object->CreateXML(scenery, 7)); });
     for (SceneryObject* object : objects.sceneryObjects)
@@ -177,9 +180,10 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
         });
 
     QString error;
-    const bool written = source.SaveWindows1252(entry.XMLFilename, &error);
+    const QByteArray bytes = encodeWindows1252(source.text());
+    const bool written = WriteSourceFile(entry.XMLFilename, {bytes}, &error);
     if (written) {
-        messages.AddLine(QStringLiteral("*** Generated Scenery SCASM File: ") + entry.XMLFilename +
+        messages.addLine(QStringLiteral("*** Generated Scenery SCASM File: ") + entry.XMLFilename +
                          QStringLiteral(" ***"));
     } else {
         gCompileList.Find(QStringLiteral("2"))->SourceWritten = false;
@@ -187,13 +191,13 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
                               QStringLiteral("ERROR in Generating SCASM code: "),
                               kPathFileAccessError, error,
                               QStringLiteral("Aerodex will attempt to continue Compilation"));
-        messages.AddLine(QStringLiteral("*** SCASM File NOT WRITTEN: ") + entry.XMLFilename +
+        messages.addLine(QStringLiteral("*** SCASM File NOT WRITTEN: ") + entry.XMLFilename +
                          QStringLiteral(" ***"));
     }
-    messages.AddBoldLine(gAbortFlag != 0 || !written
+    messages.addLine(gAbortFlag != 0 || !written
                              ? QStringLiteral("*** SCASM CODE GENERATION STOPPED ***")
-                             : QStringLiteral("*** DONE GENERATION SCASM CODE ***"));
-    messages.SetCloseEnabled(true);
+                             : QStringLiteral("*** DONE GENERATION SCASM CODE ***"), true);
+    messages.setCloseEnabled(true);
     return written;
 }
 

@@ -3,7 +3,7 @@
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/scenery_model.h"
-#include "generation/xml_values.h"
+#include "core/xml_values.h"
 
 #include <QStringList>
 

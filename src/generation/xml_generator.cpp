@@ -11,19 +11,23 @@
 #include "core/project_error.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
-#include "editor/messages_window.h"
+#include "core/xml_values.h"
 #include "generation/compile_list.h"
-#include "generation/generated_source.h"
 #include "generation/generation_hooks.h"
-#include "generation/parallel_runs.h"
-#include "generation/part_batch.h"
+#include "generation/generation_host.h"
+#include "generation/generation_plan.h"
+#include "generation/generation_step.h"
 #include "generation/scasm_side_file.h"
+#include "generation/source_file.h"
 #include "generation/xml_document_frame.h"
-#include "generation/xml_values.h"
+#include "platform/message_log.h"
+#include "taxiways/taxi_network.h"
+#include "taxiways/taxi_path_conversion.h"
 
 #include <QHash>
 #include <QList>
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 namespace vmk {
@@ -43,48 +47,63 @@ const QString kSceneryObjectClass = QStringLiteral("SceneryObjectClass");
 const QString kErrorPrefix = QStringLiteral("ERROR in Generating XML code: ");
 const QString kContinuing = QStringLiteral("Vellumark will attempt to continue Compilation");
 
+// A failure that carries no number of its own ("Invalid procedure call").
+constexpr int kGeneralErrorNumber = 5;
+
 // The objects of each kind in collection order, so that an airport's kinds
 // are found without walking the whole collection once per kind.
 using KindBuckets = QHash<QString, QList<SceneryObject*>>;
 
+// One generation of the document, in three stages a reader can follow:
+// Run makes the plan on this thread (the order of the parts, the airport
+// current at each, every box that may be shown, the text of the parts that
+// need this thread), the object parts are then written (on several threads
+// when asked), and the file is written once, in order.
 class XMLGeneration {
 public:
-    explicit XMLGeneration(SceneryModelClass& scenery)
-        : mScenery(scenery), mErrorTitle(ErrorTitle()) {}
-    ~XMLGeneration();
+    XMLGeneration(SceneryModelClass& scenery, GenerationHost& host, PartWriting writing)
+        : mScenery(scenery), mHost(host), mWriting(writing), mErrorTitle(ErrorTitle()) {}
 
     bool Run();
+    // A failure outside every step: nothing is written or compiled.
+    void ReportAbandoned(const std::exception& error);
 
 private:
     void step(const std::function<void()>& run) {
         RunGenerationStep(mErrorTitle, kErrorPrefix, kContinuing, run);
         // A step may have changed the current airport.
-        mAirportChanged = true;
-        mDoc.Commit();
+        mDatum = nullptr;
     }
     ClassStrings documentEntry() const;
     void writeAirport(AirportClass& airport);
     void writeObject(SceneryObject& object, int16_t pass, bool skipBlank);
     void writeKind(const QString& className, const QString& ident, int16_t pass, bool activeOnly);
-    void deferPart(SceneryObject& object, int16_t pass, bool skipBlank);
-    void sealBatch();
-    void settleParts();
+    void planPart(SceneryObject& object, int16_t pass, bool skipBlank);
+    void writePlannedParts();
     void reportPartFailures();
     AirportClass* airportToMakeCurrent(const QString& ident) const;
     AirportClass* airportLeftCurrentBy(const std::vector<SceneryObject*>& objects) const;
     void writeTopLevel();
     bool anyActiveApron() const;
+    bool writeDocument(const ClassStrings& entry);
 
     SceneryModelClass& mScenery;
+    GenerationHost& mHost;
+    const PartWriting mWriting;
     // Taken once: a step runs for every object.
     const QString mErrorTitle;
-    GeneratedSource mDoc;
+    MessageLog& mMessages = messageLog();
+    GenerationPlan mPlan;
+    // The datum the parts planned next are measured against; null once a
+    // step may have changed the current airport.
+    const ElementDatum* mDatum = nullptr;
     void indexObjects();
 
     KindBuckets mBuckets;
     // The objects of each kind by airport ident, in collection order.
     QHash<QString, QHash<QString, QList<SceneryObject*>>> mByAirport;
     uint64_t mIndexedAt = 0;
+    bool mIndexed = false;
     // The first airport of each ident, as the airport context finds it.
     QHash<QString, AirportClass*> mAirportsByIdent;
     // Set once the taxiway network is ready for this generation.
@@ -96,61 +115,26 @@ private:
     uint64_t mSegmentsGatheredAt = 0;
     int mUnresolvedLinks = 0;
     void countUnresolvedLinks();
-
-    // Parts written on other threads: the batch still being filled, every
-    // batch of the generation in document order, and the current airport's
-    // datum as those parts see it.
-    std::shared_ptr<PartBatch> mOpenBatch;
-    std::vector<std::shared_ptr<PartBatch>> mBatches;
-    std::shared_ptr<const AirportDatum> mAirport;
-    bool mAirportChanged = true;
 };
 
-// Parts go to a thread in batches of this many.
-constexpr int kPartsPerBatch = 256;
-
-XMLGeneration::~XMLGeneration() {
-    // A generation left part-way (an unexpected failure) still lets every
-    // batch finish before the batches go.
-    sealBatch();
-    mDoc.FinishStream(nullptr);
+void XMLGeneration::planPart(SceneryObject& object, int16_t pass, bool skipBlank) {
+    if (!mDatum)
+        mDatum = &mPlan.keepDatum(CurrentAirportDatum());
+    object.PrepareXML(mScenery, pass);
+    mPlan.addPart(object, pass, skipBlank, *mDatum);
 }
 
-void XMLGeneration::deferPart(SceneryObject& object, int16_t pass, bool skipBlank) {
-    if (!mOpenBatch) {
-        mOpenBatch = std::make_shared<PartBatch>(mScenery);
-        mBatches.push_back(mOpenBatch);
-    }
-    if (mAirportChanged || !mAirport) {
-        mAirport = std::make_shared<const AirportDatum>(CurrentAirportDatum());
-        mAirportChanged = false;
-    }
-    mDoc.Place(*mOpenBatch, mOpenBatch->Add(object, pass, skipBlank, mAirport));
-    if (mOpenBatch->count() >= kPartsPerBatch)
-        sealBatch();
-}
-
-void XMLGeneration::sealBatch() {
-    if (!mOpenBatch)
-        return;
-    mOpenBatch->Seal();
-    SourcePiece::Start(mOpenBatch);
-    mOpenBatch.reset();
-}
-
-// Before anything that may change objects whose parts are still to be written.
-void XMLGeneration::settleParts() {
-    sealBatch();
-    for (const std::shared_ptr<PartBatch>& batch : mBatches)
-        batch->Complete();
+// Before anything that changes objects whose parts are planned: they are
+// written as the objects are now.
+void XMLGeneration::writePlannedParts() {
+    mPlan.writeParts(mScenery, mWriting);
 }
 
 // The parts that failed, in document order, each with its usual box.
 void XMLGeneration::reportPartFailures() {
-    settleParts();
-    for (const std::shared_ptr<PartBatch>& batch : mBatches)
-        for (const PartBatch::Failure& failure : batch->failures())
-            step([&] { std::rethrow_exception(failure.error); });
+    writePlannedParts();
+    for (const std::exception_ptr& failure : mPlan.failures())
+        step([&] { std::rethrow_exception(failure); });
 }
 
 ClassStrings XMLGeneration::documentEntry() const {
@@ -163,67 +147,27 @@ ClassStrings XMLGeneration::documentEntry() const {
 }
 
 void XMLGeneration::indexObjects() {
-    if (!mBuckets.isEmpty() && mIndexedAt == mScenery.objects.ChangeCount())
+    if (mIndexed && mIndexedAt == mScenery.objects.ChangeCount())
         return;
     mBuckets.clear();
     mByAirport.clear();
+    mIndexed = true;
     mIndexedAt = mScenery.objects.ChangeCount();
-    std::vector<SceneryObject*> objects;
-    objects.reserve(static_cast<size_t>(mScenery.objects.Count()));
-    for (SceneryObject& object : mScenery.objects)
-        objects.push_back(&object);
-
-    // Objects come in runs of one kind and one airport. Stretches of the
-    // collection are read apart on several threads, each into its runs; the
-    // runs then go into the lists in collection order.
-    struct Run {
-        QString otype;
-        QString ident;
-        size_t begin = 0;
-        size_t end = 0;
-    };
-    constexpr size_t kStretch = 4096;
-    const size_t stretches = (objects.size() + kStretch - 1) / kStretch;
-    std::vector<std::vector<Run>> runs(stretches);
-    RunInParallel(static_cast<int>(stretches), [&](int stretch) {
-        std::vector<Run>& found = runs[static_cast<size_t>(stretch)];
-        const size_t last = std::min(objects.size(), (static_cast<size_t>(stretch) + 1) * kStretch);
-        for (size_t i = static_cast<size_t>(stretch) * kStretch; i < last; ++i) {
-            QString otype = objects[i]->otype();
-            QString ident = objects[i]->ICAOIdent();
-            if (!found.empty()) {
-                Run& run = found.back();
-                // A kind gives the same text every time: usually the very same one.
-                const bool sameKind = (otype.constData() == run.otype.constData() &&
-                                       otype.size() == run.otype.size()) ||
-                                      otype == run.otype;
-                if (sameKind && ident == run.ident) {
-                    run.end = i + 1;
-                    continue;
-                }
-            }
-            found.push_back({std::move(otype), std::move(ident), i, i + 1});
-        }
-    });
-
+    // Objects come in runs of one kind: the kind is looked up once per run.
     QString runOtype;
     QList<SceneryObject*>* kindRun = nullptr;
     QHash<QString, QList<SceneryObject*>>* byIdent = nullptr;
-    for (const std::vector<Run>& found : runs) {
-        for (const Run& run : found) {
-            if (!kindRun || run.otype != runOtype) {
-                const SceneryKind* kind = KindOfOtype(run.otype);
-                const QString className = kind ? kind->className : QString();
-                kindRun = &mBuckets[className];
-                byIdent = &mByAirport[className];
-                runOtype = run.otype;
-            }
-            QList<SceneryObject*>& identRun = (*byIdent)[run.ident];
-            for (size_t i = run.begin; i < run.end; ++i) {
-                kindRun->append(objects[i]);
-                identRun.append(objects[i]);
-            }
+    for (SceneryObject& object : mScenery.objects) {
+        const QString otype = object.otype();
+        if (!kindRun || otype != runOtype) {
+            const SceneryKind* kind = KindOfOtype(otype);
+            const QString className = kind ? kind->className : QString();
+            kindRun = &mBuckets[className];
+            byIdent = &mByAirport[className];
+            runOtype = otype;
         }
+        kindRun->append(&object);
+        (*byIdent)[object.ICAOIdent()].append(&object);
     }
     mAirportsByIdent.clear();
     for (SceneryObject* object : mBuckets.value(QStringLiteral("AirportClass")))
@@ -233,11 +177,10 @@ void XMLGeneration::indexObjects() {
 }
 
 void XMLGeneration::countUnresolvedLinks() {
-    if (!generationHooks().countUnresolvedTaxiwayLinks || mWrittenSegments.isEmpty())
+    if (mWrittenSegments.isEmpty())
         return;
     if (mScenery.objects.ChangeCount() == mSegmentsGatheredAt) {
-        mUnresolvedLinks =
-            generationHooks().countUnresolvedTaxiwayLinks(mScenery, mWrittenSegments);
+        mUnresolvedLinks = CountUnresolvedTaxiLinks(mScenery, mWrittenSegments);
         return;
     }
     // A retried network preparation may have removed a segment gathered earlier.
@@ -246,7 +189,7 @@ void XMLGeneration::countUnresolvedLinks() {
     for (SceneryObject* segment : std::as_const(mWrittenSegments))
         if (mScenery.objects.Contains(segment))
             segments.append(segment);
-    mUnresolvedLinks = generationHooks().countUnresolvedTaxiwayLinks(mScenery, segments);
+    mUnresolvedLinks = CountUnresolvedTaxiLinks(mScenery, segments);
 }
 
 bool XMLGeneration::anyActiveApron() const {
@@ -256,28 +199,31 @@ bool XMLGeneration::anyActiveApron() const {
     return false;
 }
 
-// One object's part for the pass, followed by the line end every text gets;
-// with skipBlank, a part of nothing but white space is left out altogether.
+// One object's part for the pass, written now, followed by the line end
+// every text gets; with skipBlank, a part of nothing but white space is left
+// out altogether.
 void XMLGeneration::writeObject(SceneryObject& object, int16_t pass, bool skipBlank) {
-    const qsizetype mark = mDoc.size();
+    GeneratedSource& doc = mPlan.text();
+    const qsizetype mark = doc.size();
     bool appended = false;
     try {
-        appended = object.AppendXML(mDoc, mScenery, pass);
+        object.PrepareXML(mScenery, pass);
+        appended = object.AppendXML(doc, mScenery, CurrentAirportDatum(), pass);
     } catch (...) {
         // A failed part leaves nothing behind, as a text that was never written.
-        mDoc.Truncate(mark);
+        doc.Truncate(mark);
         throw;
     }
     if (appended) {
-        if (skipBlank && mDoc.BlankFrom(mark))
-            mDoc.Truncate(mark);
+        if (skipBlank && doc.BlankFrom(mark))
+            doc.Truncate(mark);
         else
-            mDoc.EndText();
+            doc.EndText();
         return;
     }
     const QString text = object.CreateXML(mScenery, pass);
     if (!skipBlank || !text.trimmed().isEmpty())
-        mDoc.Write(text);
+        doc.Write(text);
 }
 
 void XMLGeneration::writeKind(const QString& className, const QString& ident, int16_t pass,
@@ -287,11 +233,11 @@ void XMLGeneration::writeKind(const QString& className, const QString& ident, in
     if (objects.isEmpty())
         return;
     // A list holds one kind, which tells for all of them whether their parts
-    // may be written at once.
+    // may be written later, apart.
     if (objects.constFirst()->XMLPartOf(pass) == SceneryObject::XMLPart::Concurrent) {
         for (SceneryObject* object : objects)
             if (!activeOnly || object->active())
-                deferPart(*object, pass, false);
+                planPart(*object, pass, false);
         return;
     }
     for (SceneryObject* object : objects) {
@@ -339,29 +285,24 @@ XMLGeneration::airportLeftCurrentBy(const std::vector<SceneryObject*>& objects) 
 }
 
 void XMLGeneration::writeAirport(AirportClass& airport) {
-    MessagesWindow& messages = frmMessages();
     step([&] {
         MakeAirportCurrent(airport);
-        messages.AddLine(QStringLiteral("Generating Airport ") + gAirportStruct.ICAOIdent);
+        mMessages.addLine(QStringLiteral("Generating Airport ") + gAirportStruct.ICAOIdent);
     });
     const QString ident = gAirportStruct.ICAOIdent;
-    step([&] { mDoc.Write(airport.CreateXML(mScenery, 3)); });
+    step([&] { mPlan.text().Write(airport.CreateXML(mScenery, 3)); });
     if (!mNetworkPrepared)
         step([&] {
-            settleParts();
-            if (generationHooks().prepareTaxiwayNetwork)
-                generationHooks().prepareTaxiwayNetwork(mScenery);
+            writePlannedParts();
+            ConvertTaxiwaysToNetwork(mScenery);
             mNetworkPrepared = true;
         });
     // The network preparation may have added objects.
     indexObjects();
     const QList<SceneryObject*> segments = mByAirport.value(kSegmentClass).value(ident);
     if (!segments.isEmpty())
-        settleParts();
-    step([&] {
-        if (generationHooks().assignTaxiwayNameIndexes)
-            generationHooks().assignTaxiwayNameIndexes(segments);
-    });
+        writePlannedParts();
+    step([&] { AssignTaxiNameIndexes(segments); });
     if (mWrittenSegments.isEmpty())
         mSegmentsGatheredAt = mScenery.objects.ChangeCount();
     mWrittenSegments += segments;
@@ -371,9 +312,9 @@ void XMLGeneration::writeAirport(AirportClass& airport) {
     const QStringList names = gAirportStruct.TaxiwayNames;
     for (int i = 0; i < names.size(); ++i)
         step([&] {
-            mDoc.Write(QStringLiteral("   <TaxiName index=") + QuoteInteger(i + 1) +
-                       QStringLiteral(" name=") + QuoteText(names.at(i)) + QStringLiteral(" />") +
-                       kCRLF);
+            mPlan.text().Write(QStringLiteral("   <TaxiName index=") + QuoteInteger(i + 1) +
+                               QStringLiteral(" name=") + QuoteText(names.at(i)) +
+                               QStringLiteral(" />") + kCRLF);
         });
     for (const char* kind : kKindsAfterNames)
         writeKind(QLatin1String(kind), ident, 3, false);
@@ -381,18 +322,18 @@ void XMLGeneration::writeAirport(AirportClass& airport) {
     // One active apron anywhere gives every airport an Aprons element.
     const bool aprons = anyActiveApron();
     if (aprons) {
-        mDoc.Write(QStringLiteral("   <Aprons>") + kCRLF);
+        mPlan.text().Write(QStringLiteral("   <Aprons>") + kCRLF);
         writeKind(kApronClass, ident, 3, true);
-        mDoc.Write(QStringLiteral("   </Aprons>") + kCRLF);
+        mPlan.text().Write(QStringLiteral("   </Aprons>") + kCRLF);
     }
     if (!gAirportStruct.EdgeLights.isEmpty() || aprons) {
-        mDoc.Write(QStringLiteral("   <ApronEdgeLights>") + kCRLF);
+        mPlan.text().Write(QStringLiteral("   <ApronEdgeLights>") + kCRLF);
         if (aprons)
             writeKind(kApronClass, ident, 4, true);
-        step([&] { mDoc.Write(airport.CreateXML(mScenery, 4)); });
-        mDoc.Write(QStringLiteral("   </ApronEdgeLights>") + kCRLF);
+        step([&] { mPlan.text().Write(airport.CreateXML(mScenery, 4)); });
+        mPlan.text().Write(QStringLiteral("   </ApronEdgeLights>") + kCRLF);
     }
-    mDoc.Write(QStringLiteral("</Airport>") + kCRLF);
+    mPlan.text().Write(QStringLiteral("</Airport>") + kCRLF);
 }
 
 void XMLGeneration::writeTopLevel() {
@@ -427,7 +368,7 @@ void XMLGeneration::writeTopLevel() {
         if (runPart == SceneryObject::XMLPart::Concurrent) {
             if (AirportClass* airport = airportToMakeCurrent(object.ICAOIdent()))
                 step([&] { MakeAirportCurrent(*airport); });
-            deferPart(object, 2, true);
+            planPart(object, 2, true);
             continue;
         }
         step([&] {
@@ -445,14 +386,14 @@ void XMLGeneration::writeTopLevel() {
 bool XMLGeneration::Run() {
     gCompileList.Clear();
     gModelDataList.Clear();
-    // Parts are written on several threads, which only read the scenery: a
-    // value its flat conversions repair on first use is repaired now.
+    // Parts may be written on several threads, which only read the scenery:
+    // a value its flat conversions repair on first use is repaired now.
     if (!UsesUTMGrid())
         RepairFlatScale(mScenery);
     gMDLTextureList.clear();
     gCompileOKFlag = 0;
-    if (gDesktop.AutoSaveFlag != 0 && generationHooks().saveActiveProject)
-        generationHooks().saveActiveProject();
+    if (gDesktop.AutoSaveFlag != 0)
+        mHost.SaveProject();
     BusyPointer busy;
 
     // Placeholders, so that later steps find the files even before a compile.
@@ -464,22 +405,15 @@ bool XMLGeneration::Run() {
     CreateFileIfMissing(entry.BGLFilename);
     gCompileList.Add(QStringLiteral("1"), entry);
 
-    MessagesWindow& messages = frmMessages();
-    messages.ClearLines();
-    messages.AddLine(QStringLiteral("Creating XML File ") + entry.XMLFilename);
-    messages.SetCloseEnabled(false);
+    mMessages.clearLines();
+    mMessages.addLine(QStringLiteral("Creating XML File ") + entry.XMLFilename);
+    mMessages.setCloseEnabled(false);
     gAbortFlag = 0;
 
-    // A document is usually generated again at about the size it had: the
-    // last one's memory is taken over, already in place and large enough.
-    static QByteArray lastBuffer;
-    mDoc.TakeBuffer(lastBuffer);
-    // The file is written while the document is built; one that cannot be
-    // opened is reported once, at the end, as one that could not be written.
-    mDoc.StreamTo(entry.XMLFilename);
-    messages.AddLine(QStringLiteral("Generating Header Code"));
-    step([&] { mDoc.Write(CreateXMLHeader(mScenery)); });
-    step([&] { mDoc.Write(CreateModelData(mScenery)); });
+    // The plan, with the text of the parts that must be written on this thread.
+    mMessages.addLine(QStringLiteral("Generating Header Code"));
+    step([&] { mPlan.text().Write(CreateXMLHeader(mScenery)); });
+    step([&] { mPlan.text().Write(CreateModelData(mScenery)); });
 
     indexObjects();
     const QList<SceneryObject*> airports = mBuckets.value(QStringLiteral("AirportClass"));
@@ -490,33 +424,22 @@ bool XMLGeneration::Run() {
     }
     step([&] { countUnresolvedLinks(); });
     if (mUnresolvedLinks > 0)
-        messages.AddLine(QStringLiteral("WARNING - Unresolved Taxiway Links: ") +
-                         QString::number(mUnresolvedLinks));
+        mMessages.addLine(QStringLiteral("WARNING - Unresolved Taxiway Links: ") +
+                          QString::number(mUnresolvedLinks));
 
-    messages.AddLine(QStringLiteral("Generating Scenery Object XML Code"));
+    mMessages.addLine(QStringLiteral("Generating Scenery Object XML Code"));
     writeTopLevel();
-    messages.AddLine(QStringLiteral("Processing Include Files"));
-    step([&] { mDoc.Write(CreateIncludeTrailer(mScenery)); });
-    mDoc.Write(kXMLClosingTag);
-    reportPartFailures();
+    mMessages.addLine(QStringLiteral("Processing Include Files"));
+    step([&] { mPlan.text().Write(CreateIncludeTrailer(mScenery)); });
+    mPlan.text().Write(kXMLClosingTag);
 
-    QString error;
-    const bool written = mDoc.FinishStream(&error);
-    mDoc.GiveBuffer(lastBuffer);
-    if (!written) {
-        // Compiling would take an older document for this one.
-        gCompileList.Item(1).SourceWritten = false;
-        ReportGenerationError(mErrorTitle, kErrorPrefix, kPathFileAccessError, error, kContinuing);
-        messages.AddLine(QStringLiteral("*** XML File NOT WRITTEN: ") + entry.XMLFilename +
-                         QStringLiteral(" ***"));
-    } else {
-        messages.AddLine(QStringLiteral("*** Generated Scenery XML File: ") + mScenery.XMLFilename +
-                         QStringLiteral(" ***"));
-    }
-    messages.AddBoldLine(gAbortFlag != 0 || !written
-                             ? QStringLiteral("*** XML CODE GENERATION STOPPED ***")
-                             : QStringLiteral("*** DONE GENERATION XML CODE ***"));
-    messages.SetCloseEnabled(true);
+    // The parts, then the file once, in order.
+    reportPartFailures();
+    const bool written = writeDocument(entry);
+    mMessages.addLine(gAbortFlag != 0 || !written
+                              ? QStringLiteral("*** XML CODE GENERATION STOPPED ***")
+                              : QStringLiteral("*** DONE GENERATION XML CODE ***"), true);
+    mMessages.setCloseEnabled(true);
 
     bool allWritten = written;
     if (gAbortFlag != -1) {
@@ -531,10 +454,52 @@ bool XMLGeneration::Run() {
     return allWritten;
 }
 
+bool XMLGeneration::writeDocument(const ClassStrings& entry) {
+    QString error;
+    if (WriteSourceFile(entry.XMLFilename, mPlan.runs(), &error)) {
+        mMessages.addLine(QStringLiteral("*** Generated Scenery XML File: ") +
+                          mScenery.XMLFilename + QStringLiteral(" ***"));
+        return true;
+    }
+    // Compiling would take an older document for this one.
+    gCompileList.Item(1).SourceWritten = false;
+    ReportGenerationError(mErrorTitle, kErrorPrefix, kPathFileAccessError, error, kContinuing);
+    mMessages.addLine(QStringLiteral("*** XML File NOT WRITTEN: ") + entry.XMLFilename +
+                      QStringLiteral(" ***"));
+    return false;
+}
+
+void XMLGeneration::ReportAbandoned(const std::exception& error) {
+    ReportGenerationError(mErrorTitle, kErrorPrefix, kGeneralErrorNumber,
+                          QString::fromLocal8Bit(error.what()), kContinuing);
+    if (ClassStrings* document = gCompileList.Find(QStringLiteral("1")))
+        document->SourceWritten = false;
+    mMessages.addLine(QStringLiteral("*** XML File NOT WRITTEN: ") + documentEntry().XMLFilename +
+                      QStringLiteral(" ***"));
+    mMessages.addLine(QStringLiteral("*** XML CODE GENERATION STOPPED ***"), true);
+    mMessages.setCloseEnabled(true);
+    gCompileOKFlag = 0;
+}
+
 } // namespace
 
+bool GenerateSceneryXML(SceneryModelClass& scenery, GenerationHost& host, PartWriting writing) {
+    XMLGeneration generation(scenery, host, writing);
+    try {
+        return generation.Run();
+    } catch (const std::exception& error) {
+        // Only a failure outside every step gets here (memory running out
+        // between them): the run ends, and the file is left as it was.
+        generation.ReportAbandoned(error);
+    } catch (...) {
+        generation.ReportAbandoned(std::runtime_error("Unknown error"));
+    }
+    return false;
+}
+
 bool GenerateSceneryXML(SceneryModelClass& scenery) {
-    return XMLGeneration(scenery).Run();
+    GenerationHost none;
+    return GenerateSceneryXML(scenery, none, PartWriting::Parallel);
 }
 
 QString CreateModelData(SceneryModelClass& scenery) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "generation/generation_plan.h"
+
 #include <QString>
 
 namespace vmk {
 
+class GenerationHost;
 class SceneryModelClass;
 
 // The BGLComp XML document of a scenery (the project's root name + ".XML" in
@@ -12,9 +15,18 @@ class SceneryModelClass;
 // taxiway points, parking spots, segments, taxiway names, signs, runways, start
 // positions, helipads, ILS, aprons and edge lights, then every active object's
 // top-level part, the include trailer and the closing tag. Then the SCASM side
-// file and the BGLC sources. Each step is reported in the message list.
+// file and the BGLC sources. Each step is reported in the message log.
+//
+// The generation first makes its plan on this thread (the order of the parts,
+// the airport current at each, every box), then has the objects write their
+// parts (spread over the thread pool with PartWriting::Parallel; the bytes
+// are the same), then writes the file once. A file is replaced only when it
+// is whole: a generation that fails keeps the old one.
 //
 // True when every source was written; only then does gCompileOKFlag become -1.
+bool GenerateSceneryXML(SceneryModelClass& scenery, GenerationHost& host,
+                        PartWriting writing = PartWriting::Parallel);
+// The same with nothing around it: no frame to save the project first.
 bool GenerateSceneryXML(SceneryModelClass& scenery);
 
 // The ModelData elements of the MDL models compiled into the scenery's BGL;

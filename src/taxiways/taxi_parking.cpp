@@ -51,7 +51,8 @@ QString TaxiParkingClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
     return TaxiwayParkingElement(mode == 1 ? gTaxiParkingStruct : mStruct, nScenery);
 }
 
-bool TaxiParkingClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) {
+bool TaxiParkingClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery,
+                                 const ElementDatum&, int16_t mode) const {
     // The preview reads the edit record and wants the text itself.
     if (mode == 1)
         return false;

@@ -14,7 +14,8 @@ public:
     std::unique_ptr<SceneryObject> Duplicate() const override;
     // The TaxiwayParking element; mode 1 from gTaxiParkingStruct, mode 2 empty.
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
-    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) override;
+    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, const ElementDatum& datum,
+                   int16_t mode) const override;
     // At the cursor, numbered one above the current airport's highest spot;
     // its parking number one above that.
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,

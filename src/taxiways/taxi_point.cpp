@@ -110,7 +110,8 @@ QString TaxiPointClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
     return TaxiwayPointElement(mode == 1 ? gTaxiPointStruct : mStruct, nScenery);
 }
 
-bool TaxiPointClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) {
+bool TaxiPointClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery,
+                               const ElementDatum&, int16_t mode) const {
     // The preview reads the edit record and wants the text itself.
     if (mode == 1)
         return false;

@@ -47,7 +47,8 @@ QString TaxiSegmentClass::CreateXML(SceneryModelClass&, int16_t mode) {
     return TaxiwayPathElement(mode == 1 ? gTaxiSegmentStruct : mStruct);
 }
 
-bool TaxiSegmentClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, int16_t mode) {
+bool TaxiSegmentClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, const ElementDatum&,
+                                 int16_t mode) const {
     // The preview reads the edit record and wants the text itself.
     if (mode == 1)
         return false;

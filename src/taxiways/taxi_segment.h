@@ -20,7 +20,8 @@ public:
     std::unique_ptr<SceneryObject> Duplicate() const override;
     // The TaxiwayPath element; mode 1 from gTaxiSegmentStruct, mode 2 empty.
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
-    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) override;
+    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, const ElementDatum& datum,
+                   int16_t mode) const override;
     XMLPart XMLPartOf(int16_t mode) const override;
     // Numbered by the segment counter, of the current airport; the caller sets the ends.
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,

@@ -1,9 +1,7 @@
 #include "taxiways/taxiway_hooks.h"
 
 #include "core/scenery_model.h"
-#include "generation/generation_hooks.h"
 #include "taxiways/taxi_network.h"
-#include "taxiways/taxi_path_conversion.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
 
@@ -20,18 +18,6 @@ void JoinTaxiSegment(SceneryObject& segment, SceneryObject& start, SceneryObject
     record.StartGUID = from->record().GUID;
     record.EndIndex = to->record().Index;
     record.EndGUID = to->record().GUID;
-}
-
-void InstallTaxiwayHooks() {
-    GenerationHooks& generation = generationHooks();
-    generation.prepareTaxiwayNetwork = ConvertTaxiwaysToNetwork;
-    generation.assignTaxiwayNameIndexes = [](const QList<SceneryObject*>& segments) {
-        AssignTaxiNameIndexes(segments);
-    };
-    generation.countUnresolvedTaxiwayLinks = [](const SceneryModelClass& scenery,
-                                                const QList<SceneryObject*>& segments) {
-        return CountUnresolvedTaxiLinks(scenery, segments);
-    };
 }
 
 } // namespace vmk

@@ -1,9 +1,9 @@
 #include "taxiways/taxiway_xml.h"
 
 #include "core/coordinates.h"
+#include "core/generated_source.h"
 #include "core/units.h"
-#include "generation/generated_source.h"
-#include "generation/xml_values.h"
+#include "core/xml_values.h"
 
 namespace vmk {
 

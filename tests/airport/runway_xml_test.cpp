@@ -1,8 +1,8 @@
 #include "airport/runway.h"
 #include "airport/xml_test_support.h"
 #include "core/coordinates.h"
+#include "core/xml_values.h"
 #include "map/window_class.h"
-#include "generation/xml_values.h"
 
 #include <QImage>
 #include <QLocale>

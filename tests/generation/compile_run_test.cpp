@@ -1,7 +1,7 @@
 #include "core/desktop.h"
 #include "core/globals.h"
+#include "editor/compile_dialog.h"
 #include "editor/messages_window.h"
-#include "generation/compile_dialog.h"
 #include "generation/compile_list.h"
 #include "generation/compile_run.h"
 #include "generation/generation_hooks.h"
@@ -107,7 +107,7 @@ TEST_F(CompileRunTest, EachEntryRunsItsCompilerInTheCompilerFolderInListOrder) {
     bglcomp->setScript({"out Compiled field"});
     ProcessRunner runner;
     QString output;
-    EXPECT_TRUE(CompileRun(runner).Run(output));
+    EXPECT_TRUE(CompileRun(runner, host).Run(output));
     EXPECT_EQ(gCompileOKFlag, -1);
     const QString cwd = "cwd=" + QFileInfo(compilerFolder).canonicalFilePath();
     EXPECT_EQ(bglcomp->log(), QStringList({cwd, "arg=" + projectFolder + "/field.XML", "end"}));
@@ -130,14 +130,12 @@ TEST_F(CompileRunTest, AFailureStopsTheRunAndNothingIsFitToInstall) {
     addEntry("2", "field_API", ".SCA");
     addEntry("3", "a_LWMSource", ".ASM");
     scasm->setScript({"out Line 4: syntax error"});
-    bool installEnabled = true;
-    generationHooks().setInstallCommandEnabled = [&](bool on) { installEnabled = on; };
     gCompileOKFlag = -1;
     ProcessRunner runner;
     QString output;
-    EXPECT_FALSE(CompileRun(runner).Run(output));
+    EXPECT_FALSE(CompileRun(runner, host).Run(output));
     EXPECT_EQ(gCompileOKFlag, 0);
-    EXPECT_FALSE(installEnabled);
+    EXPECT_FALSE(host.installEnabled);
     EXPECT_TRUE(bglc->log().isEmpty());
     EXPECT_EQ(output.count(" Compiling: "), 2); // the passing block and the failing one
     ASSERT_EQ(testPrompts().boxCount(), 1);
@@ -154,7 +152,7 @@ TEST_F(CompileRunTest, ErrorInAFileOrFolderNameIsNoCompileError) {
     addEntry("1", "error_field", ".XML");
     ProcessRunner runner;
     QString output;
-    EXPECT_TRUE(CompileRun(runner).Run(output));
+    EXPECT_TRUE(CompileRun(runner, host).Run(output));
     EXPECT_TRUE(output.contains("error_field.XML"));
     EXPECT_EQ(testPrompts().boxCount(), 0);
 }
@@ -164,7 +162,7 @@ TEST_F(CompileRunTest, AMissingCompilerFailsWithItsBoxes) {
     QFile::remove(scasm->path());
     ProcessRunner runner;
     QString output;
-    EXPECT_FALSE(CompileRun(runner).Run(output));
+    EXPECT_FALSE(CompileRun(runner, host).Run(output));
     const QList<BoxRequest> boxes = testPrompts().boxes();
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_TRUE(boxes.at(0).text.startsWith("Shelled process general error : "));
@@ -178,7 +176,7 @@ TEST_F(CompileRunTest, ASourceTheGenerationCouldNotWriteIsNotCompiled) {
     gCompileList.Item(1).SourceWritten = false;
     ProcessRunner runner;
     QString output;
-    EXPECT_FALSE(CompileRun(runner).Run(output));
+    EXPECT_FALSE(CompileRun(runner, host).Run(output));
     EXPECT_TRUE(bglcomp->log().isEmpty());
     EXPECT_EQ(boldLines(), QStringList({"*** BGLComp COMPILATION FAILED ***"}));
 }
@@ -193,7 +191,7 @@ TEST_F(CompileRunTest, ModelSourcesAreCopiedBesideEachSource) {
     gModelDataList.Add({"gone", {}, "gone.mdl", 0, 1, {}});
     ProcessRunner runner;
     QString output;
-    EXPECT_TRUE(CompileRun(runner).Run(output));
+    EXPECT_TRUE(CompileRun(runner, host).Run(output));
     EXPECT_EQ(bytesOf(projectFolder + "/hangar.mdl"), "model");
     EXPECT_TRUE(messageLines().filter("Problem Copying").isEmpty());
 }

@@ -1,15 +1,20 @@
 #include "generation/generation_test_support.h"
 
 #include "airport/airport_measures.h"
-#include "generation/generated_source.h"
+#include "core/generated_source.h"
 
+#include <new>
 #include <stdexcept>
 
 namespace vmk::test {
 
-QString PassFake::CreateXML(SceneryModelClass&, int16_t mode) {
+QString PassFake::markerText(int16_t mode, const ElementDatum& datum) const {
     if (mode == 3 && throwInPass3)
         throw std::runtime_error("fake failure");
+    if (mode == 3 && throwBadAllocInPass3)
+        throw std::bad_alloc();
+    if (mode == 2 && throwOtherInPass2)
+        throw 42;
     if (texts.contains(mode))
         return texts.value(mode);
     QString altitude;
@@ -17,20 +22,23 @@ QString PassFake::CreateXML(SceneryModelClass&, int16_t mode) {
         AltitudeClass msl;
         msl.unit = QStringLiteral("M");
         msl.ref = QStringLiteral("MSL");
-        altitude = QStringLiteral(" alt=") + QString::number(ElementAltitude(msl));
+        altitude = QStringLiteral(" alt=") + QString::number(ElementAltitude(datum, msl));
     }
     return QStringLiteral("<!-- ") + mOtype + QLatin1Char(' ') + mIcao + QStringLiteral(" p") +
            QString::number(mode) + altitude + QStringLiteral(" -->");
 }
 
-bool PassFake::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) {
+QString PassFake::CreateXML(SceneryModelClass&, int16_t mode) {
+    return markerText(mode, CurrentAirportDatum());
+}
+
+bool PassFake::AppendXML(GeneratedSource& doc, SceneryModelClass&, const ElementDatum& datum,
+                         int16_t mode) const {
     if (!direct && parts.value(mode, XMLPart::Any) != XMLPart::Concurrent)
         return false;
-    if (mode == 3 && throwInPass3) {
+    if (mode == 3 && (throwInPass3 || throwBadAllocInPass3))
         doc.AppendText(QStringLiteral("<!-- a piece of a failed part"));
-        throw std::runtime_error("fake failure");
-    }
-    doc.AppendText(CreateXML(nScenery, mode));
+    doc.AppendText(markerText(mode, datum));
     return true;
 }
 

@@ -3,7 +3,9 @@
 // Helpers of the generation tests: an object of any kind word that answers
 // each pass with a marker text, and a fixture with a project folder, a
 // simulator folder and fake compilers.
+#include "core/element_datum.h"
 #include "core/scenery_object.h"
+#include "generation/generation_host.h"
 
 #include <QMap>
 #include <QString>
@@ -19,6 +21,10 @@ public:
 
     QMap<int, QString> texts; // a pass's own text ("" for nothing)
     bool throwInPass3 = false;
+    // The same with an allocation failure.
+    bool throwBadAllocInPass3 = false;
+    // Throws what is no std::exception in pass 2.
+    bool throwOtherInPass2 = false;
     // Puts the same text straight into the document (a failure in pass 3
     // after a piece of it).
     bool direct = false;
@@ -33,7 +39,8 @@ public:
         return std::make_unique<PassFake>(mOtype, mIcao);
     }
     QString CreateXML(SceneryModelClass&, int16_t mode) override;
-    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, int16_t mode) override;
+    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, const ElementDatum& datum,
+                   int16_t mode) const override;
     XMLPart XMLPartOf(int16_t mode) const override { return parts.value(mode, XMLPart::Any); }
     void ConstructObject(SceneryModelClass&, WindowClass&, const QString&) override {}
     bool DeleteObject(SceneryModelClass&) override { return false; }
@@ -83,6 +90,9 @@ public:
     void setPosY(double) override {}
 
 private:
+    // The text for the pass, measured against the datum.
+    QString markerText(int16_t mode, const ElementDatum& datum) const;
+
     QString mOtype;
     QString mIcao;
     bool mActive;
@@ -105,6 +115,15 @@ public:
 #include <gtest/gtest.h>
 
 namespace vmk::test {
+
+// What a generation or a compile run asked of the frame.
+class RecordingHost final : public GenerationHost {
+public:
+    void SaveProject() override { ++saves; }
+    void SetInstallCommandEnabled(bool enabled) override { installEnabled = enabled; }
+    int saves = 0;
+    bool installEnabled = true;
+};
 
 // A project folder and a simulator folder in a temporary folder, the settings
 // object and the generation's globals and hooks fresh for every test.
@@ -129,6 +148,7 @@ protected:
     QString simFolder;     // <tmp>/sim
     SceneryModelClass scenery;
     WindowClass window;
+    RecordingHost host;
 };
 
 } // namespace vmk::test

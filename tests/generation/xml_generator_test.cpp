@@ -1,16 +1,20 @@
 #include "airport/airport.h"
+#include "airport/airport_measures.h"
+#include "core/desktop.h"
+#include "core/generated_source.h"
 #include "core/globals.h"
 #include "editor/messages_window.h"
 #include "generation/compile_list.h"
-#include "generation/generated_source.h"
 #include "generation/generation_hooks.h"
 #include "generation/generation_test_support.h"
 #include "generation/xml_generator.h"
+#include "platform/message_log.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
-#include "taxiways/taxiway_hooks.h"
+
+#include <QApplication>
 
 #include <QDir>
 #include <QFile>
@@ -41,14 +45,16 @@ QString documentError(const QByteArray& bytes) {
                              : QString();
 }
 
-// Generations of a whole project, with the real taxiway preparation that the
-// program installs at start-up (the base fixture starts without hooks).
-class XMLGeneratorTest : public GenerationTest {
-protected:
-    void SetUp() override {
-        GenerationTest::SetUp();
-        InstallTaxiwayHooks();
+// Generations of a whole project.
+using XMLGeneratorTest = GenerationTest;
+
+// The lines a generation without any window reports.
+class RecordingLog final : public MessageLog {
+public:
+    void addLine(const QString& text, bool bold) override {
+        lines << (bold ? "bold: " + text : text);
     }
+    QStringList lines;
 };
 
 } // namespace
@@ -77,6 +83,33 @@ TEST_F(XMLGeneratorTest, FixtureProjectGivesTheGoldenDocument) {
 
 // A flat-map scale that is not positive counts as 1 in every part, whichever
 // thread writes it, and is repaired, as the first flat conversion repairs it.
+// A generation needs no window: its lines go to the log it is given, the
+// document is the same, and no window is opened on the way.
+TEST_F(XMLGeneratorTest, AGenerationRunsWithoutAnyWindow) {
+    loadFixture("generate.vmk");
+    RecordingLog log;
+    MessageLog& before = messageLog();
+    SetMessageLog(&log);
+    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+    const bool written = GenerateSceneryXML(scenery, host, PartWriting::Serial);
+    const QWidgetList windowsAfter = QApplication::topLevelWidgets();
+    SetMessageLog(&before);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(windowsAfter.size(), windowsBefore.size());
+    EXPECT_EQ(QString::fromUtf8(bytesOf(projectFolder + "/generate.XML")),
+              fixtureXML("generate_document.xml"));
+    EXPECT_EQ(log.lines.first(), "Creating XML File " + projectFolder + "/generate.XML");
+    EXPECT_EQ(log.lines.last(), "bold: *** DONE GENERATION XML CODE ***");
+    EXPECT_EQ(host.saves, 0); // automatic saving is off
+}
+
+TEST_F(XMLGeneratorTest, AutomaticSavingSavesThroughTheHostFirst) {
+    useProjectName("saved.vmk");
+    gDesktop.AutoSaveFlag = -1;
+    EXPECT_TRUE(GenerateSceneryXML(scenery, host));
+    EXPECT_EQ(host.saves, 1);
+}
+
 TEST_F(XMLGeneratorTest, ABrokenScaleCountsAsOneInEveryPart) {
     loadFixture("generate.vmk");
     scenery.ScaleCMper100m = 0.0005;
@@ -285,7 +318,8 @@ TEST_F(XMLGeneratorTest, EveryKindPutsDownTheTextOfItsCreateXML) {
     for (SceneryObject& object : scenery.objects)
         for (const int16_t pass : {2, 3, 4, 5, 6}) {
             GeneratedSource doc;
-            if (!object.AppendXML(doc, scenery, pass))
+            object.PrepareXML(scenery, pass);
+            if (!object.AppendXML(doc, scenery, CurrentAirportDatum(), pass))
                 continue;
             ++direct;
             EXPECT_EQ(doc.text(), object.CreateXML(scenery, pass))
@@ -303,8 +337,15 @@ TEST_F(XMLGeneratorTest, EveryKindPutsDownTheTextOfItsCreateXML) {
 TEST_F(DriverOrderTest, PartsWrittenApartGiveTheDocumentOfPartsWrittenInTurn) {
     using Part = SceneryObject::XMLPart;
     const QStringList idents{"KAAA", "KBBB", "KCCC"};
-    QByteArray documents[2];
-    for (const bool apart : {false, true}) {
+    // In turn; apart on this thread; apart on several threads.
+    const struct {
+        bool apart;
+        PartWriting writing;
+    } runs[] = {
+        {false, PartWriting::Serial}, {true, PartWriting::Serial}, {true, PartWriting::Parallel}};
+    QByteArray documents[3];
+    for (int run = 0; run < 3; ++run) {
+        const bool apart = runs[run].apart;
         scenery.objects.Clear();
         ResetCurrentAirport();
         test::testPrompts().clear();
@@ -339,13 +380,14 @@ TEST_F(DriverOrderTest, PartsWrittenApartGiveTheDocumentOfPartsWrittenInTurn) {
             if (apart)
                 vor.parts[2] = Part::Concurrent;
         }
-        EXPECT_TRUE(GenerateSceneryXML(scenery));
-        EXPECT_EQ(test::testPrompts().boxCount(), 1) << apart;
-        documents[apart] = bytesOf(projectFolder + "/order.XML");
+        EXPECT_TRUE(GenerateSceneryXML(scenery, host, runs[run].writing));
+        EXPECT_EQ(test::testPrompts().boxCount(), 1) << run;
+        documents[run] = bytesOf(projectFolder + "/order.XML");
     }
     EXPECT_EQ(documents[1], documents[0]);
-    EXPECT_FALSE(documents[1].contains("a piece of a failed part"));
-    const QString text = QString::fromUtf8(documents[1]);
+    EXPECT_EQ(documents[2], documents[0]);
+    EXPECT_FALSE(documents[2].contains("a piece of a failed part"));
+    const QString text = QString::fromUtf8(documents[2]);
     EXPECT_EQ(text.count("<!-- ILS KBBB p3 alt=200 -->"), 233);
     // The first station follows an object of KBBB, the second one of KAAA.
     const qsizetype first = text.indexOf("<!-- VOR  p2");
@@ -368,39 +410,44 @@ TEST_F(DriverOrderTest, AFailingElementIsLeftOutWithOneBoxAndTheRestIsWritten) {
     EXPECT_EQ(gCompileOKFlag, -1);
 }
 
-TEST_F(DriverOrderTest, TaxiwayHooksRunOncePerGenerationOrPerAirportAsTheyNeed) {
+// Parts written on other threads that fail, one of them for want of memory,
+// each give their box and are left out; the generation goes on to its end
+// and writes the rest.
+TEST_F(DriverOrderTest, FailingPartsWrittenApartGiveTheirBoxesAndTheRestIsWritten) {
     addAirport("KAAA");
-    addAirport("KCCC");
-    addAirport("KAAA"); // an ident written twice
-    addAirport("KDDD", false);
-    SceneryObject& first = add("TaxiSegment", "KAAA");
-    SceneryObject& second = add("TaxiSegment", "KCCC");
-    add("TaxiSegment", "KDDD");
-    int prepared = 0;
-    QStringList namedFor;
-    QList<SceneryObject*> counted;
-    int counts = 0;
-    GenerationHooks& hooks = generationHooks();
-    hooks.prepareTaxiwayNetwork = [&](SceneryModelClass&) {
-        ++prepared;
-        EXPECT_EQ(gAirportStruct.ICAOIdent, "KAAA");
-    };
-    hooks.assignTaxiwayNameIndexes = [&](const QList<SceneryObject*>& segments) {
-        namedFor << gAirportStruct.ICAOIdent + ":" + QString::number(segments.size());
-    };
-    hooks.countUnresolvedTaxiwayLinks = [&](const SceneryModelClass&,
-                                            const QList<SceneryObject*>& segments) {
-        ++counts;
-        counted = segments;
-        return 3;
-    };
-    GenerateSceneryXML(scenery);
-    EXPECT_EQ(prepared, 1);
-    EXPECT_EQ(namedFor, QStringList({"KAAA:1", "KCCC:1", "KAAA:1"}));
-    EXPECT_EQ(counts, 1);
-    EXPECT_EQ(counted, QList<SceneryObject*>({&first, &second, &first}));
-    EXPECT_EQ(messageLines().filter("Unresolved"),
-              QStringList({"WARNING - Unresolved Taxiway Links: 3"}));
+    for (int i = 0; i < 2000; ++i) {
+        PassFake& part = add("ILS", "KAAA");
+        part.parts[2] = SceneryObject::XMLPart::None;
+        part.parts[3] = SceneryObject::XMLPart::Concurrent;
+        part.throwInPass3 = i == 100;
+        part.throwBadAllocInPass3 = i == 1900;
+    }
+    EXPECT_TRUE(GenerateSceneryXML(scenery, host, PartWriting::Parallel));
+    ASSERT_EQ(test::testPrompts().boxCount(), 2);
+    EXPECT_TRUE(test::testPrompts().lastBox().text.startsWith("ERROR in Generating XML code: 5 "));
+    const QByteArray document = bytesOf(projectFolder + "/order.XML");
+    EXPECT_EQ(QString::fromUtf8(document).count("<!-- ILS KAAA p3 -->"), 1998);
+    EXPECT_FALSE(document.contains("a piece of a failed part"));
+    EXPECT_EQ(boldLines(), QStringList({"*** DONE GENERATION XML CODE ***"}));
+}
+
+// A failure that no step handles ends the run: one box, the document of the
+// last generation stays whole, and nothing is fit to compile.
+TEST_F(DriverOrderTest, AFailureOutsideTheStepsKeepsTheOldDocument) {
+    const QString path = projectFolder + "/order.XML";
+    writeBytes(path, "<FSData>the last generation</FSData>\r\n");
+    addAirport("KAAA");
+    for (int i = 0; i < 50; ++i)
+        add("VOR", "");
+    add("VOR", "").throwOtherInPass2 = true;
+    EXPECT_FALSE(GenerateSceneryXML(scenery, host));
+    EXPECT_EQ(test::testPrompts().boxCount(), 1);
+    EXPECT_EQ(bytesOf(path), "<FSData>the last generation</FSData>\r\n");
+    EXPECT_EQ(gCompileOKFlag, 0);
+    EXPECT_FALSE(gCompileList.Item(1).SourceWritten);
+    EXPECT_EQ(boldLines(), QStringList({"*** XML CODE GENERATION STOPPED ***"}));
+    EXPECT_EQ(messageLines().filter("NOT WRITTEN"),
+              QStringList({"*** XML File NOT WRITTEN: " + path + " ***"}));
 }
 
 TEST_F(DriverOrderTest, CompileListStartsWithTheDocumentAndPlaceholders) {
@@ -437,6 +484,7 @@ TEST_F(DriverOrderTest, ADocumentThatCannotBeWrittenGivesOneBoxAndNoCompileOK) {
     // A folder where the document should go: it cannot be written.
     QDir().mkpath(projectFolder + "/order.XML");
     EXPECT_FALSE(GenerateSceneryXML(scenery));
+    EXPECT_TRUE(QFileInfo(projectFolder + "/order.XML").isDir());
     EXPECT_EQ(test::testPrompts().boxCount(), 1);
     EXPECT_TRUE(test::testPrompts().lastBox().text.startsWith("ERROR in Generating XML code: 75 "));
     EXPECT_EQ(gCompileOKFlag, 0);

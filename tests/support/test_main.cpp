@@ -51,7 +51,6 @@ int main(int argc, char** argv) {
     vmk::RegisterObjectKinds();
     vmk::InstallProgressWindow();
     vmk::InstallMessagesWindowLog();
-    vmk::InstallTaxiwayHooks();
 
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new vmk::test::PromptReset);

@@ -4,7 +4,7 @@
 #include "core/coordinates.h"
 #include "core/lat_lon.h"
 #include "core/scenery_model.h"
-#include "generation/xml_values.h"
+#include "core/xml_values.h"
 
 namespace vmk::test {
 

@@ -1,7 +1,7 @@
-#include "generation/xml_values.h"
+#include "core/xml_values.h"
 
+#include "core/generated_source.h"
 #include "core/numbers.h"
-#include "generation/generated_source.h"
 
 #include <charconv>
 #include <cmath>

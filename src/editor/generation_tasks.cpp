@@ -1,6 +1,6 @@
-#include "generation/generation_tasks.h"
+#include "editor/generation_tasks.h"
 
-#include "generation/compile_dialog.h"
+#include "editor/compile_dialog.h"
 #include "generation/compile_list.h"
 #include "generation/xml_generator.h"
 

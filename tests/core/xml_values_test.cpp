@@ -1,6 +1,6 @@
-#include "generation/xml_values.h"
+#include "core/xml_values.h"
 
-#include "generation/generated_source.h"
+#include "core/generated_source.h"
 #include "support/qstring_print.h"
 
 #include <QLocale>

@@ -1,11 +1,12 @@
-#include "generation/compile_dialog.h"
+#include "editor/compile_dialog.h"
 
 #include "core/form_placement.h"
-#include "editor/messages_window.h"
+#include "editor/frame_generation_host.h"
 #include "generation/compile_list.h"
 #include "generation/compile_run.h"
 #include "generation/generation_hooks.h"
 #include "generation/xml_generator.h"
+#include "platform/message_log.h"
 #include "platform/process_runner.h"
 #include "platform/text_codec.h"
 
@@ -114,7 +115,7 @@ bool dlgCompile::cmdMakeXML_Click() {
     SaveFormPlacement(kFormKey, this);
     bool written = false;
     if (mScenery)
-        written = GenerateSceneryXML(*mScenery);
+        written = GenerateSceneryXML(*mScenery, frameGenerationHost());
     RefreshListings();
     SSTab1->setCurrentIndex(kXMLTab);
     return written;
@@ -126,7 +127,7 @@ bool dlgCompile::cmdMakeBGL_Click() {
     setRunning(true);
     txtOutput->clear();
     QString output;
-    CompileRun run(*mRunner);
+    CompileRun run(*mRunner, frameGenerationHost());
     run.setTimeoutMs(mTimeoutMs);
     const bool passed = run.Run(output);
     txtOutput->setPlainText(output);
@@ -141,7 +142,7 @@ void dlgCompile::cmdMakeLibrary_Click() {
         generationHooks().compileMDLLibrary(*mScenery);
         return;
     }
-    frmMessages().AddLine(QStringLiteral("Create MDL Library is not available yet"));
+    messageLog().addLine(QStringLiteral("Create MDL Library is not available yet"));
 }
 
 void dlgCompile::RefreshListings() {

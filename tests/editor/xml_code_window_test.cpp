@@ -1,7 +1,7 @@
 #include "airport/editor_hooks.h"
 #include "airport/navaid_dialog_support.h"
 #include "editor/messages_window.h"
-#include "generation/xml_code_window.h"
+#include "editor/xml_code_window.h"
 #include "support/qstring_print.h"
 
 #include <QApplication>

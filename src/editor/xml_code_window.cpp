@@ -1,10 +1,10 @@
-#include "generation/xml_code_window.h"
+#include "editor/xml_code_window.h"
 
 #include "airport/editor_hooks.h"
 #include "airport/navaid_dialog_support.h"
 #include "core/form_placement.h"
+#include "editor/compile_dialog.h"
 #include "editor/messages_window.h"
-#include "generation/compile_dialog.h"
 
 #include <QPushButton>
 #include <QTabWidget>

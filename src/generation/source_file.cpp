@@ -1,0 +1,49 @@
+#include "generation/source_file.h"
+
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace vmk {
+
+namespace {
+
+// The permissions the new file takes: the old file's, or those of a file
+// newly made.
+QFileDevice::Permissions permissionsFor(const QFileInfo& target) {
+    if (target.exists())
+        return target.permissions();
+    return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+           QFileDevice::ReadOther;
+}
+
+} // namespace
+
+bool WriteSourceFile(const QString& path, const std::vector<QByteArrayView>& runs, QString* error) {
+    const QFileInfo target(path);
+    // Beside the target, so that the rename stays on one file system. No
+    // sync to disk: a generated source can always be generated again.
+    QTemporaryFile file(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    bool written = !target.isDir() && file.open();
+    for (auto run = runs.begin(); written && run != runs.end(); ++run)
+        written = file.write(run->data(), run->size()) == run->size();
+    written = written && file.flush() && file.setPermissions(permissionsFor(target));
+    QString reason = target.isDir() ? QStringLiteral("Is a directory") : file.errorString();
+    if (written) {
+        file.close();
+        // The one step that replaces the old source, whole or not at all.
+        written = std::rename(QFile::encodeName(file.fileName()).constData(),
+                              QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
+        if (written)
+            file.setAutoRemove(false);
+        else
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!written && error)
+        *error = path + QStringLiteral(": ") + reason;
+    return written;
+}
+
+} // namespace vmk

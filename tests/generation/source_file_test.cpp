@@ -1,0 +1,67 @@
+#include "generation/source_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vmk {
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+// The runs go into the file in order and replace what it held.
+TEST(SourceFileTest, WritesTheRunsInOrderOverTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.XML"));
+    writeFile(path, QByteArray(1000, 'o'));
+    const QByteArray first("<FSData>\r\n");
+    const QByteArray second("</FSData>\r\n");
+    QString error;
+    ASSERT_TRUE(WriteSourceFile(path, {first, QByteArrayView(), second}, &error))
+        << error.toStdString();
+    EXPECT_EQ(fileBytes(path), first + second);
+    // Nothing is left beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"doc.XML"}));
+}
+
+// A source that cannot replace its file says why, once, and the old file
+// stays as it was.
+TEST(SourceFileTest, AFileThatCannotBeReplacedStaysWhole) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/doc.XML");
+    writeFile(path, "the old document");
+    // No temporary file can be made beside it.
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QString error;
+    const bool written = WriteSourceFile(path, {QByteArrayView("new")}, &error);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (written)
+        GTEST_SKIP() << "running with rights that ignore the folder's permissions";
+    EXPECT_TRUE(error.startsWith(path + QStringLiteral(": "))) << error.toStdString();
+    EXPECT_EQ(fileBytes(path), "the old document");
+}
+
+TEST(SourceFileTest, AFolderInThePlaceOfTheFileIsNotWritten) {
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_FALSE(WriteSourceFile(dir.path(), {QByteArrayView("text")}, &error));
+    EXPECT_TRUE(error.startsWith(dir.path() + QStringLiteral(": "))) << error.toStdString();
+}
+
+} // namespace vmk
