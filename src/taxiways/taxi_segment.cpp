@@ -169,14 +169,6 @@ void TaxiSegmentClass::InitializeObject(SceneryModelClass& nScenery) {
     mStruct.NameIndex = GetTaxiNameIndex(mStruct.ICAOIdent, mStruct.Name, nScenery);
 }
 
-void TaxiSegmentClass::TransferToStruct() {
-    gTaxiSegmentStruct = mStruct;
-}
-
-void TaxiSegmentClass::TransferFromStruct() {
-    mStruct = gTaxiSegmentStruct;
-}
-
 void TaxiSegmentClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
     const TaxiSegmentStruct& s = mStruct;
     const QChar blank(QLatin1Char(' '));

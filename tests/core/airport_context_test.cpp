@@ -3,7 +3,7 @@
 #include "core/airport_context.h"
 #include "core/project_error.h"
 #include "core/scenery_model.h"
-#include "fake_scenery_object.h"
+#include "support/fake_object.h"
 #include "support/qstring_print.h"
 
 #include <gtest/gtest.h>

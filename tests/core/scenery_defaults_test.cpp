@@ -8,7 +8,7 @@
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
 #include "map/window_class.h"
-#include "fake_scenery_object.h"
+#include "support/fake_object.h"
 #include "support/test_prompts.h"
 
 #include <gtest/gtest.h>

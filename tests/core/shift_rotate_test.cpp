@@ -6,11 +6,11 @@
 #include "airport/runway.h"
 #include "airport/vor.h"
 #include "core/coordinates.h"
-#include "core/fake_scenery_object.h"
 #include "core/scenery_model.h"
 #include "core/section_factory.h"
 #include "core/shift_rotate.h"
 #include "editor/map_bitmap.h"
+#include "support/fake_object.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
 

@@ -7,6 +7,13 @@
 
 namespace vmk::test {
 
+PassFake::PassFake(QString otype, QString icao_, bool active, int32_t index_)
+    : FakeObject(std::move(otype), index_, std::move(icao_)) {
+    isActive = active;
+    layer = 1;
+    distance = 1e9;
+}
+
 QString PassFake::CreateXML(SceneryModelClass&, int16_t mode) {
     if (mode == 3 && throwInPass3)
         throw std::runtime_error("fake failure");
@@ -19,7 +26,7 @@ QString PassFake::CreateXML(SceneryModelClass&, int16_t mode) {
         msl.ref = QStringLiteral("MSL");
         altitude = QStringLiteral(" alt=") + QString::number(ElementAltitude(msl));
     }
-    return QStringLiteral("<!-- ") + mOtype + QLatin1Char(' ') + mIcao + QStringLiteral(" p") +
+    return QStringLiteral("<!-- ") + kind + QLatin1Char(' ') + icao + QStringLiteral(" p") +
            QString::number(mode) + altitude + QStringLiteral(" -->");
 }
 
