@@ -7,14 +7,10 @@ namespace vmk {
 
 // The airport's reference point is reached through its record only (posX and
 // posY read 0); the map never picks an airport.
-struct AirportFields : RecordFields<AirportStruct> {
+struct AirportFields : AirportObjectFields<LayeredRecordFields<AirportStruct>> {
     static AirportStruct& editRecord() { return gAirportStruct; }
     static constexpr auto latitude = &AirportStruct::latitude;
     static constexpr auto longitude = &AirportStruct::longitude;
-    static constexpr auto ICAOIdent = &AirportStruct::ICAOIdent;
-    static constexpr auto active = &AirportStruct::active;
-    static constexpr auto displaylayer = &AirportStruct::displaylayer;
-    static constexpr bool airportObject = true;
     static constexpr bool pickable = false;
 };
 

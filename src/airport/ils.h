@@ -6,16 +6,12 @@
 namespace vmk {
 
 // An ILS stands where its localizer is; its map position is the glide slope's.
-struct ILSFields : RecordFields<ILSStruct> {
+struct ILSFields : AirportObjectFields<LayeredRecordFields<ILSStruct>> {
     static ILSStruct& editRecord() { return gILSStruct; }
     static constexpr auto latitude = &ILSStruct::LocLatitude;
     static constexpr auto longitude = &ILSStruct::LocLongitude;
-    static constexpr auto ICAOIdent = &ILSStruct::ICAOIdent;
-    static constexpr auto active = &ILSStruct::active;
-    static constexpr auto displaylayer = &ILSStruct::displaylayer;
     static constexpr auto posX = &ILSStruct::posX;
     static constexpr auto posY = &ILSStruct::posY;
-    static constexpr bool airportObject = true;
 };
 
 // An ILS: a localizer and a glide slope with their DME and marker beacons. It

@@ -6,10 +6,8 @@
 namespace vmk {
 
 // A runway stands at its centre.
-struct RunwayFields : PointRecordFields<RunwayStruct> {
+struct RunwayFields : AirportObjectFields<PointRecordFields<RunwayStruct>> {
     static RunwayStruct& editRecord() { return gRunwayStruct; }
-    static constexpr auto ICAOIdent = &RunwayStruct::ICAOIdent;
-    static constexpr bool airportObject = true;
 };
 
 // A runway: a rectangle given by its centre, heading, length and width, with

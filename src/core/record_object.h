@@ -42,15 +42,25 @@ template <class RecordType> struct RecordFields {
     static constexpr bool pickable = true;
 };
 
-// The usual fields of a record placed at one point of the map: latitude,
-// longitude, active, displaylayer, posX and posY under those names.
-template <class RecordType> struct PointRecordFields : RecordFields<RecordType> {
-    static constexpr auto latitude = &RecordType::latitude;
-    static constexpr auto longitude = &RecordType::longitude;
+// A record with the usual active and displaylayer fields under those names.
+template <class RecordType> struct LayeredRecordFields : RecordFields<RecordType> {
     static constexpr auto active = &RecordType::active;
     static constexpr auto displaylayer = &RecordType::displaylayer;
+};
+
+// The usual fields of a record placed at one point of the map: latitude,
+// longitude, active, displaylayer, posX and posY under those names.
+template <class RecordType> struct PointRecordFields : LayeredRecordFields<RecordType> {
+    static constexpr auto latitude = &RecordType::latitude;
+    static constexpr auto longitude = &RecordType::longitude;
     static constexpr auto posX = &RecordType::posX;
     static constexpr auto posY = &RecordType::posY;
+};
+
+// Fields of an object of an airport: the record's ICAOIdent names the airport.
+template <class BaseFields> struct AirportObjectFields : BaseFields {
+    static constexpr auto ICAOIdent = &BaseFields::Record::ICAOIdent;
+    static constexpr bool airportObject = true;
 };
 
 // The base of every kind: the kind's record, the properties it backs (as its

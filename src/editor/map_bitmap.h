@@ -38,10 +38,8 @@ extern MapStruct gMapStruct;
 
 // A background map reads its latitude and longitude as 0: its place is its
 // map position; it belongs to no airport.
-struct MapFields : RecordFields<MapStruct> {
+struct MapFields : LayeredRecordFields<MapStruct> {
     static MapStruct& editRecord() { return gMapStruct; }
-    static constexpr auto active = &MapStruct::active;
-    static constexpr auto displaylayer = &MapStruct::displaylayer;
     static constexpr auto posX = &MapStruct::posX;
     static constexpr auto posY = &MapStruct::posY;
 };

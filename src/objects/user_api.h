@@ -76,10 +76,8 @@ struct UserAPIStruct {
 extern UserAPIStruct gUserAPIStruct;
 
 // A macro object has no place, no airport, and is never picked.
-struct UserAPIFields : RecordFields<UserAPIStruct> {
+struct UserAPIFields : LayeredRecordFields<UserAPIStruct> {
     static UserAPIStruct& editRecord() { return gUserAPIStruct; }
-    static constexpr auto active = &UserAPIStruct::active;
-    static constexpr auto displaylayer = &UserAPIStruct::displaylayer;
     static constexpr bool pickable = false;
 };
 

@@ -12,11 +12,9 @@ namespace vmk {
 // from the record too. Both keep AllPointsFlag as objects of the taxiway
 // network do.
 template <class RecordType, RecordType& EditRecord>
-struct TaxiNodeFields : PointRecordFields<RecordType> {
+struct TaxiNodeFields : AirportObjectFields<PointRecordFields<RecordType>> {
     static RecordType& editRecord() { return EditRecord; }
-    static constexpr auto ICAOIdent = &RecordType::ICAOIdent;
     static constexpr auto Index = &RecordType::Index;
-    static constexpr bool airportObject = true;
     static constexpr bool pointList = true;
 };
 

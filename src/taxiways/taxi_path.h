@@ -6,12 +6,8 @@
 namespace vmk {
 
 // A taxi path is made of a list of points: it has no one position.
-struct TaxiFields : RecordFields<TaxiStruct> {
+struct TaxiFields : AirportObjectFields<LayeredRecordFields<TaxiStruct>> {
     static TaxiStruct& editRecord() { return gTaxiStruct; }
-    static constexpr auto ICAOIdent = &TaxiStruct::ICAOIdent;
-    static constexpr auto active = &TaxiStruct::active;
-    static constexpr auto displaylayer = &TaxiStruct::displaylayer;
-    static constexpr bool airportObject = true;
     static constexpr bool pointList = true;
 };
 

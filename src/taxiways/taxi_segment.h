@@ -7,12 +7,8 @@ namespace vmk {
 
 // A segment has no latitude or longitude of its own; its map position is the
 // start's cached one (read apart, below).
-struct TaxiSegmentFields : RecordFields<TaxiSegmentStruct> {
+struct TaxiSegmentFields : AirportObjectFields<LayeredRecordFields<TaxiSegmentStruct>> {
     static TaxiSegmentStruct& editRecord() { return gTaxiSegmentStruct; }
-    static constexpr auto ICAOIdent = &TaxiSegmentStruct::ICAOIdent;
-    static constexpr auto active = &TaxiSegmentStruct::active;
-    static constexpr auto displaylayer = &TaxiSegmentStruct::displaylayer;
-    static constexpr bool airportObject = true;
     static constexpr bool pointList = true;
 };
 
