@@ -63,7 +63,6 @@ bool UserAPIClass::DeleteObject(SceneryModelClass& nScenery) {
 
 // Never the nearest object: a macro object has no place on the map.
 double UserAPIClass::DistanceFromPoint(double, double, double, double, double) {
-    mInDragOutline = false;
     return 100000;
 }
 
