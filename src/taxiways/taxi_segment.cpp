@@ -86,13 +86,7 @@ void TaxiSegmentClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass
 }
 
 void TaxiSegmentClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    const QString key = keystring();
-    RunEditor(*this, [&] { ShowTaxiEditor(TaxiEditor::Segment, nScenery, nWindow, *this); });
-    if (gCancelFlag == -1)
-        return;
-    if (keystring() != key && nScenery.objects.Contains(this))
-        nScenery.objects.Rekey(*this);
-    UpdateTaxiSegments(nScenery);
+    EditTaxiObject(TaxiEditor::Segment, nScenery, nWindow, *this);
 }
 
 void TaxiSegmentClass::MoveObject(double, double, SceneryModelClass&, double, double) {}
