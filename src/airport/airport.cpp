@@ -3,16 +3,16 @@
 #include "airport/airport_dialog.h"
 #include "airport/airport_drawing.h"
 #include "airport/airport_xml.h"
-#include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
-#include "core/object_tree_node.h"
+#include "core/record_values.h"
 #include "core/scenery_model.h"
 #include "core/simulator_environment.h"
 #include "core/utm.h"
 #include "map/window_class.h"
+#include "platform/object_tree_node.h"
 
 #include <QHash>
 #include <QStringBuilder>

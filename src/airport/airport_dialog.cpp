@@ -11,11 +11,11 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "core/shared_routines.h"
 #include "core/simulator_environment.h"
 #include "core/utm.h"
 #include "editor/main_window.h"
 #include "editor/menu_languages.h"
+#include "platform/text_box_selection.h"
 #include "platform/user_prompts.h"
 
 #include <QCheckBox>

@@ -4,4 +4,18 @@ namespace vmk {
 
 AirportStruct gAirportStruct;
 
+void ResetAirportStruct() {
+    gAirportStruct.latitude = LatLonClass{};
+    gAirportStruct.longitude = LatLonClass{};
+    gAirportStruct.altitude.Number = 0;
+    gAirportStruct.altitude.unit = QStringLiteral("FT");
+    gAirportStruct.altitude.ref = QStringLiteral("MSL");
+    gAirportStruct.City.clear();
+    gAirportStruct.Country.clear();
+    gAirportStruct.Name.clear();
+    gAirportStruct.ICAOIdent.clear();
+    gAirportStruct.Region.clear();
+    gAirportStruct.State.clear();
+}
+
 } // namespace vmk

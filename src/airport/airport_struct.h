@@ -69,4 +69,9 @@ struct AirportStruct {
 // airport editor's edit record.
 extern AirportStruct gAirportStruct;
 
+// Clears the current airport record for a new file or an import: its position,
+// its altitude (0 "FT" "MSL") and its city, country, name, ICAO ident, region
+// and state. Its other fields keep their values.
+void ResetAirportStruct();
+
 } // namespace vmk

@@ -3,13 +3,14 @@
 #include "airport/airport.h"
 #include "airport/atis_dialog.h"
 #include "airport/navaid_values.h"
-#include "airport/record_values.h"
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/object_move.h"
+#include "core/record_values.h"
 #include "core/scenery_model.h"
 #include "map/drawing_primitives.h"
+#include "map/map_position.h"
 #include "map/window_class.h"
 
 #include <QPainter>

@@ -6,11 +6,11 @@
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/numbers.h"
-#include "core/shared_routines.h"
 #include "core/units.h"
 #include "editor/help_topics.h"
 #include "editor/menu_languages.h"
 #include "map/window_class.h"
+#include "platform/text_box_selection.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "airport/dialog_controls.h"
 #include "core/globals.h"
 #include "core/numbers.h"
-#include "core/shared_routines.h"
+#include "platform/text_box_selection.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "airport/editor_hooks.h"
 
-#include "core/airport_context.h"
+#include "airport/airport_context.h"
 
 namespace vmk {
 

@@ -4,15 +4,16 @@
 #include "airport/ils_dialog.h"
 #include "airport/ils_drawing.h"
 #include "airport/ils_xml.h"
-#include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
-#include "core/object_tree_node.h"
+#include "core/record_values.h"
 #include "core/scenery_model.h"
-#include "core/shared_routines.h"
+#include "map/map_position.h"
 #include "map/window_class.h"
+#include "platform/object_tree_node.h"
+#include "platform/tree_node_keys.h"
 
 #include <QTreeWidget>
 

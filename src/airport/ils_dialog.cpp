@@ -8,10 +8,10 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "core/shared_routines.h"
 #include "core/units.h"
 #include "editor/menu_languages.h"
 #include "map/window_class.h"
+#include "platform/text_box_selection.h"
 #include "platform/user_prompts.h"
 
 #include <QCheckBox>

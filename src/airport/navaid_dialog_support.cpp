@@ -1,10 +1,10 @@
 #include "airport/navaid_dialog_support.h"
 
 #include "airport/airport_struct.h"
-#include "airport/record_values.h"
 #include "core/numbers.h"
-#include "map/drawing_primitives.h"
+#include "core/record_values.h"
 #include "editor/menu_languages.h"
+#include "map/drawing_primitives.h"
 #include "platform/color_picker.h"
 #include "platform/user_prompts.h"
 

@@ -1,10 +1,10 @@
 #include "airport/navaid_values.h"
 
-#include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/project_error.h"
+#include "core/record_values.h"
 
 namespace vmk {
 

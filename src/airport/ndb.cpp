@@ -7,18 +7,19 @@
 #include "airport/airport_measures.h"
 #include "airport/navaid_values.h"
 #include "airport/ndb_dialog.h"
-#include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/object_move.h"
-#include "core/object_tree_node.h"
+#include "core/record_values.h"
 #include "core/scenery_model.h"
-#include "map/drawing_primitives.h"
-#include "map/window_class.h"
 #include "generation/generated_source.h"
 #include "generation/xml_values.h"
+#include "map/drawing_primitives.h"
+#include "map/map_position.h"
+#include "map/window_class.h"
+#include "platform/object_tree_node.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,22 +1,23 @@
 #include "airport/runway.h"
 
 #include "airport/airport_struct.h"
-#include "airport/record_values.h"
 #include "airport/runway_dialog.h"
 #include "airport/runway_drawing.h"
+#include "airport/runway_ils.h"
 #include "airport/runway_xml.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/object_move.h"
-#include "core/object_tree_node.h"
 #include "core/pixel_geometry.h"
-#include "core/runway_ils.h"
+#include "core/record_values.h"
 #include "core/scenery_model.h"
-#include "core/shared_routines.h"
 #include "core/units.h"
+#include "map/map_position.h"
 #include "map/window_class.h"
+#include "platform/object_tree_node.h"
+#include "platform/tree_node_keys.h"
 
 #include <QStringBuilder>
 #include <QTreeWidget>

@@ -2,16 +2,16 @@
 
 #include "airport/airport_struct.h"
 #include "airport/editor_hooks.h"
+#include "airport/runway_ils.h"
 #include "core/coordinates.h"
 #include "core/globals.h"
 #include "core/numbers.h"
-#include "core/runway_ils.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "core/shared_routines.h"
 #include "core/units.h"
 #include "editor/menu_languages.h"
 #include "map/window_class.h"
+#include "platform/text_box_selection.h"
 #include "platform/user_prompts.h"
 
 #include <QCheckBox>

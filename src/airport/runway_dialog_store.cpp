@@ -1,8 +1,8 @@
 // Storing the runway editor into a runway record and its ILS tabs into ILS records.
 #include "airport/airport_struct.h"
 #include "airport/runway_dialog.h"
+#include "airport/runway_ils.h"
 #include "core/numbers.h"
-#include "core/runway_ils.h"
 #include "map/window_class.h"
 
 #include <QCheckBox>

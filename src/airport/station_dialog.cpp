@@ -6,12 +6,12 @@
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
-#include "core/shared_routines.h"
 #include "core/simulator_environment.h"
 #include "core/units.h"
 #include "core/utm.h"
 #include "editor/help_topics.h"
 #include "map/window_class.h"
+#include "platform/text_box_selection.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

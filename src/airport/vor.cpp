@@ -7,7 +7,6 @@
 #include "airport/airport_measures.h"
 #include "airport/airport_struct.h"
 #include "airport/navaid_values.h"
-#include "airport/record_values.h"
 #include "airport/vor_dialog.h"
 #include "core/coordinates.h"
 #include "core/desktop.h"
@@ -15,13 +14,15 @@
 #include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/object_move.h"
-#include "core/object_tree_node.h"
 #include "core/pixel_geometry.h"
+#include "core/record_values.h"
 #include "core/scenery_model.h"
-#include "map/drawing_primitives.h"
-#include "map/window_class.h"
 #include "generation/generated_source.h"
 #include "generation/xml_values.h"
+#include "map/drawing_primitives.h"
+#include "map/map_position.h"
+#include "map/window_class.h"
+#include "platform/object_tree_node.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,12 +1,19 @@
 #include <QApplication>
 
-#include "core/startup.h"
+#include "airport/airport_registration.h"
+#include "app/startup.h"
+#include "objects/object_registration.h"
+#include "taxiways/taxiway_registration.h"
 
 // vellumark [project file ...]: the files named are opened once the frame is up.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vellumark"));
     QApplication::setApplicationName(QStringLiteral("Vellumark"));
+    // Every kind makes itself known to the document core before anything is read.
+    vmk::RegisterAirportKinds();
+    vmk::RegisterTaxiwayKinds();
+    vmk::RegisterObjectKinds();
     vmk::StartupPlan plan = vmk::DefaultStartupPlan();
     plan.projectFiles = QApplication::arguments().mid(1);
     if (!vmk::Main(plan))

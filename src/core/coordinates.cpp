@@ -1,11 +1,9 @@
 #include "core/coordinates.h"
 
-#include "airport/airport_struct.h"
 #include "core/desktop.h"
 #include "core/lat_lon.h"
 #include "core/scenery_model.h"
 #include "core/utm.h"
-#include "map/window_class.h"
 
 #include <cmath>
 #include <limits>
@@ -143,15 +141,34 @@ bool UsesUTMGrid() {
     return useUTM();
 }
 
+namespace {
+
+struct FlatOrigin {
+    const LatLonClass* latitude;
+    const LatLonClass* longitude;
+};
+
+FlatOrigin& flatOrigin() {
+    static const LatLonClass none;
+    static FlatOrigin origin{&none, &none};
+    return origin;
+}
+
+} // namespace
+
+void SetFlatOrigin(const LatLonClass& latitude, const LatLonClass& longitude) {
+    flatOrigin() = {&latitude, &longitude};
+}
+
 double LatToY(const SceneryModelClass& scenery, const LatLonClass& latitude) {
-    return (signedArcSeconds(latitude, QLatin1Char('S')) - gAirportStruct.latitude.decimalSeconds) *
+    return (signedArcSeconds(latitude, QLatin1Char('S')) - flatOrigin().latitude->decimalSeconds) *
            scenery.ScaleCMper100m * scenery.MetersPerSecLat;
 }
 
 double LonToX(const SceneryModelClass& scenery, const LatLonClass& longitude,
               double metersPerSecond) {
     return (signedArcSeconds(longitude, QLatin1Char('W')) -
-            gAirportStruct.longitude.decimalSeconds) *
+            flatOrigin().longitude->decimalSeconds) *
            scenery.ScaleCMper100m * metersPerSecond;
 }
 
@@ -176,14 +193,6 @@ void XYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass& lat
         return;
     }
     FlatXYToLatLon(scenery, x, y, lat, lon);
-}
-
-double PixelToMetersX(double pixelX, const WindowClass& window) {
-    return (pixelX - window.xloc) * window.ZoomMPerPixel;
-}
-
-double PixelToMetersY(double pixelY, const WindowClass& window) {
-    return (window.yloc - pixelY) * window.ZoomMPerPixel;
 }
 
 void GetCellIndex(SceneryModelClass& scenery, double x, double y, CellPointStruct& cell) {

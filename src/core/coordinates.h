@@ -5,7 +5,6 @@
 namespace vmk {
 
 class SceneryModelClass;
-class WindowClass;
 
 // Map X/Y are metres east and north of the scenery reference point. The
 // setting gDesktop.CoordinateSystem chooses how they relate to latitude and
@@ -48,8 +47,13 @@ void RepairFlatScale(SceneryModelClass& scenery);
 // True when map positions are UTM grid offsets rather than the flat model.
 bool UsesUTMGrid();
 
-// Metres north / east of the current airport's reference point (gAirportStruct),
-// times the scenery scale; LonToX takes the metres per arc-second to use.
+// The origin of the flat model: the reference point of the current airport,
+// whose record the airport kind names here when it registers (the values are
+// read at each use). Until then the origin is 0, 0.
+void SetFlatOrigin(const LatLonClass& latitude, const LatLonClass& longitude);
+
+// Metres north / east of the flat model's origin, times the scenery scale;
+// LonToX takes the metres per arc-second to use.
 double LatToY(const SceneryModelClass& scenery, const LatLonClass& latitude);
 double LonToX(const SceneryModelClass& scenery, const LatLonClass& longitude,
               double metersPerSecond);
@@ -62,10 +66,6 @@ void LatLonToXY(SceneryModelClass& scenery, LatLonClass& lat, LatLonClass& lon, 
 // Map metres to latitude/longitude (and the grid position in UTM mode).
 void XYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass& lat, LatLonClass& lon,
                 UTMCoordClass& utm);
-
-// Pixel position in the map window to map metres.
-double PixelToMetersX(double pixelX, const WindowClass& window);
-double PixelToMetersY(double pixelY, const WindowClass& window);
 
 // The simulator's terrain cell (LOD8), area (LOD13) and point indexes of a map point.
 void GetCellIndex(SceneryModelClass& scenery, double x, double y, CellPointStruct& cell);

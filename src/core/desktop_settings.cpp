@@ -1,9 +1,9 @@
 #include "core/desktop_settings.h"
 
+#include "core/color_scheme_values.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/setting_values.h"
-#include "map/color_schemes.h"
 #include "platform/settings_store.h"
 #include "platform/user_prompts.h"
 

@@ -33,6 +33,12 @@ const QString& versionText() {
 }
 } // namespace
 
+double ProgramVersionNumber() {
+    if (gAppVersion.VersionText.isEmpty())
+        InitAppVersion();
+    return gAppVersion.Major * 1000.0 + gAppVersion.Minor + gAppVersion.Revision / 1000.0;
+}
+
 QString BoxTitle(const QString& suffix) {
     return QStringLiteral("Vellumark ") + versionText() + suffix;
 }

@@ -17,6 +17,10 @@ extern AppVersionStruct gAppVersion;
 // Fills gAppVersion from the build's version numbers.
 void InitAppVersion();
 
+// The running program's version as a number, major x 1000 + minor + revision
+// / 1000 (4.0.0 gives 4000): written into FILEFORMAT and compared on reading.
+double ProgramVersionNumber();
+
 // Box titles of the program: "Vellumark " + version text + suffix.
 QString BoxTitle(const QString& suffix = QString());
 QString ErrorTitle();          // "Vellumark <version> Error"

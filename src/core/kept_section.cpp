@@ -2,9 +2,9 @@
 
 #include "core/globals.h"
 #include "core/numbers.h"
-#include "core/object_tree_node.h"
 #include "core/project_line_reader.h"
 #include "core/scenery_kinds.h"
+#include "platform/object_tree_node.h"
 
 namespace vmk {
 

@@ -3,7 +3,7 @@
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/numbers.h"
-#include "core/shared_routines.h"
+#include "core/path_parts.h"
 #include "core/simulator_environment.h"
 #include "platform/file_services.h"
 #include "platform/text_codec.h"

@@ -27,6 +27,11 @@ private:
     int32_t mNumber;
 };
 
+// The error numbers of a file that cannot be reached: its folder is missing
+// (76), or it cannot be opened, read or written (75, "Path/File access error").
+constexpr int32_t kPathNotFoundError = 76;
+constexpr int32_t kPathFileAccessError = 75;
+
 // The number and description of any exception a reader, writer or object
 // raised: a ProjectError's own, otherwise 0 and its text.
 void DescribeError(const std::exception& error, int32_t& number, QString& description);

@@ -1,21 +1,14 @@
 #include "core/project_loader.h"
 
-#include "airport/airport.h"
-#include "airport/airport_struct.h"
 #include "core/busy_pointer.h"
 #include "core/globals.h"
-#include "core/macro_binding.h"
 #include "core/numbers.h"
 #include "core/project_error.h"
+#include "core/project_file_steps.h"
 #include "core/project_line_reader.h"
-#include "core/record_interpreter.h"
-#include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
-#include "editor/editor_globals.h"
-#include "editor/progress_window.h"
+#include "platform/progress_display.h"
 #include "platform/user_prompts.h"
-#include "taxiways/taxi_network.h"
-#include "taxiways/taxi_path_conversion.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -102,7 +95,7 @@ QString stepText(const QString& section, int32_t number, const QStringList& toke
     return text;
 }
 
-void showStep(ProgressWindow& progress, const QString& text) {
+void showStep(ProgressDisplay& progress, const QString& text) {
     progress.SetStep(text);
     progress.Refresh();
 }
@@ -141,13 +134,17 @@ private:
 
 // Reads every line into the document; stops early when gAbortFlag is set.
 void readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& file,
-               ProgressWindow& progress, const int32_t& barPercent) {
+               ProgressDisplay& progress, const int32_t& barPercent) {
     QString section;
     int32_t sectionNumber = 0;
     int16_t includeMacroCount = 0;
     QStringList tokens;
     int tokenCount = 0;
     YieldClock clock;
+    // With no kind registered there is nobody to read the lines.
+    const ProjectLineInterpreter interpretLine = CurrentProjectLineInterpreter();
+    if (!interpretLine)
+        return;
     while (!file.AtEnd()) {
         LectureLigneKrv(tokens, gLineCount, tokenCount, file);
         // The step text names the section the line was read in, before the
@@ -157,7 +154,7 @@ void readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& fi
         const int32_t stepNumber = sectionNumber;
         if (pause)
             stepSection = section;
-        MemoLigneKrv(scenery, window, section, sectionNumber, tokens, includeMacroCount);
+        interpretLine(scenery, window, section, sectionNumber, tokens, includeMacroCount);
         if (gAbortFlag)
             return;
         // Let the other windows work and the progress window repaint.
@@ -172,7 +169,7 @@ void readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& fi
     // blank line) still closes that section, so its object is kept.
     if (tokenCount != 0) {
         QStringList end(11);
-        MemoLigneKrv(scenery, window, section, sectionNumber, end, includeMacroCount);
+        interpretLine(scenery, window, section, sectionNumber, end, includeMacroCount);
     }
 }
 
@@ -191,18 +188,15 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
     BusyPointer busy;
     try {
         gLineCount = 0;
-        ClearMacroRemaps();
-        // Each load starts without a current airport: none of another
-        // document's airports can be linked into this one.
-        ResetCurrentAirport();
-        gAirportStruct = AirportStruct{};
+        // Nothing of another document's load (its current airport, its
+        // macros, its taxiway numbers) carries into this one.
+        RunLoadStartSteps();
 
-        gProgressMode = QStringLiteral("load");
         gLoadPercent = 0;
         gLoadPercentShown = 0;
         gLoadBytesRead = 0;
-        ProgressWindow progress;
-        progress.show();
+        const std::unique_ptr<ProgressDisplay> shown = NewLoadProgressDisplay();
+        ProgressDisplay& progress = *shown;
         progress.SetFileName(scenery.filename);
         progress.Refresh();
         // The bar shows the latest percentage at each pause of the reading,
@@ -223,7 +217,6 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
         }
         gLoadFileLength = file.Length();
         gLoadObject.SetNothing();
-        ForgetLoadingTaxiNumbers();
 
         scenery.objects.Reserve(expectedObjects(gLoadFileLength));
         readLines(scenery, window, file, progress, barPercent);
@@ -231,12 +224,10 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
         if (gAbortFlag)
             scenery.PartialLoadFlag = kTrue;
 
-        showStep(progress, QStringLiteral("Reinitializing..."));
-        InitializeScenery(scenery, window);
-        showStep(progress, QStringLiteral("Updating Taxiways...."));
-        // Older taxiway paths become taxiway points and segments, and the
-        // segments' cached ends (not kept in the file) are linked again.
-        ConvertTaxiwaysToNetwork(scenery);
+        for (const LoadFinishStep& step : LoadFinishSteps()) {
+            showStep(progress, step.progressText);
+            step.run(scenery, window);
+        }
         return true;
     } catch (const std::exception& error) {
         int32_t number = 0;

@@ -51,9 +51,10 @@ extern int gLoadYieldMs;
 bool AnyLoadInProgress();
 
 // Reads the project file named by the document's pathfilename into the
-// document, which the caller has reset, with the progress window shown; every
-// line goes to MemoLigneKrv, then the document is completed. The window lets
-// other windows work between lines. True when the file was opened and read,
+// document, which the caller has reset, with the progress display shown: the
+// kinds' load-start steps run, every line goes to the registered line
+// interpreter (project_file_steps.h), then each load-finish step completes
+// the document. Other windows may work between lines. True when the file was opened and read,
 // also when the reading was stopped (the document then holds what was read and
 // is marked as opened in part); false when it could not be opened or an error
 // ended the load (a box said why), and when a load is already running.

@@ -1,7 +1,7 @@
 #include "core/project_paths.h"
 
+#include "core/path_parts.h"
 #include "core/scenery_model.h"
-#include "core/shared_routines.h"
 #include "core/simulator_environment.h"
 #include "platform/file_services.h"
 

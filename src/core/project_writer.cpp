@@ -1,19 +1,18 @@
 #include "core/project_writer.h"
 
-#include "airport/record_values.h"
 #include "core/busy_pointer.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/project_error.h"
+#include "core/project_file_steps.h"
 #include "core/project_loader.h"
 #include "core/project_values.h"
-#include "core/record_interpreter.h"
+#include "core/record_values.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
 #include "core/section_factory.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
-#include "taxiways/taxi_path_conversion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -112,7 +111,7 @@ void saveFailed(const SceneryModelClass& scenery, int32_t number, const QString&
 // The number of a failed write as the program's messages give it: the folder
 // is missing (76) or the file cannot be written (75).
 int32_t writeErrorNumber(const QString& path) {
-    return QFileInfo(path).absoluteDir().exists() ? 75 : 76;
+    return QFileInfo(path).absoluteDir().exists() ? kPathFileAccessError : kPathNotFoundError;
 }
 
 bool confirmPartialSave(const SceneryModelClass& scenery) {
@@ -150,9 +149,8 @@ bool WriteVellumarkFile(SceneryModelClass& scenery) {
     BusyPointer busy;
     QByteArray bytes;
     try {
-        // Older taxiway paths are written as taxiway points and segments, and
-        // the segments' indexes, written from their links, are refreshed first.
-        ConvertTaxiwaysToNetwork(scenery);
+        // Each kind brings its objects into the form the file keeps first.
+        RunSaveStartSteps(scenery);
         bytes = ProjectFileBytes(scenery, QDateTime::currentDateTime());
     } catch (const std::exception& error) {
         int32_t number = 0;

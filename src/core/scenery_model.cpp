@@ -1,24 +1,8 @@
 #include "core/scenery_model.h"
 
-#include "airport/airport_struct.h"
-
 namespace vmk {
 
 SceneryModelClass::SceneryModelClass() = default;
 SceneryModelClass::~SceneryModelClass() = default;
-
-void ResetAirportStruct() {
-    gAirportStruct.latitude = LatLonClass{};
-    gAirportStruct.longitude = LatLonClass{};
-    gAirportStruct.altitude.Number = 0;
-    gAirportStruct.altitude.unit = QStringLiteral("FT");
-    gAirportStruct.altitude.ref = QStringLiteral("MSL");
-    gAirportStruct.City.clear();
-    gAirportStruct.Country.clear();
-    gAirportStruct.Name.clear();
-    gAirportStruct.ICAOIdent.clear();
-    gAirportStruct.Region.clear();
-    gAirportStruct.State.clear();
-}
 
 } // namespace vmk

@@ -135,9 +135,4 @@ public:
     std::array<QString, 13> IncludeMacroParams;
 };
 
-// Clears the current airport record for a new file or an import: its position,
-// its altitude (0 "FT" "MSL") and its city, country, name, ICAO ident, region
-// and state. Its other fields keep their values.
-void ResetAirportStruct();
-
 } // namespace vmk

@@ -3,7 +3,6 @@
 #include "core/globals.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
-#include "map/window_class.h"
 #include "platform/user_prompts.h"
 
 #include <QPainter>
@@ -55,11 +54,6 @@ bool ConfirmDeleteObject(const SceneryObject& object, SceneryModelClass& nScener
         return false;
     UncountObject(nScenery, object.otype());
     return true;
-}
-
-QPointF CursorMapPosition(const WindowClass& nWindow) {
-    return {(nWindow.Cursor_X - nWindow.xloc) * nWindow.ZoomMPerPixel,
-            -(nWindow.Cursor_Y - nWindow.yloc) * nWindow.ZoomMPerPixel};
 }
 
 double RotateHeading(double heading, double orientation) {

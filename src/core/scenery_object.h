@@ -205,8 +205,6 @@ bool AskDeleteObject(const SceneryObject& object);
 void UncountObject(SceneryModelClass& nScenery, const QString& otype);
 // AskDeleteObject, and on Yes UncountObject with the object's otype.
 bool ConfirmDeleteObject(const SceneryObject& object, SceneryModelClass& nScenery);
-// The map point under the window's last click, where new objects are placed.
-QPointF CursorMapPosition(const WindowClass& nWindow);
 // A heading turned by orientation degrees and brought back into 0..360:
 // 350 + 20 gives 10, 10 - 20 gives 350, 340 + 20 gives 360 (not 0).
 double RotateHeading(double heading, double orientation);

@@ -1,48 +1,29 @@
 #include "core/section_factory.h"
 
-#include "airport/airport.h"
-#include "airport/atis.h"
-#include "airport/ils.h"
-#include "airport/ndb.h"
-#include "airport/runway.h"
-#include "airport/vor.h"
 #include "core/kept_section.h"
 #include "core/scenery_kinds.h"
-#include "editor/map_bitmap.h"
-#include "taxiways/taxi_parking.h"
-#include "taxiways/taxi_path.h"
-#include "taxiways/taxi_point.h"
-#include "taxiways/taxi_segment.h"
 
 #include <QHash>
-#include <functional>
 
 namespace vmk {
 
 namespace {
 
-using Maker = std::function<std::unique_ptr<SceneryObject>()>;
-
 // The kinds built so far, by their class name in the kinds table; every
 // section word of a kind makes the same class. A kind missing here is kept.
-const QHash<QString, Maker>& builtKinds() {
-    static const QHash<QString, Maker> makers{
-        {QStringLiteral("AirportClass"), [] { return std::make_unique<AirportClass>(); }},
-        {QStringLiteral("RunwayClass"), [] { return std::make_unique<RunwayClass>(); }},
-        {QStringLiteral("ILSClass"), [] { return std::make_unique<ILSClass>(); }},
-        {QStringLiteral("VORClass"), [] { return std::make_unique<VORClass>(); }},
-        {QStringLiteral("NDBClass"), [] { return std::make_unique<NDBClass>(); }},
-        {QStringLiteral("ATISClass"), [] { return std::make_unique<ATISClass>(); }},
-        {QStringLiteral("MapClass"), [] { return std::make_unique<MapClass>(); }},
-        {QStringLiteral("TaxiPointClass"), [] { return std::make_unique<TaxiPointClass>(); }},
-        {QStringLiteral("TaxiSegmentClass"), [] { return std::make_unique<TaxiSegmentClass>(); }},
-        {QStringLiteral("TaxiParkingClass"), [] { return std::make_unique<TaxiParkingClass>(); }},
-        {QStringLiteral("TaxiClass"), [] { return std::make_unique<TaxiClass>(); }},
-    };
+QHash<QString, SectionObjectMaker>& builtKinds() {
+    static QHash<QString, SectionObjectMaker> makers;
     return makers;
 }
 
 } // namespace
+
+void RegisterObjectClass(const QString& className, SectionObjectMaker make) {
+    if (make)
+        builtKinds().insert(className, make);
+    else
+        builtKinds().remove(className);
+}
 
 std::unique_ptr<SceneryObject> NewSectionObject(const QString& keyword) {
     const SceneryKind* kind = KindOfSection(keyword);

@@ -7,6 +7,16 @@
 
 namespace vmk {
 
+// Makes a new object of one built kind, not yet constructed.
+using SectionObjectMaker = std::unique_ptr<SceneryObject> (*)();
+// Each built kind names the maker of its class (its name in the kinds table,
+// as "RunwayClass") when it registers; a null maker takes it away again.
+void RegisterObjectClass(const QString& className, SectionObjectMaker make);
+// A maker for the class, for RegisterObjectClass.
+template <class Kind> std::unique_ptr<SceneryObject> MakeObject() {
+    return std::make_unique<Kind>();
+}
+
 // The project reader's keyword table, as far as it makes objects: the new
 // object a section word opens (upper case, as the reader gives it), not yet
 // constructed. Words of a kind that is not built yet give a kept section of

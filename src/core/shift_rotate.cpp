@@ -1,22 +1,16 @@
 #include "core/shift_rotate.h"
 
-#include "airport/airport.h"
-#include "airport/airport_struct.h"
-#include "airport/atis_struct.h"
-#include "airport/ils_struct.h"
-#include "airport/ndb_struct.h"
-#include "airport/runway_struct.h"
-#include "airport/vor_struct.h"
 #include "core/coordinates.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
 #include "core/section_factory.h"
-#include "editor/map_bitmap.h"
 #include "platform/user_prompts.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vmk {
 
@@ -51,122 +45,26 @@ double reducedAngle(const ShiftRotateMove& move) {
     return std::isfinite(move.degrees) ? std::fmod(move.degrees, 360.0) : 0.0;
 }
 
-// ---- The rules of the kinds built so far ----
-
-void moveAirport(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass& nScenery) {
-    object.TransferToStruct();
-    AirportStruct& s = gAirportStruct;
-    ShiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, &s.utm});
-    for (EdgeLightClass& light : s.EdgeLights)
-        ShiftRotateGeoPoint(move, nScenery,
-                            {light.posX, light.posY, light.latitude, light.longitude, &light.utm});
-    object.TransferFromStruct();
-    object.InitializeObject(nScenery);
-}
-
-void moveRunway(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass& nScenery) {
-    object.TransferToStruct();
-    RunwayStruct& s = gRunwayStruct;
-    ShiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, &s.utm});
-    // Only a turn renumbers: a shift alone keeps the numbers the user gave.
-    if (reducedAngle(move) != 0) {
-        s.Heading = TurnHeading(s.Heading, move);
-        RunwayNumbersForHeading(s.Heading, s.PrimaryNumber, s.SecondaryNumber);
-    }
-    object.TransferFromStruct();
-    // The runway derives its two ILS from its turned geometry here.
-    object.InitializeObject(nScenery);
-}
-
-void moveILS(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass& nScenery) {
-    object.TransferToStruct();
-    ILSStruct& s = gILSStruct;
-    ShiftRotatePoint(move, s.posX, s.posY);
-    // The localizer and the glide slope are points of their own: both go with the ILS.
-    ShiftRotateGeoPoint(move, nScenery, {s.GSX, s.GSY, s.GSLatitude, s.GSLongitude, &s.GSUTM});
-    ShiftRotateGeoPoint(move, nScenery, {s.LocX, s.LocY, s.LocLatitude, s.LocLongitude, &s.LocUTM});
-    s.Heading = TurnHeading(s.Heading, move);
-    object.TransferFromStruct();
-    object.InitializeObject(nScenery);
-}
-
-// A kind whose record keeps one position with latitude, longitude and UTM.
-template <class Record> ShiftRotateRule pointRule(Record& editRecord) {
-    return [&editRecord](SceneryObject& object, const ShiftRotateMove& move,
-                         SceneryModelClass& nScenery) {
-        object.TransferToStruct();
-        Record& s = editRecord;
-        ShiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, &s.utm});
-        object.TransferFromStruct();
-        object.InitializeObject(nScenery);
-    };
-}
-
-void moveATIS(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass& nScenery) {
-    object.TransferToStruct();
-    ATISStruct& s = gATISStruct;
-    ShiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, nullptr});
-    object.TransferFromStruct();
-    object.InitializeObject(nScenery);
-}
-
-// Kinds of one point built elsewhere reach their record through the object's
-// own move, which keeps their latitude, longitude and UTM in step.
-void movePointObject(SceneryObject& object, const ShiftRotateMove& move,
-                     SceneryModelClass& nScenery) {
-    double X = object.posX();
-    double Y = object.posY();
-    ShiftRotatePoint(move, X, Y);
-    object.MoveObject(X, Y, nScenery, 0, 0);
-}
-
-void movePointObjectAndTurn(SceneryObject& object, const ShiftRotateMove& move,
-                            SceneryModelClass& nScenery) {
-    movePointObject(object, move, nScenery);
-    object.RotateObject(reducedAngle(move), nScenery);
-}
-
-void moveNothing(SceneryObject&, const ShiftRotateMove&, SceneryModelClass&) {}
-
 QHash<QString, ShiftRotateRule>& ruleTable() {
-    static QHash<QString, ShiftRotateRule> table = [] {
-        QHash<QString, ShiftRotateRule> t;
-        t.insert(QStringLiteral("Airport"), moveAirport);
-        t.insert(QStringLiteral("Runway"), moveRunway);
-        t.insert(QStringLiteral("ILS"), moveILS);
-        t.insert(QStringLiteral("VOR"), pointRule(gVORStruct));
-        t.insert(QStringLiteral("NDB"), pointRule(gNDBStruct));
-        t.insert(QStringLiteral("ATIS"), moveATIS);
-        // The picture itself is not turned, only its centre moves.
-        t.insert(QStringLiteral("Bitmap"), pointRule(gMapStruct));
-        for (const char* word : {"Fuel", "Position", "TaxiSign", "TaxiPoint", "TaxiPark",
-                                 "SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"})
-            t.insert(QString::fromLatin1(word), movePointObject);
-        t.insert(QStringLiteral("Helipad"), movePointObjectAndTurn);
-        // Segments follow their end points when they are re-linked.
-        t.insert(QStringLiteral("TaxiSegment"), moveNothing);
-        t.insert(QStringLiteral("UserAPI"), moveNothing);
-        return t;
-    }();
+    static QHash<QString, ShiftRotateRule> table;
     return table;
 }
 
-std::function<void(SceneryModelClass&)>& taxiSegmentRelinker() {
-    static std::function<void(SceneryModelClass&)> relink;
-    return relink;
+// The steps around a whole-scenery move, by the name of the kind that set them.
+struct MoveStep {
+    QString name;
+    std::function<void(SceneryModelClass&)> run;
+};
+
+std::vector<MoveStep>& moveSteps(SceneryMoveStage stage) {
+    static std::vector<MoveStep> before;
+    static std::vector<MoveStep> after;
+    return stage == SceneryMoveStage::Before ? before : after;
 }
 
-// The current airport record is the edit record of the airport rule: after
-// the run it holds the moved record of the airport that was current before.
-void restoreCurrentAirport(SceneryModelClass& nScenery, const AirportStruct& before) {
-    for (SceneryObject& object : nScenery.objects) {
-        if (auto* airport = dynamic_cast<AirportClass*>(&object);
-            airport && airport->record().ICAOIdent == before.ICAOIdent) {
-            airport->TransferToStruct();
-            return;
-        }
-    }
-    gAirportStruct = before;
+void runMoveSteps(SceneryMoveStage stage, SceneryModelClass& nScenery) {
+    for (const MoveStep& step : moveSteps(stage))
+        step.run(nScenery);
 }
 
 } // namespace
@@ -236,12 +134,39 @@ void SetShiftRotateRule(const QString& otype, ShiftRotateRule rule) {
         ruleTable().remove(otype);
 }
 
-void SetTaxiSegmentRelinker(std::function<void(SceneryModelClass&)> relink) {
-    taxiSegmentRelinker() = std::move(relink);
+void SetSceneryMoveStep(SceneryMoveStage stage, const QString& name,
+                        std::function<void(SceneryModelClass&)> step) {
+    std::vector<MoveStep>& steps = moveSteps(stage);
+    const auto same = std::find_if(steps.begin(), steps.end(),
+                                   [&](const MoveStep& known) { return known.name == name; });
+    if (same != steps.end())
+        steps.erase(same);
+    if (step)
+        steps.push_back({name, std::move(step)});
+}
+
+void MovePointObject(SceneryObject& object, const ShiftRotateMove& move,
+                     SceneryModelClass& nScenery) {
+    double X = object.posX();
+    double Y = object.posY();
+    ShiftRotatePoint(move, X, Y);
+    object.MoveObject(X, Y, nScenery, 0, 0);
+}
+
+void MovePointObjectAndTurn(SceneryObject& object, const ShiftRotateMove& move,
+                            SceneryModelClass& nScenery) {
+    MovePointObject(object, move, nScenery);
+    object.RotateObject(reducedAngle(move), nScenery);
+}
+
+void KeepInPlace(SceneryObject&, const ShiftRotateMove&, SceneryModelClass&) {}
+
+double ReducedAngle(const ShiftRotateMove& move) {
+    return reducedAngle(move);
 }
 
 void ShiftRotateScenery(SceneryModelClass& nScenery, const ShiftRotateMove& move) {
-    const AirportStruct currentAirport = gAirportStruct;
+    runMoveSteps(SceneryMoveStage::Before, nScenery);
     nScenery.objects.ForEach([&](SceneryObject& object) {
         const ShiftRotateRule* rule = FindShiftRotateRule(object.otype());
         // A kept section holds only the text of its kind's record: it cannot move.
@@ -251,9 +176,7 @@ void ShiftRotateScenery(SceneryModelClass& nScenery, const ShiftRotateMove& move
         }
         (*rule)(object, move, nScenery);
     });
-    restoreCurrentAirport(nScenery, currentAirport);
-    if (taxiSegmentRelinker())
-        taxiSegmentRelinker()(nScenery);
+    runMoveSteps(SceneryMoveStage::After, nScenery);
 }
 
 } // namespace vmk

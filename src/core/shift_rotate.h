@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/coordinate_types.h"
+#include "core/scenery_object.h"
 
 #include <QString>
 #include <array>
@@ -9,7 +10,6 @@
 namespace vmk {
 
 class SceneryModelClass;
-class SceneryObject;
 
 // Moving a whole scenery at once: every point is shifted by dX metres east and
 // dY metres north, then turned by an angle about the reference point (map
@@ -61,22 +61,49 @@ void ShiftRectangleCorners(const ShiftRotateMove& move, SceneryModelClass& nScen
 
 // The rule of one kind: changes the object by the move, through its edit
 // record (TransferToStruct, change, TransferFromStruct, InitializeObject).
+// Each kind sets the rules of its kind words when it registers.
 using ShiftRotateRule =
     std::function<void(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass&)>;
-// The rule of a kind word; null when the kind has none. The table starts with
-// the rules of the kinds built so far; a kind added later sets its own (an
-// empty rule takes a kind's rule away).
+// The rule of a kind word; null when the kind has none. An empty rule takes a
+// kind's rule away.
 const ShiftRotateRule* FindShiftRotateRule(const QString& otype);
 void SetShiftRotateRule(const QString& otype, ShiftRotateRule rule);
 
-// Re-links every taxi segment to its end points after a move; installed by the
-// taxiway network. Until then nothing is re-linked.
-void SetTaxiSegmentRelinker(std::function<void(SceneryModelClass&)> relink);
+// Rules that fit many kinds. A point object moved through its own move, which
+// keeps its latitude, longitude and UTM in step; the same then turned by the
+// move's angle; an object that stays (it follows others, or has no place).
+void MovePointObject(SceneryObject& object, const ShiftRotateMove& move,
+                     SceneryModelClass& nScenery);
+void MovePointObjectAndTurn(SceneryObject& object, const ShiftRotateMove& move,
+                            SceneryModelClass& nScenery);
+void KeepInPlace(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass& nScenery);
+// A kind whose edit record keeps one position with latitude, longitude and
+// UTM, reached through the record.
+template <class Record> ShiftRotateRule PointRecordRule(Record& editRecord) {
+    return [&editRecord](SceneryObject& object, const ShiftRotateMove& move,
+                         SceneryModelClass& nScenery) {
+        object.TransferToStruct();
+        ShiftRotateGeoPoint(move, nScenery,
+                            {editRecord.posX, editRecord.posY, editRecord.latitude,
+                             editRecord.longitude, &editRecord.utm});
+        object.TransferFromStruct();
+        object.InitializeObject(nScenery);
+    };
+}
+// The move's angle brought into -360..360.
+double ReducedAngle(const ShiftRotateMove& move);
 
-// Moves every object of the document by its kind's rule, in collection order,
-// then re-links the taxi segments. An object whose kind has no rule (or whose
-// section is only kept because its kind is not built) stays where it is and is
-// reported with "Unknown Object: " and its kind word; the run goes on.
+// Steps a kind runs before or after a whole-scenery move (a record to keep and
+// give back, links to renew), under the kind's name: setting a name again
+// replaces its step, an empty step takes it away. They run in the order set.
+enum class SceneryMoveStage { Before, After };
+void SetSceneryMoveStep(SceneryMoveStage stage, const QString& name,
+                        std::function<void(SceneryModelClass&)> step);
+
+// Runs the steps set for before the move, moves every object of the document
+// by its kind's rule, in collection order, then runs the steps set for after. An object whose kind
+// has no rule (or whose section is only kept because its kind is not built) stays where it is and
+// is reported with "Unknown Object: " and its kind word; the run goes on.
 void ShiftRotateScenery(SceneryModelClass& nScenery, const ShiftRotateMove& move);
 
 } // namespace vmk

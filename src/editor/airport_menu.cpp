@@ -1,7 +1,7 @@
 #include "editor/airport_menu.h"
 
 #include "airport/airport.h"
-#include "core/airport_context.h"
+#include "airport/airport_context.h"
 #include "core/scenery_model.h"
 #include "editor/main_window.h"
 

@@ -4,8 +4,8 @@
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/setting_values.h"
-#include "core/shared_routines.h"
 #include "editor/editor_globals.h"
+#include "platform/text_box_selection.h"
 #include "platform/user_prompts.h"
 
 #include <QApplication>

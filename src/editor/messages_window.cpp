@@ -1,5 +1,7 @@
 #include "editor/messages_window.h"
 
+#include "platform/message_log.h"
+
 #include "core/form_placement.h"
 #include "core/twips.h"
 
@@ -176,6 +178,26 @@ MessagesWindow& frmMessages() {
         });
     }
     return *window;
+}
+
+namespace {
+
+// The message log's lines go to frmMessages, made when the first one comes.
+class MessagesWindowLog : public MessageLog {
+public:
+    void addLine(const QString& text, bool bold) override {
+        if (bold)
+            frmMessages().AddBoldLine(text);
+        else
+            frmMessages().AddLine(text);
+    }
+};
+
+} // namespace
+
+void InstallMessagesWindowLog() {
+    static MessagesWindowLog log;
+    SetMessageLog(&log);
 }
 
 } // namespace vmk

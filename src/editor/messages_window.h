@@ -63,4 +63,7 @@ private:
 // The one message list of the program, created on first use.
 MessagesWindow& frmMessages();
 
+// Makes frmMessages the program's message log (platform/message_log.h).
+void InstallMessagesWindowLog();
+
 } // namespace vmk

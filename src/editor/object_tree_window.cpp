@@ -3,12 +3,13 @@
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/numbers.h"
+#include "core/path_parts.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "core/shared_routines.h"
 #include "editor/editor_globals.h"
 #include "editor/main_window.h"
 #include "editor/scenery_window.h"
+#include "platform/tree_node_keys.h"
 #include "platform/user_prompts.h"
 
 #include <QCloseEvent>

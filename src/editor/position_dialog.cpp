@@ -8,8 +8,8 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/setting_values.h"
-#include "core/shared_routines.h"
 #include "editor/editor_globals.h"
+#include "platform/text_box_selection.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

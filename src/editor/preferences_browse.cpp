@@ -1,6 +1,6 @@
 #include "editor/preferences_browse.h"
 
-#include "core/shared_routines.h"
+#include "core/path_parts.h"
 #include "editor/editor_globals.h"
 #include "platform/path_resolver.h"
 #include "platform/user_prompts.h"

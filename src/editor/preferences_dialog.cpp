@@ -5,9 +5,6 @@
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/scenery_model.h"
-#include "core/shared_routines.h"
-#include "core/window_settings.h"
-#include "map/color_schemes.h"
 #include "editor/editor_globals.h"
 #include "editor/menu_languages.h"
 #include "editor/preference_values.h"
@@ -15,8 +12,11 @@
 #include "editor/preferences_config_page.h"
 #include "editor/preferences_display_page.h"
 #include "editor/preferences_folders_page.h"
+#include "map/color_schemes.h"
+#include "map/window_settings.h"
 #include "platform/file_services.h"
 #include "platform/path_resolver.h"
+#include "platform/text_box_selection.h"
 #include "platform/user_prompts.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "core/desktop.h"
 #include "core/globals.h"
-#include "core/shared_routines.h"
+#include "core/path_parts.h"
 #include "editor/preference_values.h"
 #include "editor/preferences_browse.h"
 #include "editor/preferences_controls.h"

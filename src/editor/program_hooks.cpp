@@ -5,9 +5,9 @@
 #include "editor/editor_globals.h"
 #include "editor/help_topics.h"
 #include "editor/main_window.h"
-#include "editor/map_bitmap_dialog.h"
 #include "editor/messages_window.h"
 #include "editor/position_dialog.h"
+#include "editor/progress_window.h"
 #include "editor/project_tasks.h"
 #include "editor/scenery_window.h"
 #include "generation/compile_list.h"
@@ -16,6 +16,7 @@
 #include "generation/installation.h"
 #include "generation/xml_code_window.h"
 #include "generation/xml_generator.h"
+#include "objects/map_bitmap_dialog.h"
 #include "taxiways/taxi_dialog_hooks.h"
 #include "taxiways/taxiway_hooks.h"
 
@@ -84,6 +85,8 @@ void InstallProgramHooks() {
     SetHelpHook([](int32_t context) { ShowHelpTopic(context); });
     SetMapPreviewRedraw(redrawActiveMap);
     installProjectTasks();
+    InstallProgressWindow();
+    InstallMessagesWindowLog();
     InstallTaxiwayHooks();
     InstallTaxiwayDialogs();
     // The editors' previews open the code window; the message list's

@@ -96,4 +96,13 @@ void ProgressWindow::closeEvent(QCloseEvent* event) {
         QWidget::closeEvent(event);
 }
 
+void InstallProgressWindow() {
+    SetLoadProgressDisplayMaker([]() -> std::unique_ptr<ProgressDisplay> {
+        gProgressMode = QStringLiteral("load");
+        auto window = std::make_unique<ProgressWindow>();
+        window->show();
+        return window;
+    });
+}
+
 } // namespace vmk

@@ -6,14 +6,15 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "core/window_settings.h"
-#include "map/drawing_primitives.h"
 #include "editor/editor_globals.h"
 #include "editor/main_window.h"
 #include "editor/map_drawing.h"
 #include "editor/map_object_drawing.h"
 #include "editor/map_picture.h"
 #include "editor/object_clipboard.h"
+#include "map/drawing_primitives.h"
+#include "map/map_position.h"
+#include "map/window_settings.h"
 #include "platform/user_prompts.h"
 
 #include <QAction>

@@ -7,13 +7,13 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "core/window_settings.h"
 #include "editor/editor_globals.h"
 #include "editor/help_topics.h"
 #include "editor/map_edit_hooks.h"
 #include "editor/map_picture.h"
 #include "editor/object_clipboard.h"
 #include "editor/scenery_window.h"
+#include "map/window_settings.h"
 
 #include <QKeyEvent>
 

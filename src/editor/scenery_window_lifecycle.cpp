@@ -2,6 +2,7 @@
 // project, loading, saving, Save As, the save question on closing, the title
 // and what activation does.
 #include "airport/airport.h"
+#include "airport/scenery_completion.h"
 #include "core/busy_pointer.h"
 #include "core/desktop.h"
 #include "core/globals.h"
@@ -11,11 +12,11 @@
 #include "core/project_writer.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
-#include "core/window_settings.h"
 #include "editor/airport_menu.h"
 #include "editor/main_window.h"
 #include "editor/object_tree_window.h"
 #include "editor/scenery_window.h"
+#include "map/window_settings.h"
 #include "platform/user_prompts.h"
 
 #include <QAction>

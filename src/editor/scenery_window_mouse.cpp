@@ -12,8 +12,6 @@
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "core/window_settings.h"
-#include "map/drawing_primitives.h"
 #include "editor/editor_globals.h"
 #include "editor/hit_test.h"
 #include "editor/main_window.h"
@@ -21,6 +19,9 @@
 #include "editor/map_measure.h"
 #include "editor/map_picture.h"
 #include "editor/scenery_window.h"
+#include "map/drawing_primitives.h"
+#include "map/map_position.h"
+#include "map/window_settings.h"
 
 #include <QAction>
 #include <QLabel>

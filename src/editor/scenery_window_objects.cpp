@@ -3,8 +3,8 @@
 // frame hands over, the Sections menu and the Airport Data items, and the
 // enabling of the frame's Sections and Create items.
 #include "airport/airport.h"
+#include "airport/airport_context.h"
 #include "airport/edge_lights_dialog.h"
-#include "core/airport_context.h"
 #include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/globals.h"
@@ -12,16 +12,16 @@
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "core/scenery_reference_dialog.h"
 #include "core/section_factory.h"
 #include "editor/airport_menu.h"
 #include "editor/editor_globals.h"
 #include "editor/main_window.h"
-#include "editor/map_bitmap.h"
 #include "editor/map_edit_hooks.h"
 #include "editor/map_picture.h"
 #include "editor/object_clipboard.h"
+#include "editor/scenery_reference_dialog.h"
 #include "editor/scenery_window.h"
+#include "map/map_position.h"
 #include "platform/user_prompts.h"
 
 #include <QAction>
@@ -94,10 +94,6 @@ bool isKind(const SceneryObject* object, const char* className) {
 
 void frmScenery::createKind(const QString& className, const QString& sceneryObjectType) {
     std::unique_ptr<SceneryObject> object = NewObjectOfClass(className);
-    // Background maps belong to the map window's own part of the program;
-    // the project reader does not make them through the factory yet.
-    if (!object && className == QLatin1String("MapClass"))
-        object = std::make_unique<MapClass>();
     // A kind that is not built yet has nothing to create.
     if (!object)
         return;

@@ -8,11 +8,11 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
+#include "core/selection_list_kinds.h"
 #include "core/twips.h"
 #include "editor/editor_globals.h"
 #include "editor/help_topics.h"
 #include "editor/scenery_window.h"
-#include "editor/selection_list_kinds.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

@@ -2,8 +2,8 @@
 
 #include "core/form_placement.h"
 #include "core/globals.h"
-#include "core/shared_routines.h"
 #include "core/shift_rotate.h"
+#include "platform/text_box_selection.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

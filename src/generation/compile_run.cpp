@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/outside_programs.h"
-#include "core/shared_routines.h"
+#include "core/path_parts.h"
 #include "editor/messages_window.h"
 #include "generation/compile_list.h"
 #include "generation/generation_hooks.h"

@@ -4,6 +4,7 @@
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/numbers.h"
+#include "core/project_error.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
 #include "editor/messages_window.h"
@@ -19,7 +20,6 @@ namespace vmk {
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
-constexpr int kFileAccessError = 75;
 
 // The active objects that may go into the side file, found in one walk of
 // the collection: every flatten, and every scenery object (those that call a
@@ -184,8 +184,8 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
     } else {
         gCompileList.Find(QStringLiteral("2"))->SourceWritten = false;
         ReportGenerationError(LegacyErrorTitle(),
-                              QStringLiteral("ERROR in Generating SCASM code: "), kFileAccessError,
-                              error,
+                              QStringLiteral("ERROR in Generating SCASM code: "),
+                              kPathFileAccessError, error,
                               QStringLiteral("Aerodex will attempt to continue Compilation"));
         messages.AddLine(QStringLiteral("*** SCASM File NOT WRITTEN: ") + entry.XMLFilename +
                          QStringLiteral(" ***"));

@@ -1,13 +1,14 @@
 #include "generation/xml_generator.h"
 
 #include "airport/airport.h"
+#include "airport/airport_context.h"
 #include "airport/airport_measures.h"
 #include "airport/airport_struct.h"
-#include "core/airport_context.h"
 #include "core/busy_pointer.h"
 #include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/globals.h"
+#include "core/project_error.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
 #include "editor/messages_window.h"
@@ -41,9 +42,6 @@ const QString kFlattenClass = QStringLiteral("FlattenClass");
 const QString kSceneryObjectClass = QStringLiteral("SceneryObjectClass");
 const QString kErrorPrefix = QStringLiteral("ERROR in Generating XML code: ");
 const QString kContinuing = QStringLiteral("Vellumark will attempt to continue Compilation");
-
-// A failed file write has no error number of its own ("Path/File access error").
-constexpr int kFileAccessError = 75;
 
 // The objects of each kind in collection order, so that an airport's kinds
 // are found without walking the whole collection once per kind.
@@ -508,7 +506,7 @@ bool XMLGeneration::Run() {
     if (!written) {
         // Compiling would take an older document for this one.
         gCompileList.Item(1).SourceWritten = false;
-        ReportGenerationError(mErrorTitle, kErrorPrefix, kFileAccessError, error, kContinuing);
+        ReportGenerationError(mErrorTitle, kErrorPrefix, kPathFileAccessError, error, kContinuing);
         messages.AddLine(QStringLiteral("*** XML File NOT WRITTEN: ") + entry.XMLFilename +
                          QStringLiteral(" ***"));
     } else {

@@ -2,7 +2,7 @@
 
 #include "core/form_placement.h"
 #include "core/globals.h"
-#include "core/shared_routines.h"
+#include "core/path_parts.h"
 #include "editor/editor_globals.h"
 #include "platform/user_prompts.h"
 

@@ -1,11 +1,11 @@
 #include "objects/user_api.h"
 
 #include "core/numbers.h"
-#include "core/object_tree_node.h"
+#include "core/path_parts.h"
 #include "core/scenery_model.h"
 #include "core/setting_values.h"
-#include "core/shared_routines.h"
 #include "map/window_class.h"
+#include "platform/object_tree_node.h"
 
 namespace vmk {
 

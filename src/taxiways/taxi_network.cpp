@@ -1,8 +1,8 @@
 #include "taxiways/taxi_network.h"
 
 #include "airport/airport.h"
+#include "airport/airport_context.h"
 #include "airport/airport_struct.h"
-#include "core/airport_context.h"
 #include "core/globals.h"
 #include "core/outside_programs.h"
 #include "core/project_error.h"

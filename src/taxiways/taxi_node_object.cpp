@@ -1,11 +1,11 @@
 #include "taxiways/taxi_node_object.h"
 
 #include "airport/airport_struct.h"
-#include "airport/record_values.h"
 #include "core/coordinates.h"
 #include "core/lat_lon.h"
 #include "core/object_move.h"
 #include "core/outside_programs.h"
+#include "core/record_values.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_record_values.h"

@@ -1,11 +1,12 @@
 #include "taxiways/taxi_parking.h"
 
 #include "airport/airport_struct.h"
-#include "airport/record_values.h"
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
+#include "core/record_values.h"
 #include "core/scenery_model.h"
+#include "map/map_position.h"
 #include "map/window_class.h"
 #include "platform/user_prompts.h"
 #include "taxiways/taxi_editors.h"

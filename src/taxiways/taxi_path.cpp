@@ -1,9 +1,9 @@
 #include "taxiways/taxi_path.h"
 
 #include "airport/airport_struct.h"
-#include "airport/record_values.h"
 #include "core/desktop.h"
 #include "core/globals.h"
+#include "core/record_values.h"
 #include "core/scenery_model.h"
 #include "core/units.h"
 #include "map/drawing_primitives.h"

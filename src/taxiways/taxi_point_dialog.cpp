@@ -5,8 +5,8 @@
 #include "core/coordinates.h"
 #include "core/globals.h"
 #include "core/numbers.h"
-#include "core/shared_routines.h"
 #include "map/window_class.h"
+#include "platform/text_box_selection.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_point_struct.h"
 

@@ -1,7 +1,7 @@
 #include "taxiways/taxi_record_values.h"
 
-#include "airport/record_values.h"
 #include "core/numbers.h"
+#include "core/record_values.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "taxiways/taxi_segment.h"
 
 #include "airport/airport_struct.h"
-#include "airport/record_values.h"
 #include "core/globals.h"
+#include "core/record_values.h"
 #include "core/scenery_model.h"
 #include "map/window_class.h"
 #include "taxiways/taxi_editors.h"

@@ -1,7 +1,6 @@
 #include "taxiways/taxiway_hooks.h"
 
 #include "core/scenery_model.h"
-#include "core/shift_rotate.h"
 #include "editor/map_edit_hooks.h"
 #include "generation/generation_hooks.h"
 #include "taxiways/taxi_network.h"
@@ -25,7 +24,6 @@ void JoinTaxiSegment(SceneryObject& segment, SceneryObject& start, SceneryObject
 }
 
 void InstallTaxiwayHooks() {
-    SetTaxiSegmentRelinker(UpdateTaxiSegments);
     EditHooks().updateTaxiSegments = UpdateTaxiSegments;
     EditHooks().joinTaxiSegment = JoinTaxiSegment;
     GenerationHooks& generation = generationHooks();

@@ -1,7 +1,7 @@
 #include "taxiways/taxiway_tree.h"
 
-#include "core/object_tree_node.h"
-#include "core/shared_routines.h"
+#include "platform/object_tree_node.h"
+#include "platform/tree_node_keys.h"
 
 namespace vmk {
 

@@ -1,6 +1,6 @@
 #include "airport/editor_test_support.h"
 
-#include "core/runway_ils.h"
+#include "airport/runway_ils.h"
 
 namespace vmk::test {
 

@@ -1,7 +1,7 @@
 #include "airport/editor_test_support.h"
 #include "airport/runway.h"
 #include "airport/runway_dialog.h"
-#include "core/runway_ils.h"
+#include "airport/runway_ils.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

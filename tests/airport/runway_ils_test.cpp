@@ -1,7 +1,7 @@
 #include "airport/record_test_support.h"
+#include "airport/runway_ils.h"
 #include "airport/runway_struct.h"
 #include "core/coordinates.h"
-#include "core/runway_ils.h"
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 #include "core/lat_lon.h"
 #include "core/scenery_model.h"
 #include "core/utm.h"
+#include "map/map_position.h"
 #include "map/window_class.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"

@@ -1,10 +1,11 @@
 #include "core/globals.h"
 #include "core/kept_section.h"
-#include "core/object_tree_node.h"
 #include "core/project_line_reader.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
 #include "map/window_class.h"
+#include "platform/object_tree_node.h"
+#include "platform/tree_node_keys.h"
 #include "support/test_prompts.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "airport/record_values.h"
 #include "core/project_error.h"
 #include "core/project_line_reader.h"
 #include "core/project_paths.h"
 #include "core/project_values.h"
+#include "core/record_values.h"
 #include "core/scenery_model.h"
 
 #include <QLocale>

@@ -1,5 +1,6 @@
 #include "core/globals.h"
 #include "core/scenery_model.h"
+#include "map/map_position.h"
 #include "map/window_class.h"
 #include "support/fake_object.h"
 #include "support/test_prompts.h"

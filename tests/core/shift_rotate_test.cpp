@@ -9,10 +9,11 @@
 #include "core/scenery_model.h"
 #include "core/section_factory.h"
 #include "core/shift_rotate.h"
-#include "editor/map_bitmap.h"
+#include "objects/map_bitmap.h"
 #include "support/fake_object.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
+#include "taxiways/taxiway_registration.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,8 @@ protected:
         gNDBStruct = mSavedNDB;
         gATISStruct = mSavedATIS;
         gMapStruct = mSavedMap;
-        SetTaxiSegmentRelinker(nullptr);
+        // The taxiways' own step after a move, which a test may replace.
+        RegisterTaxiwayKinds();
         EditorTest::TearDown();
     }
 
@@ -354,10 +356,11 @@ TEST_F(ShiftRotateDocument, PointKindsBuiltElsewhereMoveThroughTheirOwnMove) {
 
 TEST_F(ShiftRotateDocument, TaxiSegmentsAreRelinkedAfterTheMove) {
     int relinks = 0;
-    SetTaxiSegmentRelinker([&](SceneryModelClass& scenery) {
-        EXPECT_EQ(&scenery, model.get());
-        ++relinks;
-    });
+    SetSceneryMoveStep(SceneryMoveStage::After, QStringLiteral("taxiways"),
+                       [&](SceneryModelClass& scenery) {
+                           EXPECT_EQ(&scenery, model.get());
+                           ++relinks;
+                       });
     std::unique_ptr<SceneryObject> segment =
         std::make_unique<FakeObject>(QStringLiteral("TaxiSegment"));
     model->objects.AddWithIndexBump(segment);

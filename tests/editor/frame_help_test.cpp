@@ -2,12 +2,12 @@
 // window, reached through the frame's menus. No browser is started: the
 // addresses handed to the desktop are recorded.
 #include "core/utm.h"
-#include "core/utm_conversion_dialog.h"
 #include "editor/browser_window.h"
 #include "editor/fake_map_window.h"
 #include "editor/frame_fixture.h"
 #include "editor/help_topics.h"
 #include "editor/messages_window.h"
+#include "editor/utm_conversion_dialog.h"
 #include "editor/web_links.h"
 #include "platform/help_viewer.h"
 #include "platform/url_opener.h"

@@ -2,17 +2,17 @@
 // that follow the project, the Airport Data items, and a whole session from a
 // new project to the reopened file.
 #include "airport/airport.h"
+#include "airport/airport_context.h"
 #include "airport/airport_dialog.h"
 #include "airport/editor_test_support.h"
 #include "airport/runway.h"
-#include "core/airport_context.h"
 #include "core/scenery_model.h"
-#include "map/drawing_primitives.h"
 #include "editor/frame_fixture.h"
 #include "editor/map_edit_support.h"
 #include "editor/map_test_support.h"
 #include "editor/object_clipboard.h"
 #include "editor/scenery_window.h"
+#include "map/drawing_primitives.h"
 #include "support/test_prompts.h"
 
 #include <QDir>

@@ -7,6 +7,7 @@
 #include "editor/map_picture.h"
 #include "editor/scenery_window.h"
 #include "map/drawing_primitives.h"
+#include "map/map_position.h"
 #include "map/window_class.h"
 #include "support/fake_object.h"
 

@@ -5,11 +5,11 @@
 #include "core/object_collection.h"
 #include "editor/editor_globals.h"
 #include "editor/hit_test.h"
-#include "editor/map_bitmap.h"
 #include "editor/map_edit_support.h"
 #include "editor/map_measure.h"
 #include "editor/object_clipboard.h"
 #include "editor/scenery_window_fixture.h"
+#include "objects/map_bitmap.h"
 
 #include <cmath>
 #include <limits>

@@ -3,10 +3,10 @@
 #include "airport/ndb.h"
 #include "airport/runway.h"
 #include "airport/vor.h"
-#include "core/shared_routines.h"
 #include "editor/frame_fixture.h"
 #include "editor/object_tree_window.h"
 #include "editor/scenery_window_fixture.h"
+#include "platform/tree_node_keys.h"
 #include "support/test_prompts.h"
 
 #include <QAction>

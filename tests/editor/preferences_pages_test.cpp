@@ -1,7 +1,5 @@
 #include "editor/preferences_fixture.h"
 
-#include "core/shared_routines.h"
-
 #include <QGroupBox>
 #include <QPushButton>
 

@@ -3,12 +3,12 @@
 #include "airport/editor_test_support.h"
 #include "core/desktop.h"
 #include "editor/editor_globals.h"
-#include "editor/map_bitmap.h"
-#include "editor/map_bitmap_dialog.h"
-#include "editor/map_bitmap_fixture.h"
 #include "editor/preferences_dialog.h"
 #include "editor/program_hooks.h"
 #include "editor/project_commands_fixture.h"
+#include "objects/map_bitmap.h"
+#include "objects/map_bitmap_dialog.h"
+#include "objects/map_bitmap_fixture.h"
 
 #include <QCoreApplication>
 #include <QTabWidget>

@@ -1,8 +1,8 @@
 #include "editor/scenery_window_fixture.h"
 
-#include "core/window_settings.h"
 #include "editor/frame_fixture.h"
 #include "editor/main_window.h"
+#include "map/window_settings.h"
 #include "support/test_prompts.h"
 
 #include <QMdiSubWindow>

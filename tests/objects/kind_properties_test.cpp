@@ -10,7 +10,7 @@
 #include "airport/vor.h"
 #include "core/globals.h"
 #include "core/kept_section.h"
-#include "editor/map_bitmap.h"
+#include "objects/map_bitmap.h"
 #include "objects/user_api.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_path.h"

@@ -1,8 +1,8 @@
 #include "core/globals.h"
 #include "core/scenery_model.h"
-#include "core/shared_routines.h"
 #include "map/window_class.h"
 #include "objects/user_api.h"
+#include "platform/tree_node_keys.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
 

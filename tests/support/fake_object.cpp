@@ -2,6 +2,7 @@
 
 #include "core/object_move.h"
 #include "core/project_error.h"
+#include "map/map_position.h"
 
 #include <QUuid>
 #include <stdexcept>

@@ -1,7 +1,12 @@
 // Runs every test inside a QApplication on the offscreen platform, with the
 // settings store in a temporary folder and every box answered by the responder.
-#include "taxiways/taxiway_hooks.h"
+#include "airport/airport_registration.h"
+#include "editor/messages_window.h"
+#include "editor/progress_window.h"
+#include "objects/object_registration.h"
 #include "support/test_prompts.h"
+#include "taxiways/taxiway_hooks.h"
+#include "taxiways/taxiway_registration.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -38,8 +43,14 @@ int main(int argc, char** argv) {
     vmk::test::gResponder = std::make_shared<vmk::test::TestPrompts>();
     vmk::setPrompts(vmk::test::gResponder);
 
-    // The taxiway network's links are kept up by the other parts as in the
-    // program; the modal editors are left to the tests that drive them.
+    // Every kind registered and the progress and message windows installed as
+    // in the program; the taxiway network's links are kept up by the other
+    // parts; the modal editors are left to the tests that drive them.
+    vmk::RegisterAirportKinds();
+    vmk::RegisterTaxiwayKinds();
+    vmk::RegisterObjectKinds();
+    vmk::InstallProgressWindow();
+    vmk::InstallMessagesWindowLog();
     vmk::InstallTaxiwayHooks();
 
     ::testing::InitGoogleTest(&argc, argv);

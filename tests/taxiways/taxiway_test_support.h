@@ -4,8 +4,8 @@
 // builds it, and the one check of the network's invariants that every test
 // runs after each operation.
 #include "airport/airport.h"
+#include "airport/airport_context.h"
 #include "airport/record_test_support.h"
-#include "core/airport_context.h"
 #include "core/scenery_model.h"
 #include "map/window_class.h"
 #include "support/test_prompts.h"

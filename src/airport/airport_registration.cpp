@@ -1,0 +1,137 @@
+#include "airport/airport_registration.h"
+
+#include "airport/airport.h"
+#include "airport/airport_selection_rows.h"
+#include "airport/airport_struct.h"
+#include "airport/atis.h"
+#include "airport/atis_struct.h"
+#include "airport/ils.h"
+#include "airport/ils_struct.h"
+#include "airport/ndb.h"
+#include "airport/ndb_struct.h"
+#include "airport/record_interpreter.h"
+#include "airport/runway.h"
+#include "airport/runway_struct.h"
+#include "airport/scenery_completion.h"
+#include "airport/vor.h"
+#include "airport/vor_struct.h"
+#include "core/coordinates.h"
+#include "core/project_file_steps.h"
+#include "core/scenery_model.h"
+#include "core/section_factory.h"
+#include "core/shift_rotate.h"
+
+namespace vmk {
+
+namespace {
+
+const QString kKind = QStringLiteral("airport");
+
+// ---- How the airport kinds move with the whole scenery ----
+
+void moveAirport(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass& nScenery) {
+    object.TransferToStruct();
+    AirportStruct& s = gAirportStruct;
+    ShiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, &s.utm});
+    for (EdgeLightClass& light : s.EdgeLights)
+        ShiftRotateGeoPoint(move, nScenery,
+                            {light.posX, light.posY, light.latitude, light.longitude, &light.utm});
+    object.TransferFromStruct();
+    object.InitializeObject(nScenery);
+}
+
+void moveRunway(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass& nScenery) {
+    object.TransferToStruct();
+    RunwayStruct& s = gRunwayStruct;
+    ShiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, &s.utm});
+    // Only a turn renumbers: a shift alone keeps the numbers the user gave.
+    if (ReducedAngle(move) != 0) {
+        s.Heading = TurnHeading(s.Heading, move);
+        RunwayNumbersForHeading(s.Heading, s.PrimaryNumber, s.SecondaryNumber);
+    }
+    object.TransferFromStruct();
+    // The runway derives its two ILS from its turned geometry here.
+    object.InitializeObject(nScenery);
+}
+
+void moveILS(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass& nScenery) {
+    object.TransferToStruct();
+    ILSStruct& s = gILSStruct;
+    ShiftRotatePoint(move, s.posX, s.posY);
+    // The localizer and the glide slope are points of their own: both go with the ILS.
+    ShiftRotateGeoPoint(move, nScenery, {s.GSX, s.GSY, s.GSLatitude, s.GSLongitude, &s.GSUTM});
+    ShiftRotateGeoPoint(move, nScenery, {s.LocX, s.LocY, s.LocLatitude, s.LocLongitude, &s.LocUTM});
+    s.Heading = TurnHeading(s.Heading, move);
+    object.TransferFromStruct();
+    object.InitializeObject(nScenery);
+}
+
+void moveATIS(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass& nScenery) {
+    object.TransferToStruct();
+    ATISStruct& s = gATISStruct;
+    ShiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, nullptr});
+    object.TransferFromStruct();
+    object.InitializeObject(nScenery);
+}
+
+// The current airport record is the edit record of the airport rule: after
+// the run it holds the moved record of the airport that was current before.
+void restoreCurrentAirport(SceneryModelClass& nScenery, const AirportStruct& before) {
+    for (SceneryObject& object : nScenery.objects) {
+        if (auto* airport = dynamic_cast<AirportClass*>(&object);
+            airport && airport->record().ICAOIdent == before.ICAOIdent) {
+            airport->TransferToStruct();
+            return;
+        }
+    }
+    gAirportStruct = before;
+}
+
+void setMoveRules() {
+    SetShiftRotateRule(QStringLiteral("Airport"), moveAirport);
+    SetShiftRotateRule(QStringLiteral("Runway"), moveRunway);
+    SetShiftRotateRule(QStringLiteral("ILS"), moveILS);
+    SetShiftRotateRule(QStringLiteral("VOR"), PointRecordRule(gVORStruct));
+    SetShiftRotateRule(QStringLiteral("NDB"), PointRecordRule(gNDBStruct));
+    SetShiftRotateRule(QStringLiteral("ATIS"), moveATIS);
+    // The current airport's record is the edit record of the airport rule:
+    // it is kept before the move and given back to its own airport after.
+    static AirportStruct currentBefore;
+    SetSceneryMoveStep(SceneryMoveStage::Before, kKind,
+                       [](SceneryModelClass&) { currentBefore = gAirportStruct; });
+    SetSceneryMoveStep(SceneryMoveStage::After, kKind, [](SceneryModelClass& nScenery) {
+        restoreCurrentAirport(nScenery, currentBefore);
+    });
+}
+
+// ---- How the airport kinds read a project file ----
+
+void setProjectFileSteps() {
+    // The airports group every other object by their ident while a file is read.
+    SetProjectLineInterpreter(MemoLigneKrv);
+    SetLoadStartStep(kKind, [] {
+        // Each load starts without a current airport: none of another
+        // document's airports can be linked into this one.
+        ResetCurrentAirport();
+        gAirportStruct = AirportStruct{};
+    });
+    SetLoadFinishStep({kKind, QStringLiteral("Reinitializing..."), InitializeScenery});
+}
+
+} // namespace
+
+void RegisterAirportKinds() {
+    RegisterObjectClass(QStringLiteral("AirportClass"), MakeObject<AirportClass>);
+    RegisterObjectClass(QStringLiteral("RunwayClass"), MakeObject<RunwayClass>);
+    RegisterObjectClass(QStringLiteral("ILSClass"), MakeObject<ILSClass>);
+    RegisterObjectClass(QStringLiteral("VORClass"), MakeObject<VORClass>);
+    RegisterObjectClass(QStringLiteral("NDBClass"), MakeObject<NDBClass>);
+    RegisterObjectClass(QStringLiteral("ATISClass"), MakeObject<ATISClass>);
+    // The flat model measures from the current airport's reference point.
+    SetFlatOrigin(gAirportStruct.latitude, gAirportStruct.longitude);
+    setMoveRules();
+    setProjectFileSteps();
+    AddAirportSelectionRows();
+}
+
+} // namespace vmk

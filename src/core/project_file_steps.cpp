@@ -1,0 +1,71 @@
+#include "core/project_file_steps.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vmk {
+
+namespace {
+
+template <class Step> struct Named {
+    QString name;
+    Step run;
+};
+
+// Replaces the step of that name (keeping its place), adds it, or takes it
+// away when empty.
+template <class Entry> void setNamed(std::vector<Entry>& steps, Entry entry) {
+    const auto same = std::find_if(steps.begin(), steps.end(),
+                                   [&](const Entry& known) { return known.name == entry.name; });
+    if (!entry.run) {
+        if (same != steps.end())
+            steps.erase(same);
+    } else if (same != steps.end()) {
+        *same = std::move(entry);
+    } else {
+        steps.push_back(std::move(entry));
+    }
+}
+
+ProjectLineInterpreter gInterpreter = nullptr;
+std::vector<Named<std::function<void()>>> gLoadStart;
+std::vector<LoadFinishStep> gLoadFinish;
+std::vector<Named<std::function<void(SceneryModelClass&)>>> gSaveStart;
+
+} // namespace
+
+void SetProjectLineInterpreter(ProjectLineInterpreter interpret) {
+    gInterpreter = interpret;
+}
+
+ProjectLineInterpreter CurrentProjectLineInterpreter() {
+    return gInterpreter;
+}
+
+void SetLoadStartStep(const QString& name, std::function<void()> step) {
+    setNamed(gLoadStart, {name, std::move(step)});
+}
+
+void RunLoadStartSteps() {
+    for (const auto& step : gLoadStart)
+        step.run();
+}
+
+void SetLoadFinishStep(LoadFinishStep step) {
+    setNamed(gLoadFinish, std::move(step));
+}
+
+const std::vector<LoadFinishStep>& LoadFinishSteps() {
+    return gLoadFinish;
+}
+
+void SetSaveStartStep(const QString& name, std::function<void(SceneryModelClass&)> step) {
+    setNamed(gSaveStart, {name, std::move(step)});
+}
+
+void RunSaveStartSteps(SceneryModelClass& scenery) {
+    for (const auto& step : gSaveStart)
+        step.run(scenery);
+}
+
+} // namespace vmk

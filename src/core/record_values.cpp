@@ -1,0 +1,127 @@
+#include "core/record_values.h"
+
+#include "core/numbers.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vmk {
+
+QString KrvValue(const QStringList& params, int k) {
+    return params.value(2 + k);
+}
+
+int KrvValueCount(const QStringList& params) {
+    int count = 0;
+    for (qsizetype i = 3; i < params.size(); ++i)
+        if (!params.at(i).isEmpty())
+            ++count;
+    return count;
+}
+
+QString KrvJoinedValues(const QStringList& params, int k) {
+    QStringList words;
+    for (qsizetype i = 2 + k; i < params.size(); ++i)
+        if (!params.at(i).isEmpty())
+            words.append(params.at(i));
+    return words.join(QLatin1Char(' ')).trimmed();
+}
+
+namespace {
+// A number with "." or "," as decimal point and an optional exponent, nothing else.
+bool isNumberText(const QString& trimmed) {
+    static const QRegularExpression number(
+        QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$)"));
+    return number.match(trimmed).hasMatch();
+}
+} // namespace
+
+bool KrvWholeNumber(const QString& text, int32_t& value) {
+    const QString trimmed = text.trimmed();
+    if (!isNumberText(trimmed))
+        return false;
+    const double rounded = RoundHalfEven(ParseDecimal(trimmed));
+    if (!std::isfinite(rounded) || rounded < std::numeric_limits<int32_t>::min() ||
+        rounded > std::numeric_limits<int32_t>::max())
+        return false;
+    value = static_cast<int32_t>(rounded);
+    return true;
+}
+
+bool KrvWholeNumber(const QString& text, int16_t& value) {
+    int32_t wide = 0;
+    if (!KrvWholeNumber(text, wide) || wide < std::numeric_limits<int16_t>::min() ||
+        wide > std::numeric_limits<int16_t>::max())
+        return false;
+    value = static_cast<int16_t>(wide);
+    return true;
+}
+
+int16_t KrvLeadingNumber(const QString& text) {
+    return CInt(Val(text));
+}
+
+bool KrvTruth(const QString& text, int16_t& value) {
+    const QString word = text.trimmed();
+    if (word.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
+        value = kTrue;
+        return true;
+    }
+    if (word.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+        value = kFalse;
+        return true;
+    }
+    if (!isNumberText(word))
+        return false;
+    value = Flag(ParseDecimal(word) != 0);
+    return true;
+}
+
+QString KrvTruthWord(int16_t flag) {
+    return flag != 0 ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+namespace {
+QString plainText(QString text) {
+    text.remove(QLatin1Char('"'));
+    // Most texts hold no line break or tab: those are given back as they
+    // came, without the copy that writing into a shared text makes.
+    const auto isBreak = [](QChar c) {
+        return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t');
+    };
+    if (std::none_of(text.cbegin(), text.cend(), isBreak))
+        return text;
+    for (QChar& c : text)
+        if (isBreak(c))
+            c = QLatin1Char(' ');
+    return text;
+}
+} // namespace
+
+namespace {
+// Whether a text holds a character a key line cannot carry as it stands.
+bool needsCare(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('"') || c == QLatin1Char(';') || c == QLatin1Char('\r') ||
+               c == QLatin1Char('\n') || c == QLatin1Char('\t');
+    });
+}
+} // namespace
+
+QString KrvText(const QString& text) {
+    // Nearly every text is written as it stands.
+    if (!needsCare(text))
+        return text;
+    const QString plain = plainText(text);
+    if (plain.contains(QLatin1Char(';')))
+        return QLatin1Char('"') + plain + QLatin1Char('"');
+    return plain;
+}
+
+QString KrvQuotedText(const QString& text) {
+    return QLatin1Char('"') + plainText(text) + QLatin1Char('"');
+}
+
+} // namespace vmk

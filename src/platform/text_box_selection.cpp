@@ -1,0 +1,55 @@
+#include "platform/text_box_selection.h"
+
+#include <QAbstractSpinBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace vmk {
+
+namespace {
+
+// Selects a box's text once the focus has settled: a mouse click that brought
+// the focus would otherwise place the cursor right after the selection.
+class SelectAllOnFocus : public QObject {
+public:
+    explicit SelectAllOnFocus(QObject* parent) : QObject(parent) {
+        setObjectName(QStringLiteral("SelectAllOnFocus"));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, [box] { SelectAllText(box); });
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched))
+            QTimer::singleShot(0, spin, [spin] { spin->selectAll(); });
+        return false;
+    }
+};
+
+} // namespace
+
+void SelectAllText(QLineEdit* box) {
+    if (box)
+        box->selectAll();
+}
+
+void SelectAllTextOnFocus(QWidget* dialog) {
+    if (!dialog)
+        return;
+    auto* filter = dialog->findChild<SelectAllOnFocus*>(QStringLiteral("SelectAllOnFocus"),
+                                                        Qt::FindDirectChildrenOnly);
+    if (!filter)
+        filter = new SelectAllOnFocus(dialog);
+    // Installing the same filter again moves it, it never doubles.
+    for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
+        box->installEventFilter(filter);
+    // A number box hands its focus to its inner line edit without an event the
+    // filter above could see.
+    for (QAbstractSpinBox* spin : dialog->findChildren<QAbstractSpinBox*>())
+        spin->installEventFilter(filter);
+}
+
+} // namespace vmk

@@ -1,0 +1,42 @@
+#include "support/fake_object.h"
+#include "core/section_factory.h"
+
+#include <gtest/gtest.h>
+
+namespace vmk {
+
+namespace {
+
+std::unique_ptr<SceneryObject> makeApron() {
+    return std::make_unique<test::FakeObject>(QStringLiteral("Apron"));
+}
+
+bool isFake(const std::unique_ptr<SceneryObject>& object) {
+    return dynamic_cast<test::FakeObject*>(object.get()) != nullptr;
+}
+
+} // namespace
+
+// A kind joins by registering its class: every section word of the kind then
+// makes it, and the create commands find it by class name; taken away, the
+// words are kept sections again and no command makes it.
+TEST(SectionFactoryTest, ARegisteredClassIsMadeForEachOfItsWords) {
+    EXPECT_TRUE(IsKeptSection(NewSectionObject(QStringLiteral("APRON")).get()));
+    EXPECT_EQ(NewObjectOfClass(QStringLiteral("ApronClass")), nullptr);
+
+    RegisterObjectClass(QStringLiteral("ApronClass"), makeApron);
+    for (const char* word : {"APRON", "POLYGON", "POLYGONE"})
+        EXPECT_TRUE(isFake(NewSectionObject(QString::fromLatin1(word)))) << word;
+    EXPECT_TRUE(isFake(NewObjectOfClass(QStringLiteral("ApronClass"))));
+
+    RegisterObjectClass(QStringLiteral("ApronClass"), nullptr);
+    EXPECT_TRUE(IsKeptSection(NewSectionObject(QStringLiteral("POLYGON")).get()));
+    EXPECT_EQ(NewObjectOfClass(QStringLiteral("ApronClass")), nullptr);
+}
+
+TEST(SectionFactoryTest, WordsOfNoKindMakeNothing) {
+    for (const char* word : {"GENERAL", "SCENE", "FIN", "NOSUCHWORD"})
+        EXPECT_EQ(NewSectionObject(QString::fromLatin1(word)), nullptr) << word;
+}
+
+} // namespace vmk
