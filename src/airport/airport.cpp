@@ -299,10 +299,6 @@ void AirportClass::InitializeObject(SceneryModelClass& nScenery) {
     UpdateCoordsFromLatLon(nScenery);
 }
 
-void AirportClass::TransferToStruct() {
-    gAirportStruct = mStruct;
-}
-
 void AirportClass::TransferFromStruct() {
     // Taken back on every change of the current airport: usually the edit
     // record is still the very record given out (every text and list the
@@ -391,64 +387,8 @@ void AirportClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
                mStruct.utm);
 }
 
-double AirportClass::latitude() const {
-    return mStruct.latitude.DecimalDegrees;
-}
-void AirportClass::setLatitude(double value) {
-    mStruct.latitude.DecimalDegrees = value;
-}
-double AirportClass::longitude() const {
-    return mStruct.longitude.DecimalDegrees;
-}
-void AirportClass::setLongitude(double value) {
-    mStruct.longitude.DecimalDegrees = value;
-}
-QString AirportClass::ICAOIdent() const {
-    return mStruct.ICAOIdent;
-}
-void AirportClass::setICAOIdent(const QString& value) {
-    mStruct.ICAOIdent = value;
-}
-bool AirportClass::AirportObjectFlag() const {
-    return true;
-}
-void AirportClass::setAirportObjectFlag(bool) {}
-bool AirportClass::AllPointsFlag() const {
-    return false;
-}
-void AirportClass::setAllPointsFlag(bool) {}
-bool AirportClass::InDragOutline() const {
-    return false;
-}
-void AirportClass::setInDragOutline(bool) {}
-int32_t AirportClass::Index() const {
-    return mIndex;
-}
-void AirportClass::setIndex(int32_t value) {
-    mIndex = value;
-}
-bool AirportClass::active() const {
-    return mStruct.active != 0;
-}
-void AirportClass::setActive(bool value) {
-    mStruct.active = Flag(value);
-}
-int16_t AirportClass::displaylayer() const {
-    return mStruct.displaylayer;
-}
-void AirportClass::setDisplaylayer(int16_t value) {
-    mStruct.displaylayer = value;
-}
 QString AirportClass::otype() const {
     return QStringLiteral("Airport");
 }
-double AirportClass::posX() const {
-    return 0;
-}
-void AirportClass::setPosX(double) {}
-double AirportClass::posY() const {
-    return 0;
-}
-void AirportClass::setPosY(double) {}
 
 } // namespace vmk

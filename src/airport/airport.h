@@ -1,9 +1,18 @@
 #pragma once
 
 #include "airport/airport_struct.h"
-#include "core/scenery_object.h"
+#include "core/record_object.h"
 
 namespace vmk {
+
+// The airport's reference point is reached through its record only (posX and
+// posY read 0); the map never picks an airport.
+struct AirportFields : AirportObjectFields<LayeredRecordFields<AirportStruct>> {
+    static AirportStruct& editRecord() { return gAirportStruct; }
+    static constexpr auto latitude = &AirportStruct::latitude;
+    static constexpr auto longitude = &AirportStruct::longitude;
+    static constexpr bool pickable = false;
+};
 
 // An airport: the record that gives the other airport objects their context
 // (ICAO ident, position, altitude, magnetic variation, frequencies, services,
@@ -11,15 +20,11 @@ namespace vmk {
 // of their ICAO ident. On the map it is never picked.
 //
 // On the map it draws only its edge lights.
-class AirportClass final : public SceneryObject {
+class AirportClass final : public RecordObject<AirportFields> {
 public:
     AirportClass() = default;
     // A current airport that goes away is current no more.
     ~AirportClass() override;
-
-    // The airport's own record.
-    const AirportStruct& record() const { return mStruct; }
-    AirportStruct& record() { return mStruct; }
 
     std::unique_ptr<SceneryObject> Duplicate() const override;
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
@@ -45,7 +50,6 @@ public:
     QString Ident() const override;
     bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void InitializeObject(SceneryModelClass& nScenery) override;
-    void TransferToStruct() override;
     void TransferFromStruct() override;
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
     void RotateObject(double orientation, SceneryModelClass& nScenery) override;
@@ -57,37 +61,10 @@ public:
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
     void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
 
-    // Decimal degrees of the reference point.
-    double latitude() const override;
-    void setLatitude(double value) override;
-    double longitude() const override;
-    void setLongitude(double value) override;
-    QString ICAOIdent() const override;
-    void setICAOIdent(const QString& value) override;
-    bool AirportObjectFlag() const override;
-    void setAirportObjectFlag(bool value) override;
-    bool AllPointsFlag() const override;
-    void setAllPointsFlag(bool value) override;
-    bool InDragOutline() const override;
-    void setInDragOutline(bool value) override;
-    int32_t Index() const override;
-    void setIndex(int32_t value) override;
-    bool active() const override;
-    void setActive(bool value) override;
-    int16_t displaylayer() const override;
-    void setDisplaylayer(int16_t value) override;
     QString otype() const override;
-    // The reference point is reached through the record only: 0, and setting is ignored.
-    double posX() const override;
-    void setPosX(double value) override;
-    double posY() const override;
-    void setPosY(double value) override;
 
 private:
     void carryIdentChange(SceneryModelClass& nScenery, const QString& oldIdent);
-
-    AirportStruct mStruct;
-    int32_t mIndex = 0;
 };
 
 // The airport whose record gAirportStruct holds; null while none is current.

@@ -146,14 +146,6 @@ bool ATISClass::InsertPoint(SceneryModelClass&, WindowClass&) {
 
 void ATISClass::InitializeObject(SceneryModelClass&) {}
 
-void ATISClass::TransferToStruct() {
-    gATISStruct = mStruct;
-}
-
-void ATISClass::TransferFromStruct() {
-    mStruct = gATISStruct;
-}
-
 void ATISClass::WriteKRVFile(QStringList&, SceneryModelClass&, int16_t) {}
 
 void ATISClass::RotateObject(double, SceneryModelClass&) {}

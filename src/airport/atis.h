@@ -1,14 +1,19 @@
 #pragma once
 
 #include "airport/atis_struct.h"
-#include "airport/station_object.h"
+#include "core/record_object.h"
 
 namespace vmk {
+
+// A radio station belongs to no airport and is never made of a list of points.
+struct ATISFields : PointRecordFields<ATISStruct> {
+    static ATISStruct& editRecord() { return gATISStruct; }
+};
 
 // An ATIS marker of older project files. Reading its section gives the current
 // airport an ATIS radio frequency; the marker itself can be drawn, picked,
 // moved and edited, and writes nothing to the project file or the XML.
-class ATISClass final : public StationObject<ATISStruct> {
+class ATISClass final : public RecordObject<ATISFields> {
 public:
     ATISClass() = default;
 
@@ -32,8 +37,6 @@ public:
     QString Ident() const override;
     bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void InitializeObject(SceneryModelClass& nScenery) override;
-    void TransferToStruct() override;
-    void TransferFromStruct() override;
     // Writes nothing: saving drops the marker, the airport keeps the frequency.
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
     void RotateObject(double orientation, SceneryModelClass& nScenery) override;

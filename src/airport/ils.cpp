@@ -222,14 +222,6 @@ void ILSClass::InitializeObject(SceneryModelClass& nScenery) {
                   mStruct.GSUTM);
 }
 
-void ILSClass::TransferToStruct() {
-    gILSStruct = mStruct;
-}
-
-void ILSClass::TransferFromStruct() {
-    mStruct = gILSStruct;
-}
-
 void ILSClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t mode) {
     const ILSStruct& s = mStruct;
     if (s.RunwayName.isEmpty() && s.active == 0)
@@ -309,70 +301,8 @@ void ILSClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
     LatLonToXY(nScenery, s.GSLatitude, s.GSLongitude, s.posX, s.posY, s.utm);
 }
 
-double ILSClass::latitude() const {
-    return mStruct.LocLatitude.DecimalDegrees;
-}
-void ILSClass::setLatitude(double value) {
-    mStruct.LocLatitude.DecimalDegrees = value;
-}
-double ILSClass::longitude() const {
-    return mStruct.LocLongitude.DecimalDegrees;
-}
-void ILSClass::setLongitude(double value) {
-    mStruct.LocLongitude.DecimalDegrees = value;
-}
-QString ILSClass::ICAOIdent() const {
-    return mStruct.ICAOIdent;
-}
-void ILSClass::setICAOIdent(const QString& value) {
-    mStruct.ICAOIdent = value;
-}
-bool ILSClass::AirportObjectFlag() const {
-    return true;
-}
-void ILSClass::setAirportObjectFlag(bool) {}
-bool ILSClass::AllPointsFlag() const {
-    return false;
-}
-void ILSClass::setAllPointsFlag(bool) {}
-bool ILSClass::InDragOutline() const {
-    return mInDragOutline != 0;
-}
-void ILSClass::setInDragOutline(bool value) {
-    mInDragOutline = Flag(value);
-}
-int32_t ILSClass::Index() const {
-    return mIndex;
-}
-void ILSClass::setIndex(int32_t value) {
-    mIndex = value;
-}
-bool ILSClass::active() const {
-    return mStruct.active != 0;
-}
-void ILSClass::setActive(bool value) {
-    mStruct.active = Flag(value);
-}
-int16_t ILSClass::displaylayer() const {
-    return mStruct.displaylayer;
-}
-void ILSClass::setDisplaylayer(int16_t value) {
-    mStruct.displaylayer = value;
-}
 QString ILSClass::otype() const {
     return QStringLiteral("ILS");
-}
-double ILSClass::posX() const {
-    return mStruct.posX;
-}
-void ILSClass::setPosX(double value) {
-    mStruct.posX = value;
-}
-double ILSClass::posY() const {
-    return mStruct.posY;
-}
-void ILSClass::setPosY(double value) {
-    mStruct.posY = value;
 }
 
 } // namespace vmk

@@ -1,24 +1,29 @@
 #pragma once
 
 #include "airport/ils_struct.h"
-#include "core/scenery_object.h"
+#include "core/record_object.h"
 
 namespace vmk {
+
+// An ILS stands where its localizer is; its map position is the glide slope's.
+struct ILSFields : AirportObjectFields<LayeredRecordFields<ILSStruct>> {
+    static ILSStruct& editRecord() { return gILSStruct; }
+    static constexpr auto latitude = &ILSStruct::LocLatitude;
+    static constexpr auto longitude = &ILSStruct::LocLongitude;
+    static constexpr auto posX = &ILSStruct::posX;
+    static constexpr auto posY = &ILSStruct::posY;
+};
 
 // An ILS: a localizer and a glide slope with their DME and marker beacons. It
 // stands alone in a document (its own ILS section) or serves one end of a
 // runway, which holds it by value and writes it inside its own section. It is
 // never picked on the map and never moved by a drag.
 //
-class ILSClass final : public SceneryObject {
+class ILSClass final : public RecordObject<ILSFields> {
 public:
     ILSClass() = default;
     ILSClass(const ILSClass&) = default;
     ILSClass& operator=(const ILSClass&) = default;
-
-    // The ILS's own record.
-    const ILSStruct& record() const { return mStruct; }
-    ILSStruct& record() { return mStruct; }
 
     std::unique_ptr<SceneryObject> Duplicate() const override;
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
@@ -39,8 +44,6 @@ public:
     QString Ident() const override;
     bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void InitializeObject(SceneryModelClass& nScenery) override;
-    void TransferToStruct() override;
-    void TransferFromStruct() override;
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
     void RotateObject(double orientation, SceneryModelClass& nScenery) override;
     void CheckParameters(WindowClass& hWindow) override;
@@ -51,35 +54,7 @@ public:
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
     void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
 
-    // Decimal degrees of the localizer reference point.
-    double latitude() const override;
-    void setLatitude(double value) override;
-    double longitude() const override;
-    void setLongitude(double value) override;
-    QString ICAOIdent() const override;
-    void setICAOIdent(const QString& value) override;
-    bool AirportObjectFlag() const override;
-    void setAirportObjectFlag(bool value) override;
-    bool AllPointsFlag() const override;
-    void setAllPointsFlag(bool value) override;
-    bool InDragOutline() const override;
-    void setInDragOutline(bool value) override;
-    int32_t Index() const override;
-    void setIndex(int32_t value) override;
-    bool active() const override;
-    void setActive(bool value) override;
-    int16_t displaylayer() const override;
-    void setDisplaylayer(int16_t value) override;
     QString otype() const override;
-    double posX() const override;
-    void setPosX(double value) override;
-    double posY() const override;
-    void setPosY(double value) override;
-
-private:
-    ILSStruct mStruct;
-    int32_t mIndex = 0;
-    int16_t mInDragOutline = 0;
 };
 
 } // namespace vmk

@@ -199,14 +199,6 @@ void NDBClass::InitializeObject(SceneryModelClass& nScenery) {
         s.region = QStringLiteral("AA");
 }
 
-void NDBClass::TransferToStruct() {
-    gNDBStruct = mStruct;
-}
-
-void NDBClass::TransferFromStruct() {
-    mStruct = gNDBStruct;
-}
-
 void NDBClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
     const NDBStruct& s = mStruct;
     const QChar blank(QLatin1Char(' '));

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "airport/ndb_struct.h"
-#include "airport/station_object.h"
+#include "core/record_object.h"
 
 namespace vmk {
+
+// A radio station belongs to no airport and is never made of a list of points.
+struct NDBFields : PointRecordFields<NDBStruct> {
+    static NDBStruct& editRecord() { return gNDBStruct; }
+};
 
 // A non-directional beacon: a point object with its frequency in kHz, class,
 // range, ident and name, region, magnetic variation and altitude. It belongs
 // to no airport and is generated in the top-level pass after the airports.
-class NDBClass final : public StationObject<NDBStruct> {
+class NDBClass final : public RecordObject<NDBFields> {
 public:
     NDBClass() = default;
 
@@ -34,8 +39,6 @@ public:
     QString Ident() const override;
     bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void InitializeObject(SceneryModelClass& nScenery) override;
-    void TransferToStruct() override;
-    void TransferFromStruct() override;
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
     void RotateObject(double orientation, SceneryModelClass& nScenery) override;
     void CheckParameters(WindowClass& hWindow) override;

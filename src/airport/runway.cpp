@@ -492,14 +492,6 @@ void RunwayClass::computeVasiPositions() {
     }
 }
 
-void RunwayClass::TransferToStruct() {
-    gRunwayStruct = mStruct;
-}
-
-void RunwayClass::TransferFromStruct() {
-    mStruct = gRunwayStruct;
-}
-
 void RunwayClass::writeILSLines(QStringList& nfile, const ILSStruct& ils, int end) const {
     const QString key = end == 0 ? QStringLiteral("-ILSDEBUT") : QStringLiteral("-ILSFIN");
     if (ils.active == 0) {
@@ -656,70 +648,8 @@ void RunwayClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
     mStruct.PrimaryILS.UpdateCoordsFromLatLon(nScenery);
 }
 
-double RunwayClass::latitude() const {
-    return mStruct.latitude.DecimalDegrees;
-}
-void RunwayClass::setLatitude(double value) {
-    mStruct.latitude.DecimalDegrees = value;
-}
-double RunwayClass::longitude() const {
-    return mStruct.longitude.DecimalDegrees;
-}
-void RunwayClass::setLongitude(double value) {
-    mStruct.longitude.DecimalDegrees = value;
-}
-QString RunwayClass::ICAOIdent() const {
-    return mStruct.ICAOIdent;
-}
-void RunwayClass::setICAOIdent(const QString& value) {
-    mStruct.ICAOIdent = value;
-}
-bool RunwayClass::AirportObjectFlag() const {
-    return true;
-}
-void RunwayClass::setAirportObjectFlag(bool) {}
-bool RunwayClass::AllPointsFlag() const {
-    return false;
-}
-void RunwayClass::setAllPointsFlag(bool) {}
-bool RunwayClass::InDragOutline() const {
-    return mInDragOutline != 0;
-}
-void RunwayClass::setInDragOutline(bool value) {
-    mInDragOutline = Flag(value);
-}
-int32_t RunwayClass::Index() const {
-    return mIndex;
-}
-void RunwayClass::setIndex(int32_t value) {
-    mIndex = value;
-}
-bool RunwayClass::active() const {
-    return mStruct.active != 0;
-}
-void RunwayClass::setActive(bool value) {
-    mStruct.active = Flag(value);
-}
-int16_t RunwayClass::displaylayer() const {
-    return mStruct.displaylayer;
-}
-void RunwayClass::setDisplaylayer(int16_t value) {
-    mStruct.displaylayer = value;
-}
 QString RunwayClass::otype() const {
     return QStringLiteral("Runway");
-}
-double RunwayClass::posX() const {
-    return mStruct.posX;
-}
-void RunwayClass::setPosX(double value) {
-    mStruct.posX = value;
-}
-double RunwayClass::posY() const {
-    return mStruct.posY;
-}
-void RunwayClass::setPosY(double value) {
-    mStruct.posY = value;
 }
 
 } // namespace vmk

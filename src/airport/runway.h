@@ -1,9 +1,14 @@
 #pragma once
 
 #include "airport/runway_struct.h"
-#include "core/scenery_object.h"
+#include "core/record_object.h"
 
 namespace vmk {
+
+// A runway stands at its centre.
+struct RunwayFields : AirportObjectFields<PointRecordFields<RunwayStruct>> {
+    static RunwayStruct& editRecord() { return gRunwayStruct; }
+};
 
 // A runway: a rectangle given by its centre, heading, length and width, with
 // its markings, lights, approach systems and VASI per end, and the two ILS of
@@ -12,12 +17,8 @@ namespace vmk {
 //
 // The hit test reads the outline of the runway's last drawing; until it has
 // been drawn the distance to its centre decides.
-class RunwayClass final : public SceneryObject {
+class RunwayClass final : public RecordObject<RunwayFields> {
 public:
-    // The runway's own record.
-    const RunwayStruct& record() const { return mStruct; }
-    RunwayStruct& record() { return mStruct; }
-
     // A stand-alone ILS of the document joins the runway: when it belongs to
     // the runway's airport and names one of its ends, it takes that end's ILS
     // place (a copy of it; the caller then removes the stand-alone object).
@@ -44,8 +45,6 @@ public:
     QString Ident() const override;
     bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void InitializeObject(SceneryModelClass& nScenery) override;
-    void TransferToStruct() override;
-    void TransferFromStruct() override;
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
     void RotateObject(double orientation, SceneryModelClass& nScenery) override;
     void CheckParameters(WindowClass& hWindow) override;
@@ -56,38 +55,11 @@ public:
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
     void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
 
-    // Decimal degrees of the centre.
-    double latitude() const override;
-    void setLatitude(double value) override;
-    double longitude() const override;
-    void setLongitude(double value) override;
-    QString ICAOIdent() const override;
-    void setICAOIdent(const QString& value) override;
-    bool AirportObjectFlag() const override;
-    void setAirportObjectFlag(bool value) override;
-    bool AllPointsFlag() const override;
-    void setAllPointsFlag(bool value) override;
-    bool InDragOutline() const override;
-    void setInDragOutline(bool value) override;
-    int32_t Index() const override;
-    void setIndex(int32_t value) override;
-    bool active() const override;
-    void setActive(bool value) override;
-    int16_t displaylayer() const override;
-    void setDisplaylayer(int16_t value) override;
     QString otype() const override;
-    double posX() const override;
-    void setPosX(double value) override;
-    double posY() const override;
-    void setPosY(double value) override;
 
 private:
     void computeVasiPositions();
     void writeILSLines(QStringList& nfile, const ILSStruct& ils, int end) const;
-
-    RunwayStruct mStruct;
-    int32_t mIndex = 0;
-    int16_t mInDragOutline = 0;
 };
 
 } // namespace vmk

@@ -328,14 +328,6 @@ void VORClass::InitializeObject(SceneryModelClass& nScenery) {
         s.region = QStringLiteral("AA");
 }
 
-void VORClass::TransferToStruct() {
-    gVORStruct = mStruct;
-}
-
-void VORClass::TransferFromStruct() {
-    mStruct = gVORStruct;
-}
-
 void VORClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
     const VORStruct& s = mStruct;
     const QChar blank(QLatin1Char(' '));

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "airport/station_object.h"
 #include "airport/vor_struct.h"
+#include "core/record_object.h"
 
 namespace vmk {
+
+// A radio station belongs to no airport and is never made of a list of points.
+struct VORFields : PointRecordFields<VORStruct> {
+    static VORStruct& editRecord() { return gVORStruct; }
+};
 
 // A VOR station: a point object with its frequency, class, range, ident and
 // name, region, magnetic variation, altitude and DME. It belongs to no
 // airport and is generated in the top-level pass after the airports.
-class VORClass final : public StationObject<VORStruct> {
+class VORClass final : public RecordObject<VORFields> {
 public:
     VORClass() = default;
 
@@ -34,8 +39,6 @@ public:
     QString Ident() const override;
     bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void InitializeObject(SceneryModelClass& nScenery) override;
-    void TransferToStruct() override;
-    void TransferFromStruct() override;
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
     void RotateObject(double orientation, SceneryModelClass& nScenery) override;
     void CheckParameters(WindowClass& hWindow) override;

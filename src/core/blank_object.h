@@ -8,7 +8,7 @@ namespace vmk {
 // empty clipboard, a project-file section that makes no object). Its otype is
 // "NOTHING"; every operation does nothing and answers 0, false or the empty
 // text; setting a property has no effect.
-class BlankClass final : public SceneryObject {
+class BlankClass : public SceneryObject {
 public:
     std::unique_ptr<SceneryObject> Duplicate() const override;
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;

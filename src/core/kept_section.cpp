@@ -78,12 +78,6 @@ bool KeptSectionClass::InsertPoint(SceneryModelClass&, WindowClass&) {
     return false;
 }
 void KeptSectionClass::InitializeObject(SceneryModelClass&) {}
-void KeptSectionClass::TransferToStruct() {
-    gKeptSectionStruct = mStruct;
-}
-void KeptSectionClass::TransferFromStruct() {
-    mStruct = gKeptSectionStruct;
-}
 
 void KeptSectionClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t mode) {
     if (mode == 0)
@@ -114,56 +108,12 @@ void KeptSectionClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) 
 
 void KeptSectionClass::UpdateCoordsFromLatLon(SceneryModelClass&) {}
 
-double KeptSectionClass::latitude() const {
-    return 0;
-}
-void KeptSectionClass::setLatitude(double) {}
-double KeptSectionClass::longitude() const {
-    return 0;
-}
-void KeptSectionClass::setLongitude(double) {}
-QString KeptSectionClass::ICAOIdent() const {
-    return {};
-}
-void KeptSectionClass::setICAOIdent(const QString&) {}
-bool KeptSectionClass::AirportObjectFlag() const {
-    return false;
-}
-void KeptSectionClass::setAirportObjectFlag(bool) {}
-bool KeptSectionClass::AllPointsFlag() const {
-    return false;
-}
-void KeptSectionClass::setAllPointsFlag(bool) {}
-bool KeptSectionClass::InDragOutline() const {
-    return false;
-}
-void KeptSectionClass::setInDragOutline(bool) {}
-int32_t KeptSectionClass::Index() const {
-    return mIndex;
-}
-void KeptSectionClass::setIndex(int32_t value) {
-    mIndex = value;
-}
-bool KeptSectionClass::active() const {
-    return true;
-}
-void KeptSectionClass::setActive(bool) {}
-
 int16_t KeptSectionClass::displaylayer() const {
     return DefaultLayerOf(countingOtype(mStruct.keyword));
 }
 
-void KeptSectionClass::setDisplaylayer(int16_t) {}
 QString KeptSectionClass::otype() const {
     return mStruct.keyword;
 }
-double KeptSectionClass::posX() const {
-    return 0;
-}
-void KeptSectionClass::setPosX(double) {}
-double KeptSectionClass::posY() const {
-    return 0;
-}
-void KeptSectionClass::setPosY(double) {}
 
 } // namespace vmk

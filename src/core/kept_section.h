@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scenery_object.h"
+#include "core/record_object.h"
 
 namespace vmk {
 
@@ -13,6 +13,12 @@ struct KeptSectionStruct {
 // The edit record of kept sections (copy and paste go through it).
 extern KeptSectionStruct gKeptSectionStruct;
 
+// A kept section has no place, no airport and no flags of its own.
+struct KeptSectionFields : RecordFields<KeptSectionStruct> {
+    static KeptSectionStruct& editRecord() { return gKeptSectionStruct; }
+    static constexpr bool pickable = false;
+};
+
 // A project-file section of a kind this program does not model yet. It keeps
 // the section's key lines and writes them back, so that opening and saving a
 // project loses nothing: reading the written section gives every line's tokens
@@ -21,7 +27,7 @@ extern KeptSectionStruct gKeptSectionStruct;
 // that word makes, draws nothing, is never picked on the map, has no editor and
 // takes no part in generation. Its properties are fixed: a change could not be
 // written back.
-class KeptSectionClass final : public SceneryObject {
+class KeptSectionClass final : public RecordObject<KeptSectionFields> {
 public:
     // keyword: the section word as the reader gives it (upper case).
     explicit KeptSectionClass(const QString& keyword);
@@ -45,8 +51,6 @@ public:
     QString Ident() const override;
     bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void InitializeObject(SceneryModelClass& nScenery) override;
-    void TransferToStruct() override;
-    void TransferFromStruct() override;
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
     void RotateObject(double orientation, SceneryModelClass& nScenery) override;
     void CheckParameters(WindowClass& hWindow) override;
@@ -57,33 +61,8 @@ public:
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
     void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
 
-    double latitude() const override;
-    void setLatitude(double value) override;
-    double longitude() const override;
-    void setLongitude(double value) override;
-    QString ICAOIdent() const override;
-    void setICAOIdent(const QString& value) override;
-    bool AirportObjectFlag() const override;
-    void setAirportObjectFlag(bool value) override;
-    bool AllPointsFlag() const override;
-    void setAllPointsFlag(bool value) override;
-    bool InDragOutline() const override;
-    void setInDragOutline(bool value) override;
-    int32_t Index() const override;
-    void setIndex(int32_t value) override;
-    bool active() const override;
-    void setActive(bool value) override;
     int16_t displaylayer() const override;
-    void setDisplaylayer(int16_t value) override;
     QString otype() const override;
-    double posX() const override;
-    void setPosX(double value) override;
-    double posY() const override;
-    void setPosY(double value) override;
-
-private:
-    KeptSectionStruct mStruct;
-    int32_t mIndex = 0;
 };
 
 } // namespace vmk

@@ -23,10 +23,10 @@ class WindowClass;
 // the selection list and shift-and-rotate reach objects only through it.
 // Members are declared in the interface's slot order.
 //
-// Each kind keeps its data in one private record (mStruct) and exchanges it
-// whole with the kind's one global edit record through TransferToStruct and
-// TransferFromStruct; editors, the generator and the importer read and change
-// only that edit record.
+// Each kind keeps its data in one record (mStruct, core/record_object.h) and
+// exchanges it whole with the kind's one global edit record through
+// TransferToStruct and TransferFromStruct; editors, the generator and the
+// importer read and change only that edit record.
 class SceneryObject {
 public:
     virtual ~SceneryObject();

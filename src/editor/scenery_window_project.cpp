@@ -4,6 +4,7 @@
 // and rotate, the background map and the object tree. The work itself is done
 // elsewhere and reached through the project tasks.
 #include "core/globals.h"
+#include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
 #include "editor/airport_menu.h"
@@ -25,8 +26,6 @@
 namespace vmk {
 
 namespace {
-
-constexpr int16_t kTrue = -1;
 
 const QString kCreatingBGL = QStringLiteral("Creating BGL Scenery File ");
 const QString kBGLComplete = QStringLiteral("Scenery BGL File Creation COMPLETE");

@@ -412,7 +412,7 @@ bool collectMacroTextures(const QString& path, UserAPIStruct& record) {
 UserAPIClass* findMacroObject(const SceneryModelClass& nScenery, const QString& reference) {
     for (auto it = nScenery.objects.begin(); it != nScenery.objects.end(); ++it) {
         auto* macro = dynamic_cast<UserAPIClass*>(&*it);
-        if (macro && macro->Record().APIFile == reference)
+        if (macro && macro->record().APIFile == reference)
             return macro;
     }
     return nullptr;

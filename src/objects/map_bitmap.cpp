@@ -452,14 +452,6 @@ void MapClass::InitializeObject(SceneryModelClass& nScenery) {
                mStruct.utm);
 }
 
-void MapClass::TransferToStruct() {
-    gMapStruct = mStruct;
-}
-
-void MapClass::TransferFromStruct() {
-    mStruct = gMapStruct;
-}
-
 // The comment is saved too (after the keys older readers know, which skip it),
 // so that it is still there when the project is opened again.
 void MapClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
@@ -503,64 +495,8 @@ void MapClass::UpdateCoordsFromLatLon(SceneryModelClass&) {}
 
 // The interface's latitude and longitude of a bitmap read 0; its centre's
 // position is in the record.
-double MapClass::latitude() const {
-    return 0;
-}
-void MapClass::setLatitude(double) {}
-double MapClass::longitude() const {
-    return 0;
-}
-void MapClass::setLongitude(double) {}
-QString MapClass::ICAOIdent() const {
-    return {};
-}
-void MapClass::setICAOIdent(const QString&) {}
-bool MapClass::AirportObjectFlag() const {
-    return false;
-}
-void MapClass::setAirportObjectFlag(bool) {}
-bool MapClass::AllPointsFlag() const {
-    return false;
-}
-void MapClass::setAllPointsFlag(bool) {}
-bool MapClass::InDragOutline() const {
-    return mInDragOutline;
-}
-void MapClass::setInDragOutline(bool value) {
-    mInDragOutline = value;
-}
-int32_t MapClass::Index() const {
-    return mIndex;
-}
-void MapClass::setIndex(int32_t value) {
-    mIndex = value;
-}
-bool MapClass::active() const {
-    return mStruct.active != 0;
-}
-void MapClass::setActive(bool value) {
-    mStruct.active = Flag(value);
-}
-int16_t MapClass::displaylayer() const {
-    return mStruct.displaylayer;
-}
-void MapClass::setDisplaylayer(int16_t value) {
-    mStruct.displaylayer = value;
-}
 QString MapClass::otype() const {
     return kOtype;
-}
-double MapClass::posX() const {
-    return mStruct.posX;
-}
-void MapClass::setPosX(double value) {
-    mStruct.posX = value;
-}
-double MapClass::posY() const {
-    return mStruct.posY;
-}
-void MapClass::setPosY(double value) {
-    mStruct.posY = value;
 }
 
 double MapKeyMoveDistance(Qt::KeyboardModifiers modifiers) {

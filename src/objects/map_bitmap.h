@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/coordinate_types.h"
-#include "core/scenery_object.h"
+#include "core/record_object.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -35,6 +35,14 @@ struct MapStruct {
 
 // The edit record of background bitmaps (frmMap works on it).
 extern MapStruct gMapStruct;
+
+// A background map reads its latitude and longitude as 0: its place is its
+// map position; it belongs to no airport.
+struct MapFields : LayeredRecordFields<MapStruct> {
+    static MapStruct& editRecord() { return gMapStruct; }
+    static constexpr auto posX = &MapStruct::posX;
+    static constexpr auto posY = &MapStruct::posY;
+};
 
 // What a picture file's header tells: its size and bits per pixel.
 struct BitmapHeader {
@@ -70,12 +78,9 @@ QRect BitmapDestinationRect(int32_t width, int32_t height, double posX, double p
 // A background bitmap. It is drawn under every other object (the map window
 // draws it first), never picked with the mouse, never compiled, and saved in
 // its own MAPFILE section.
-class MapClass final : public SceneryObject {
+class MapClass final : public RecordObject<MapFields> {
 public:
     MapClass();
-
-    // The object's own record (read-only; changes go through gMapStruct).
-    const MapStruct& Record() const { return mStruct; }
 
     // Moves the map by (dx, dy) metres as the map window's keyboard moves do,
     // renews its latitude, longitude and UTM, so that the move is saved, and
@@ -104,8 +109,6 @@ public:
     QString Ident() const override;
     bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void InitializeObject(SceneryModelClass& nScenery) override;
-    void TransferToStruct() override;
-    void TransferFromStruct() override;
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
     void RotateObject(double orientation, SceneryModelClass& nScenery) override;
     void CheckParameters(WindowClass& hWindow) override;
@@ -116,29 +119,7 @@ public:
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
     void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
 
-    double latitude() const override;
-    void setLatitude(double value) override;
-    double longitude() const override;
-    void setLongitude(double value) override;
-    QString ICAOIdent() const override;
-    void setICAOIdent(const QString& value) override;
-    bool AirportObjectFlag() const override;
-    void setAirportObjectFlag(bool value) override;
-    bool AllPointsFlag() const override;
-    void setAllPointsFlag(bool value) override;
-    bool InDragOutline() const override;
-    void setInDragOutline(bool value) override;
-    int32_t Index() const override;
-    void setIndex(int32_t value) override;
-    bool active() const override;
-    void setActive(bool value) override;
-    int16_t displaylayer() const override;
-    void setDisplaylayer(int16_t value) override;
     QString otype() const override;
-    double posX() const override;
-    void setPosX(double value) override;
-    double posY() const override;
-    void setPosY(double value) override;
 
 private:
     // The picture at the record's path (resolved from the project's folder),
@@ -148,9 +129,6 @@ private:
     void renewLatLon(SceneryModelClass& nScenery);
     void reportDrawingFailure(const BitmapError& error, const WindowClass& nWindow);
 
-    MapStruct mStruct;
-    int32_t mIndex = 0;
-    bool mInDragOutline = false;
     bool mDrawingFailed = false;
     // An older file gave the position in metres, before the reference point
     // it is measured from was read: the latitude and longitude are made from

@@ -104,9 +104,9 @@ void CollectTextures(SceneryModelClass& scenery) {
     QStringList names;
     for (SceneryObject& object : scenery.objects) {
         const auto* macro = dynamic_cast<const UserAPIClass*>(&object);
-        if (!macro || macro->Record().Loaded == 0)
+        if (!macro || macro->record().Loaded == 0)
             continue;
-        for (const QString& texture : macro->Record().Header.Textures)
+        for (const QString& texture : macro->record().Header.Textures)
             if (!texture.isEmpty() && !names.contains(texture))
                 names << texture;
     }

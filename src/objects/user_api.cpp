@@ -63,7 +63,6 @@ bool UserAPIClass::DeleteObject(SceneryModelClass& nScenery) {
 
 // Never the nearest object: a macro object has no place on the map.
 double UserAPIClass::DistanceFromPoint(double, double, double, double, double) {
-    mInDragOutline = false;
     return 100000;
 }
 
@@ -106,14 +105,6 @@ bool UserAPIClass::InsertPoint(SceneryModelClass&, WindowClass&) {
 
 void UserAPIClass::InitializeObject(SceneryModelClass&) {}
 
-void UserAPIClass::TransferToStruct() {
-    gUserAPIStruct = mStruct;
-}
-
-void UserAPIClass::TransferFromStruct() {
-    mStruct = gUserAPIStruct;
-}
-
 // Macro objects are made again from the scenery objects that name them.
 void UserAPIClass::WriteKRVFile(QStringList&, SceneryModelClass&, int16_t) {}
 
@@ -144,58 +135,8 @@ void UserAPIClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
 
 void UserAPIClass::UpdateCoordsFromLatLon(SceneryModelClass&) {}
 
-double UserAPIClass::latitude() const {
-    return 0;
-}
-void UserAPIClass::setLatitude(double) {}
-double UserAPIClass::longitude() const {
-    return 0;
-}
-void UserAPIClass::setLongitude(double) {}
-QString UserAPIClass::ICAOIdent() const {
-    return {};
-}
-void UserAPIClass::setICAOIdent(const QString&) {}
-bool UserAPIClass::AirportObjectFlag() const {
-    return false;
-}
-void UserAPIClass::setAirportObjectFlag(bool) {}
-bool UserAPIClass::AllPointsFlag() const {
-    return false;
-}
-void UserAPIClass::setAllPointsFlag(bool) {}
-bool UserAPIClass::InDragOutline() const {
-    return mInDragOutline;
-}
-void UserAPIClass::setInDragOutline(bool) {}
-int32_t UserAPIClass::Index() const {
-    return mIndex;
-}
-void UserAPIClass::setIndex(int32_t value) {
-    mIndex = value;
-}
-bool UserAPIClass::active() const {
-    return mStruct.active != 0;
-}
-void UserAPIClass::setActive(bool value) {
-    mStruct.active = Flag(value);
-}
-int16_t UserAPIClass::displaylayer() const {
-    return mStruct.displaylayer;
-}
-void UserAPIClass::setDisplaylayer(int16_t value) {
-    mStruct.displaylayer = value;
-}
 QString UserAPIClass::otype() const {
     return kOtype;
 }
-double UserAPIClass::posX() const {
-    return 0;
-}
-void UserAPIClass::setPosX(double) {}
-double UserAPIClass::posY() const {
-    return 0;
-}
-void UserAPIClass::setPosY(double) {}
 
 } // namespace vmk

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/coordinate_types.h"
-#include "core/scenery_object.h"
+#include "core/record_object.h"
 
 #include <QString>
 #include <QStringList>
@@ -75,6 +75,12 @@ struct UserAPIStruct {
 // editor read a macro's header through it).
 extern UserAPIStruct gUserAPIStruct;
 
+// A macro object has no place, no airport, and is never picked.
+struct UserAPIFields : LayeredRecordFields<UserAPIStruct> {
+    static UserAPIStruct& editRecord() { return gUserAPIStruct; }
+    static constexpr bool pickable = false;
+};
+
 class UserAPIClass;
 // The macro file editor, shown modally by EditObject; it works on
 // gUserAPIStruct and sets gCancelFlag. The editor installs itself here; until
@@ -87,15 +93,13 @@ void SetUserAPIEditor(UserAPIEditor editor);
 // that calls the file shares it. It holds the file's header and is never
 // drawn, picked or written to the project file: each load builds it again from
 // the file (MemoUserPoly3D, core/macro_binding.h).
-class UserAPIClass final : public SceneryObject {
+class UserAPIClass final : public RecordObject<UserAPIFields> {
 public:
     UserAPIClass();
 
     // ConstructObject without a map window: counted and made active; the
     // colours, which come from a window, stay as they are.
     void ConstructWithoutWindow(SceneryModelClass& nScenery);
-    // The object's own record (read-only; changes go through gUserAPIStruct).
-    const UserAPIStruct& Record() const { return mStruct; }
 
     std::unique_ptr<SceneryObject> Duplicate() const override;
     QString CreateSCASM(SceneryModelClass& nScenery, int16_t mode) override;
@@ -114,8 +118,6 @@ public:
     QString Ident() const override;
     bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void InitializeObject(SceneryModelClass& nScenery) override;
-    void TransferToStruct() override;
-    void TransferFromStruct() override;
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
     void RotateObject(double orientation, SceneryModelClass& nScenery) override;
     void CheckParameters(WindowClass& hWindow) override;
@@ -126,34 +128,7 @@ public:
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
     void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
 
-    double latitude() const override;
-    void setLatitude(double value) override;
-    double longitude() const override;
-    void setLongitude(double value) override;
-    QString ICAOIdent() const override;
-    void setICAOIdent(const QString& value) override;
-    bool AirportObjectFlag() const override;
-    void setAirportObjectFlag(bool value) override;
-    bool AllPointsFlag() const override;
-    void setAllPointsFlag(bool value) override;
-    bool InDragOutline() const override;
-    void setInDragOutline(bool value) override;
-    int32_t Index() const override;
-    void setIndex(int32_t value) override;
-    bool active() const override;
-    void setActive(bool value) override;
-    int16_t displaylayer() const override;
-    void setDisplaylayer(int16_t value) override;
     QString otype() const override;
-    double posX() const override;
-    void setPosX(double value) override;
-    double posY() const override;
-    void setPosY(double value) override;
-
-private:
-    UserAPIStruct mStruct;
-    int32_t mIndex = 0;
-    bool mInDragOutline = false;
 };
 
 } // namespace vmk

@@ -2,6 +2,10 @@
 
 #include "core/globals.h"
 #include "core/numbers.h"
+#include "core/object_collection.h"
+#include "core/scenery_model.h"
+#include "core/scenery_object.h"
+#include "taxiways/taxi_network.h"
 
 #include <array>
 
@@ -28,6 +32,17 @@ void ShowTaxiEditor(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass&
         return;
     }
     hook(nScenery, nWindow, object);
+}
+
+void EditTaxiObject(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass& nWindow,
+                    SceneryObject& object) {
+    const QString key = object.keystring();
+    RunEditor(object, [&] { ShowTaxiEditor(editor, nScenery, nWindow, object); });
+    if (gCancelFlag == -1)
+        return;
+    if (object.keystring() != key && nScenery.objects.Contains(&object))
+        nScenery.objects.Rekey(object);
+    UpdateTaxiSegments(nScenery);
 }
 
 } // namespace vmk

@@ -23,4 +23,10 @@ void SetTaxiEditorHook(TaxiEditor editor, TaxiEditorHook hook);
 void ShowTaxiEditor(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass& nWindow,
                     SceneryObject& object);
 
+// The edit pattern of the network's kinds (RunEditor with the kind's editor);
+// after OK the object is filed under its new key when it changed, and the
+// network's segments follow their ends (UpdateTaxiSegments).
+void EditTaxiObject(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass& nWindow,
+                    SceneryObject& object);
+
 } // namespace vmk

@@ -6,65 +6,48 @@
 #include "core/object_move.h"
 #include "core/outside_programs.h"
 #include "core/record_values.h"
-#include "taxiways/taxi_parking_struct.h"
-#include "taxiways/taxi_point_struct.h"
+#include "taxiways/taxi_parking.h"
+#include "taxiways/taxi_point.h"
 #include "taxiways/taxi_record_values.h"
 
 namespace vmk {
 
-namespace {
-
-// The kind's one edit record.
-TaxiPointStruct& editRecord(const TaxiPointStruct&) {
-    return gTaxiPointStruct;
-}
-
-TaxiParkingStruct& editRecord(const TaxiParkingStruct&) {
-    return gTaxiParkingStruct;
-}
-
-} // namespace
-
-template <class Record> TaxiNodeObject<Record>::TaxiNodeObject() {
+template <class Fields> TaxiNodeObject<Fields>::TaxiNodeObject() {
     mStruct.GUID = NewGUID();
 }
 
-template <class Record>
-void TaxiNodeObject<Record>::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery,
+template <class Fields>
+void TaxiNodeObject<Fields>::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery,
                                         double incrX, double incrY) {
     MovePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
     InitializeObject(nScenery);
 }
 
-template <class Record> void TaxiNodeObject<Record>::SetSelectMenuOptions(WindowClass& nWindow) {
+template <class Fields> void TaxiNodeObject<Fields>::SetSelectMenuOptions(WindowClass& nWindow) {
     ApplySelectMenuOptions(nWindow, QString());
 }
 
-template <class Record> bool TaxiNodeObject<Record>::InsertPoint(SceneryModelClass&, WindowClass&) {
+template <class Fields> bool TaxiNodeObject<Fields>::InsertPoint(SceneryModelClass&, WindowClass&) {
     return false;
 }
 
-template <class Record> void TaxiNodeObject<Record>::InitializeObject(SceneryModelClass& nScenery) {
+template <class Fields> void TaxiNodeObject<Fields>::InitializeObject(SceneryModelClass& nScenery) {
     XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
                mStruct.utm);
     if (mStruct.ICAOIdent.trimmed().isEmpty())
         mStruct.ICAOIdent = gAirportStruct.ICAOIdent;
 }
 
-template <class Record> void TaxiNodeObject<Record>::TransferToStruct() {
-    editRecord(mStruct) = mStruct;
-}
-
-template <class Record> void TaxiNodeObject<Record>::TransferFromStruct() {
+template <class Fields> void TaxiNodeObject<Fields>::TransferFromStruct() {
     const QString ownGUID = mStruct.GUID;
-    mStruct = editRecord(mStruct);
+    mStruct = Fields::editRecord();
     mStruct.GUID = ownGUID;
     NormalizeLatLon(mStruct.latitude, QStringLiteral("LAT"));
     NormalizeLatLon(mStruct.longitude, QStringLiteral("LON"));
 }
 
-template <class Record>
-SceneryObject::XMLPart TaxiNodeObject<Record>::XMLPartOf(int16_t mode) const {
+template <class Fields>
+SceneryObject::XMLPart TaxiNodeObject<Fields>::XMLPartOf(int16_t mode) const {
     if (mode == 1)
         return XMLPart::Any;
     if (mode == 2)
@@ -72,16 +55,16 @@ SceneryObject::XMLPart TaxiNodeObject<Record>::XMLPartOf(int16_t mode) const {
     return UsesUTMGrid() ? XMLPart::Any : XMLPart::Concurrent;
 }
 
-template <class Record> void TaxiNodeObject<Record>::MoveNext() {}
-template <class Record> void TaxiNodeObject<Record>::MovePrevious() {}
+template <class Fields> void TaxiNodeObject<Fields>::MoveNext() {}
+template <class Fields> void TaxiNodeObject<Fields>::MovePrevious() {}
 
-template <class Record>
-void TaxiNodeObject<Record>::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
+template <class Fields>
+void TaxiNodeObject<Fields>::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
     LatLonToXY(nScenery, mStruct.latitude, mStruct.longitude, mStruct.posX, mStruct.posY,
                mStruct.utm);
 }
 
-template <class Record> bool TaxiNodeObject<Record>::ReadNodeKey(const QStringList& params) {
+template <class Fields> bool TaxiNodeObject<Fields>::ReadNodeKey(const QStringList& params) {
     Record& s = mStruct;
     const QString key = params.value(1);
     const QString v1 = KrvValue(params, 1);
@@ -115,7 +98,7 @@ template <class Record> bool TaxiNodeObject<Record>::ReadNodeKey(const QStringLi
     return true;
 }
 
-template class TaxiNodeObject<TaxiPointStruct>;
-template class TaxiNodeObject<TaxiParkingStruct>;
+template class TaxiNodeObject<TaxiPointFields>;
+template class TaxiNodeObject<TaxiParkingFields>;
 
 } // namespace vmk

@@ -1,22 +1,35 @@
 #pragma once
 
-#include "core/numbers.h"
-#include "core/scenery_object.h"
+#include "core/record_object.h"
 
 #include <QString>
 #include <cstdint>
 
 namespace vmk {
 
-// The properties a taxiway point and a parking spot both read straight from
-// their record: each is a single point of an airport's network with an
-// identity (GUID) and a number within its airport (Index). Writing Index also
-// sets the number written after the section keyword.
+// What backs the properties of a taxiway point and a parking spot: the usual
+// point fields, and the airport's ident and the number within the airport
+// from the record too. Both keep AllPointsFlag as objects of the taxiway
+// network do.
+template <class RecordType, RecordType& EditRecord>
+struct TaxiNodeFields : AirportObjectFields<PointRecordFields<RecordType>> {
+    static RecordType& editRecord() { return EditRecord; }
+    static constexpr auto Index = &RecordType::Index;
+    static constexpr bool pointList = true;
+};
+
+// What a taxiway point and a parking spot share: each is a single point of an
+// airport's network with an identity (GUID) and a number within its airport
+// (Index). Writing Index also sets the number written after the section
+// keyword.
 //
 // The routines both kinds share are defined once (taxi_node_object.cpp, for
 // the two records).
-template <class Record> class TaxiNodeObject : public SceneryObject {
+template <class Fields> class TaxiNodeObject : public RecordObject<Fields> {
 public:
+    using Record = typename Fields::Record;
+    using XMLPart = SceneryObject::XMLPart;
+
     // A new node has a GUID of its own.
     TaxiNodeObject();
 
@@ -30,7 +43,6 @@ public:
     // Latitude, longitude and UTM from the map position; a blank ident becomes
     // the current airport's.
     void InitializeObject(SceneryModelClass& nScenery) override;
-    void TransferToStruct() override;
     // Takes the kind's edit record whole except its GUID: the node keeps its
     // own identity, so a pasted copy never shares the GUID of its source.
     void TransferFromStruct() override;
@@ -42,35 +54,11 @@ public:
     // top level.
     XMLPart XMLPartOf(int16_t mode) const override;
 
-    const Record& record() const { return mStruct; }
-    Record& record() { return mStruct; }
-    int32_t SectionNumber() const { return mSectionNumber; }
-
-    double latitude() const override { return mStruct.latitude.DecimalDegrees; }
-    void setLatitude(double value) override { mStruct.latitude.DecimalDegrees = value; }
-    double longitude() const override { return mStruct.longitude.DecimalDegrees; }
-    void setLongitude(double value) override { mStruct.longitude.DecimalDegrees = value; }
-    QString ICAOIdent() const override { return mStruct.ICAOIdent; }
-    void setICAOIdent(const QString& value) override { mStruct.ICAOIdent = value; }
-    bool AirportObjectFlag() const override { return true; }
-    void setAirportObjectFlag(bool) override {}
-    bool AllPointsFlag() const override { return mAllPointsFlag != 0; }
-    void setAllPointsFlag(bool value) override { mAllPointsFlag = Flag(value); }
-    bool InDragOutline() const override { return mInDragOutline != 0; }
-    void setInDragOutline(bool value) override { mInDragOutline = Flag(value); }
-    int32_t Index() const override { return mStruct.Index; }
     void setIndex(int32_t value) override {
-        mStruct.Index = value;
+        RecordObject<Fields>::setIndex(value);
         mSectionNumber = value;
     }
-    bool active() const override { return mStruct.active != 0; }
-    void setActive(bool value) override { mStruct.active = Flag(value); }
-    int16_t displaylayer() const override { return mStruct.displaylayer; }
-    void setDisplaylayer(int16_t value) override { mStruct.displaylayer = value; }
-    double posX() const override { return mStruct.posX; }
-    void setPosX(double value) override { mStruct.posX = value; }
-    double posY() const override { return mStruct.posY; }
-    void setPosY(double value) override { mStruct.posY = value; }
+    int32_t SectionNumber() const { return mSectionNumber; }
 
 protected:
     // The project-file keys both kinds write alike (-ACTIVE, -DISPLAY, -GUID,
@@ -78,10 +66,8 @@ protected:
     // for any other key.
     bool ReadNodeKey(const QStringList& params);
 
-    Record mStruct;
+    using RecordObject<Fields>::mStruct;
     int32_t mSectionNumber = 0;
-    int16_t mAllPointsFlag = 0;
-    int16_t mInDragOutline = 0;
 };
 
 } // namespace vmk

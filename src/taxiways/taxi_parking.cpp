@@ -102,14 +102,7 @@ void TaxiParkingClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor, W
 }
 
 void TaxiParkingClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    const QString key = keystring();
-    RunEditor(*this, [&] { ShowTaxiEditor(TaxiEditor::Parking, nScenery, nWindow, *this); });
-    if (gCancelFlag == -1)
-        return;
-    if (keystring() != key && nScenery.objects.Contains(this))
-        nScenery.objects.Rekey(*this);
-    // The segments that end at a moved or renumbered spot follow it at once.
-    UpdateTaxiSegments(nScenery);
+    EditTaxiObject(TaxiEditor::Parking, nScenery, nWindow, *this);
 }
 
 void TaxiParkingClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {

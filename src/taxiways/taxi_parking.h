@@ -8,7 +8,9 @@ namespace vmk {
 // A parking spot of an airport (gate, ramp or dock): the end of "PARKING"
 // taxiway segments, which link to it by its GUID. It can be dragged and
 // rotated (its heading turns).
-class TaxiParkingClass final : public TaxiNodeObject<TaxiParkingStruct> {
+using TaxiParkingFields = TaxiNodeFields<TaxiParkingStruct, gTaxiParkingStruct>;
+
+class TaxiParkingClass final : public TaxiNodeObject<TaxiParkingFields> {
 public:
     // A new, empty spot with a GUID of its own.
     std::unique_ptr<SceneryObject> Duplicate() const override;

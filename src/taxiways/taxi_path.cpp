@@ -416,14 +416,6 @@ void TaxiClass::InitializeObject(SceneryModelClass&) {
         s.SelectedPoint = 0;
 }
 
-void TaxiClass::TransferToStruct() {
-    gTaxiStruct = mStruct;
-}
-
-void TaxiClass::TransferFromStruct() {
-    mStruct = gTaxiStruct;
-}
-
 void TaxiClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
     TaxiStruct& s = mStruct;
     CompletePathSegments(s);

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "core/numbers.h"
-#include "core/scenery_object.h"
+#include "core/record_object.h"
 #include "taxiways/taxi_path_struct.h"
 
 namespace vmk {
+
+// A taxi path is made of a list of points: it has no one position.
+struct TaxiFields : AirportObjectFields<LayeredRecordFields<TaxiStruct>> {
+    static TaxiStruct& editRecord() { return gTaxiStruct; }
+    static constexpr bool pointList = true;
+};
 
 // An older taxi path (sections "TAXI" and "ROADTAXI"): a polyline of points
 // with attributes per leg. It is still read, created, edited and drawn, but
@@ -14,12 +19,10 @@ namespace vmk {
 // Leg j always joins point j and point j + 1, whatever is inserted or
 // deleted, so the drawing, the writer and the conversion agree. With no
 // point selected (SelectedPoint 0) the single-point operations do nothing.
-class TaxiClass final : public SceneryObject {
+class TaxiClass final : public RecordObject<TaxiFields> {
 public:
     TaxiClass() = default;
 
-    const TaxiStruct& record() const { return mStruct; }
-    TaxiStruct& record() { return mStruct; }
     int32_t HitPoint() const { return mHitPoint; }
 
     std::unique_ptr<SceneryObject> Duplicate() const override;
@@ -46,8 +49,6 @@ public:
     // point is selected.
     bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void InitializeObject(SceneryModelClass& nScenery) override;
-    void TransferToStruct() override;
-    void TransferFromStruct() override;
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
     void RotateObject(double orientation, SceneryModelClass& nScenery) override;
     void CheckParameters(WindowClass& hWindow) override;
@@ -58,37 +59,11 @@ public:
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
     void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
 
-    double latitude() const override { return 0; }
-    void setLatitude(double) override {}
-    double longitude() const override { return 0; }
-    void setLongitude(double) override {}
-    QString ICAOIdent() const override { return mStruct.ICAOIdent; }
-    void setICAOIdent(const QString& value) override { mStruct.ICAOIdent = value; }
-    bool AirportObjectFlag() const override { return true; }
-    void setAirportObjectFlag(bool) override {}
-    bool AllPointsFlag() const override { return mAllPointsFlag != 0; }
-    void setAllPointsFlag(bool value) override { mAllPointsFlag = Flag(value); }
-    bool InDragOutline() const override { return mInDragOutline != 0; }
-    void setInDragOutline(bool value) override { mInDragOutline = Flag(value); }
-    int32_t Index() const override { return mIndex; }
-    void setIndex(int32_t value) override { mIndex = value; }
-    bool active() const override { return mStruct.active != 0; }
-    void setActive(bool value) override { mStruct.active = Flag(value); }
-    int16_t displaylayer() const override { return mStruct.displaylayer; }
-    void setDisplaylayer(int16_t value) override { mStruct.displaylayer = value; }
     QString otype() const override;
-    double posX() const override { return 0; }
-    void setPosX(double) override {}
-    double posY() const override { return 0; }
-    void setPosY(double) override {}
 
 private:
     bool hasSelectedPoint() const;
 
-    TaxiStruct mStruct;
-    int32_t mIndex = 0;
-    int16_t mAllPointsFlag = 0;
-    int16_t mInDragOutline = 0;
     int32_t mHitPoint = 0;
 };
 

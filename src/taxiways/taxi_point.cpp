@@ -187,13 +187,7 @@ void TaxiPointClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& 
 }
 
 void TaxiPointClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    const QString key = keystring();
-    RunEditor(*this, [&] { ShowTaxiEditor(TaxiEditor::Point, nScenery, nWindow, *this); });
-    if (gCancelFlag == -1)
-        return;
-    if (keystring() != key && nScenery.objects.Contains(this))
-        nScenery.objects.Rekey(*this);
-    UpdateTaxiSegments(nScenery);
+    EditTaxiObject(TaxiEditor::Point, nScenery, nWindow, *this);
 }
 
 void TaxiPointClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {

@@ -8,7 +8,9 @@ namespace vmk {
 // A taxiway point: a node of its airport's taxiway network, the start or end
 // of taxiway segments, which link to it by its GUID. Its map position is the
 // master; latitude, longitude and UTM follow it.
-class TaxiPointClass final : public TaxiNodeObject<TaxiPointStruct> {
+using TaxiPointFields = TaxiNodeFields<TaxiPointStruct, gTaxiPointStruct>;
+
+class TaxiPointClass final : public TaxiNodeObject<TaxiPointFields> {
 public:
     // A new, empty point with a GUID of its own.
     std::unique_ptr<SceneryObject> Duplicate() const override;

@@ -87,13 +87,7 @@ void TaxiSegmentClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass
 }
 
 void TaxiSegmentClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    const QString key = keystring();
-    RunEditor(*this, [&] { ShowTaxiEditor(TaxiEditor::Segment, nScenery, nWindow, *this); });
-    if (gCancelFlag == -1)
-        return;
-    if (keystring() != key && nScenery.objects.Contains(this))
-        nScenery.objects.Rekey(*this);
-    UpdateTaxiSegments(nScenery);
+    EditTaxiObject(TaxiEditor::Segment, nScenery, nWindow, *this);
 }
 
 void TaxiSegmentClass::MoveObject(double, double, SceneryModelClass&, double, double) {}
@@ -168,14 +162,6 @@ void TaxiSegmentClass::InitializeObject(SceneryModelClass& nScenery) {
     if (mStruct.ICAOIdent.trimmed().isEmpty())
         mStruct.ICAOIdent = gAirportStruct.ICAOIdent;
     mStruct.NameIndex = GetTaxiNameIndex(mStruct.ICAOIdent, mStruct.Name, nScenery);
-}
-
-void TaxiSegmentClass::TransferToStruct() {
-    gTaxiSegmentStruct = mStruct;
-}
-
-void TaxiSegmentClass::TransferFromStruct() {
-    mStruct = gTaxiSegmentStruct;
 }
 
 void TaxiSegmentClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {

@@ -1,21 +1,24 @@
 #pragma once
 
-#include "core/numbers.h"
-#include "core/scenery_object.h"
+#include "core/record_object.h"
 #include "taxiways/taxi_segment_struct.h"
 
 namespace vmk {
+
+// A segment has no latitude or longitude of its own; its map position is the
+// start's cached one (read apart, below).
+struct TaxiSegmentFields : AirportObjectFields<LayeredRecordFields<TaxiSegmentStruct>> {
+    static TaxiSegmentStruct& editRecord() { return gTaxiSegmentStruct; }
+    static constexpr bool pointList = true;
+};
 
 // A taxiway segment: an edge of its airport's taxiway network from a taxi
 // point to another, or to a parking spot for the type "PARKING". It has no
 // position of its own: it follows the cached positions of its ends, which the
 // network routines refresh (taxi_network.h).
-class TaxiSegmentClass final : public SceneryObject {
+class TaxiSegmentClass final : public RecordObject<TaxiSegmentFields> {
 public:
     TaxiSegmentClass() = default;
-
-    const TaxiSegmentStruct& record() const { return mStruct; }
-    TaxiSegmentStruct& record() { return mStruct; }
 
     std::unique_ptr<SceneryObject> Duplicate() const override;
     // The TaxiwayPath element; mode 1 from gTaxiSegmentStruct, mode 2 empty.
@@ -46,8 +49,6 @@ public:
     bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     // A blank ident becomes the current airport's; NameIndex from the name.
     void InitializeObject(SceneryModelClass& nScenery) override;
-    void TransferToStruct() override;
-    void TransferFromStruct() override;
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
     void RotateObject(double orientation, SceneryModelClass& nScenery) override;
     void CheckParameters(WindowClass& hWindow) override;
@@ -59,39 +60,13 @@ public:
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
     void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
 
-    // 0: a segment has no latitude or longitude of its own.
-    double latitude() const override { return 0; }
-    void setLatitude(double) override {}
-    double longitude() const override { return 0; }
-    void setLongitude(double) override {}
-    QString ICAOIdent() const override { return mStruct.ICAOIdent; }
-    void setICAOIdent(const QString& value) override { mStruct.ICAOIdent = value; }
-    bool AirportObjectFlag() const override { return true; }
-    void setAirportObjectFlag(bool) override {}
-    bool AllPointsFlag() const override { return mAllPointsFlag != 0; }
-    void setAllPointsFlag(bool value) override { mAllPointsFlag = Flag(value); }
-    bool InDragOutline() const override { return mInDragOutline != 0; }
-    void setInDragOutline(bool value) override { mInDragOutline = Flag(value); }
-    int32_t Index() const override { return mIndex; }
-    void setIndex(int32_t value) override { mIndex = value; }
-    bool active() const override { return mStruct.active != 0; }
-    void setActive(bool value) override { mStruct.active = Flag(value); }
     // The layer of the type (6 for PARKING, PATH and RUNWAY, else 4); a write
     // sets the stored layer, which is kept in the file only.
     int16_t displaylayer() const override;
-    void setDisplaylayer(int16_t value) override { mStruct.displaylayer = value; }
     QString otype() const override;
     // The start's cached position; writes are ignored.
     double posX() const override { return mStruct.StartX; }
-    void setPosX(double) override {}
     double posY() const override { return mStruct.StartY; }
-    void setPosY(double) override {}
-
-private:
-    TaxiSegmentStruct mStruct;
-    int32_t mIndex = 0;
-    int16_t mAllPointsFlag = 0;
-    int16_t mInDragOutline = 0;
 };
 
 } // namespace vmk

@@ -1,9 +1,10 @@
 #include "airport/airport.h"
 #include "airport/airport_context.h"
 #include "airport/airport_struct.h"
-#include "core/fake_scenery_object.h"
+#include "support/fake_object.h"
 #include "core/project_error.h"
 #include "core/scenery_model.h"
+#include "support/fake_object.h"
 #include "support/qstring_print.h"
 
 #include <gtest/gtest.h>

@@ -258,7 +258,7 @@ TEST_F(IlsObject, ConstructionAtTheCursor) {
     EXPECT_EQ(s.active, 0);
 }
 
-TEST_F(IlsObject, IdentTreeAndDelete) {
+TEST_F(IlsObject, IdentAndTree) {
     ILSClass ils;
     ils.setIndex(1);
     ils.record().Ident = QStringLiteral("IZH");
@@ -274,12 +274,6 @@ TEST_F(IlsObject, IdentTreeAndDelete) {
     ASSERT_EQ(root->child(0)->childCount(), 1);
     EXPECT_EQ(root->child(0)->child(0)->text(0), "ILS: 110.5 MHz  Runway: 14");
     EXPECT_EQ(root->background(0).color(), QColor(255, 255, 0)); // inactive: yellow
-
-    model->nILS = 3;
-    testPrompts().answerBox(BoxResult::Yes);
-    EXPECT_TRUE(ils.DeleteObject(*model));
-    EXPECT_EQ(model->nILS, 2);
-    EXPECT_EQ(testPrompts().lastBox().text, "Delete Object: ILS IZH Zurich");
 }
 
 } // namespace vmk::test

@@ -2,10 +2,8 @@
 #include "airport/ndb.h"
 #include "core/coordinates.h"
 #include "core/scenery_model.h"
-#include "support/test_prompts.h"
 
 #include <QFile>
-#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 namespace vmk::test {
@@ -138,14 +136,6 @@ TEST_F(NdbRecord, InitialisationRepairsOlderClassesAndRegions) {
     EXPECT_EQ(readSection({}).record().region, "AA");
 }
 
-TEST_F(NdbRecord, AMissingTruthValueOrColourIsAConversionError) {
-    for (const char* line : {"-ACTIVE =", "-DISPLAY = 4", "-VISIBLE = x"}) {
-        NDBClass ndb;
-        EXPECT_THROW(ndb.ReadKRVFile(*model, KeyLine(QString::fromLatin1(line))), std::exception)
-            << line;
-    }
-}
-
 TEST_F(NdbRecord, ConstructionTakesNoAltitude) {
     window.Cursor_X = 10;
     window.Cursor_Y = -10;
@@ -174,17 +164,6 @@ TEST_F(NdbRecord, MovesWithoutRotating) {
     EXPECT_DOUBLE_EQ(ndb.record().posY, 60);
     ndb.RotateObject(90, *model);
     EXPECT_DOUBLE_EQ(ndb.record().posX, -40);
-}
-
-TEST_F(NdbRecord, DescribesItselfInMessagesAndTheTree) {
-    NDBClass ndb = ndbOf(editedNDB(), 1);
-    EXPECT_EQ(ndb.Ident(), " NDB - Freq 370.5 Khz");
-    QTreeWidget tree;
-    auto* kind = new QTreeWidgetItem(&tree, {"NDB"});
-    ndb.ObjectTree(tree, kind);
-    ASSERT_EQ(kind->childCount(), 1);
-    EXPECT_EQ(kind->child(0)->text(0), "NDB 1 Freq: 370.5 Khz : ZURICH                  ");
-    EXPECT_EQ(kind->child(0)->background(0).color(), QColor(255, 255, 0));
 }
 
 TEST_F(NdbRecord, WritesTheNdbElement) {

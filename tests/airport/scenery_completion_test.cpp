@@ -3,7 +3,7 @@
 #include "airport/airport_struct.h"
 #include "airport/scenery_completion.h"
 #include "core/desktop.h"
-#include "core/fake_scenery_object.h"
+#include "support/fake_object.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/scenery_defaults.h"

@@ -3,10 +3,8 @@
 #include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/scenery_model.h"
-#include "support/test_prompts.h"
 
 #include <QFile>
-#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 namespace vmk::test {
@@ -215,17 +213,9 @@ TEST_F(VorRecord, OlderMapPositionGivesLatitudeAndLongitude) {
     EXPECT_LT(vor.record().latitude.DecimalDegrees, 47.5);
 }
 
-// A missing truth value or colour is a conversion error for the loader to
-// report; what the line gave before it stays.
-TEST_F(VorRecord, AMissingTruthValueOrColourIsAConversionError) {
-    const char* lines[] = {
-        "-ACTIVE =",  "-ACTIVE = maybe", "-DISPLAY = 4",         "-DISPLAY = 4 1",
-        "-VISIBLE =", "-FLAGS =",        "-FLAGS = TRUE perhaps"};
-    for (const char* line : lines) {
-        SCOPED_TRACE(line);
-        VORClass vor;
-        EXPECT_THROW(vor.ReadKRVFile(*model, KeyLine(QString::fromLatin1(line))), std::exception);
-    }
+// A bad line is a conversion error (navaid_kinds_test.cpp); what the line
+// gave before it stays.
+TEST_F(VorRecord, ABadLineKeepsWhatItGaveBeforeIt) {
     VORClass vor;
     EXPECT_ANY_THROW(vor.ReadKRVFile(*model, KeyLine("-DISPLAY = 4 1")));
     EXPECT_EQ(vor.record().displaylayer, 4);
@@ -315,33 +305,6 @@ TEST_F(VorRecord, IsPickedWithinTheDragRadius) {
     EXPECT_FALSE(vor.InDragOutline());
     vor.DistanceFromPoint(106, 108, 0, 0, 2);
     EXPECT_TRUE(vor.InDragOutline());
-}
-
-TEST_F(VorRecord, DescribesItselfInMessagesAndTheTree) {
-    VORClass vor = vorOf(editedVOR(), 1);
-    EXPECT_EQ(vor.Ident(), " Vor - Freq 114.85 Mhz");
-    QTreeWidget tree;
-    auto* kind = new QTreeWidgetItem(&tree, {"VOR"});
-    vor.ObjectTree(tree, kind);
-    ASSERT_EQ(kind->childCount(), 1);
-    EXPECT_EQ(kind->child(0)->text(0), "VOR 1 Freq: 114.85 Mhz : ZUE   ZURICH EAST             ");
-    EXPECT_EQ(kind->child(0)->background(0).color(), QColor(255, 255, 255));
-    vor.setActive(false);
-    vor.ObjectTree(tree, kind);
-    EXPECT_EQ(kind->child(1)->background(0).color(), QColor(255, 255, 0));
-}
-
-TEST_F(VorRecord, DeletionAsksAndUncounts) {
-    model->nVor = 2;
-    VORClass vor = vorOf(editedVOR());
-    testPrompts().answerBox(BoxResult::No);
-    EXPECT_FALSE(vor.DeleteObject(*model));
-    EXPECT_EQ(model->nVor, 2);
-    testPrompts().answerBox(BoxResult::Yes);
-    EXPECT_TRUE(vor.DeleteObject(*model));
-    EXPECT_EQ(model->nVor, 1);
-    EXPECT_EQ(testPrompts().lastBox().text, "Delete Object:  Vor - Freq 114.85 Mhz");
-    EXPECT_TRUE(testPrompts().lastBox().title.endsWith(" Delete Confirmation"));
 }
 
 // The element the generator writes, byte for byte.

@@ -1,6 +1,6 @@
 #include "core/blank_object.h"
-#include "core/fake_scenery_object.h"
 #include "core/object_collection.h"
+#include "support/fake_object.h"
 
 #include <gtest/gtest.h>
 

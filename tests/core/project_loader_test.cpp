@@ -14,11 +14,12 @@
 #include "core/scenery_model.h"
 #include "editor/editor_globals.h"
 #include "editor/progress_window.h"
-#include "fake_scenery_object.h"
 #include "map/window_class.h"
 #include "objects/macro_binding.h"
 #include "objects/map_bitmap.h"
+#include "support/fake_object.h"
 #include "project_test_support.h"
+#include "support/fake_object.h"
 #include "support/file_helpers.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
@@ -131,10 +132,10 @@ TEST_F(ProjectLoaderTest, BackgroundMapsBecomeMapObjects) {
     ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
     const MapClass* map = firstMap();
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->Record().path, "C:\\Maps\\field.bmp");
-    EXPECT_DOUBLE_EQ(map->Record().BitmapScale, 100);
-    EXPECT_EQ(map->Record().width, 640);
-    EXPECT_EQ(map->Record().height, 480);
+    EXPECT_EQ(map->record().path, "C:\\Maps\\field.bmp");
+    EXPECT_DOUBLE_EQ(map->record().BitmapScale, 100);
+    EXPECT_EQ(map->record().width, 640);
+    EXPECT_EQ(map->record().height, 480);
     EXPECT_TRUE(map->active());
 }
 
@@ -185,8 +186,8 @@ TEST_F(ProjectLoaderTest, OlderProjectReadsReferenceFs2000AndInclure) {
     // The background bitmap named in GENERAL.
     const MapClass* map = firstMap();
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->Record().path, "C:\\Maps\\old.bmp");
-    EXPECT_DOUBLE_EQ(map->Record().BitmapScale, 50);
+    EXPECT_EQ(map->record().path, "C:\\Maps\\old.bmp");
+    EXPECT_DOUBLE_EQ(map->record().BitmapScale, 50);
     // Fuel and surface areas are read and dropped, DYN lines too.
     EXPECT_EQ(scenery.nFuel, 1);
     EXPECT_EQ(scenery.nSurface, 1);

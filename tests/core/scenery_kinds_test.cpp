@@ -1,6 +1,6 @@
-#include "core/fake_scenery_object.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
+#include "support/fake_object.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "core/fake_scenery_object.h"
 #include "core/globals.h"
 #include "core/scenery_model.h"
 #include "map/map_position.h"
 #include "map/window_class.h"
+#include "support/fake_object.h"
 #include "support/test_prompts.h"
 
 #include <QImage>
@@ -73,22 +73,22 @@ protected:
 };
 
 TEST_F(EditPatternTest, OkTakesTheEditedRecordBack) {
-    object.mStruct.comment = QStringLiteral("before");
+    object.rec.comment = QStringLiteral("before");
     RunEditor(object, [] {
         EXPECT_EQ(test::gFakeStruct.comment, "before"); // the editor sees the object's record
         test::gFakeStruct.comment = QStringLiteral("after");
         gCancelFlag = 0;
     });
-    EXPECT_EQ(object.mStruct.comment, "after");
+    EXPECT_EQ(object.rec.comment, "after");
 }
 
 TEST_F(EditPatternTest, CancelLeavesTheObjectAsItWas) {
-    object.mStruct.comment = QStringLiteral("before");
+    object.rec.comment = QStringLiteral("before");
     RunEditor(object, [] {
         test::gFakeStruct.comment = QStringLiteral("changed, then cancelled");
         gCancelFlag = -1;
     });
-    EXPECT_EQ(object.mStruct.comment, "before");
+    EXPECT_EQ(object.rec.comment, "before");
     EXPECT_EQ(object.transfersFrom, 0);
 }
 

@@ -1,4 +1,4 @@
-#include "core/fake_scenery_object.h"
+#include "support/fake_object.h"
 #include "core/section_factory.h"
 
 #include <gtest/gtest.h>

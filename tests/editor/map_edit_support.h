@@ -4,12 +4,12 @@
 
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
-#include "core/scenery_object.h"
 #include "editor/map_picture.h"
 #include "editor/scenery_window.h"
 #include "map/drawing_primitives.h"
 #include "map/map_position.h"
 #include "map/window_class.h"
+#include "support/fake_object.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -21,42 +21,15 @@
 
 namespace vmk::test {
 
-// The edit record of the movable kind, shared as every kind shares its own.
-struct MarkRecord {
-    double x = 0;
-    double y = 0;
-    double heading = 0;
-    QString name;
-    QString guid;
-    QStringList notes;
-};
-inline MarkRecord gMarkRecord;
-
 // A square mark of 20 x 20 metres around its position, of kind "Building";
-// its handle (the drag radius) is its position.
-class MarkObject final : public SceneryObject {
+// its handle (the drag radius) is its position. Its record is the fake's.
+class MarkObject final : public FakeObject {
 public:
-    MarkRecord rec;
-    int32_t index = 0;
-    bool isActive = true;
-    int16_t layer = 5;
-    bool allPoints = false;
-    bool inDrag = false;
-    int moveCalls = 0;
-    int edits = 0;
+    MarkObject() : FakeObject(QStringLiteral("Building"), 0) { layer = 5; }
 
     std::unique_ptr<SceneryObject> Duplicate() const override {
         return std::make_unique<MarkObject>();
     }
-    QString CreateXML(SceneryModelClass&, int16_t) override { return {}; }
-    void ConstructObject(SceneryModelClass& s, WindowClass& w, const QString&) override {
-        index = CountNewObject(s, otype());
-        const QPointF at = CursorMapPosition(w);
-        rec.x = at.x();
-        rec.y = at.y();
-        rec.guid = QUuid::createUuid().toString();
-    }
-    bool DeleteObject(SceneryModelClass& s) override { return ConfirmDeleteObject(*this, s); }
     double DistanceFromPoint(double X, double Y, double, double, double zoom) override {
         const double d = std::hypot(X - rec.x, Y - rec.y);
         inDrag = d <= 8 * zoom;
@@ -71,64 +44,7 @@ public:
         pic.setBrush(Qt::NoBrush);
         pic.drawRect(QRect(*a, *b));
     }
-    void EditObject(SceneryModelClass&, WindowClass&) override { ++edits; }
-    void MoveObject(double x, double y, SceneryModelClass&, double dx, double dy) override {
-        ++moveCalls;
-        if (dx == 0 && dy == 0) {
-            rec.x = x;
-            rec.y = y;
-        } else {
-            rec.x += dx;
-            rec.y += dy;
-        }
-    }
-    void ReadKRVFile(SceneryModelClass&, const QStringList&) override {}
-    void SetSelectMenuOptions(WindowClass&) override {}
     QString Ident() const override { return QStringLiteral("Mark ") + rec.name; }
-    bool InsertPoint(SceneryModelClass&, WindowClass&) override { return false; }
-    void InitializeObject(SceneryModelClass&) override {}
-    void TransferToStruct() override { gMarkRecord = rec; }
-    void TransferFromStruct() override { rec = gMarkRecord; }
-    void WriteKRVFile(QStringList&, SceneryModelClass&, int16_t) override {}
-    void RotateObject(double degrees, SceneryModelClass&) override {
-        rec.heading = RotateHeading(rec.heading, degrees);
-    }
-    void CheckParameters(WindowClass&) override {}
-    void MoveNext() override {}
-    void MovePrevious() override {}
-    bool GetSelectedPoint(double& x, double& y, int32_t& i, int32_t& r) override {
-        x = rec.x;
-        y = rec.y;
-        i = r = 0;
-        return false;
-    }
-    void ResetColors(int16_t, WindowClass&) override {}
-    void ObjectTree(QTreeWidget&, QTreeWidgetItem*) override {}
-    void UpdateCoordsFromLatLon(SceneryModelClass&) override {}
-    void RenewIdentifiers() override { rec.guid = QUuid::createUuid().toString(); }
-    double latitude() const override { return 0; }
-    void setLatitude(double) override {}
-    double longitude() const override { return 0; }
-    void setLongitude(double) override {}
-    QString ICAOIdent() const override { return {}; }
-    void setICAOIdent(const QString&) override {}
-    bool AirportObjectFlag() const override { return false; }
-    void setAirportObjectFlag(bool) override {}
-    bool AllPointsFlag() const override { return allPoints; }
-    void setAllPointsFlag(bool v) override { allPoints = v; }
-    bool InDragOutline() const override { return inDrag; }
-    void setInDragOutline(bool v) override { inDrag = v; }
-    int32_t Index() const override { return index; }
-    void setIndex(int32_t v) override { index = v; }
-    bool active() const override { return isActive; }
-    void setActive(bool v) override { isActive = v; }
-    int16_t displaylayer() const override { return layer; }
-    void setDisplaylayer(int16_t v) override { layer = v; }
-    QString otype() const override { return QStringLiteral("Building"); }
-    double posX() const override { return rec.x; }
-    void setPosX(double v) override { rec.x = v; }
-    double posY() const override { return rec.y; }
-    void setPosY(double v) override { rec.y = v; }
 };
 
 // A mark at (x, y) metres, counted and filed in the document.

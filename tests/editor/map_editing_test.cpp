@@ -18,69 +18,13 @@ namespace vmk::test {
 
 namespace {
 
-// An object whose distance from any point is fixed; it counts how often it is asked.
-class AtDistance final : public SceneryObject {
-public:
-    explicit AtDistance(double d, int32_t index) : mDistance(d), mIndex(index) {}
-    bool isActive = true;
-    int16_t layer = 3;
-    int asked = 0;
-    std::unique_ptr<SceneryObject> Duplicate() const override { return nullptr; }
-    QString CreateXML(SceneryModelClass&, int16_t) override { return {}; }
-    void ConstructObject(SceneryModelClass&, WindowClass&, const QString&) override {}
-    bool DeleteObject(SceneryModelClass&) override { return false; }
-    double DistanceFromPoint(double, double, double, double, double) override {
-        ++asked;
-        return mDistance;
-    }
-    void DrawObject(QPainter&, QPainter*, int32_t, WindowClass&, int16_t, SceneryModelClass&,
-                    int16_t) override {}
-    void EditObject(SceneryModelClass&, WindowClass&) override {}
-    void MoveObject(double, double, SceneryModelClass&, double, double) override {}
-    void ReadKRVFile(SceneryModelClass&, const QStringList&) override {}
-    void SetSelectMenuOptions(WindowClass&) override {}
-    QString Ident() const override { return {}; }
-    bool InsertPoint(SceneryModelClass&, WindowClass&) override { return false; }
-    void InitializeObject(SceneryModelClass&) override {}
-    void TransferToStruct() override {}
-    void TransferFromStruct() override {}
-    void WriteKRVFile(QStringList&, SceneryModelClass&, int16_t) override {}
-    void RotateObject(double, SceneryModelClass&) override {}
-    void CheckParameters(WindowClass&) override {}
-    void MoveNext() override {}
-    void MovePrevious() override {}
-    bool GetSelectedPoint(double&, double&, int32_t&, int32_t&) override { return false; }
-    void ResetColors(int16_t, WindowClass&) override {}
-    void ObjectTree(QTreeWidget&, QTreeWidgetItem*) override {}
-    void UpdateCoordsFromLatLon(SceneryModelClass&) override {}
-    double latitude() const override { return 0; }
-    void setLatitude(double) override {}
-    double longitude() const override { return 0; }
-    void setLongitude(double) override {}
-    QString ICAOIdent() const override { return {}; }
-    void setICAOIdent(const QString&) override {}
-    bool AirportObjectFlag() const override { return false; }
-    void setAirportObjectFlag(bool) override {}
-    bool AllPointsFlag() const override { return false; }
-    void setAllPointsFlag(bool) override {}
-    bool InDragOutline() const override { return false; }
-    void setInDragOutline(bool) override {}
-    int32_t Index() const override { return mIndex; }
-    void setIndex(int32_t v) override { mIndex = v; }
-    bool active() const override { return isActive; }
-    void setActive(bool v) override { isActive = v; }
-    int16_t displaylayer() const override { return layer; }
-    void setDisplaylayer(int16_t v) override { layer = v; }
-    QString otype() const override { return QStringLiteral("VOR"); }
-    double posX() const override { return 0; }
-    void setPosX(double) override {}
-    double posY() const override { return 0; }
-    void setPosY(double) override {}
-
-private:
-    double mDistance;
-    int32_t mIndex;
-};
+// A VOR on layer 3 whose distance from any point is fixed; it counts how often it is asked.
+std::unique_ptr<FakeObject> atDistance(double d, int32_t index) {
+    auto object = std::make_unique<FakeObject>(QStringLiteral("VOR"), index);
+    object->distance = d;
+    object->layer = 3;
+    return object;
+}
 
 struct HitCase {
     const char* name;
@@ -99,9 +43,9 @@ class HitTestTable : public ::testing::TestWithParam<HitCase> {};
 TEST_P(HitTestTable, NearestActiveObjectOnAShownLayerWins) {
     const HitCase& c = GetParam();
     ObjectCollection objects;
-    std::vector<AtDistance*> made;
+    std::vector<FakeObject*> made;
     for (size_t i = 0; i < c.distances.size(); ++i) {
-        auto owned = std::make_unique<AtDistance>(c.distances[i], static_cast<int32_t>(i + 1));
+        auto owned = atDistance(c.distances[i], static_cast<int32_t>(i + 1));
         made.push_back(owned.get());
         if (static_cast<int>(i) == c.hidden)
             owned->layer = 4;
@@ -149,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MapEditing, ADistanceOfZeroEndsTheSearch) {
     ObjectCollection objects;
-    auto first = std::make_unique<AtDistance>(0, 1);
-    auto second = std::make_unique<AtDistance>(0, 2);
-    AtDistance* later = second.get();
+    auto first = atDistance(0, 1);
+    auto second = atDistance(0, 2);
+    FakeObject* later = second.get();
     std::unique_ptr<SceneryObject> a = std::move(first);
     std::unique_ptr<SceneryObject> b = std::move(second);
     objects.AddWithIndexBump(a);
@@ -240,7 +184,7 @@ TEST_F(MapEditingWindow, ShiftClickOnlyRecentres) {
     EXPECT_TRUE(IsNothing(window->mSelectedObject));
     EXPECT_EQ(view().xloc, 140);
     EXPECT_EQ(view().yloc, 120);
-    EXPECT_EQ(mark->moveCalls, 0);
+    EXPECT_EQ(mark->moves.size(), 0u);
 }
 
 TEST_F(MapEditingWindow, DragFollowsThePointerAndEscRestoresTheExactPicture) {
@@ -324,7 +268,7 @@ TEST_F(MapEditingWindow, ArrowKeysWithOneModifierNudgeTheSelection) {
     // All three modifiers: nothing.
     mark->rec.x = mark->rec.y = 0;
     Key(*window, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(mark->moveCalls, static_cast<int>(std::size(cases)));
+    EXPECT_EQ(mark->moves.size(), std::size(cases));
 }
 
 TEST_F(MapEditingWindow, PlainArrowsPanByThePanStep) {
@@ -434,7 +378,7 @@ TEST_F(MapEditingWindow, PanningArrowsMoveTheViewAndSelectNothing) {
         EXPECT_EQ(view().yloc, 140 + c.dy);
     }
     EXPECT_TRUE(IsNothing(window->mSelectedObject));
-    EXPECT_EQ(mark->moveCalls, 0);
+    EXPECT_EQ(mark->moves.size(), 0u);
     // Away from the edges a press picks as usual.
     view().xloc = 190;
     view().yloc = 140;

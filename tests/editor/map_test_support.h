@@ -3,10 +3,10 @@
 // Helpers for the map drawing tests: a drawable test kind, a view with the
 // black scheme's colours, and pixel probes on a drawn picture.
 #include "core/scenery_kinds.h"
-#include "core/scenery_object.h"
 #include "map/color_schemes.h"
 #include "map/drawing_primitives.h"
 #include "map/window_class.h"
+#include "support/fake_object.h"
 #include "support/qstring_print.h"
 
 #include <QImage>
@@ -89,25 +89,24 @@ inline QRect row(const QImage& image, int y) {
 // A drawable kind for tests: a rectangle of map metres filled in its own
 // colour (or in the colour handed in when drawn as the selection), on its
 // layer; every draw is written to the log by name, with the pen mode.
-class ShapeObject final : public SceneryObject {
+class ShapeObject final : public FakeObject {
 public:
-    ShapeObject(QStringList& log, QString name, int16_t layer, QRectF metres, int32_t colour,
-                QString kind = QStringLiteral("Building"))
-        : mLog(log), mName(std::move(name)), mArea(metres), mColour(colour), mKind(std::move(kind)),
-          mLayer(layer) {}
+    ShapeObject(QStringList& log, QString name, int16_t layer_, QRectF metres, int32_t colour,
+                QString kind_ = QStringLiteral("Building"))
+        : FakeObject(std::move(kind_)), mLog(log), mName(std::move(name)), mArea(metres),
+          mColour(colour) {
+        layer = layer_;
+        rec.x = metres.center().x();
+        rec.y = metres.center().y();
+    }
 
-    bool isActive = true;
-    bool allPoints = false;
     // When set, drawing fails with this message (after it is logged).
     const char* failWith = nullptr;
 
     std::unique_ptr<SceneryObject> Duplicate() const override {
-        return std::make_unique<ShapeObject>(mLog, mName, mLayer, mArea, mColour, mKind);
+        return std::make_unique<ShapeObject>(mLog, mName, layer, mArea, mColour, kind);
     }
-    QString CreateXML(SceneryModelClass&, int16_t) override { return {}; }
-    void ConstructObject(SceneryModelClass&, WindowClass&, const QString&) override {}
     bool DeleteObject(SceneryModelClass&) override { return true; }
-    double DistanceFromPoint(double, double, double, double, double) override { return 0; }
     void DrawObject(QPainter& pic, QPainter*, int32_t objColor, WindowClass& w, int16_t selected,
                     SceneryModelClass&, int16_t penmode) override {
         mLog << mName + '/' + QString::number(penmode) + (selected == -1 ? "/selected" : "");
@@ -123,57 +122,13 @@ public:
         // Left behind on purpose: the next object must not inherit it.
         pic.setBrush(QColor(1, 2, 3));
     }
-    void EditObject(SceneryModelClass&, WindowClass&) override {}
-    void MoveObject(double, double, SceneryModelClass&, double, double) override {}
-    void ReadKRVFile(SceneryModelClass&, const QStringList&) override {}
-    void SetSelectMenuOptions(WindowClass&) override {}
     QString Ident() const override { return mName; }
-    bool InsertPoint(SceneryModelClass&, WindowClass&) override { return false; }
-    void InitializeObject(SceneryModelClass&) override {}
-    void TransferToStruct() override {}
-    void TransferFromStruct() override {}
-    void WriteKRVFile(QStringList&, SceneryModelClass&, int16_t) override {}
-    void RotateObject(double, SceneryModelClass&) override {}
-    void CheckParameters(WindowClass&) override {}
-    void MoveNext() override {}
-    void MovePrevious() override {}
-    bool GetSelectedPoint(double&, double&, int32_t&, int32_t&) override { return false; }
-    void ResetColors(int16_t, WindowClass&) override {}
-    void ObjectTree(QTreeWidget&, QTreeWidgetItem*) override {}
-    void UpdateCoordsFromLatLon(SceneryModelClass&) override {}
-
-    double latitude() const override { return 0; }
-    void setLatitude(double) override {}
-    double longitude() const override { return 0; }
-    void setLongitude(double) override {}
-    QString ICAOIdent() const override { return {}; }
-    void setICAOIdent(const QString&) override {}
-    bool AirportObjectFlag() const override { return false; }
-    void setAirportObjectFlag(bool) override {}
-    bool AllPointsFlag() const override { return allPoints; }
-    void setAllPointsFlag(bool v) override { allPoints = v; }
-    bool InDragOutline() const override { return false; }
-    void setInDragOutline(bool) override {}
-    int32_t Index() const override { return mIndex; }
-    void setIndex(int32_t v) override { mIndex = v; }
-    bool active() const override { return isActive; }
-    void setActive(bool v) override { isActive = v; }
-    int16_t displaylayer() const override { return mLayer; }
-    void setDisplaylayer(int16_t v) override { mLayer = v; }
-    QString otype() const override { return mKind; }
-    double posX() const override { return mArea.center().x(); }
-    void setPosX(double) override {}
-    double posY() const override { return mArea.center().y(); }
-    void setPosY(double) override {}
 
 private:
     QStringList& mLog;
     QString mName;
     QRectF mArea;
     int32_t mColour;
-    QString mKind;
-    int16_t mLayer;
-    int32_t mIndex = 1;
 };
 
 } // namespace vmk::test

@@ -140,7 +140,7 @@ TEST_F(ProjectDialogsTest, BackgroundMapEditsTheMapDrawnLast) {
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(edited, drawn);
     EXPECT_EQ(gCancelFlag, -1);
-    EXPECT_EQ(drawn->Record().comment, "survey");
+    EXPECT_EQ(drawn->record().comment, "survey");
     EXPECT_EQ(scenery().FileModifiedFlag, -1);
     EXPECT_EQ(testPrompts().boxCount(), 0);
 }

@@ -1,7 +1,6 @@
 // A project's life in the real frame: New, Open, the recent files, Save, Save
 // As, the save question on closing, and the window titles.
 #include "airport/airport.h"
-#include "core/fake_scenery_object.h"
 #include "core/project_loader.h"
 #include "core/project_test_support.h"
 #include "core/project_writer.h"
@@ -11,6 +10,7 @@
 #include "editor/scenery_reference_dialog.h"
 #include "editor/scenery_window.h"
 #include "map/window_settings.h"
+#include "support/fake_object.h"
 #include "support/file_helpers.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"

@@ -6,12 +6,12 @@
 #include "airport/runway.h"
 #include "airport/vor.h"
 #include "core/desktop.h"
-#include "core/fake_scenery_object.h"
 #include "core/selection_list_kinds.h"
 #include "editor/scenery_window_fixture.h"
 #include "editor/selection_list_window.h"
 #include "objects/map_bitmap.h"
 #include "platform/url_opener.h"
+#include "support/fake_object.h"
 #include "support/fake_tool_copy.h"
 #include "support/test_prompts.h"
 

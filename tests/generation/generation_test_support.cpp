@@ -8,6 +8,13 @@
 
 namespace vmk::test {
 
+PassFake::PassFake(QString otype, QString icao_, bool active, int32_t index_)
+    : FakeObject(std::move(otype), index_, std::move(icao_)) {
+    isActive = active;
+    layer = 1;
+    distance = 1e9;
+}
+
 QString PassFake::markerText(int16_t mode, const ElementDatum& datum) const {
     if (mode == 3 && throwInPass3)
         throw std::runtime_error("fake failure");
@@ -24,7 +31,7 @@ QString PassFake::markerText(int16_t mode, const ElementDatum& datum) const {
         msl.ref = QStringLiteral("MSL");
         altitude = QStringLiteral(" alt=") + QString::number(ElementAltitude(datum, msl));
     }
-    return QStringLiteral("<!-- ") + mOtype + QLatin1Char(' ') + mIcao + QStringLiteral(" p") +
+    return QStringLiteral("<!-- ") + kind + QLatin1Char(' ') + icao + QStringLiteral(" p") +
            QString::number(mode) + altitude + QStringLiteral(" -->");
 }
 

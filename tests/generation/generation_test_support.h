@@ -4,8 +4,8 @@
 // each pass with a marker text, and a fixture with a project folder, a
 // simulator folder and fake compilers.
 #include "core/element_datum.h"
-#include "core/scenery_object.h"
 #include "generation/generation_host.h"
+#include "support/fake_object.h"
 
 #include <QMap>
 #include <QString>
@@ -14,10 +14,11 @@ namespace vmk::test {
 
 // An object of the given kind word (otype) whose CreateXML answers pass p with
 // "<!-- <otype> <ident> p<p> -->" + CR LF, or with the text set for that pass.
-class PassFake : public SceneryObject {
+class PassFake : public FakeObject {
 public:
-    PassFake(QString otype, QString icao, bool active = true, int32_t index = 1)
-        : mOtype(std::move(otype)), mIcao(std::move(icao)), mActive(active), mIndex(index) {}
+    // An object with an ICAO ident is an airport object; every one is on layer 1
+    // and too far away to pick.
+    PassFake(QString otype, QString icao, bool active = true, int32_t index = 1);
 
     QMap<int, QString> texts; // a pass's own text ("" for nothing)
     bool throwInPass3 = false;
@@ -36,67 +37,19 @@ public:
     bool withAltitude = false;
 
     std::unique_ptr<SceneryObject> Duplicate() const override {
-        return std::make_unique<PassFake>(mOtype, mIcao);
+        return std::make_unique<PassFake>(kind, icao);
     }
     QString CreateXML(SceneryModelClass&, int16_t mode) override;
     bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, const ElementDatum& datum,
                    int16_t mode) const override;
     XMLPart XMLPartOf(int16_t mode) const override { return parts.value(mode, XMLPart::Any); }
-    void ConstructObject(SceneryModelClass&, WindowClass&, const QString&) override {}
     bool DeleteObject(SceneryModelClass&) override { return false; }
-    double DistanceFromPoint(double, double, double, double, double) override { return 1e9; }
-    void DrawObject(QPainter&, QPainter*, int32_t, WindowClass&, int16_t, SceneryModelClass&,
-                    int16_t) override {}
-    void EditObject(SceneryModelClass&, WindowClass&) override {}
-    void MoveObject(double, double, SceneryModelClass&, double, double) override {}
-    void ReadKRVFile(SceneryModelClass&, const QStringList&) override {}
-    void SetSelectMenuOptions(WindowClass&) override {}
-    QString Ident() const override { return mOtype; }
-    bool InsertPoint(SceneryModelClass&, WindowClass&) override { return false; }
-    void InitializeObject(SceneryModelClass&) override {}
-    void TransferToStruct() override {}
-    void TransferFromStruct() override {}
-    void WriteKRVFile(QStringList&, SceneryModelClass&, int16_t) override {}
-    void RotateObject(double, SceneryModelClass&) override {}
-    void CheckParameters(WindowClass&) override {}
-    void MoveNext() override {}
-    void MovePrevious() override {}
-    bool GetSelectedPoint(double&, double&, int32_t&, int32_t&) override { return false; }
-    void ResetColors(int16_t, WindowClass&) override {}
-    void ObjectTree(QTreeWidget&, QTreeWidgetItem*) override {}
-    void UpdateCoordsFromLatLon(SceneryModelClass&) override {}
-    double latitude() const override { return 0; }
-    void setLatitude(double) override {}
-    double longitude() const override { return 0; }
-    void setLongitude(double) override {}
-    QString ICAOIdent() const override { return mIcao; }
-    void setICAOIdent(const QString& v) override { mIcao = v; }
-    bool AirportObjectFlag() const override { return !mIcao.isEmpty(); }
-    void setAirportObjectFlag(bool) override {}
-    bool AllPointsFlag() const override { return false; }
-    void setAllPointsFlag(bool) override {}
-    bool InDragOutline() const override { return false; }
-    void setInDragOutline(bool) override {}
-    int32_t Index() const override { return mIndex; }
-    void setIndex(int32_t v) override { mIndex = v; }
-    bool active() const override { return mActive; }
-    void setActive(bool v) override { mActive = v; }
-    int16_t displaylayer() const override { return 1; }
-    void setDisplaylayer(int16_t) override {}
-    QString otype() const override { return mOtype; }
-    double posX() const override { return 0; }
-    void setPosX(double) override {}
-    double posY() const override { return 0; }
-    void setPosY(double) override {}
+    QString Ident() const override { return kind; }
+    bool AirportObjectFlag() const override { return !icao.isEmpty(); }
 
 private:
     // The text for the pass, measured against the datum.
     QString markerText(int16_t mode, const ElementDatum& datum) const;
-
-    QString mOtype;
-    QString mIcao;
-    bool mActive;
-    int32_t mIndex;
 };
 
 // A fake of a class of its own: what a kind writes for a pass is the same for

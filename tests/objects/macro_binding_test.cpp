@@ -247,7 +247,7 @@ TEST_F(MacroBindingTest, BindsAMacroFileWithItsHeaderAndTextures) {
     EXPECT_EQ(name, "@" + kTowerFixture.toUpper());
     const UserAPIClass* macro = macroOf(scenery, key);
     ASSERT_NE(macro, nullptr);
-    const UserAPIStruct& r = macro->Record();
+    const UserAPIStruct& r = macro->record();
     EXPECT_EQ(r.APIFile, name);
     EXPECT_EQ(r.Loaded, -1);
     EXPECT_EQ(r.active, -1);
@@ -303,13 +303,13 @@ TEST_F(MacroBindingTest, TextureLineWithoutANameIsReported) {
         EXPECT_TRUE(box.text.endsWith("\r\n\r\nContinue Loading File?"));
         const UserAPIClass* macro = macroOf(scenery, key);
         ASSERT_NE(macro, nullptr);
-        EXPECT_EQ(macro->Record().Header.Description, "");
+        EXPECT_EQ(macro->record().Header.Description, "");
         if (answer == BoxResult::OK) {
             EXPECT_EQ(gAbortFlag, 0);
-            EXPECT_EQ(macro->Record().Header.Textures, QStringList{"AFTER.BMP"});
+            EXPECT_EQ(macro->record().Header.Textures, QStringList{"AFTER.BMP"});
         } else {
             EXPECT_EQ(gAbortFlag, -1);
-            EXPECT_EQ(macro->Record().Header.Textures, QStringList{""});
+            EXPECT_EQ(macro->record().Header.Textures, QStringList{""});
         }
     }
 }
@@ -322,7 +322,7 @@ TEST_F(MacroBindingTest, RelativeReferenceIsFoundBesideTheDocument) {
     QString key;
     MemoUserPoly3D(name, key, scenery);
     EXPECT_EQ(name, "@API\\TOWER.API");
-    EXPECT_EQ(macroOf(scenery, key)->Record().Header.Description, "Plain macro");
+    EXPECT_EQ(macroOf(scenery, key)->record().Header.Description, "Plain macro");
 }
 
 TEST_F(MacroBindingTest, MissingFileLeftOutKeepsTheObjectWithAnEmptyHeader) {
@@ -341,7 +341,7 @@ TEST_F(MacroBindingTest, MissingFileLeftOutKeepsTheObjectWithAnEmptyHeader) {
     EXPECT_EQ(driver.unexpected(), 0);
     EXPECT_EQ(gAbortFlag, 0);
     EXPECT_EQ(scenery.objects.Count(), 2);
-    const UserAPIStruct& r = macroOf(scenery, key1)->Record();
+    const UserAPIStruct& r = macroOf(scenery, key1)->record();
     EXPECT_EQ(r.APIFile, "@C:\\GONE\\TOWER.API");
     EXPECT_EQ(first, "@C:\\GONE\\TOWER.API");
     EXPECT_EQ(r.Loaded, -1);
@@ -360,7 +360,7 @@ TEST_F(MacroBindingTest, CancelLoadingStopsTheLoad) {
     EXPECT_EQ(gAbortFlag, -1);
     EXPECT_EQ(driver.shownPaths().size(), 1);
     ASSERT_NE(macroOf(scenery, key), nullptr);
-    EXPECT_EQ(macroOf(scenery, key)->Record().APIFile, "@C:\\GONE\\TOWER.API");
+    EXPECT_EQ(macroOf(scenery, key)->record().APIFile, "@C:\\GONE\\TOWER.API");
 }
 
 TEST_F(MacroBindingTest, MissingFileIsAskedForOncePerLoad) {
@@ -375,7 +375,7 @@ TEST_F(MacroBindingTest, MissingFileIsAskedForOncePerLoad) {
     QString key1;
     MemoUserPoly3D(first, key1, scenery);
     EXPECT_EQ(first, "@" + chosen.toUpper());
-    const UserAPIStruct& r = macroOf(scenery, key1)->Record();
+    const UserAPIStruct& r = macroOf(scenery, key1)->record();
     EXPECT_EQ(r.APIFile, first);
     EXPECT_EQ(r.Header.Description, "Replacement");
     EXPECT_EQ(r.Header.Textures, QStringList{"REP.BMP"});

@@ -229,7 +229,7 @@ TEST_F(MapDialogTest, ChoosingAFileDescribesAndPreviewsIt) {
     }
     // Choosing alone changes neither the record nor the map.
     expectSameRecord(gMapStruct, opening);
-    expectSameRecord(map.Record(), opening);
+    expectSameRecord(map.record(), opening);
     EXPECT_EQ(redraws, 0);
 }
 
@@ -251,7 +251,7 @@ TEST_F(MapDialogTest, PreviewButtonsShowTheChangeOnTheMapAtOnce) {
         EXPECT_DOUBLE_EQ(gMapStruct.posX, before.posX + c.dx);
         EXPECT_DOUBLE_EQ(gMapStruct.posY, before.posY + c.dy);
         EXPECT_NEAR(gMapStruct.BitmapScale, before.BitmapScale + c.dScale, 1e-12);
-        expectSameRecord(map.Record(), gMapStruct);
+        expectSameRecord(map.record(), gMapStruct);
         EXPECT_EQ(redraws, redrawsBefore + 1);
         EXPECT_EQ(control<QLineEdit>("txtXOffset")->text(), FormatDecimal(gMapStruct.posX, "#0.0"));
         EXPECT_EQ(control<QLineEdit>("txtYOffset")->text(), FormatDecimal(gMapStruct.posY, "#0.0"));
@@ -263,9 +263,9 @@ TEST_F(MapDialogTest, PreviewButtonsShowTheChangeOnTheMapAtOnce) {
     type("txtXOffset", "150");
     type("txtYOffset", "-75.5");
     click("cmdShow");
-    EXPECT_DOUBLE_EQ(map.Record().BitmapScale, 20.5);
-    EXPECT_DOUBLE_EQ(map.Record().posX, 150);
-    EXPECT_DOUBLE_EQ(map.Record().posY, -75.5);
+    EXPECT_DOUBLE_EQ(map.record().BitmapScale, 20.5);
+    EXPECT_DOUBLE_EQ(map.record().posX, 150);
+    EXPECT_DOUBLE_EQ(map.record().posY, -75.5);
     EXPECT_EQ(redraws, 7);
     EXPECT_TRUE(dialog->isVisible());
 }
@@ -274,9 +274,9 @@ TEST_F(MapDialogTest, PreviewShowsANewlyChosenFile) {
     open();
     chooseFile("wide.bmp");
     click("cmdRight");
-    EXPECT_EQ(map.Record().path, QDir(dir.path()).filePath("wide.bmp"));
-    EXPECT_EQ(map.Record().width, 1000);
-    EXPECT_EQ(map.Record().height, 250);
+    EXPECT_EQ(map.record().path, QDir(dir.path()).filePath("wide.bmp"));
+    EXPECT_EQ(map.record().width, 1000);
+    EXPECT_EQ(map.record().height, 250);
 }
 
 TEST_F(MapDialogTest, PlusStopsBeforeAScaleOfNothing) {
@@ -299,7 +299,7 @@ TEST_F(MapDialogTest, ArrowsBeforeAnyFileChangeOnlyTheRecord) {
     click("cmdRight");
     EXPECT_DOUBLE_EQ(gMapStruct.posY, 6.5);
     EXPECT_DOUBLE_EQ(gMapStruct.posX, -1);
-    EXPECT_DOUBLE_EQ(map.Record().posY, 4.5);
+    EXPECT_DOUBLE_EQ(map.record().posY, 4.5);
     EXPECT_EQ(control<QLineEdit>("txtYOffset")->text(), "4.5");
     EXPECT_EQ(redraws, 0);
 }
@@ -353,7 +353,7 @@ TEST_F(MapDialogTest, CancelEscAndTheCloseBoxPutEverythingBack) {
         click("cmdRight");
         click("cmdMinus");
         type("TextComment", "changed");
-        ASSERT_NE(map.Record().path, opening.path); // the preview reached the map
+        ASSERT_NE(map.record().path, opening.path); // the preview reached the map
         gOKFlag = -1;
         gCancelFlag = 0;
         gRedrawFlag = 0;
@@ -368,7 +368,7 @@ TEST_F(MapDialogTest, CancelEscAndTheCloseBoxPutEverythingBack) {
         EXPECT_EQ(gRedrawFlag, -1);
         EXPECT_EQ(gOKFlag, -1);
         expectSameRecord(gMapStruct, opening);
-        expectSameRecord(map.Record(), opening);
+        expectSameRecord(map.record(), opening);
     }
 }
 
@@ -524,15 +524,15 @@ TEST_F(MapDialogTest, EditObjectTakesTheRecordOnlyOnOk) {
         map.EditObject(*scenery, window);
     }
     EXPECT_EQ(gCancelFlag, -1);
-    expectSameRecord(map.Record(), before);
+    expectSameRecord(map.record(), before);
     {
         MapDialogDriver driver({[](frmMap& d) { d.txtXOffset->setText("42"); },
                                 [](frmMap& d) { clickIn(d, "Command3"); }});
         map.EditObject(*scenery, window);
     }
     EXPECT_EQ(gCancelFlag, 0);
-    EXPECT_DOUBLE_EQ(map.Record().posX, 42);
-    EXPECT_EQ(map.Record().path, area);
+    EXPECT_DOUBLE_EQ(map.record().posX, 42);
+    EXPECT_EQ(map.record().path, area);
     EXPECT_FALSE(map.DrawingFailed());
 }
 

@@ -54,7 +54,7 @@ TEST(MapProjectTest, MapSectionRoundTripsThroughTheProjectFile) {
     ASSERT_TRUE(loadProject(scenery, window, first));
     const MapClass* map = onlyMap(scenery);
     ASSERT_NE(map, nullptr);
-    const MapStruct read = map->Record();
+    const MapStruct read = map->record();
     EXPECT_EQ(read.active, 0);
     EXPECT_EQ(read.displaylayer, 7);
     EXPECT_EQ(read.path, "C:\\Maps\\field;v2.bmp");
@@ -71,12 +71,12 @@ TEST(MapProjectTest, MapSectionRoundTripsThroughTheProjectFile) {
     ASSERT_TRUE(loadProject(again, window, scenery.pathfilename));
     const MapClass* back = onlyMap(again);
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->Record().path, read.path);
-    EXPECT_EQ(back->Record().comment, read.comment);
-    EXPECT_DOUBLE_EQ(back->Record().posX, read.posX);
-    EXPECT_DOUBLE_EQ(back->Record().posY, read.posY);
-    EXPECT_EQ(back->Record().width, 640);
-    EXPECT_EQ(back->Record().height, 480);
+    EXPECT_EQ(back->record().path, read.path);
+    EXPECT_EQ(back->record().comment, read.comment);
+    EXPECT_DOUBLE_EQ(back->record().posX, read.posX);
+    EXPECT_DOUBLE_EQ(back->record().posY, read.posY);
+    EXPECT_EQ(back->record().width, 640);
+    EXPECT_EQ(back->record().height, 480);
     ResetLastDrawnMap();
 }
 
@@ -97,11 +97,11 @@ TEST(MapProjectTest, OlderMapKeepsItsPlaceFromTheReferencePoint) {
     ASSERT_NEAR(scenery.centerLat.DecimalDegrees, 47.4502, 1e-9);
     const MapClass* map = onlyMap(scenery);
     ASSERT_NE(map, nullptr);
-    EXPECT_NEAR(map->Record().posX, 120, 1e-6);
-    EXPECT_NEAR(map->Record().posY, -80, 1e-6);
+    EXPECT_NEAR(map->record().posX, 120, 1e-6);
+    EXPECT_NEAR(map->record().posY, -80, 1e-6);
     // 120 m east and 80 m south of the reference point.
-    EXPECT_LT(map->Record().latitude.DecimalDegrees, 47.4502);
-    EXPECT_GT(map->Record().longitude.DecimalDegrees, -122.3088);
+    EXPECT_LT(map->record().latitude.DecimalDegrees, 47.4502);
+    EXPECT_GT(map->record().longitude.DecimalDegrees, -122.3088);
 
     SetProjectFilePaths(scenery, dir.filePath("current.vmk"));
     ASSERT_TRUE(WriteVellumarkFile(scenery));
@@ -109,8 +109,8 @@ TEST(MapProjectTest, OlderMapKeepsItsPlaceFromTheReferencePoint) {
     ASSERT_TRUE(loadProject(again, window, scenery.pathfilename));
     const MapClass* back = onlyMap(again);
     ASSERT_NE(back, nullptr);
-    EXPECT_NEAR(back->Record().posX, 120, 1e-3);
-    EXPECT_NEAR(back->Record().posY, -80, 1e-3);
+    EXPECT_NEAR(back->record().posX, 120, 1e-3);
+    EXPECT_NEAR(back->record().posY, -80, 1e-3);
     ResetLastDrawnMap();
 }
 

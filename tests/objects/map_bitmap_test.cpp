@@ -386,7 +386,7 @@ TEST_F(MapBitmapTest, StoredWindowsPathsAreFoundHere) {
         map->DrawObject(pic, nullptr, 0, window, 0, *scenery, 0);
         pic.end();
         EXPECT_EQ(canvas.pixel(8, 9), test::pictureColour(0, 0));
-        EXPECT_EQ(map->Record().path, stored); // the stored text stays as it was
+        EXPECT_EQ(map->record().path, stored); // the stored text stays as it was
     }
     EXPECT_EQ(testPrompts().boxCount(), 0);
 }
@@ -406,12 +406,12 @@ TEST_F(MapBitmapTest, NewMapAtTheCursorWithItsDefaults) {
     EXPECT_EQ(second.otype(), "Bitmap");
     EXPECT_DOUBLE_EQ(second.posX(), 20);
     EXPECT_DOUBLE_EQ(second.posY(), 20);
-    EXPECT_GT(second.Record().latitude.DecimalDegrees, 47.5);
-    EXPECT_GT(second.Record().longitude.DecimalDegrees, -122.3);
+    EXPECT_GT(second.record().latitude.DecimalDegrees, 47.5);
+    EXPECT_GT(second.record().longitude.DecimalDegrees, -122.3);
     EXPECT_TRUE(second.active());
     EXPECT_EQ(second.displaylayer(), 10);
-    EXPECT_DOUBLE_EQ(second.Record().BitmapScale, 1.0);
-    EXPECT_TRUE(second.Record().path.isEmpty());
+    EXPECT_DOUBLE_EQ(second.record().BitmapScale, 1.0);
+    EXPECT_TRUE(second.record().path.isEmpty());
     // The interface's latitude and longitude of a bitmap read 0.
     EXPECT_EQ(second.latitude(), 0);
     EXPECT_EQ(second.longitude(), 0);
@@ -552,7 +552,7 @@ TEST_F(MapBitmapTest, SectionWrittenAndReadBack) {
     back.ConstructObject(*scenery, window, QString());
     readLines(back, *scenery, lines);
     back.InitializeObject(*scenery);
-    const MapStruct& r = back.Record();
+    const MapStruct& r = back.record();
     EXPECT_EQ(r.active, 0);
     EXPECT_EQ(r.displaylayer, 7);
     EXPECT_EQ(r.color, 255);
@@ -578,8 +578,8 @@ TEST_F(MapBitmapTest, ReadingFollowsTheLineReader) {
     // section's header line change nothing.
     readLines(*map, *scenery,
               {"-MAPFILE = C:\\My  Maps\\area.bmp", "-UNKNOWN = 5", "VOR 3", "-ROTATION = 45"});
-    EXPECT_EQ(map->Record().path, "C:\\My Maps\\area.bmp");
-    EXPECT_DOUBLE_EQ(map->Record().rotation, 0);
+    EXPECT_EQ(map->record().path, "C:\\My Maps\\area.bmp");
+    EXPECT_DOUBLE_EQ(map->record().rotation, 0);
     EXPECT_EQ(map->displaylayer(), 10);
 
     struct Case {
@@ -590,13 +590,13 @@ TEST_F(MapBitmapTest, ReadingFollowsTheLineReader) {
          {Case{"True", -1}, Case{"false", 0}, Case{"-1", -1}, Case{"0", 0}, Case{"maybe", 0}}) {
         SCOPED_TRACE(c.text);
         readLines(*map, *scenery, {QStringLiteral("-ACTIVE = ") + c.text});
-        EXPECT_EQ(map->Record().active, c.active);
+        EXPECT_EQ(map->record().active, c.active);
     }
     // Numbers typed with a decimal comma; sizes rounded halves to even.
     readLines(*map, *scenery, {"-MAPSCALE = 2,5 640.5 479.5", "-DISPLAY = 3,4"});
-    EXPECT_DOUBLE_EQ(map->Record().BitmapScale, 2.5);
-    EXPECT_EQ(map->Record().width, 640);
-    EXPECT_EQ(map->Record().height, 480);
+    EXPECT_DOUBLE_EQ(map->record().BitmapScale, 2.5);
+    EXPECT_EQ(map->record().width, 640);
+    EXPECT_EQ(map->record().height, 480);
     EXPECT_EQ(map->displaylayer(), 3);
 }
 
@@ -606,7 +606,7 @@ TEST_F(MapBitmapTest, OlderGeneralKeysGiveTheMapItsPlaceInMetres) {
     readLines(
         older, *scenery,
         {"-BITMAPFILE = C:\\FS2000\\Maps\\old  field.bmp", "-BITMAPSCALE = 2,5 120 -80 800 600"});
-    const MapStruct& r = older.Record();
+    const MapStruct& r = older.record();
     EXPECT_EQ(r.path, "C:\\FS2000\\Maps\\old field.bmp");
     EXPECT_DOUBLE_EQ(r.BitmapScale, 2.5);
     EXPECT_EQ(r.width, 800);
@@ -633,11 +633,11 @@ TEST_F(MapBitmapTest, RecordCopiesAreValues) {
     map->TransferToStruct();
     gMapStruct.latitude.DecimalDegrees = 10;
     gMapStruct.path = "b.bmp";
-    EXPECT_DOUBLE_EQ(map->Record().latitude.DecimalDegrees, 47.6);
-    EXPECT_EQ(map->Record().path, "a.bmp");
+    EXPECT_DOUBLE_EQ(map->record().latitude.DecimalDegrees, 47.6);
+    EXPECT_EQ(map->record().path, "a.bmp");
     const auto copy = map->Duplicate();
     EXPECT_EQ(copy->otype(), "Bitmap");
-    EXPECT_TRUE(static_cast<MapClass&>(*copy).Record().path.isEmpty());
+    EXPECT_TRUE(static_cast<MapClass&>(*copy).record().path.isEmpty());
 }
 
 } // namespace vmk

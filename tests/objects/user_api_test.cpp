@@ -55,16 +55,16 @@ TEST_F(UserAPITest, ConstructionCountsTheObjectAndTakesTheWindowColours) {
     EXPECT_EQ(macro.keystring(), "UserAPI00001");
     EXPECT_EQ(macro.otype(), "UserAPI");
     EXPECT_TRUE(macro.active());
-    EXPECT_EQ(macro.Record().DisplayColor, 0x00FF00);
-    EXPECT_EQ(macro.Record().FillColor, 0x102030);
+    EXPECT_EQ(macro.record().DisplayColor, 0x00FF00);
+    EXPECT_EQ(macro.record().FillColor, 0x102030);
 
     // Without a window the colours are left as they are.
     UserAPIClass second;
     second.ConstructWithoutWindow(mScenery);
     EXPECT_EQ(second.keystring(), "UserAPI00002");
     EXPECT_TRUE(second.active());
-    EXPECT_EQ(second.Record().DisplayColor, 0);
-    EXPECT_EQ(second.Record().FillColor, 0);
+    EXPECT_EQ(second.record().DisplayColor, 0);
+    EXPECT_EQ(second.record().FillColor, 0);
 }
 
 TEST_F(UserAPITest, NeverOnTheMapAndNeverInTheProjectFile) {
@@ -102,12 +102,12 @@ TEST_F(UserAPITest, ReadsActiveAndDisplayKeys) {
     EXPECT_FALSE(macro.active());
     macro.ReadKRVFile(mScenery, {"", "-DISPLAY", "=", "3.5", "255", "16777215"});
     EXPECT_EQ(macro.displaylayer(), 4);
-    EXPECT_EQ(macro.Record().DisplayColor, 255);
-    EXPECT_EQ(macro.Record().FillColor, 16777215);
+    EXPECT_EQ(macro.record().DisplayColor, 255);
+    EXPECT_EQ(macro.record().FillColor, 16777215);
     // Short lines and other keys change nothing.
     macro.ReadKRVFile(mScenery, {"", "-DISPLAY", "=", "2"});
     EXPECT_EQ(macro.displaylayer(), 2);
-    EXPECT_EQ(macro.Record().DisplayColor, 255);
+    EXPECT_EQ(macro.record().DisplayColor, 255);
     macro.ReadKRVFile(mScenery, {"", "-LATITUDE", "=", "N47"});
     macro.ReadKRVFile(mScenery, {});
     EXPECT_EQ(macro.displaylayer(), 2);
@@ -118,10 +118,10 @@ TEST_F(UserAPITest, ReadsActiveAndDisplayKeys) {
 TEST_F(UserAPITest, ResetColorsByMode) {
     UserAPIClass macro;
     macro.ResetColors(0, mWindow);
-    EXPECT_EQ(macro.Record().DisplayColor, 0x00FF00);
-    EXPECT_EQ(macro.Record().FillColor, 0);
+    EXPECT_EQ(macro.record().DisplayColor, 0x00FF00);
+    EXPECT_EQ(macro.record().FillColor, 0);
     macro.ResetColors(1, mWindow);
-    EXPECT_EQ(macro.Record().FillColor, 0x102030);
+    EXPECT_EQ(macro.record().FillColor, 0x102030);
 }
 
 TEST_F(UserAPITest, RecordTransfersAreCopies) {
@@ -129,30 +129,30 @@ TEST_F(UserAPITest, RecordTransfersAreCopies) {
     macro->TransferToStruct();
     gUserAPIStruct.Header.Textures[0] = "CHANGED.BMP";
     gUserAPIStruct.Header.DesignLines.push_back({1, 2, 3, 4});
-    EXPECT_EQ(macro->Record().Header.Textures[0], "TOWER.BMP");
-    EXPECT_TRUE(macro->Record().Header.DesignLines.empty());
+    EXPECT_EQ(macro->record().Header.Textures[0], "TOWER.BMP");
+    EXPECT_TRUE(macro->record().Header.DesignLines.empty());
 }
 
 TEST_F(UserAPITest, EditorCancelKeepsTheObjectAndOKTakesTheRecord) {
     auto macro = boundMacro();
     // No editor yet: nothing happens.
     macro->EditObject(mScenery, mWindow);
-    EXPECT_EQ(macro->Record().Header.Description, "Control tower");
+    EXPECT_EQ(macro->record().Header.Description, "Control tower");
 
     SetUserAPIEditor([](SceneryModelClass&, WindowClass&, UserAPIClass&) {
         gUserAPIStruct.Header.Description = "Edited";
         gCancelFlag = -1;
     });
     macro->EditObject(mScenery, mWindow);
-    EXPECT_EQ(macro->Record().Header.Description, "Control tower");
+    EXPECT_EQ(macro->record().Header.Description, "Control tower");
 
     SetUserAPIEditor([](SceneryModelClass&, WindowClass&, UserAPIClass& object) {
-        EXPECT_EQ(gUserAPIStruct.APIFile, object.Record().APIFile);
+        EXPECT_EQ(gUserAPIStruct.APIFile, object.record().APIFile);
         gUserAPIStruct.Header.Description = "Edited";
         gCancelFlag = 0;
     });
     macro->EditObject(mScenery, mWindow);
-    EXPECT_EQ(macro->Record().Header.Description, "Edited");
+    EXPECT_EQ(macro->record().Header.Description, "Edited");
 }
 
 TEST_F(UserAPITest, DeleteAsksFirst) {
