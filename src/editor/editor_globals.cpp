@@ -1,6 +1,6 @@
 #include "editor/editor_globals.h"
 
-#include "core/blank_object.h"
+#include "map/last_drawn_map.h"
 
 namespace vmk {
 
@@ -11,16 +11,6 @@ int16_t gPositionMode = 0;
 CoordinateClass gCoordinate;
 VertexStruct gEditPoint;
 VertexStruct gEditPoint2;
-
-namespace {
-BlankClass gNoMap;
-} // namespace
-
-SceneryObject* gLastDrawnMap = &gNoMap;
-
-void ResetLastDrawnMap() {
-    gLastDrawnMap = &gNoMap;
-}
 
 LatLonClass gAircraftLat;
 LatLonClass gAircraftLon;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/coordinate_types.h"
+#include "map/last_drawn_map.h"
 
 #include <QList>
 #include <QString>
@@ -24,11 +25,6 @@ extern QString gSelectionType;
 // its step caption by it.
 extern QString gProgressMode;
 
-// The background map drawn last by the latest redraw of a map window (the
-// keyboard map moves act on it); the null object when none was drawn. Never null.
-extern SceneryObject* gLastDrawnMap;
-// gLastDrawnMap becomes the null object.
-void ResetLastDrawnMap();
 
 // The live aircraft: its latitude, longitude and true heading (degrees) as the
 // simulator last gave them, and the map metres and heading of the symbol now

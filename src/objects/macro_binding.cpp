@@ -7,7 +7,6 @@
 #include "core/project_error.h"
 #include "core/project_line_reader.h"
 #include "core/scenery_model.h"
-#include "editor/editor_globals.h"
 #include "objects/missing_macro_dialog.h"
 #include "objects/user_api.h"
 #include "platform/path_resolver.h"

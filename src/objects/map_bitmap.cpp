@@ -9,7 +9,7 @@
 #include "core/project_error.h"
 #include "core/scenery_model.h"
 #include "core/setting_values.h"
-#include "editor/editor_globals.h"
+#include "map/last_drawn_map.h"
 #include "map/map_position.h"
 #include "map/window_class.h"
 #include "objects/map_bitmap_dialog.h"

@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "core/path_parts.h"
 #include "core/scenery_model.h"
-#include "editor/menu_languages.h"
+#include "core/dialog_language.h"
 #include "platform/path_resolver.h"
 #include "platform/text_box_selection.h"
 #include "platform/user_prompts.h"

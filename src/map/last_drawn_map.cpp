@@ -1,0 +1,17 @@
+#include "map/last_drawn_map.h"
+
+#include "core/blank_object.h"
+
+namespace vmk {
+
+namespace {
+BlankClass gNoMap;
+} // namespace
+
+SceneryObject* gLastDrawnMap = &gNoMap;
+
+void ResetLastDrawnMap() {
+    gLastDrawnMap = &gNoMap;
+}
+
+} // namespace vmk
