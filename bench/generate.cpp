@@ -15,6 +15,7 @@
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
 #include "support/big_airport.h"
+#include "support/registered_kinds.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    vmk::bench::registerKinds();
     gPrompts = std::make_shared<SilentPrompts>();
     setPrompts(gPrompts);
     benchmark::Initialize(&argc, argv);

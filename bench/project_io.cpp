@@ -5,6 +5,7 @@
 // printed give the load and save times as multiples of the plain read, the
 // first load of a fresh process (a run of this program that does nothing
 // else), and the resident memory of the loaded document.
+#include "support/registered_kinds.h"
 #include "core/project_loader.h"
 #include "core/project_paths.h"
 #include "core/project_writer.h"
@@ -348,6 +349,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    vmk::bench::registerKinds();
     gPrompts = std::make_shared<SilentPrompts>();
     setPrompts(gPrompts);
     if (qEnvironmentVariableIsSet(kFirstLoadOf))

@@ -6,6 +6,7 @@
 #include "editor/map_object_drawing.h"
 #include "map/window_class.h"
 #include "support/big_airport.h"
+#include "support/registered_kinds.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_path.h"
@@ -145,6 +146,7 @@ BENCHMARK(BM_ConvertTaxiwaysToNetwork)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    vmk::bench::registerKinds();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

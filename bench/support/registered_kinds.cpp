@@ -1,0 +1,15 @@
+#include "support/registered_kinds.h"
+
+#include "airport/airport_registration.h"
+#include "objects/object_registration.h"
+#include "taxiways/taxiway_registration.h"
+
+namespace vmk::bench {
+
+void registerKinds() {
+    RegisterAirportKinds();
+    RegisterTaxiwayKinds();
+    RegisterObjectKinds();
+}
+
+} // namespace vmk::bench
