@@ -23,7 +23,7 @@
 #include "editor/scenery_window.h"
 #include "map/map_position.h"
 #include "platform/user_prompts.h"
-#include "taxiways/taxiway_hooks.h"
+#include "taxiways/taxi_segment_join.h"
 
 #include <QAction>
 #include <exception>

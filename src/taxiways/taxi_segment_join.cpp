@@ -1,4 +1,4 @@
-#include "taxiways/taxiway_hooks.h"
+#include "taxiways/taxi_segment_join.h"
 
 #include "core/scenery_model.h"
 #include "taxiways/taxi_network.h"
