@@ -18,7 +18,6 @@
 #include "generation/xml_generator.h"
 #include "objects/map_bitmap_dialog.h"
 #include "taxiways/taxi_dialog_hooks.h"
-#include "taxiways/taxi_segment_join.h"
 
 #include <QAction>
 #include <QMdiSubWindow>

@@ -5,7 +5,6 @@
 #include "editor/progress_window.h"
 #include "objects/object_registration.h"
 #include "support/test_prompts.h"
-#include "taxiways/taxi_segment_join.h"
 #include "taxiways/taxiway_registration.h"
 
 #include <QApplication>
