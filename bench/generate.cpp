@@ -137,7 +137,7 @@ std::unique_ptr<SceneryModelClass> loadBig(WindowClass& window) {
         writeTextFileLines(path, lines);
     }
     auto scenery = std::make_unique<SceneryModelClass>();
-    SetProjectFilePaths(*scenery, path);
+    setProjectFilePaths(*scenery, path);
     ResetSceneryModel(*scenery);
     LoadVellumarkFile(*scenery, window);
     AddBigTaxiwayNetwork(*scenery, kBigAirport);

@@ -63,7 +63,7 @@ void BM_DecimalBytes_XML(benchmark::State& state) {
     for (auto _ : state) {
         qsizetype total = 0;
         for (double value : values)
-            total += DecimalBytes(value, kXMLPattern).size();
+            total += decimalBytes(value, kXMLPattern).size();
         benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
@@ -74,7 +74,7 @@ void BM_AppendQuotedDecimal(benchmark::State& state) {
     for (auto _ : state) {
         GeneratedSource source;
         for (double value : values)
-            AppendQuotedDecimal(source, value);
+            appendQuotedDecimal(source, value);
         benchmark::DoNotOptimize(source.size());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
@@ -86,7 +86,7 @@ void BM_DecimalBytes_OtherPicture(benchmark::State& state) {
     for (auto _ : state) {
         qsizetype total = 0;
         for (double value : values)
-            total += DecimalBytes(value, pattern).size();
+            total += decimalBytes(value, pattern).size();
         benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));

@@ -5,7 +5,6 @@
 // printed give the load and save times as multiples of the plain read, the
 // first load of a fresh process (a run of this program that does nothing
 // else), and the resident memory of the loaded document.
-#include "support/registered_kinds.h"
 #include "core/project_loader.h"
 #include "core/project_paths.h"
 #include "core/project_writer.h"
@@ -14,6 +13,7 @@
 #include "map/window_class.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
+#include "support/registered_kinds.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -183,7 +183,7 @@ qsizetype plainRead(const QString& path) {
 
 std::unique_ptr<SceneryModelClass> loadBig(WindowClass& window) {
     auto scenery = std::make_unique<SceneryModelClass>();
-    SetProjectFilePaths(*scenery, projectPath());
+    setProjectFilePaths(*scenery, projectPath());
     ResetSceneryModel(*scenery);
     LoadVellumarkFile(*scenery, window);
     return scenery;
@@ -223,7 +223,7 @@ void BM_Save(benchmark::State& state) {
     WindowClass window;
     auto scenery = loadBig(window);
     QTemporaryDir dir;
-    SetProjectFilePaths(*scenery, dir.filePath(QStringLiteral("saved.vmk")));
+    setProjectFilePaths(*scenery, dir.filePath(QStringLiteral("saved.vmk")));
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteVellumarkFile(*scenery));
 }
@@ -282,7 +282,7 @@ int reportFirstLoad(const QString& path) {
     std::unique_ptr<SceneryModelClass> scenery;
     const auto load = [&] {
         scenery = std::make_unique<SceneryModelClass>();
-        SetProjectFilePaths(*scenery, path);
+        setProjectFilePaths(*scenery, path);
         ResetSceneryModel(*scenery);
         LoadVellumarkFile(*scenery, window);
     };
@@ -327,7 +327,7 @@ void printSummary() {
     const double before = heapMB();
     kept = loadBig(window);
     QTemporaryDir dir;
-    SetProjectFilePaths(*kept, dir.filePath(QStringLiteral("saved.vmk")));
+    setProjectFilePaths(*kept, dir.filePath(QStringLiteral("saved.vmk")));
     const double save = bestOf(
         5, [&] { WriteVellumarkFile(*kept); }, nothing);
     std::printf("\nproject of %d objects, %lld bytes, %d boxes\n", kept->objects.Count() + 0,

@@ -70,7 +70,7 @@ void BM_RedrawWholeAirport(benchmark::State& state) {
         QPainter pic(&picture);
         QPainter temp(&scratch);
         // The map window's own drawing of its objects, layer by layer.
-        DrawMapLayers(pic, temp, model, window, {});
+        drawMapLayers(pic, temp, model, window, {});
     }
 }
 // 2.6 m per pixel: the whole network in view; 0.5: a part of it.
@@ -118,11 +118,11 @@ std::unique_ptr<SceneryModelClass> olderPaths() {
         const double row = (p / 40) * 60.0;
         const double start = (p % 40) * 100.0 + ((p % 40) ? 0.4 : 0);
         for (int i = 1; i <= 5; ++i) {
-            TaxiPointStruct& point = PathPoint(s, i);
+            TaxiPointStruct& point = pathPoint(s, i);
             point.posX = start + (i - 1) * 25.0 - ((i == 5) ? 0.4 : 0);
             point.posY = row + ((i % 2) ? 0 : 10);
         }
-        CompletePathSegments(s);
+        completePathSegments(s);
         file(*model, std::move(path));
     }
     return model;

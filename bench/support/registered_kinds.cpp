@@ -7,9 +7,9 @@
 namespace vmk::bench {
 
 void registerKinds() {
-    RegisterAirportKinds();
-    RegisterTaxiwayKinds();
-    RegisterObjectKinds();
+    registerAirportKinds();
+    registerTaxiwayKinds();
+    registerObjectKinds();
 }
 
 } // namespace vmk::bench

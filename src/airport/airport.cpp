@@ -22,7 +22,7 @@ namespace vmk {
 
 AirportClass* gCurrentAirport = nullptr;
 
-void ResetCurrentAirport() {
+void resetCurrentAirport() {
     ResetAirportStruct();
     gAirportStruct.Frequencies.clear();
     gAirportStruct.Services.clear();
@@ -70,16 +70,16 @@ void readDecimalDegrees(const QString& text, LatLonClass& value, const char* kin
 // The older form: hemisphere letter, degrees, d, minutes, m, seconds, s.
 void readDegreesMinutesSeconds(const QStringList& params, LatLonClass& value, const char* kind) {
     ClearLatLon(value);
-    value.Char = KrvValue(params, 1);
-    value.Degrees = ParseDecimal(KrvValue(params, 2));
-    value.Minutes = ParseDecimal(KrvValue(params, 4));
-    value.Seconds = ParseDecimal(KrvValue(params, 6));
+    value.Char = krvValue(params, 1);
+    value.Degrees = ParseDecimal(krvValue(params, 2));
+    value.Minutes = ParseDecimal(krvValue(params, 4));
+    value.Seconds = ParseDecimal(krvValue(params, 6));
     NormalizeLatLon(value, QLatin1String(kind));
 }
 
 void readAltitude(const QStringList& params, AltitudeClass& altitude) {
-    altitude.Number = static_cast<float>(ParseDecimal(KrvValue(params, 1)));
-    altitude.unit = KrvValue(params, 2);
+    altitude.Number = static_cast<float>(ParseDecimal(krvValue(params, 1)));
+    altitude.unit = krvValue(params, 2);
 }
 
 // Every frequency is kept, two of one type included.
@@ -96,40 +96,40 @@ void addFrequency(AirportStruct& s, const QString& type, const QString& frequenc
 // line (what it gave before stays).
 bool readKeyLine(AirportStruct& s, SceneryModelClass& nScenery, const QStringList& params) {
     const QString key = params.value(1);
-    const QString v1 = KrvValue(params, 1);
+    const QString v1 = krvValue(params, 1);
     if (key == QLatin1String("-ACTIVE"))
-        return KrvTruth(v1, s.active);
+        return krvTruth(v1, s.active);
     if (key == QLatin1String("-DISPLAY"))
-        return KrvWholeNumber(v1, s.displaylayer) &&
-               KrvWholeNumber(KrvValue(params, 2), s.DisplayColor) &&
-               KrvWholeNumber(KrvValue(params, 3), s.FillColor);
+        return krvWholeNumber(v1, s.displaylayer) &&
+               krvWholeNumber(krvValue(params, 2), s.DisplayColor) &&
+               krvWholeNumber(krvValue(params, 3), s.FillColor);
     if (key == QLatin1String("-DELETEAIRPORT")) {
         int16_t* const flags[] = {&s.DeleteAirport, &s.DeleteApproaches,  &s.DeleteApronLights,
                                   &s.DeleteAprons,  &s.DeleteFrequencies, &s.DeleteHelipads,
                                   &s.DeleteRunways, &s.DeleteStarts,      &s.DeleteTaxiways};
         for (int k = 0; k < 9; ++k)
-            if (!KrvTruth(KrvValue(params, k + 1), *flags[k]))
+            if (!krvTruth(krvValue(params, k + 1), *flags[k]))
                 return false;
         return true;
     }
     if (const auto older = olderFrequencyKeys().constFind(key);
         older != olderFrequencyKeys().constEnd()) {
-        addFrequency(s, older.value(), v1, KrvJoinedValues(params, 2));
+        addFrequency(s, older.value(), v1, krvJoinedValues(params, 2));
         return true;
     }
 
     if (key == QLatin1String("-COMMENT"))
-        s.Comment = KrvJoinedValues(params, 1);
+        s.Comment = krvJoinedValues(params, 1);
     else if (key == QLatin1String("-REGION"))
-        s.Region = KrvJoinedValues(params, 1);
+        s.Region = krvJoinedValues(params, 1);
     else if (key == QLatin1String("-COUNTRY"))
-        s.Country = KrvJoinedValues(params, 1);
+        s.Country = krvJoinedValues(params, 1);
     else if (key == QLatin1String("-STATE"))
-        s.State = KrvJoinedValues(params, 1);
+        s.State = krvJoinedValues(params, 1);
     else if (key == QLatin1String("-CITY"))
-        s.City = KrvJoinedValues(params, 1);
+        s.City = krvJoinedValues(params, 1);
     else if (key == QLatin1String("-NAME") || key == QLatin1String("-NOM"))
-        s.Name = KrvJoinedValues(params, 1);
+        s.Name = krvJoinedValues(params, 1);
     else if (key == QLatin1String("-ICAO"))
         s.ICAOIdent = v1;
     else if (key == QLatin1String("-LATITUDE_DD"))
@@ -145,11 +145,11 @@ bool readKeyLine(AirportStruct& s, SceneryModelClass& nScenery, const QStringLis
     else if (key == QLatin1String("-MAGVAR") || key == QLatin1String("-CORMAG"))
         s.MagVar = ParseDecimal(v1);
     else if (key == QLatin1String("-COMFREQ"))
-        addFrequency(s, v1, KrvValue(params, 2), KrvJoinedValues(params, 3));
+        addFrequency(s, v1, krvValue(params, 2), krvJoinedValues(params, 3));
     else if (key == QLatin1String("-SERVICE")) {
         FuelClass fuel;
-        fuel.fType = KrvValue(params, 2);
-        fuel.availability = KrvValue(params, 3);
+        fuel.fType = krvValue(params, 2);
+        fuel.availability = krvValue(params, 3);
         s.Services.append(fuel);
     } else if (key == QLatin1String("-TOWERLATITUDE"))
         readDecimalDegrees(v1, s.TowerLatitude, "LAT");
@@ -167,10 +167,10 @@ bool readKeyLine(AirportStruct& s, SceneryModelClass& nScenery, const QStringLis
     else if (key == QLatin1String("-EDGELIGHT")) {
         // The running number (value 1) is not used: lights keep the file's order.
         EdgeLightClass light;
-        light.posX = ParseDecimal(KrvValue(params, 2));
-        light.posY = ParseDecimal(KrvValue(params, 3));
-        readDecimalDegrees(KrvValue(params, 4), light.latitude, "LAT");
-        readDecimalDegrees(KrvValue(params, 5), light.longitude, "LON");
+        light.posX = ParseDecimal(krvValue(params, 2));
+        light.posY = ParseDecimal(krvValue(params, 3));
+        readDecimalDegrees(krvValue(params, 4), light.latitude, "LAT");
+        readDecimalDegrees(krvValue(params, 5), light.longitude, "LON");
         s.EdgeLights.append(light);
     }
     // Any other key, the next section's header among them, is ignored.
@@ -178,14 +178,14 @@ bool readKeyLine(AirportStruct& s, SceneryModelClass& nScenery, const QStringLis
 }
 
 QString altitudeValues(const AltitudeClass& altitude) {
-    return SingleText(altitude.Number) + QLatin1Char(' ') + KrvText(altitude.unit);
+    return singleText(altitude.Number) + QLatin1Char(' ') + krvText(altitude.unit);
 }
 
 } // namespace
 
 QString AirportMagDecText() {
-    return FSMagDecText(GetMagDec(CInt(gAirportStruct.latitude.DecimalDegrees),
-                                  CInt(gAirportStruct.longitude.DecimalDegrees)),
+    return fsMagDecText(GetMagDec(cInt(gAirportStruct.latitude.DecimalDegrees),
+                                  cInt(gAirportStruct.longitude.DecimalDegrees)),
                         QStringLiteral("#.000"));
 }
 
@@ -205,13 +205,13 @@ QString AirportClass::CreateXML(SceneryModelClass&, int16_t mode) {
     if (mode == 2)
         return {};
     if (mode == 4)
-        return AirportEdgeLightsXML(mStruct);
-    return AirportElementXML(mode == 1 ? gAirportStruct : mStruct);
+        return airportEdgeLightsXML(mStruct);
+    return airportElementXML(mode == 1 ? gAirportStruct : mStruct);
 }
 
 void AirportClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                                    const QString&) {
-    mIndex = CountNewObject(nScenery, otype());
+    mIndex = countNewObject(nScenery, otype());
     mStruct.DisplayColor = nWindow.Colors.clrExcludeObject;
     mStruct.FillColor = nWindow.Colors.clrBackground;
     ClearLatLon(mStruct.latitude);
@@ -227,7 +227,7 @@ void AirportClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWi
 }
 
 bool AirportClass::DeleteObject(SceneryModelClass& nScenery) {
-    return ConfirmDeleteObject(*this, nScenery);
+    return confirmDeleteObject(*this, nScenery);
 }
 
 double AirportClass::DistanceFromPoint(double, double, double, double, double) {
@@ -237,7 +237,7 @@ double AirportClass::DistanceFromPoint(double, double, double, double, double) {
 // Only the edge lights; selection, colour and draw mode play no part.
 void AirportClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWindow, int16_t,
                               SceneryModelClass&, int16_t) {
-    DrawAirportEdgeLights(mStruct, pic, nWindow);
+    drawAirportEdgeLights(mStruct, pic, nWindow);
 }
 
 void AirportClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
@@ -245,7 +245,7 @@ void AirportClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow)
     // record while the editor is open; a cancelled edit leaves none of it.
     const AirportStruct before = gAirportStruct;
     const QString oldIdent = mStruct.ICAOIdent;
-    RunEditor(*this, [&] {
+    runEditor(*this, [&] {
         frmAirportData form(nScenery, nWindow, this);
         form.exec();
     });
@@ -284,7 +284,7 @@ void AirportClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& p
 }
 
 void AirportClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    ApplySelectMenuOptions(nWindow, QString());
+    applySelectMenuOptions(nWindow, QString());
 }
 
 QString AirportClass::Ident() const {
@@ -315,42 +315,42 @@ void AirportClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t 
     const QChar blank(QLatin1Char(' '));
     if (mode == 0)
         nfile.append(QStringLiteral("AIRPORT ") % QString::number(mIndex));
-    nfile.append(QStringLiteral("-ACTIVE = ") % KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-ACTIVE = ") % krvTruthWord(s.active));
     nfile.append(QStringLiteral("-DISPLAY = ") % QString::number(s.displaylayer) % blank %
                  QString::number(s.DisplayColor) % blank % QString::number(s.FillColor));
-    nfile.append(QStringLiteral("-COMMENT = ") % KrvText(s.Comment));
-    nfile.append(QStringLiteral("-REGION = ") % KrvText(s.Region));
-    nfile.append(QStringLiteral("-COUNTRY = ") % KrvText(s.Country));
-    nfile.append(QStringLiteral("-STATE = ") % KrvText(s.State));
-    nfile.append(QStringLiteral("-CITY = ") % KrvText(s.City));
-    nfile.append(QStringLiteral("-NAME = ") % KrvQuotedText(s.Name));
-    nfile.append(QStringLiteral("-ICAO = ") % KrvText(s.ICAOIdent));
-    nfile.append(QStringLiteral("-LATITUDE_DD = ") % NumText(s.latitude.DecimalDegrees));
-    nfile.append(QStringLiteral("-LONGITUDE_DD = ") % NumText(s.longitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-COMMENT = ") % krvText(s.Comment));
+    nfile.append(QStringLiteral("-REGION = ") % krvText(s.Region));
+    nfile.append(QStringLiteral("-COUNTRY = ") % krvText(s.Country));
+    nfile.append(QStringLiteral("-STATE = ") % krvText(s.State));
+    nfile.append(QStringLiteral("-CITY = ") % krvText(s.City));
+    nfile.append(QStringLiteral("-NAME = ") % krvQuotedText(s.Name));
+    nfile.append(QStringLiteral("-ICAO = ") % krvText(s.ICAOIdent));
+    nfile.append(QStringLiteral("-LATITUDE_DD = ") % numText(s.latitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-LONGITUDE_DD = ") % numText(s.longitude.DecimalDegrees));
     nfile.append(QStringLiteral("-ALTITUDE = ") % altitudeValues(s.altitude));
-    nfile.append(QStringLiteral("-MAGVAR = ") % NumText(s.MagVar));
+    nfile.append(QStringLiteral("-MAGVAR = ") % numText(s.MagVar));
     QStringList flags;
     for (int16_t flag :
          {s.DeleteAirport, s.DeleteApproaches, s.DeleteApronLights, s.DeleteAprons,
           s.DeleteFrequencies, s.DeleteHelipads, s.DeleteRunways, s.DeleteStarts, s.DeleteTaxiways})
-        flags.append(KrvTruthWord(flag));
+        flags.append(krvTruthWord(flag));
     nfile.append(QStringLiteral("-DELETEAIRPORT = ") % flags.join(blank));
     for (const CommClass& comm : s.Frequencies)
-        nfile.append(QStringLiteral("-COMFREQ = ") % KrvText(comm.ctype) % blank %
+        nfile.append(QStringLiteral("-COMFREQ = ") % krvText(comm.ctype) % blank %
                      FormatDecimal(comm.freq, QStringLiteral("###.###")) % blank %
-                     KrvQuotedText(comm.name));
+                     krvQuotedText(comm.name));
     for (const FuelClass& fuel : s.Services)
-        nfile.append(QStringLiteral("-SERVICE = Fuel ") % KrvText(fuel.fType) % blank %
-                     KrvText(fuel.availability));
-    nfile.append(QStringLiteral("-TOWERLATITUDE = ") % NumText(s.TowerLatitude.DecimalDegrees));
-    nfile.append(QStringLiteral("-TOWERLONGITUDE = ") % NumText(s.TowerLongitude.DecimalDegrees));
+        nfile.append(QStringLiteral("-SERVICE = Fuel ") % krvText(fuel.fType) % blank %
+                     krvText(fuel.availability));
+    nfile.append(QStringLiteral("-TOWERLATITUDE = ") % numText(s.TowerLatitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-TOWERLONGITUDE = ") % numText(s.TowerLongitude.DecimalDegrees));
     nfile.append(QStringLiteral("-TOWERALTITUDE = ") % altitudeValues(s.TowerAltitude));
     int n = 0;
     for (const EdgeLightClass& light : s.EdgeLights)
         nfile.append(QStringLiteral("-EDGELIGHT = ") % QString::number(++n) % blank %
-                     NumText(light.posX) % blank % NumText(light.posY) % blank %
-                     NumText(light.latitude.DecimalDegrees) % blank %
-                     NumText(light.longitude.DecimalDegrees));
+                     numText(light.posX) % blank % numText(light.posY) % blank %
+                     numText(light.latitude.DecimalDegrees) % blank %
+                     numText(light.longitude.DecimalDegrees));
     if (mode == 0)
         nfile.append(QStringLiteral(" "));
 }
@@ -376,7 +376,7 @@ void AirportClass::ResetColors(int16_t mode, WindowClass& nWindow) {
 }
 
 void AirportClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
-    AddObjectTreeNode(objTree, tnode, keystring(),
+    addObjectTreeNode(objTree, tnode, keystring(),
                       QStringLiteral("Airport: ") + mStruct.ICAOIdent + QLatin1Char(' ') +
                           mStruct.Name,
                       active());

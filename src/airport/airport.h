@@ -75,7 +75,7 @@ extern AirportClass* gCurrentAirport;
 // import: ResetAirportStruct, then the record lets go of the previous
 // document's objects, frequencies, services, taxiway names and edge lights,
 // and no airport object is current any more.
-void ResetCurrentAirport();
+void resetCurrentAirport();
 
 // "Magnetic Declination in FS is: " + the simulator's declination at the
 // current airport's position (whole degrees) + " (East is Negative)", or the

@@ -9,23 +9,23 @@
 
 namespace vmk {
 
-bool IsCurrentAirportOf(const SceneryModelClass& scenery) {
+bool isCurrentAirportOf(const SceneryModelClass& scenery) {
     return gCurrentAirport != nullptr && scenery.objects.Contains(gCurrentAirport);
 }
 
-void WriteBackCurrentAirport() {
+void writeBackCurrentAirport() {
     if (!gCurrentAirport)
         throw ProjectError::objectNotSet();
     gCurrentAirport->TransferFromStruct();
 }
 
-void ReloadCurrentAirport() {
+void reloadCurrentAirport() {
     if (!gCurrentAirport)
         throw ProjectError::objectNotSet();
     gCurrentAirport->TransferToStruct();
 }
 
-bool IsAirportObject(const SceneryObject* object) {
+bool isAirportObject(const SceneryObject* object) {
     return object != nullptr && object->otype() == QLatin1String("Airport");
 }
 
@@ -33,7 +33,7 @@ namespace {
 
 AirportClass* firstAirportWithIdent(const QString& ident, const SceneryModelClass& scenery) {
     for (SceneryObject& object : scenery.objects) {
-        if (IsAirportObject(&object) && object.ICAOIdent() == ident)
+        if (isAirportObject(&object) && object.ICAOIdent() == ident)
             return dynamic_cast<AirportClass*>(&object);
     }
     return nullptr;
@@ -48,13 +48,13 @@ void SelectAirportByICAO(QString& ident, SceneryModelClass& scenery) {
     }
     // The record may still hold an airport of another document under the same
     // ident: only this document's current airport counts as already current.
-    if (ident == gAirportStruct.ICAOIdent && IsCurrentAirportOf(scenery))
+    if (ident == gAirportStruct.ICAOIdent && isCurrentAirportOf(scenery))
         return;
     if (AirportClass* found = firstAirportWithIdent(ident, scenery))
-        MakeAirportCurrent(*found);
+        makeAirportCurrent(*found);
 }
 
-void MakeAirportCurrent(AirportClass& airport) {
+void makeAirportCurrent(AirportClass& airport) {
     // With no current airport there is no record to give back.
     if (gCurrentAirport)
         gCurrentAirport->TransferFromStruct();

@@ -14,17 +14,17 @@ class SceneryObject;
 // objects, finding an airport's position.
 
 // True when the current airport is an object of this document.
-bool IsCurrentAirportOf(const SceneryModelClass& scenery);
+bool isCurrentAirportOf(const SceneryModelClass& scenery);
 
 // gAirportStruct back into the current airport / the current airport's record
 // into gAirportStruct. Without a current airport they fail with the
 // object-not-set error (the caller's error handling decides).
-void WriteBackCurrentAirport();
-void ReloadCurrentAirport();
+void writeBackCurrentAirport();
+void reloadCurrentAirport();
 
 // Makes the airport current: the current record goes back into its own
 // airport first (when there is one), then the airport's record is loaded.
-void MakeAirportCurrent(AirportClass& airport);
+void makeAirportCurrent(AirportClass& airport);
 
 // Makes the airport with this ident (exact text) the current airport. An ident
 // that is empty after trimming instead receives the current airport's ident.
@@ -46,6 +46,6 @@ std::pair<double, double> GetAirportPosition(const QString& ident,
                                              const SceneryModelClass& scenery);
 
 // True for an airport object (otype "Airport").
-bool IsAirportObject(const SceneryObject* object);
+bool isAirportObject(const SceneryObject* object);
 
 } // namespace vmk

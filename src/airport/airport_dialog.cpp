@@ -58,7 +58,7 @@ UTMCoordClass utmOf(LatLonClass lat, LatLonClass lon, SceneryModelClass& scenery
 QString dmOf(LatLonClass value, const char* kind) {
     if (!value.Normalized)
         NormalizeLatLon(value, QLatin1String(kind));
-    return LatLonDMText(value);
+    return latLonDMText(value);
 }
 
 QTreeWidgetItem* addRow(QTreeWidget* list, const QStringList& texts, int tag) {
@@ -78,8 +78,8 @@ AltitudeClass altitudeFrom(const QLineEdit* box, const QComboBox* units,
     if (Unchanged(box) && Unchanged(units))
         return stored;
     AltitudeClass altitude;
-    altitude.Number = static_cast<float>(NumberFrom(box));
-    altitude.unit = ChoiceFrom(units, kUnitCodes, kUnitCodes.constFirst());
+    altitude.Number = static_cast<float>(numberFrom(box));
+    altitude.unit = choiceFrom(units, kUnitCodes, kUnitCodes.constFirst());
     altitude.ref = QStringLiteral("MSL");
     return altitude;
 }
@@ -98,7 +98,7 @@ frmAirportData::frmAirportData(SceneryModelClass& scenery, WindowClass& window,
     setObjectName(QStringLiteral("frmAirportData"));
     buildControls();
     Form_Load();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
 }
 
 void frmAirportData::buildControls() {
@@ -106,15 +106,15 @@ void frmAirportData::buildControls() {
     const QStringList hemispheresLon{QStringLiteral("East"), QStringLiteral("West")};
 
     // Identity
-    auto* fraData = NewFrame(this, QStringLiteral("fraData"), QStringLiteral("Airport Data"));
+    auto* fraData = newFrame(this, QStringLiteral("fraData"), QStringLiteral("Airport Data"));
     chkAirportActive =
-        NewCheck(fraData, QStringLiteral("chkAirportActive"), QStringLiteral("Airport Active"));
-    txtICAO = NewBox(fraData, QStringLiteral("txtICAO"), 20);
-    txtRegion = NewBox(fraData, QStringLiteral("txtRegion"), 20);
-    txtCountry = NewBox(fraData, QStringLiteral("txtCountry"), 20);
-    txtState = NewBox(fraData, QStringLiteral("txtState"), 20);
-    txtCity = NewBox(fraData, QStringLiteral("txtCity"), 20);
-    txtAirport = NewBox(fraData, QStringLiteral("txtAirport"), 20);
+        newCheck(fraData, QStringLiteral("chkAirportActive"), QStringLiteral("Airport Active"));
+    txtICAO = newBox(fraData, QStringLiteral("txtICAO"), 20);
+    txtRegion = newBox(fraData, QStringLiteral("txtRegion"), 20);
+    txtCountry = newBox(fraData, QStringLiteral("txtCountry"), 20);
+    txtState = newBox(fraData, QStringLiteral("txtState"), 20);
+    txtCity = newBox(fraData, QStringLiteral("txtCity"), 20);
+    txtAirport = newBox(fraData, QStringLiteral("txtAirport"), 20);
     auto* data = new QGridLayout(fraData);
     data->addWidget(chkAirportActive, 0, 0, 1, 2);
     const std::pair<const char*, QLineEdit*> identity[] = {
@@ -128,13 +128,13 @@ void frmAirportData::buildControls() {
 
     // Reference point
     auto* fraReference =
-        NewFrame(this, QStringLiteral("fraReference"), QStringLiteral("Airport Reference Point"));
-    ComboLat = NewList(fraReference, QStringLiteral("ComboLat"), hemispheresLat);
-    TextLatDeg = NewBox(fraReference, QStringLiteral("TextLatDeg"));
-    TextLatMin = NewBox(fraReference, QStringLiteral("TextLatMin"));
-    ComboLon = NewList(fraReference, QStringLiteral("ComboLon"), hemispheresLon);
-    TextLonDeg = NewBox(fraReference, QStringLiteral("TextLonDeg"));
-    TextLonMin = NewBox(fraReference, QStringLiteral("TextLonMin"));
+        newFrame(this, QStringLiteral("fraReference"), QStringLiteral("Airport Reference Point"));
+    ComboLat = newList(fraReference, QStringLiteral("ComboLat"), hemispheresLat);
+    TextLatDeg = newBox(fraReference, QStringLiteral("TextLatDeg"));
+    TextLatMin = newBox(fraReference, QStringLiteral("TextLatMin"));
+    ComboLon = newList(fraReference, QStringLiteral("ComboLon"), hemispheresLon);
+    TextLonDeg = newBox(fraReference, QStringLiteral("TextLonDeg"));
+    TextLonMin = newBox(fraReference, QStringLiteral("TextLonMin"));
     // The reference point changes only through "Change Airport Position".
     for (QComboBox* list : {ComboLat, ComboLon})
         list->setEnabled(false);
@@ -142,17 +142,17 @@ void frmAirportData::buildControls() {
         box->setReadOnly(true);
         box->installEventFilter(this);
     }
-    lblEquivLat = NewLabel(fraReference, QStringLiteral("lblEquivLat"));
-    lblEquivLong = NewLabel(fraReference, QStringLiteral("lblEquivLong"));
-    lblNorthing = NewLabel(fraReference, QStringLiteral("lblNorthing"));
-    lblEasting = NewLabel(fraReference, QStringLiteral("lblEasting"));
-    lblZone = NewLabel(fraReference, QStringLiteral("lblZone"));
-    TxtSceneAltitude = NewBox(fraReference, QStringLiteral("TxtSceneAltitude"));
-    ComboSceneAltitude = NewList(fraReference, QStringLiteral("ComboSceneAltitude"),
+    lblEquivLat = newLabel(fraReference, QStringLiteral("lblEquivLat"));
+    lblEquivLong = newLabel(fraReference, QStringLiteral("lblEquivLong"));
+    lblNorthing = newLabel(fraReference, QStringLiteral("lblNorthing"));
+    lblEasting = newLabel(fraReference, QStringLiteral("lblEasting"));
+    lblZone = newLabel(fraReference, QStringLiteral("lblZone"));
+    TxtSceneAltitude = newBox(fraReference, QStringLiteral("TxtSceneAltitude"));
+    ComboSceneAltitude = newList(fraReference, QStringLiteral("ComboSceneAltitude"),
                                  {QStringLiteral("Meters"), QStringLiteral("Feet")});
-    TextSceneCormag = NewBox(fraReference, QStringLiteral("TextSceneCormag"));
-    lblFSMagDec = NewLabel(fraReference, QStringLiteral("lblFSMagDec"));
-    cmdAirportPosition = NewButton(fraReference, QStringLiteral("cmdAirportPosition"),
+    TextSceneCormag = newBox(fraReference, QStringLiteral("TextSceneCormag"));
+    lblFSMagDec = newLabel(fraReference, QStringLiteral("lblFSMagDec"));
+    cmdAirportPosition = newButton(fraReference, QStringLiteral("cmdAirportPosition"),
                                    QStringLiteral("Change Airport Position"));
     auto* reference = new QGridLayout(fraReference);
     reference->addWidget(new QLabel(QStringLiteral("Latitude:"), fraReference), 0, 0);
@@ -177,15 +177,15 @@ void frmAirportData::buildControls() {
     reference->addWidget(cmdAirportPosition, 5, 0, 1, 2);
 
     // Tower
-    fraTower = NewFrame(this, QStringLiteral("fraTower"), QStringLiteral("Control Tower Position"));
-    txtTowerLatitude = NewBox(fraTower, QStringLiteral("txtTowerLatitude"));
-    txtTowerLongitude = NewBox(fraTower, QStringLiteral("txtTowerLongitude"));
+    fraTower = newFrame(this, QStringLiteral("fraTower"), QStringLiteral("Control Tower Position"));
+    txtTowerLatitude = newBox(fraTower, QStringLiteral("txtTowerLatitude"));
+    txtTowerLongitude = newBox(fraTower, QStringLiteral("txtTowerLongitude"));
     txtTowerLatitude->setReadOnly(true);
     txtTowerLongitude->setReadOnly(true);
-    TxtTowerAltitude = NewBox(fraTower, QStringLiteral("TxtTowerAltitude"));
-    ComboAltitude = NewList(fraTower, QStringLiteral("ComboAltitude"));
+    TxtTowerAltitude = newBox(fraTower, QStringLiteral("TxtTowerAltitude"));
+    ComboAltitude = newList(fraTower, QStringLiteral("ComboAltitude"));
     cmdPosition =
-        NewButton(fraTower, QStringLiteral("cmdPosition"), QStringLiteral("Tower Position"));
+        newButton(fraTower, QStringLiteral("cmdPosition"), QStringLiteral("Tower Position"));
     auto* tower = new QGridLayout(fraTower);
     tower->addWidget(new QLabel(QStringLiteral("Latitude:"), fraTower), 0, 0);
     tower->addWidget(txtTowerLatitude, 0, 1, 1, 2);
@@ -197,18 +197,18 @@ void frmAirportData::buildControls() {
     tower->addWidget(cmdPosition, 3, 0, 1, 3);
 
     // Radio frequencies and services
-    fraRadio = NewFrame(this, QStringLiteral("fraRadio"), QStringLiteral("Radio Frequencies"));
+    fraRadio = newFrame(this, QStringLiteral("fraRadio"), QStringLiteral("Radio Frequencies"));
     lvwRadio =
-        NewReportList(fraRadio, QStringLiteral("lvwRadio"),
+        newReportList(fraRadio, QStringLiteral("lvwRadio"),
                       {QStringLiteral("Type"), QStringLiteral("Frequency"), QStringLiteral("Name")},
                       {1500, 1500, 4000});
     cmdFreqDefault =
-        NewButton(fraRadio, QStringLiteral("cmdFreqDefault"), QStringLiteral("&Defaults"));
+        newButton(fraRadio, QStringLiteral("cmdFreqDefault"), QStringLiteral("&Defaults"));
     auto* radio = new QVBoxLayout(fraRadio);
     radio->addWidget(lvwRadio);
     radio->addWidget(cmdFreqDefault);
-    auto* fraServices = NewFrame(this, QStringLiteral("fraServices"), QStringLiteral("Services"));
-    lvwServices = NewReportList(
+    auto* fraServices = newFrame(this, QStringLiteral("fraServices"), QStringLiteral("Services"));
+    lvwServices = newReportList(
         fraServices, QStringLiteral("lvwServices"),
         {QStringLiteral("Service"), QStringLiteral("Type"), QStringLiteral("Availability")},
         {1500, 1500, 4000});
@@ -216,22 +216,22 @@ void frmAirportData::buildControls() {
 
     // Deletions and taxiway names
     fraDeletions =
-        NewFrame(this, QStringLiteral("fraDeletions"), QStringLiteral("Default Scenery Deletions"));
-    chkDeleteRunways = NewCheck(fraDeletions, QStringLiteral("chkDeleteRunways"),
+        newFrame(this, QStringLiteral("fraDeletions"), QStringLiteral("Default Scenery Deletions"));
+    chkDeleteRunways = newCheck(fraDeletions, QStringLiteral("chkDeleteRunways"),
                                 QStringLiteral("Delete All Runways"));
-    chkDeleteApproaches = NewCheck(fraDeletions, QStringLiteral("chkDeleteApproaches"),
+    chkDeleteApproaches = newCheck(fraDeletions, QStringLiteral("chkDeleteApproaches"),
                                    QStringLiteral("Delete All Approaches"));
-    chkDeleteApronLights = NewCheck(fraDeletions, QStringLiteral("chkDeleteApronLights"),
+    chkDeleteApronLights = newCheck(fraDeletions, QStringLiteral("chkDeleteApronLights"),
                                     QStringLiteral("Delete All Apron Lights"));
-    chkDeleteAprons = NewCheck(fraDeletions, QStringLiteral("chkDeleteAprons"),
+    chkDeleteAprons = newCheck(fraDeletions, QStringLiteral("chkDeleteAprons"),
                                QStringLiteral("Delete All Aprons"));
-    chkDeleteFreqs = NewCheck(fraDeletions, QStringLiteral("chkDeleteFreqs"),
+    chkDeleteFreqs = newCheck(fraDeletions, QStringLiteral("chkDeleteFreqs"),
                               QStringLiteral("Delete All Frequencies"));
-    chkDeleteHelipads = NewCheck(fraDeletions, QStringLiteral("chkDeleteHelipads"),
+    chkDeleteHelipads = newCheck(fraDeletions, QStringLiteral("chkDeleteHelipads"),
                                  QStringLiteral("Delete All Helipads"));
-    chkDeleteStarts = NewCheck(fraDeletions, QStringLiteral("chkDeleteStarts"),
+    chkDeleteStarts = newCheck(fraDeletions, QStringLiteral("chkDeleteStarts"),
                                QStringLiteral("Delete All Starts"));
-    chkDeleteTaxiways = NewCheck(fraDeletions, QStringLiteral("chkDeleteTaxiways"),
+    chkDeleteTaxiways = newCheck(fraDeletions, QStringLiteral("chkDeleteTaxiways"),
                                  QStringLiteral("Delete All Taxiways"));
     auto* deletions = new QGridLayout(fraDeletions);
     int k = 0;
@@ -242,18 +242,18 @@ void frmAirportData::buildControls() {
         ++k;
     }
     auto* fraTaxiNames =
-        NewFrame(this, QStringLiteral("fraTaxiNames"), QStringLiteral("Taxiway Names"));
+        newFrame(this, QStringLiteral("fraTaxiNames"), QStringLiteral("Taxiway Names"));
     lvwTaxiNames =
-        NewReportList(fraTaxiNames, QStringLiteral("lvwTaxiNames"),
+        newReportList(fraTaxiNames, QStringLiteral("lvwTaxiNames"),
                       {QStringLiteral("Taxi Name"), QStringLiteral("Index")}, {1500, 1000});
     (new QVBoxLayout(fraTaxiNames))->addWidget(lvwTaxiNames);
 
     // Buttons
-    Command3 = NewButton(this, QStringLiteral("Command3"), QStringLiteral("&Ok"));
-    Command1 = NewButton(this, QStringLiteral("Command1"), QStringLiteral("&Cancel"));
-    Command2 = NewButton(this, QStringLiteral("Command2"), QStringLiteral("&Help"));
+    Command3 = newButton(this, QStringLiteral("Command3"), QStringLiteral("&Ok"));
+    Command1 = newButton(this, QStringLiteral("Command1"), QStringLiteral("&Cancel"));
+    Command2 = newButton(this, QStringLiteral("Command2"), QStringLiteral("&Help"));
     Command2->hide();
-    cmdXML = NewButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
+    cmdXML = newButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
 
     connect(chkAirportActive, &QCheckBox::clicked, this, [this] { chkAirportActive_Click(); });
     connect(lvwRadio, &QTreeWidget::itemClicked, this,
@@ -282,7 +282,7 @@ void frmAirportData::buildControls() {
     buttons->addWidget(Command2);
     buttons->addWidget(Command1);
     buttons->addWidget(Command3);
-    auto* note = NewLabel(this, QStringLiteral("lblNotActive"), kNotActiveNote);
+    auto* note = newLabel(this, QStringLiteral("lblNotActive"), kNotActiveNote);
     note->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -294,8 +294,8 @@ void frmAirportData::buildControls() {
 
 void frmAirportData::Form_Load() {
     const AirportStruct& s = gAirportStruct;
-    const bool french = DialogsUseFrench();
-    setWindowTitle(BoxTitle(QStringLiteral(" Vellumark Airport Dialog in ") + mScenery->filename));
+    const bool french = dialogsUseFrench();
+    setWindowTitle(boxTitle(QStringLiteral(" Vellumark Airport Dialog in ") + mScenery->filename));
     Command1->setText(french ? QStringLiteral("&Annuler") : QStringLiteral("&Cancel"));
     Command2->setText(french ? QStringLiteral("A&ide") : QStringLiteral("&Help"));
     Command3->setText(QStringLiteral("&Ok"));
@@ -304,28 +304,28 @@ void frmAirportData::Form_Load() {
                                    : QStringList{QStringLiteral("Meters"), QStringLiteral("Feet")});
 
     mICAOAtOpen = s.ICAOIdent;
-    ShowCheck(chkAirportActive, s.active);
+    showCheck(chkAirportActive, s.active);
     chkAirportActive_Click();
 
     mLatitude = s.latitude;
     mLongitude = s.longitude;
     showReferencePoint();
     mUTMAtOpen = utmOf(s.latitude, s.longitude, *mScenery);
-    lblNorthing->setText(QStringLiteral("Northing: ") + FormatNumber(s.utm.Northing, kUTMPattern) +
+    lblNorthing->setText(QStringLiteral("Northing: ") + formatNumber(s.utm.Northing, kUTMPattern) +
                          QStringLiteral(" m"));
-    lblEasting->setText(QStringLiteral("Easting: ") + FormatNumber(s.utm.Easting, kUTMPattern) +
+    lblEasting->setText(QStringLiteral("Easting: ") + formatNumber(s.utm.Easting, kUTMPattern) +
                         QStringLiteral(" m"));
     lblZone->setText(QStringLiteral("Zone: ") + s.utm.Zone);
 
     // An airport below sea level shows its (negative) elevation too.
     if (s.altitude.Number != 0) {
-        ShowNumber(TxtSceneAltitude, s.altitude.Number, SingleText(s.altitude.Number));
-        ShowChoice(ComboSceneAltitude, isFeetWord(s.altitude.unit) ? 1 : 0, s.altitude.unit);
+        showNumber(TxtSceneAltitude, s.altitude.Number, singleText(s.altitude.Number));
+        showChoice(ComboSceneAltitude, isFeetWord(s.altitude.unit) ? 1 : 0, s.altitude.unit);
     } else {
-        ShowNumber(TxtSceneAltitude, s.altitude.Number, QString());
-        ShowChoice(ComboSceneAltitude, -1, s.altitude.unit);
+        showNumber(TxtSceneAltitude, s.altitude.Number, QString());
+        showChoice(ComboSceneAltitude, -1, s.altitude.unit);
     }
-    ShowNumber(TextSceneCormag, s.MagVar, FormatNumber(s.MagVar, QStringLiteral("#0.000")));
+    showNumber(TextSceneCormag, s.MagVar, formatNumber(s.MagVar, QStringLiteral("#0.000")));
     FSMagDec();
 
     txtRegion->setText(s.Region);
@@ -344,25 +344,25 @@ void frmAirportData::Form_Load() {
     if (s.TowerAltitude.Number > 0) {
         txtTowerLatitude->setText(dmOf(s.TowerLatitude, "LAT"));
         txtTowerLongitude->setText(dmOf(s.TowerLongitude, "LON"));
-        ShowNumber(TxtTowerAltitude, s.TowerAltitude.Number, SingleText(s.TowerAltitude.Number));
+        showNumber(TxtTowerAltitude, s.TowerAltitude.Number, singleText(s.TowerAltitude.Number));
         const QString unit = s.TowerAltitude.unit;
-        ShowChoice(ComboAltitude, unit == QLatin1String("FT") || unit == QLatin1String("F") ? 1 : 0,
+        showChoice(ComboAltitude, unit == QLatin1String("FT") || unit == QLatin1String("F") ? 1 : 0,
                    unit);
     } else {
         txtTowerLatitude->clear();
         txtTowerLongitude->clear();
-        ShowNumber(TxtTowerAltitude, s.TowerAltitude.Number, QString());
-        ShowChoice(ComboAltitude, -1, s.TowerAltitude.unit);
+        showNumber(TxtTowerAltitude, s.TowerAltitude.Number, QString());
+        showChoice(ComboAltitude, -1, s.TowerAltitude.unit);
     }
 
-    ShowCheck(chkDeleteRunways, s.DeleteRunways);
-    ShowCheck(chkDeleteFreqs, s.DeleteFrequencies);
-    ShowCheck(chkDeleteStarts, s.DeleteStarts);
-    ShowCheck(chkDeleteApproaches, s.DeleteApproaches);
-    ShowCheck(chkDeleteAprons, s.DeleteAprons);
-    ShowCheck(chkDeleteApronLights, s.DeleteApronLights);
-    ShowCheck(chkDeleteHelipads, s.DeleteHelipads);
-    ShowCheck(chkDeleteTaxiways, s.DeleteTaxiways);
+    showCheck(chkDeleteRunways, s.DeleteRunways);
+    showCheck(chkDeleteFreqs, s.DeleteFrequencies);
+    showCheck(chkDeleteStarts, s.DeleteStarts);
+    showCheck(chkDeleteApproaches, s.DeleteApproaches);
+    showCheck(chkDeleteAprons, s.DeleteAprons);
+    showCheck(chkDeleteApronLights, s.DeleteApronLights);
+    showCheck(chkDeleteHelipads, s.DeleteHelipads);
+    showCheck(chkDeleteTaxiways, s.DeleteTaxiways);
 }
 
 // Hemisphere lists, degree and minute boxes and equivalent texts of the
@@ -370,14 +370,14 @@ void frmAirportData::Form_Load() {
 void frmAirportData::showReferencePoint() {
     ComboLat->setCurrentIndex(mLatitude.Char.startsWith(QLatin1Char('N'), Qt::CaseInsensitive) ? 0
                                                                                                : 1);
-    TextLatDeg->setText(NumText(mLatitude.Degrees));
-    TextLatMin->setText(NumText(mLatitude.decimalMinutesSeconds));
+    TextLatDeg->setText(numText(mLatitude.Degrees));
+    TextLatMin->setText(numText(mLatitude.decimalMinutesSeconds));
     ComboLon->setCurrentIndex(
         mLongitude.Char.startsWith(QLatin1Char('E'), Qt::CaseInsensitive) ? 0 : 1);
-    TextLonDeg->setText(NumText(mLongitude.Degrees));
-    TextLonMin->setText(NumText(mLongitude.decimalMinutesSeconds));
-    lblEquivLat->setText(LatLonEquivalentText(mLatitude));
-    lblEquivLong->setText(LatLonEquivalentText(mLongitude));
+    TextLonDeg->setText(numText(mLongitude.Degrees));
+    TextLonMin->setText(numText(mLongitude.decimalMinutesSeconds));
+    lblEquivLat->setText(latLonEquivalentText(mLatitude));
+    lblEquivLong->setText(latLonEquivalentText(mLongitude));
 }
 
 // The simulator's declination at the whole degrees the position controls
@@ -389,8 +389,8 @@ void frmAirportData::FSMagDec() {
         lat = -lat;
     if (ComboLon->currentIndex() == 1)
         lon = -lon;
-    mFSMagDec = GetMagDec(CInt(lat), CInt(lon));
-    lblFSMagDec->setText(FSMagDecText(mFSMagDec, QStringLiteral("#.000")));
+    mFSMagDec = GetMagDec(cInt(lat), cInt(lon));
+    lblFSMagDec->setText(fsMagDecText(mFSMagDec, QStringLiteral("#.000")));
 }
 
 bool frmAirportData::eventFilter(QObject* watched, QEvent* event) {
@@ -405,7 +405,7 @@ void frmAirportData::FillRadioList() {
     int tag = 0;
     for (const CommClass& comm : gAirportStruct.Frequencies)
         addRow(lvwRadio,
-               {comm.ctype, FormatNumber(comm.freq, QStringLiteral("000.000#")), comm.name}, ++tag);
+               {comm.ctype, formatNumber(comm.freq, QStringLiteral("000.000#")), comm.name}, ++tag);
     addRow(lvwRadio, {QStringLiteral("<new>"), QString(), QString()}, 0);
 }
 
@@ -470,7 +470,7 @@ void frmAirportData::cmdPosition_Click() {
     CoordinateClass coordinate;
     CopyLatLon(mTowerLatitude, coordinate.lat);
     CopyLatLon(mTowerLongitude, coordinate.lon);
-    if (!ShowPositioner(*mScenery, *mWindow, mScenery->utm, 2, coordinate))
+    if (!showPositioner(*mScenery, *mWindow, mScenery->utm, 2, coordinate))
         return;
     mTowerLatitude = coordinate.lat;
     mTowerLongitude = coordinate.lon;
@@ -483,7 +483,7 @@ void frmAirportData::cmdAirportPosition_Click() {
     CoordinateClass coordinate;
     CopyLatLon(mLatitude, coordinate.lat);
     CopyLatLon(mLongitude, coordinate.lon);
-    if (!ShowPositioner(*mScenery, *mWindow, mScenery->utm, 2, coordinate))
+    if (!showPositioner(*mScenery, *mWindow, mScenery->utm, 2, coordinate))
         return;
     mLatitude = coordinate.lat;
     mLongitude = coordinate.lon;
@@ -493,15 +493,15 @@ void frmAirportData::cmdAirportPosition_Click() {
     showReferencePoint();
     // The declination follows when a position box loses the focus.
     const UTMCoordClass utm = utmOf(mLatitude, mLongitude, *mScenery);
-    lblNorthing->setText(QStringLiteral("Northing: ") + FormatNumber(utm.Northing, kUTMPattern) +
+    lblNorthing->setText(QStringLiteral("Northing: ") + formatNumber(utm.Northing, kUTMPattern) +
                          QStringLiteral(" m"));
-    lblEasting->setText(QStringLiteral("Easting: ") + FormatNumber(utm.Easting, kUTMPattern) +
+    lblEasting->setText(QStringLiteral("Easting: ") + formatNumber(utm.Easting, kUTMPattern) +
                         QStringLiteral(" m"));
     lblZone->setText(QStringLiteral("Zone: ") + utm.Zone);
 }
 
 void frmAirportData::FormToStruct(AirportStruct& record) {
-    record.active = CheckFrom(chkAirportActive, -1);
+    record.active = checkFrom(chkAirportActive, -1);
     record.Region = txtRegion->text();
     record.Country = txtCountry->text();
     record.State = txtState->text();
@@ -539,15 +539,15 @@ void frmAirportData::FormToStruct(AirportStruct& record) {
     LatLonToXY(*mScenery, record.latitude, record.longitude, record.posX, record.posY, record.utm);
     askAboutMovingObjects(record);
 
-    record.MagVar = NumberFrom(TextSceneCormag);
-    record.DeleteRunways = CheckFrom(chkDeleteRunways, -1);
-    record.DeleteFrequencies = CheckFrom(chkDeleteFreqs, -1);
-    record.DeleteStarts = CheckFrom(chkDeleteStarts, -1);
-    record.DeleteApproaches = CheckFrom(chkDeleteApproaches, -1);
-    record.DeleteAprons = CheckFrom(chkDeleteAprons, -1);
-    record.DeleteApronLights = CheckFrom(chkDeleteApronLights, -1);
-    record.DeleteHelipads = CheckFrom(chkDeleteHelipads, -1);
-    record.DeleteTaxiways = CheckFrom(chkDeleteTaxiways, -1);
+    record.MagVar = numberFrom(TextSceneCormag);
+    record.DeleteRunways = checkFrom(chkDeleteRunways, -1);
+    record.DeleteFrequencies = checkFrom(chkDeleteFreqs, -1);
+    record.DeleteStarts = checkFrom(chkDeleteStarts, -1);
+    record.DeleteApproaches = checkFrom(chkDeleteApproaches, -1);
+    record.DeleteAprons = checkFrom(chkDeleteAprons, -1);
+    record.DeleteApronLights = checkFrom(chkDeleteApronLights, -1);
+    record.DeleteHelipads = checkFrom(chkDeleteHelipads, -1);
+    record.DeleteTaxiways = checkFrom(chkDeleteTaxiways, -1);
     const bool any = record.DeleteRunways || record.DeleteFrequencies || record.DeleteStarts ||
                      record.DeleteApproaches || record.DeleteAprons || record.DeleteApronLights ||
                      record.DeleteHelipads || record.DeleteTaxiways;
@@ -569,12 +569,12 @@ void frmAirportData::askAboutMovingObjects(const AirportStruct& record) {
         mAnsweredUTM->Northing == moved.Northing)
         return;
     const QString text = QStringLiteral("Airport Position was moved from UTM: ") +
-                         FormatNumber(mUTMAtOpen.Easting, kMovePattern) + QStringLiteral(" , ") +
-                         FormatNumber(mUTMAtOpen.Northing, kMovePattern) + QStringLiteral(" to ") +
-                         FormatNumber(moved.Easting, kMovePattern) + QStringLiteral(" , ") +
-                         FormatNumber(moved.Northing, kMovePattern) + QStringLiteral("\r\n") +
+                         formatNumber(mUTMAtOpen.Easting, kMovePattern) + QStringLiteral(" , ") +
+                         formatNumber(mUTMAtOpen.Northing, kMovePattern) + QStringLiteral(" to ") +
+                         formatNumber(moved.Easting, kMovePattern) + QStringLiteral(" , ") +
+                         formatNumber(moved.Northing, kMovePattern) + QStringLiteral("\r\n") +
                          QStringLiteral("Update all Airport Scenery Object Positions?");
-    mMoveConfirmed = MsgBox(text, BoxButtons::YesNo, BoxIcon::Exclamation,
+    mMoveConfirmed = msgBox(text, BoxButtons::YesNo, BoxIcon::Exclamation,
                             QStringLiteral("Airport Object Update")) == BoxResult::Yes;
     mMoveX = moved.Easting - mUTMAtOpen.Easting;
     mMoveY = moved.Northing - mUTMAtOpen.Northing;
@@ -583,12 +583,12 @@ void frmAirportData::askAboutMovingObjects(const AirportStruct& record) {
 
 void frmAirportData::cmdXML_Click() {
     FormToStruct(gAirportStruct);
-    ShowCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : QString());
+    showCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : QString());
 }
 
 bool frmAirportData::checkAndStore() {
     if (txtICAO->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("ERROR - ICAO Identifyer cannot be blank!"), BoxButtons::OK,
+        msgBox(QStringLiteral("ERROR - ICAO Identifyer cannot be blank!"), BoxButtons::OK,
                BoxIcon::Critical, QStringLiteral("Vellumark Error Message"));
         txtICAO->setFocus();
         return false;
@@ -600,12 +600,12 @@ bool frmAirportData::checkAndStore() {
                                             "same as Flight Simulator Magnetic Variation for this "
                                             "location.") +
                              QStringLiteral("\r\n") + QStringLiteral("Make these values the same?");
-        if (MsgBox(text, BoxButtons::YesNo, BoxIcon::Information,
-                   BoxTitle(QStringLiteral(" Warning Message"))) == BoxResult::Yes)
+        if (msgBox(text, BoxButtons::YesNo, BoxIcon::Information,
+                   boxTitle(QStringLiteral(" Warning Message"))) == BoxResult::Yes)
             gAirportStruct.MagVar = *mFSMagDec;
     }
 
-    ShowFrameTitle(gAppVersion.VersionText + QStringLiteral(" - ") + gAirportStruct.Name +
+    showFrameTitle(gAppVersion.VersionText + QStringLiteral(" - ") + gAirportStruct.Name +
                    QStringLiteral(" - ") + mScenery->pathfilename);
 
     if (!mICAOAtOpen.isEmpty() && mICAOAtOpen != gAirportStruct.ICAOIdent) {
@@ -613,7 +613,7 @@ bool frmAirportData::checkAndStore() {
             QStringLiteral("CONFIRM - Do you want to change the ICAO Identifier for this airport "
                            "from ") +
             mICAOAtOpen + QStringLiteral(" to ") + gAirportStruct.ICAOIdent + QStringLiteral(" ?");
-        if (MsgBox(text, BoxButtons::YesNo, BoxIcon::Exclamation,
+        if (msgBox(text, BoxButtons::YesNo, BoxIcon::Exclamation,
                    QStringLiteral("Vellumark Confirmation Dialog")) == BoxResult::No)
             gAirportStruct.ICAOIdent = mICAOAtOpen;
     }
@@ -621,7 +621,7 @@ bool frmAirportData::checkAndStore() {
     // The objects are those of the airport as it was opened (its ident may
     // be about to change; the caller then carries the new one to them).
     if (mMoveConfirmed)
-        MoveAirportObjectsBy(
+        moveAirportObjectsBy(
             *mScenery, mICAOAtOpen.trimmed().isEmpty() ? gAirportStruct.ICAOIdent : mICAOAtOpen,
             mMoveX, mMoveY);
 

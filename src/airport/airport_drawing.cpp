@@ -29,12 +29,12 @@ void disc(QPainter& pic, QPointF centre, double radius, const QColor& outline, c
 
 } // namespace
 
-void DrawAirportEdgeLights(const AirportStruct& airport, QPainter& pic, const WindowClass& window) {
+void drawAirportEdgeLights(const AirportStruct& airport, QPainter& pic, const WindowClass& window) {
     const double zoom = window.ZoomMPerPixel;
     if (!(zoom > 0))
         return;
-    const double discRadius = std::max(1.0, RoundHalfEven(kDiscMetres / zoom));
-    const double centreRadius = RoundHalfEven(kCentreMetres / zoom);
+    const double discRadius = std::max(1.0, roundHalfEven(kDiscMetres / zoom));
+    const double centreRadius = roundHalfEven(kCentreMetres / zoom);
     const double arm = kArmMetres / zoom;
     for (const EdgeLightClass& light : airport.EdgeLights) {
         const QPointF p(window.xloc + light.posX / zoom, window.yloc - light.posY / zoom);

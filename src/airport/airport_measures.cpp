@@ -15,7 +15,7 @@ namespace {
 // altitudes are taken; read from the digits alone, without the text.
 double singleAsRead(float value) {
     if (!std::isfinite(value))
-        return SingleText(value).toDouble();
+        return singleText(value).toDouble();
     char digits[32];
     const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value),
                                        std::chars_format::scientific, 6);
@@ -27,26 +27,26 @@ double singleAsRead(float value) {
 
 } // namespace
 
-double DistanceMeters(const AirportDistanceClass& distance) {
+double distanceMeters(const AirportDistanceClass& distance) {
     return ConvertToMeters(distance.Number, distance.unit);
 }
 
-double AltitudeMeters(const AltitudeClass& altitude) {
+double altitudeMeters(const AltitudeClass& altitude) {
     return ConvertToMeters(singleAsRead(altitude.Number), altitude.unit);
 }
 
-ElementDatum CurrentAirportDatum() {
+ElementDatum currentAirportDatum() {
     return {gAirportStruct.altitude, gAirportStruct.MagVar};
 }
 
-double ElementAltitude(const ElementDatum& datum, const AltitudeClass& elevation) {
-    double alt = AltitudeMeters(datum.altitude);
+double elementAltitude(const ElementDatum& datum, const AltitudeClass& elevation) {
+    double alt = altitudeMeters(datum.altitude);
     if (elevation.ref == QLatin1String("AGL"))
-        alt += AltitudeMeters(elevation);
+        alt += altitudeMeters(elevation);
     return alt;
 }
 
-double TrueHeading(double heading, double magVar) {
+double trueHeading(double heading, double magVar) {
     double h = heading - magVar;
     if (h < 0)
         h += 360;

@@ -10,19 +10,19 @@ namespace vmk {
 // relative to the current airport, and true headings.
 
 // A length in metres; 0 for an unknown unit word.
-double DistanceMeters(const AirportDistanceClass& distance);
+double distanceMeters(const AirportDistanceClass& distance);
 // An altitude in metres. Its Number is a 32-bit value: it is taken to 7
 // significant digits first, so that 123.4 stays 123.4 and does not become
 // 123.400001525879.
-double AltitudeMeters(const AltitudeClass& altitude);
+double altitudeMeters(const AltitudeClass& altitude);
 // The altitude of an element standing at the airport of the datum: the
 // airport's altitude in metres, plus the elevation in metres when it is
 // measured above the ground ("AGL"); any other reference adds nothing.
-double ElementAltitude(const ElementDatum& datum, const AltitudeClass& elevation);
+double elementAltitude(const ElementDatum& datum, const AltitudeClass& elevation);
 // The datum of the current airport (gAirportStruct), for parts written at once.
-ElementDatum CurrentAirportDatum();
+ElementDatum currentAirportDatum();
 // heading - magVar, brought once into 0..360: 360 is added to a negative
 // value and taken off a value above 360 (360 itself stays).
-double TrueHeading(double heading, double magVar);
+double trueHeading(double heading, double magVar);
 
 } // namespace vmk

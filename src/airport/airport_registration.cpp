@@ -32,9 +32,9 @@ const QString kKind = QStringLiteral("airport");
 void moveAirport(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass& nScenery) {
     object.TransferToStruct();
     AirportStruct& s = gAirportStruct;
-    ShiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, &s.utm});
+    shiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, &s.utm});
     for (EdgeLightClass& light : s.EdgeLights)
-        ShiftRotateGeoPoint(move, nScenery,
+        shiftRotateGeoPoint(move, nScenery,
                             {light.posX, light.posY, light.latitude, light.longitude, &light.utm});
     object.TransferFromStruct();
     object.InitializeObject(nScenery);
@@ -43,11 +43,11 @@ void moveAirport(SceneryObject& object, const ShiftRotateMove& move, SceneryMode
 void moveRunway(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass& nScenery) {
     object.TransferToStruct();
     RunwayStruct& s = gRunwayStruct;
-    ShiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, &s.utm});
+    shiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, &s.utm});
     // Only a turn renumbers: a shift alone keeps the numbers the user gave.
-    if (ReducedAngle(move) != 0) {
-        s.Heading = TurnHeading(s.Heading, move);
-        RunwayNumbersForHeading(s.Heading, s.PrimaryNumber, s.SecondaryNumber);
+    if (reducedAngle(move) != 0) {
+        s.Heading = turnHeading(s.Heading, move);
+        runwayNumbersForHeading(s.Heading, s.PrimaryNumber, s.SecondaryNumber);
     }
     object.TransferFromStruct();
     // The runway derives its two ILS from its turned geometry here.
@@ -57,11 +57,11 @@ void moveRunway(SceneryObject& object, const ShiftRotateMove& move, SceneryModel
 void moveILS(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass& nScenery) {
     object.TransferToStruct();
     ILSStruct& s = gILSStruct;
-    ShiftRotatePoint(move, s.posX, s.posY);
+    shiftRotatePoint(move, s.posX, s.posY);
     // The localizer and the glide slope are points of their own: both go with the ILS.
-    ShiftRotateGeoPoint(move, nScenery, {s.GSX, s.GSY, s.GSLatitude, s.GSLongitude, &s.GSUTM});
-    ShiftRotateGeoPoint(move, nScenery, {s.LocX, s.LocY, s.LocLatitude, s.LocLongitude, &s.LocUTM});
-    s.Heading = TurnHeading(s.Heading, move);
+    shiftRotateGeoPoint(move, nScenery, {s.GSX, s.GSY, s.GSLatitude, s.GSLongitude, &s.GSUTM});
+    shiftRotateGeoPoint(move, nScenery, {s.LocX, s.LocY, s.LocLatitude, s.LocLongitude, &s.LocUTM});
+    s.Heading = turnHeading(s.Heading, move);
     object.TransferFromStruct();
     object.InitializeObject(nScenery);
 }
@@ -69,7 +69,7 @@ void moveILS(SceneryObject& object, const ShiftRotateMove& move, SceneryModelCla
 void moveATIS(SceneryObject& object, const ShiftRotateMove& move, SceneryModelClass& nScenery) {
     object.TransferToStruct();
     ATISStruct& s = gATISStruct;
-    ShiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, nullptr});
+    shiftRotateGeoPoint(move, nScenery, {s.posX, s.posY, s.latitude, s.longitude, nullptr});
     object.TransferFromStruct();
     object.InitializeObject(nScenery);
 }
@@ -88,18 +88,18 @@ void restoreCurrentAirport(SceneryModelClass& nScenery, const AirportStruct& bef
 }
 
 void setMoveRules() {
-    SetShiftRotateRule(QStringLiteral("Airport"), moveAirport);
-    SetShiftRotateRule(QStringLiteral("Runway"), moveRunway);
-    SetShiftRotateRule(QStringLiteral("ILS"), moveILS);
-    SetShiftRotateRule(QStringLiteral("VOR"), PointRecordRule(gVORStruct));
-    SetShiftRotateRule(QStringLiteral("NDB"), PointRecordRule(gNDBStruct));
-    SetShiftRotateRule(QStringLiteral("ATIS"), moveATIS);
+    setShiftRotateRule(QStringLiteral("Airport"), moveAirport);
+    setShiftRotateRule(QStringLiteral("Runway"), moveRunway);
+    setShiftRotateRule(QStringLiteral("ILS"), moveILS);
+    setShiftRotateRule(QStringLiteral("VOR"), pointRecordRule(gVORStruct));
+    setShiftRotateRule(QStringLiteral("NDB"), pointRecordRule(gNDBStruct));
+    setShiftRotateRule(QStringLiteral("ATIS"), moveATIS);
     // The current airport's record is the edit record of the airport rule:
     // it is kept before the move and given back to its own airport after.
     static AirportStruct currentBefore;
-    SetSceneryMoveStep(SceneryMoveStage::Before, kKind,
+    setSceneryMoveStep(SceneryMoveStage::Before, kKind,
                        [](SceneryModelClass&) { currentBefore = gAirportStruct; });
-    SetSceneryMoveStep(SceneryMoveStage::After, kKind, [](SceneryModelClass& nScenery) {
+    setSceneryMoveStep(SceneryMoveStage::After, kKind, [](SceneryModelClass& nScenery) {
         restoreCurrentAirport(nScenery, currentBefore);
     });
 }
@@ -108,30 +108,30 @@ void setMoveRules() {
 
 void setProjectFileSteps() {
     // The airports group every other object by their ident while a file is read.
-    SetProjectLineInterpreter(MemoLigneKrv);
-    SetLoadStartStep(kKind, [] {
+    setProjectLineInterpreter(MemoLigneKrv);
+    setLoadStartStep(kKind, [] {
         // Each load starts without a current airport: none of another
         // document's airports can be linked into this one.
-        ResetCurrentAirport();
+        resetCurrentAirport();
         gAirportStruct = AirportStruct{};
     });
-    SetLoadFinishStep({kKind, QStringLiteral("Reinitializing..."), InitializeScenery});
+    setLoadFinishStep({kKind, QStringLiteral("Reinitializing..."), InitializeScenery});
 }
 
 } // namespace
 
-void RegisterAirportKinds() {
-    RegisterObjectClass(QStringLiteral("AirportClass"), MakeObject<AirportClass>);
-    RegisterObjectClass(QStringLiteral("RunwayClass"), MakeObject<RunwayClass>);
-    RegisterObjectClass(QStringLiteral("ILSClass"), MakeObject<ILSClass>);
-    RegisterObjectClass(QStringLiteral("VORClass"), MakeObject<VORClass>);
-    RegisterObjectClass(QStringLiteral("NDBClass"), MakeObject<NDBClass>);
-    RegisterObjectClass(QStringLiteral("ATISClass"), MakeObject<ATISClass>);
+void registerAirportKinds() {
+    registerObjectClass(QStringLiteral("AirportClass"), makeObject<AirportClass>);
+    registerObjectClass(QStringLiteral("RunwayClass"), makeObject<RunwayClass>);
+    registerObjectClass(QStringLiteral("ILSClass"), makeObject<ILSClass>);
+    registerObjectClass(QStringLiteral("VORClass"), makeObject<VORClass>);
+    registerObjectClass(QStringLiteral("NDBClass"), makeObject<NDBClass>);
+    registerObjectClass(QStringLiteral("ATISClass"), makeObject<ATISClass>);
     // The flat model measures from the current airport's reference point.
-    SetFlatOrigin(gAirportStruct.latitude, gAirportStruct.longitude);
+    setFlatOrigin(gAirportStruct.latitude, gAirportStruct.longitude);
     setMoveRules();
     setProjectFileSteps();
-    AddAirportSelectionRows();
+    addAirportSelectionRows();
 }
 
 } // namespace vmk

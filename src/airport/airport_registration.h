@@ -6,6 +6,6 @@ namespace vmk {
 // document core: the classes their project-file sections make, how they move
 // with the whole scenery, how a project file's lines are grouped under their
 // airport and how a loaded document is completed. Called once at start-up.
-void RegisterAirportKinds();
+void registerAirportKinds();
 
 } // namespace vmk

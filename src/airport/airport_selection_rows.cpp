@@ -24,7 +24,7 @@ namespace {
 QStringList ilsCells(const ILSStruct& s) {
     const bool on = s.active != 0;
     return {s.ICAOIdent, s.RunwayName,
-            on ? NumText(s.Frequency) + QStringLiteral(" Mhz") : QString(),
+            on ? numText(s.Frequency) + QStringLiteral(" Mhz") : QString(),
             on ? s.Comments : QStringLiteral("NOT ACTIVE")};
 }
 
@@ -38,51 +38,51 @@ std::vector<SelectionRow> runwayILSRows(SceneryObject& object) {
     std::vector<SelectionRow> rows;
     for (ILSClass* ils : {&s.PrimaryILS, &s.SecondaryILS}) {
         ils->TransferToStruct();
-        rows.push_back(SelectionRowOf(object, ilsCells(gILSStruct)));
+        rows.push_back(selectionRowOf(object, ilsCells(gILSStruct)));
     }
     return rows;
 }
 
 // A station's ident in its fixed width of five characters.
 QString stationIdent(const QString& ident) {
-    return FixedWidthText(ident, 5);
+    return fixedWidthText(ident, 5);
 }
 
 } // namespace
 
-void AddAirportSelectionRows() {
+void addAirportSelectionRows() {
     auto add = [](const char* keyword, SelectionRowReader reader) {
-        AddSelectionRowReader(QString::fromLatin1(keyword), std::move(reader));
+        addSelectionRowReader(QString::fromLatin1(keyword), std::move(reader));
     };
-    add("Runway", RecordRowReader<RunwayClass>([](RunwayClass& runway) {
+    add("Runway", recordRowReader<RunwayClass>([](RunwayClass& runway) {
             const RunwayStruct& s = gRunwayStruct;
             return QStringList{s.ICAOIdent,
-                               RunwayEndName(s.PrimaryNumber, s.PrimaryDesignator) +
+                               runwayEndName(s.PrimaryNumber, s.PrimaryDesignator) +
                                    QStringLiteral(" - ") +
-                                   RunwayEndName(s.SecondaryNumber, s.SecondaryDesignator),
-                               MeasureText(s.Length.Number, s.Length.unit),
+                                   runwayEndName(s.SecondaryNumber, s.SecondaryDesignator),
+                               measureText(s.Length.Number, s.Length.unit),
                                QString::number(runway.displaylayer()),
-                               YesNoText(runway.active()),
+                               yesNoText(runway.active()),
                                s.Comment};
         }));
-    add("ILS", RecordRowReader<ILSClass>([](ILSClass&) { return ilsCells(gILSStruct); }));
+    add("ILS", recordRowReader<ILSClass>([](ILSClass&) { return ilsCells(gILSStruct); }));
     add("ILS", runwayILSRows);
-    add("VOR", RecordRowReader<VORClass>([](VORClass&) {
+    add("VOR", recordRowReader<VORClass>([](VORClass&) {
             const VORStruct& s = gVORStruct;
-            return QStringList{stationIdent(s.ident), NumText(s.frequency) + QStringLiteral(" Mhz"),
-                               QString::number(s.displaylayer), YesNoText(s.active != 0),
+            return QStringList{stationIdent(s.ident), numText(s.frequency) + QStringLiteral(" Mhz"),
+                               QString::number(s.displaylayer), yesNoText(s.active != 0),
                                s.comment};
         }));
-    add("NDB", RecordRowReader<NDBClass>([](NDBClass&) {
+    add("NDB", recordRowReader<NDBClass>([](NDBClass&) {
             const NDBStruct& s = gNDBStruct;
-            return QStringList{stationIdent(s.ident), NumText(s.frequency) + QStringLiteral(" Khz"),
-                               QString::number(s.displaylayer), YesNoText(s.active != 0),
+            return QStringList{stationIdent(s.ident), numText(s.frequency) + QStringLiteral(" Khz"),
+                               QString::number(s.displaylayer), yesNoText(s.active != 0),
                                s.comment};
         }));
-    add("ATIS", RecordRowReader<ATISClass>([](ATISClass&) {
+    add("ATIS", recordRowReader<ATISClass>([](ATISClass&) {
             const ATISStruct& s = gATISStruct;
-            return QStringList{NumText(s.frequency) + QStringLiteral(" Mhz"),
-                               QString::number(s.displaylayer), YesNoText(s.active != 0),
+            return QStringList{numText(s.frequency) + QStringLiteral(" Mhz"),
+                               QString::number(s.displaylayer), yesNoText(s.active != 0),
                                s.comment};
         }));
 }

@@ -4,6 +4,6 @@ namespace vmk {
 
 // Adds the rows of the runways, ILS (their own and the runways' two ends),
 // VORs, NDBs and ATIS to the selection list's keywords.
-void AddAirportSelectionRows();
+void addAirportSelectionRows();
 
 } // namespace vmk

@@ -38,7 +38,7 @@ QString attributeLines(const AirportStruct& a) {
     text += QStringLiteral("   name = ") + QuoteText(a.Name) + kCrLf;
     text += QStringLiteral("   lat = ") + QuoteDecimal(a.latitude.DecimalDegrees) + kCrLf;
     text += QStringLiteral("   lon = ") + QuoteDecimal(a.longitude.DecimalDegrees) + kCrLf;
-    text += QStringLiteral("   alt = ") + QuoteDecimal(AltitudeMeters(a.altitude)) + kCrLf;
+    text += QStringLiteral("   alt = ") + QuoteDecimal(altitudeMeters(a.altitude)) + kCrLf;
     text += QStringLiteral("   magvar = ") + QuoteDecimal(a.MagVar) + kCrLf;
     text += QStringLiteral("   ident = ") + QuoteText(a.ICAOIdent) + QStringLiteral(">") + kCrLf;
     return text;
@@ -61,7 +61,7 @@ QString deleteAirportElement(const AirportStruct& a) {
 QString towerElement(const AirportStruct& a) {
     return QStringLiteral("   <Tower  lat = ") + QuoteDecimal(a.TowerLatitude.DecimalDegrees) +
            QStringLiteral("  lon = ") + QuoteDecimal(a.TowerLongitude.DecimalDegrees) +
-           QStringLiteral("  alt = ") + QuoteDecimal(AltitudeMeters(a.TowerAltitude)) +
+           QStringLiteral("  alt = ") + QuoteDecimal(altitudeMeters(a.TowerAltitude)) +
            QStringLiteral("/>") + kCrLf;
 }
 
@@ -86,7 +86,7 @@ QString servicesElement(const AirportStruct& a) {
 
 } // namespace
 
-QString AirportElementXML(const AirportStruct& airport) {
+QString airportElementXML(const AirportStruct& airport) {
     QString text = QStringLiteral("<Airport") + kCrLf;
     text += attributeLines(airport);
     if (airport.DeleteAirport != 0)
@@ -99,7 +99,7 @@ QString AirportElementXML(const AirportStruct& airport) {
     return text + kCrLf;
 }
 
-QString AirportEdgeLightsXML(const AirportStruct& airport) {
+QString airportEdgeLightsXML(const AirportStruct& airport) {
     if (airport.EdgeLights.isEmpty())
         return {};
     QString text = QStringLiteral("   <EdgeLights>") + kCrLf;

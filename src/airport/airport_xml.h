@@ -14,10 +14,10 @@ struct AirportStruct;
 // (when the master deletion flag is set), Tower (when the tower has an
 // altitude), one Com per radio frequency and Services (when there are any);
 // the text ends with an empty line.
-QString AirportElementXML(const AirportStruct& airport);
+QString airportElementXML(const AirportStruct& airport);
 
 // The EdgeLights element with one Vertex per edge light; the empty text for
 // an airport without edge lights.
-QString AirportEdgeLightsXML(const AirportStruct& airport);
+QString airportEdgeLightsXML(const AirportStruct& airport);
 
 } // namespace vmk

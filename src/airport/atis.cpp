@@ -21,7 +21,7 @@
 
 namespace vmk {
 
-void AddATISFrequency(double frequency) {
+void addATISFrequency(double frequency) {
     CommClass comm;
     comm.ctype = QStringLiteral("ATIS");
     comm.freq = frequency;
@@ -43,8 +43,8 @@ QString ATISClass::CreateXML(SceneryModelClass&, int16_t) {
 }
 
 void ATISClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {
-    mIndex = CountNewObject(nScenery, otype());
-    const QPointF at = CursorMapPosition(nWindow);
+    mIndex = countNewObject(nScenery, otype());
+    const QPointF at = cursorMapPosition(nWindow);
     mStruct.posX = at.x();
     mStruct.posY = at.y();
     mStruct.color = nWindow.Colors.clrATIS;
@@ -52,7 +52,7 @@ void ATISClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindo
 }
 
 bool ATISClass::DeleteObject(SceneryModelClass& nScenery) {
-    return ConfirmDeleteObject(*this, nScenery);
+    return confirmDeleteObject(*this, nScenery);
 }
 
 double ATISClass::DistanceFromPoint(double cMapX, double cMapY, double, double, double Zoom) {
@@ -66,13 +66,13 @@ void ATISClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor, WindowCl
     mObjColor = nSelected != 0 ? nWindow.Colors.clrSelected : mStruct.color;
     const double z = nWindow.ZoomMPerPixel;
     const double s = nWindow.ScaleCMper100m;
-    const std::optional<QPoint> centre = MapToPixel(nWindow, mStruct.posX, mStruct.posY);
+    const std::optional<QPoint> centre = mapToPixel(nWindow, mStruct.posX, mStruct.posY);
     if (!centre || !(z > 0) || !std::isfinite(s))
         return;
     pic.save();
     pic.setRenderHint(QPainter::Antialiasing, false);
-    SetDrawMode(pic, penmode);
-    QPen pen(ColorOf(mObjColor));
+    setDrawMode(pic, penmode);
+    QPen pen(colorOf(mObjColor));
     pen.setWidth(1);
     pen.setStyle(Qt::SolidLine);
     pic.setPen(pen);
@@ -88,56 +88,56 @@ void ATISClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor, WindowCl
 }
 
 void ATISClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    RunEditor(*this, [&] { ShowATISDialog(nScenery, nWindow, *this); });
+    runEditor(*this, [&] { showATISDialog(nScenery, nWindow, *this); });
 }
 
 void ATISClass::MoveObject(double xctr, double yctr, SceneryModelClass&, double incrX,
                            double incrY) {
-    MovePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
+    movePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
 }
 
 void ATISClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
     ATISStruct& s = mStruct;
     const QString key = params.value(1);
-    const QString v1 = KrvValue(params, 1);
+    const QString v1 = krvValue(params, 1);
     if (key == QLatin1String("-ACTIVE")) {
-        s.active = StationTruth(v1);
+        s.active = stationTruth(v1);
     } else if (key == QLatin1String("-DISPLAY")) {
-        s.displaylayer = CInt(ParseDecimal(v1));
-        s.color = StationWholeNumber(KrvValue(params, 2));
-        s.fillColor = StationWholeNumber(KrvValue(params, 3));
+        s.displaylayer = cInt(ParseDecimal(v1));
+        s.color = stationWholeNumber(krvValue(params, 2));
+        s.fillColor = stationWholeNumber(krvValue(params, 3));
     } else if (key == QLatin1String("-POSX")) {
         s.posX = ParseDecimal(v1);
     } else if (key == QLatin1String("-POSY")) {
         s.posY = ParseDecimal(v1);
     } else if (key == QLatin1String("-DISTANCE") || key == QLatin1String("-PORTEE")) {
         s.range.Number = ParseDecimal(v1);
-        s.range.unit = KrvValue(params, 2);
+        s.range.unit = krvValue(params, 2);
     } else if (key == QLatin1String("-FREQUENCE")) {
         s.frequency = ParseDecimal(v1);
-        AddATISFrequency(s.frequency);
+        addATISFrequency(s.frequency);
     } else if (key == QLatin1String("-PISTES")) {
-        s.runway1 = FixedWidthText(KrvValue(params, 1), 3);
-        s.runway2 = FixedWidthText(KrvValue(params, 2), 3);
-        s.runway3 = FixedWidthText(KrvValue(params, 3), 3);
-        s.runway4 = FixedWidthText(KrvValue(params, 4), 3);
+        s.runway1 = fixedWidthText(krvValue(params, 1), 3);
+        s.runway2 = fixedWidthText(krvValue(params, 2), 3);
+        s.runway3 = fixedWidthText(krvValue(params, 3), 3);
+        s.runway4 = fixedWidthText(krvValue(params, 4), 3);
     } else if (key == QLatin1String("-TEXTE")) {
         s.message = v1;
     } else if (key == QLatin1String("-VISIBLE")) {
         const bool on = v1 == QLatin1String("O") || v1.toUpper() == QLatin1String("TRUE");
         s.visible = on ? 1 : 0;
     } else if (key == QLatin1String("-COMMENT")) {
-        s.comment = KrvJoinedValues(params, 1);
+        s.comment = krvJoinedValues(params, 1);
     }
     // Any other key, -ANGLE among them, is ignored.
 }
 
 void ATISClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    ApplySelectMenuOptions(nWindow, QString());
+    applySelectMenuOptions(nWindow, QString());
 }
 
 QString ATISClass::Ident() const {
-    return QStringLiteral(" ATIS - Freq ") + NumText(mStruct.frequency) + QStringLiteral(" Mhz");
+    return QStringLiteral(" ATIS - Freq ") + numText(mStruct.frequency) + QStringLiteral(" Mhz");
 }
 
 bool ATISClass::InsertPoint(SceneryModelClass&, WindowClass&) {
@@ -171,7 +171,7 @@ void ATISClass::ResetColors(int16_t mode, WindowClass& nWindow) {
 void ATISClass::ObjectTree(QTreeWidget&, QTreeWidgetItem* tnode) {
     if (!tnode)
         return;
-    tnode->setText(0, QStringLiteral("Freqency: ") + NumText(mStruct.frequency) +
+    tnode->setText(0, QStringLiteral("Freqency: ") + numText(mStruct.frequency) +
                           QStringLiteral(" Mhz : ") + mStruct.comment);
     // White and yellow of the standard 16-colour palette.
     tnode->setBackground(0, active() ? QColor(255, 255, 255) : QColor(255, 255, 0));

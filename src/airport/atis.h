@@ -56,6 +56,6 @@ public:
 // to gAirportStruct and to the current airport object, so that the airport
 // has it whether or not its record is written back afterwards. Every
 // frequency is kept, a second ATIS frequency too.
-void AddATISFrequency(double frequency);
+void addATISFrequency(double frequency);
 
 } // namespace vmk

@@ -50,7 +50,7 @@ QPushButton* pushButton(const QString& name, QWidget* parent) {
 }
 
 QString wholePart(double value) {
-    return NumText(std::floor(value));
+    return numText(std::floor(value));
 }
 
 } // namespace
@@ -64,16 +64,16 @@ frmATI::frmATI(QWidget* parent)
                    parent) {
     setObjectName(QStringLiteral("frmATI"));
     buildControls();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
 }
 
 void frmATI::buildControls() {
     FrameEmetteur = new QGroupBox(this);
     FrameEmetteur->setObjectName(QStringLiteral("FrameEmetteur"));
     LabelFrequence = label(QStringLiteral("LabelFrequence"), this);
-    TextFrequence = NavaidTextBox(QStringLiteral("TextFrequence"), this);
+    TextFrequence = navaidTextBox(QStringLiteral("TextFrequence"), this);
     LabelRange = label(QStringLiteral("LabelRange"), this);
-    TextRange = NavaidTextBox(QStringLiteral("TextRange"), this, 4);
+    TextRange = navaidTextBox(QStringLiteral("TextRange"), this, 4);
     ComboRange = new QComboBox(this);
     ComboRange->setObjectName(QStringLiteral("ComboRange"));
     LabelFrequence->setBuddy(TextFrequence);
@@ -90,20 +90,20 @@ void frmATI::buildControls() {
     auto* runways = new QGridLayout;
     runways->addWidget(LabelPiste, 0, 0, 1, 2);
     for (int i = 0; i < 4; ++i) {
-        TextPistes[i] = NavaidTextBox(QStringLiteral("TextPistes(%1)").arg(i), this, 2);
+        TextPistes[i] = navaidTextBox(QStringLiteral("TextPistes(%1)").arg(i), this, 2);
         LabelPistes[i] = label(QStringLiteral("LabelPistes(%1)").arg(i), this);
         runways->addWidget(TextPistes[i], i + 1, 0);
         runways->addWidget(LabelPistes[i], i + 1, 1);
     }
 
     LabelTexte = label(QStringLiteral("LabelTexte"), this);
-    TextTexte = NavaidTextBox(QStringLiteral("TextTexte"), this, 255);
+    TextTexte = navaidTextBox(QStringLiteral("TextTexte"), this, 255);
     LabelTexte->setBuddy(TextTexte);
     CheckVisible = new QCheckBox(this);
     CheckVisible->setObjectName(QStringLiteral("CheckVisible"));
     FrameComment = new QGroupBox(this);
     FrameComment->setObjectName(QStringLiteral("FrameComment"));
-    TextComment = NavaidTextBox(QStringLiteral("TextComment"), this, 80);
+    TextComment = navaidTextBox(QStringLiteral("TextComment"), this, 80);
     (new QVBoxLayout(FrameComment))->addWidget(TextComment);
 
     Command3 = pushButton(QStringLiteral("Command3"), this);
@@ -132,7 +132,7 @@ void frmATI::buildControls() {
 }
 
 void frmATI::setCaptions() {
-    const bool french = DialogsUseFrench();
+    const bool french = dialogsUseFrench();
     // The French dialog keeps the texts it was designed with.
     if (french) {
         setWindowTitle(QStringLiteral("ATIS"));
@@ -153,10 +153,10 @@ void frmATI::setCaptions() {
         LabelPistes[i]->setText(windTexts()[i]);
     LabelTexte->setText(QStringLiteral("Message :"));
     CheckVisible->setText(QStringLiteral("Visible :"));
-    Command1->setText(CancelCaption());
-    Command2->setText(HelpCaption());
-    Command3->setText(OKCaption());
-    FillRangeUnits(ComboRange);
+    Command1->setText(cancelCaption());
+    Command2->setText(helpCaption());
+    Command3->setText(okCaption());
+    fillRangeUnits(ComboRange);
 }
 
 void frmATI::loadForm() {
@@ -164,8 +164,8 @@ void frmATI::loadForm() {
     setCaptions();
     const ATISStruct& s = gATISStruct;
     TextFrequence->setText(FormatDecimal(s.frequency, QStringLiteral("000.000")));
-    TextRange->setText(NumText(s.range.Number));
-    ComboRange->setCurrentIndex(RangeUnitIndex(s.range.unit));
+    TextRange->setText(numText(s.range.Number));
+    ComboRange->setCurrentIndex(rangeUnitIndex(s.range.unit));
     const QString runways[4] = {s.runway1, s.runway2, s.runway3, s.runway4};
     for (int i = 0; i < 4; ++i)
         TextPistes[i]->setText(runways[i]);
@@ -176,33 +176,33 @@ void frmATI::loadForm() {
 }
 
 bool frmATI::CheckForm() {
-    const QString title = ErrorTitle();
+    const QString title = errorTitle();
     const double frequency = ParseDecimal(TextFrequence->text());
     if (!(frequency >= 113.5 && frequency <= 135.95)) {
-        ShowCheckFailure(QStringLiteral("Frequency must be numeric, from 113.50 to 135.95 Mhz."),
+        showCheckFailure(QStringLiteral("Frequency must be numeric, from 113.50 to 135.95 Mhz."),
                          title, TextFrequence);
         return false;
     }
-    const std::optional<double> range = TypedNumber(TextRange->text());
+    const std::optional<double> range = typedNumber(TextRange->text());
     const double metres = range ? ConvertToMeters(*range, ComboRange->currentText()) : 0;
     if (!range || !(metres >= kLowestRange && metres <= kHighestRange)) {
-        ShowCheckFailure(QStringLiteral("Range must be numeric, greater or equal than 1 km and "
+        showCheckFailure(QStringLiteral("Range must be numeric, greater or equal than 1 km and "
                                         "less than 255 km."),
                          title, TextRange);
         return false;
     }
     std::array<double, 4> runways{};
     for (size_t i = 0; i < TextPistes.size(); ++i) {
-        const std::optional<double> runway = TypedNumber(TextPistes[i]->text());
+        const std::optional<double> runway = typedNumber(TextPistes[i]->text());
         if (!runway || !(*runway >= 1 && *runway <= 36)) {
-            ShowCheckFailure(QStringLiteral("Runway ID must be numeric, from 01 to 36."), title,
+            showCheckFailure(QStringLiteral("Runway ID must be numeric, from 01 to 36."), title,
                              TextPistes[i]);
             return false;
         }
         runways[i] = *runway;
     }
     if (TextTexte->text().trimmed().isEmpty()) {
-        ShowCheckFailure(QStringLiteral("Atis message is mandatory."), title, TextTexte);
+        showCheckFailure(QStringLiteral("Atis message is mandatory."), title, TextTexte);
         return false;
     }
     // Cut only once every check has passed: a failed OK leaves the boxes as typed.
@@ -218,19 +218,19 @@ bool frmATI::checkAndStore() {
     ATISStruct& s = gATISStruct;
     s.frequency = ParseDecimal(TextFrequence->text());
     s.range.Number = ParseDecimal(TextRange->text());
-    s.range.unit = RangeUnitWord(ComboRange->currentIndex());
+    s.range.unit = rangeUnitWord(ComboRange->currentIndex());
     QString* runways[4] = {&s.runway1, &s.runway2, &s.runway3, &s.runway4};
     for (int i = 0; i < 4; ++i)
-        *runways[i] = FixedWidthText(TextPistes[i]->text(), 3);
+        *runways[i] = fixedWidthText(TextPistes[i]->text(), 3);
     s.message = TextTexte->text();
-    s.visible = CheckBoxValue(CheckVisible->isChecked(), s.visible);
+    s.visible = checkBoxValue(CheckVisible->isChecked(), s.visible);
     s.comment = TextComment->text();
     if (mWindow)
         mWindow->ShowNav = kTrue;
     return true;
 }
 
-void ShowATISDialog(SceneryModelClass& nScenery, WindowClass& nWindow, ATISClass& object) {
+void showATISDialog(SceneryModelClass& nScenery, WindowClass& nWindow, ATISClass& object) {
     frmATI dialog;
     dialog.mScenery = &nScenery;
     dialog.mWindow = &nWindow;

@@ -64,6 +64,6 @@ private:
 };
 
 // Shows the editor modally on gATISStruct for the marker.
-void ShowATISDialog(SceneryModelClass& nScenery, WindowClass& nWindow, ATISClass& object);
+void showATISDialog(SceneryModelClass& nScenery, WindowClass& nWindow, ATISClass& object);
 
 } // namespace vmk

@@ -41,16 +41,16 @@ dlgComm::dlgComm(int16_t commIndex, QWidget* parent)
     setWindowTitle(QStringLiteral("Communication Dialog"));
     buildControls();
     Form_Load();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
 }
 
 void dlgComm::buildControls() {
-    cmbCommType = NewList(this, QStringLiteral("cmbCommType"), CommTypes());
-    txtCommFreq = NewBox(this, QStringLiteral("txtCommFreq"));
-    txtCommName = NewBox(this, QStringLiteral("txtCommName"));
-    cmdOK = NewButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    cmdRemove = NewButton(this, QStringLiteral("cmdRemove"), QStringLiteral("&Remove"));
-    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmbCommType = newList(this, QStringLiteral("cmbCommType"), CommTypes());
+    txtCommFreq = newBox(this, QStringLiteral("txtCommFreq"));
+    txtCommName = newBox(this, QStringLiteral("txtCommName"));
+    cmdOK = newButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdRemove = newButton(this, QStringLiteral("cmdRemove"), QStringLiteral("&Remove"));
+    cmdCancel = newButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     cmdOK->setDefault(true);
     useButtons(cmdOK, cmdCancel);
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
@@ -75,21 +75,21 @@ void dlgComm::Form_Load() {
         nCommIndex = 0;
     if (nCommIndex != 0) {
         nComm = comms.at(nCommIndex - 1);
-        ShowChoice(cmbCommType, static_cast<int>(CommTypes().indexOf(nComm.ctype)), nComm.ctype);
-        ShowNumber(txtCommFreq, nComm.freq, FormatNumber(nComm.freq, kFrequencyPattern));
-        ShowText(txtCommName, nComm.name);
+        showChoice(cmbCommType, static_cast<int>(CommTypes().indexOf(nComm.ctype)), nComm.ctype);
+        showNumber(txtCommFreq, nComm.freq, formatNumber(nComm.freq, kFrequencyPattern));
+        showText(txtCommName, nComm.name);
     } else {
         nComm = CommClass();
-        ShowChoice(cmbCommType, 1, CommTypes().at(1));
-        ShowNumber(txtCommFreq, 118, QStringLiteral("118.000"));
-        ShowText(txtCommName, QString());
+        showChoice(cmbCommType, 1, CommTypes().at(1));
+        showNumber(txtCommFreq, 118, QStringLiteral("118.000"));
+        showText(txtCommName, QString());
     }
 }
 
 bool dlgComm::checkAndStore() {
     // A type that is not in the list stays as it was.
-    nComm.ctype = ChoiceFrom(cmbCommType, CommTypes(), nComm.ctype);
-    nComm.freq = NumberFrom(txtCommFreq);
+    nComm.ctype = choiceFrom(cmbCommType, CommTypes(), nComm.ctype);
+    nComm.freq = numberFrom(txtCommFreq);
     nComm.name = txtCommName->text();
     if (nCommIndex > 0)
         gAirportStruct.Frequencies[nCommIndex - 1] = nComm;

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/setting_values.h"
 #include "core/twips.h"
+#include "map/drawing_primitives.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -42,10 +43,6 @@ QVariant rememberedValue(const QWidget* control) {
     return control->property(kShownValue);
 }
 
-QColor colorOf(int32_t color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
 int32_t colorValue(const QColor& color) {
     return color.red() + 256 * color.green() + 65536 * color.blue();
 }
@@ -81,7 +78,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == mBox && event->type() == QEvent::MouseButtonDblClick) {
-            const int32_t initial = LeadingInt32FromText(mBox->text()).value_or(0);
+            const int32_t initial = leadingInt32FromText(mBox->text()).value_or(0);
             if (const auto chosen = chooseColor(initial, mBox->window()))
                 mOnChosen(*chosen);
             return true;
@@ -96,11 +93,11 @@ private:
 
 } // namespace
 
-QString ArrayName(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+QString arrayName(const QString& name, int index) {
+    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
-QLineEdit* NewBox(QWidget* parent, const QString& name, int maxLength) {
+QLineEdit* newBox(QWidget* parent, const QString& name, int maxLength) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     if (maxLength > 0)
@@ -108,45 +105,45 @@ QLineEdit* NewBox(QWidget* parent, const QString& name, int maxLength) {
     return box;
 }
 
-QComboBox* NewList(QWidget* parent, const QString& name, const QStringList& items) {
+QComboBox* newList(QWidget* parent, const QString& name, const QStringList& items) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->addItems(items);
     return list;
 }
 
-QCheckBox* NewCheck(QWidget* parent, const QString& name, const QString& caption) {
+QCheckBox* newCheck(QWidget* parent, const QString& name, const QString& caption) {
     auto* check = new QCheckBox(caption, parent);
     check->setObjectName(name);
     return check;
 }
 
-QRadioButton* NewOption(QWidget* parent, const QString& name, const QString& caption) {
+QRadioButton* newOption(QWidget* parent, const QString& name, const QString& caption) {
     auto* option = new QRadioButton(caption, parent);
     option->setObjectName(name);
     return option;
 }
 
-QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption) {
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
 }
 
-QLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption) {
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     return label;
 }
 
-QGroupBox* NewFrame(QWidget* parent, const QString& name, const QString& caption) {
+QGroupBox* newFrame(QWidget* parent, const QString& name, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
     return frame;
 }
 
-QTreeWidget* NewReportList(QWidget* parent, const QString& name, const QStringList& columns,
+QTreeWidget* newReportList(QWidget* parent, const QString& name, const QStringList& columns,
                            const QList<int>& widthsInTwips) {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(name);
@@ -155,31 +152,31 @@ QTreeWidget* NewReportList(QWidget* parent, const QString& name, const QStringLi
     list->setColumnCount(static_cast<int>(columns.size()));
     list->setHeaderLabels(columns);
     for (int i = 0; i < widthsInTwips.size() && i < columns.size(); ++i)
-        list->setColumnWidth(i, TwipsToPixels(widthsInTwips.at(i), list));
+        list->setColumnWidth(i, twipsToPixels(widthsInTwips.at(i), list));
     return list;
 }
 
-void ShowNumber(QLineEdit* box, double value, const QString& text) {
+void showNumber(QLineEdit* box, double value, const QString& text) {
     box->setText(text);
     remember(box, value);
 }
 
-void ShowText(QLineEdit* box, const QString& text) {
+void showText(QLineEdit* box, const QString& text) {
     box->setText(text);
     remember(box, text);
 }
 
-void ShowChoice(QComboBox* list, int index, const QString& value) {
+void showChoice(QComboBox* list, int index, const QString& value) {
     list->setCurrentIndex(index < list->count() ? index : -1);
     remember(list, value);
 }
 
-void ShowCheck(QAbstractButton* button, int16_t value) {
+void showCheck(QAbstractButton* button, int16_t value) {
     button->setChecked(value != 0);
     remember(button, value);
 }
 
-void ShowOptions(const QList<QAbstractButton*>& options, int checked, const QVariant& value) {
+void showOptions(const QList<QAbstractButton*>& options, int checked, const QVariant& value) {
     for (int k = 0; k < options.size(); ++k) {
         QAbstractButton* option = options.at(k);
         // An option of an exclusive group cannot be cleared on its own.
@@ -197,19 +194,19 @@ bool Unchanged(const QWidget* control) {
     return shown.isValid() && shown == stateOf(control);
 }
 
-double NumberFrom(const QLineEdit* box) {
+double numberFrom(const QLineEdit* box) {
     if (Unchanged(box))
         return rememberedValue(box).toDouble();
     return ParseDecimal(box->text());
 }
 
-std::optional<double> StrictNumberFrom(const QLineEdit* box) {
+std::optional<double> strictNumberFrom(const QLineEdit* box) {
     if (Unchanged(box))
         return rememberedValue(box).toDouble();
-    return DoubleFromText(box->text());
+    return doubleFromText(box->text());
 }
 
-QString ChoiceFrom(const QComboBox* list, const QStringList& values, const QString& previous) {
+QString choiceFrom(const QComboBox* list, const QStringList& values, const QString& previous) {
     if (Unchanged(list))
         return rememberedValue(list).toString();
     const int index = list->currentIndex();
@@ -218,31 +215,31 @@ QString ChoiceFrom(const QComboBox* list, const QStringList& values, const QStri
     return index < values.size() ? values.at(index) : list->itemText(index);
 }
 
-int16_t CheckFrom(const QAbstractButton* button, int16_t checkedValue) {
+int16_t checkFrom(const QAbstractButton* button, int16_t checkedValue) {
     if (Unchanged(button))
         return static_cast<int16_t>(rememberedValue(button).toInt());
     return button->isChecked() ? checkedValue : int16_t{0};
 }
 
-QString OptionFrom(const QAbstractButton* button, const QString& checkedWord,
+QString optionFrom(const QAbstractButton* button, const QString& checkedWord,
                    const QString& uncheckedWord) {
     if (Unchanged(button))
         return rememberedValue(button).toString();
     return button->isChecked() ? checkedWord : uncheckedWord;
 }
 
-int FeetIndex(const QString& unit) {
+int feetIndex(const QString& unit) {
     const QString word = unit.trimmed().toUpper();
     return word.startsWith(QLatin1Char('F')) || word.startsWith(QLatin1String("PIED")) ? 1 : 0;
 }
 
-void ShowColorBox(QLineEdit* box, int32_t color) {
+void showColorBox(QLineEdit* box, int32_t color) {
     box->setText(Str(color));
     paintBox(box, colorOf(color));
     remember(box, color);
 }
 
-void ShowFillColorBox(QLineEdit* box, int32_t color, int32_t background) {
+void showFillColorBox(QLineEdit* box, int32_t color, int32_t background) {
     if (color == background) {
         box->setText(QStringLiteral("NONE"));
         paintBox(box, QColor(255, 255, 255));
@@ -253,61 +250,61 @@ void ShowFillColorBox(QLineEdit* box, int32_t color, int32_t background) {
     remember(box, color);
 }
 
-int32_t ColorFrom(const QLineEdit* box, int32_t previous) {
+int32_t colorFrom(const QLineEdit* box, int32_t previous) {
     if (Unchanged(box))
         return rememberedValue(box).toInt();
-    return LeadingInt32FromText(box->text()).value_or(previous);
+    return leadingInt32FromText(box->text()).value_or(previous);
 }
 
-int32_t FillColorFrom(const QLineEdit* box, int32_t background, int32_t previous) {
+int32_t fillColorFrom(const QLineEdit* box, int32_t background, int32_t previous) {
     if (Unchanged(box))
         return rememberedValue(box).toInt();
     if (box->text().trimmed() == QLatin1String("NONE"))
         return background;
-    return LeadingInt32FromText(box->text()).value_or(previous);
+    return leadingInt32FromText(box->text()).value_or(previous);
 }
 
-void MakeColorBox(QLineEdit* box, std::function<void(int32_t color)> onChosen) {
+void makeColorBox(QLineEdit* box, std::function<void(int32_t color)> onChosen) {
     box->installEventFilter(new ColorBoxFilter(box, std::move(onChosen)));
 }
 
-void SetColorChooser(ColorChooser chooser) {
+void setColorChooser(ColorChooser chooser) {
     colorChooser() = std::move(chooser);
 }
 
-void ShowLatLon(const PositionControls& controls, const LatLonClass& lat, const LatLonClass& lon) {
-    ShowChoice(controls.latHemisphere, lat.Char == QLatin1String("S") ? 1 : 0, lat.Char);
-    ShowNumber(controls.latDegrees, lat.Degrees, NumText(lat.Degrees));
-    ShowNumber(controls.latMinutes, lat.decimalMinutesSeconds, NumText(lat.decimalMinutesSeconds));
-    ShowChoice(controls.lonHemisphere, lon.Char == QLatin1String("W") ? 1 : 0, lon.Char);
-    ShowNumber(controls.lonDegrees, lon.Degrees, NumText(lon.Degrees));
-    ShowNumber(controls.lonMinutes, lon.decimalMinutesSeconds, NumText(lon.decimalMinutesSeconds));
+void showLatLon(const PositionControls& controls, const LatLonClass& lat, const LatLonClass& lon) {
+    showChoice(controls.latHemisphere, lat.Char == QLatin1String("S") ? 1 : 0, lat.Char);
+    showNumber(controls.latDegrees, lat.Degrees, numText(lat.Degrees));
+    showNumber(controls.latMinutes, lat.decimalMinutesSeconds, numText(lat.decimalMinutesSeconds));
+    showChoice(controls.lonHemisphere, lon.Char == QLatin1String("W") ? 1 : 0, lon.Char);
+    showNumber(controls.lonDegrees, lon.Degrees, numText(lon.Degrees));
+    showNumber(controls.lonMinutes, lon.decimalMinutesSeconds, numText(lon.decimalMinutesSeconds));
 }
 
-bool LatLonUnchanged(const PositionControls& controls) {
+bool latLonUnchanged(const PositionControls& controls) {
     return Unchanged(controls.latHemisphere) && Unchanged(controls.latDegrees) &&
            Unchanged(controls.latMinutes) && Unchanged(controls.lonHemisphere) &&
            Unchanged(controls.lonDegrees) && Unchanged(controls.lonMinutes);
 }
 
-void LatLonFrom(const PositionControls& controls, LatLonClass& lat, LatLonClass& lon) {
+void latLonFrom(const PositionControls& controls, LatLonClass& lat, LatLonClass& lon) {
     ClearLatLon(lat);
     lat.Char =
         controls.latHemisphere->currentIndex() == 1 ? QStringLiteral("S") : QStringLiteral("N");
-    lat.Degrees = NumberFrom(controls.latDegrees);
-    lat.Minutes = NumberFrom(controls.latMinutes);
+    lat.Degrees = numberFrom(controls.latDegrees);
+    lat.Minutes = numberFrom(controls.latMinutes);
     NormalizeLatLon(lat, QStringLiteral("LAT"));
     ClearLatLon(lon);
     lon.Char =
         controls.lonHemisphere->currentIndex() == 1 ? QStringLiteral("W") : QStringLiteral("E");
-    lon.Degrees = NumberFrom(controls.lonDegrees);
-    lon.Minutes = NumberFrom(controls.lonMinutes);
+    lon.Degrees = numberFrom(controls.lonDegrees);
+    lon.Minutes = numberFrom(controls.lonMinutes);
     NormalizeLatLon(lon, QStringLiteral("LON"));
 }
 
-QString CoordsText(double x, double y) {
-    return QStringLiteral("( ") + FormatNumber(x, QStringLiteral("#0.000")) + QLatin1Char(',') +
-           FormatNumber(y, QStringLiteral("#0.000")) + QStringLiteral(" )");
+QString coordsText(double x, double y) {
+    return QStringLiteral("( ") + formatNumber(x, QStringLiteral("#0.000")) + QLatin1Char(',') +
+           formatNumber(y, QStringLiteral("#0.000")) + QStringLiteral(" )");
 }
 
 } // namespace vmk

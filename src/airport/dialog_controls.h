@@ -27,18 +27,18 @@ namespace vmk {
 // name them, filled from a record and read back into it.
 
 // The object name of one control of a control array: "TextDisplaced(1)".
-QString ArrayName(const char* name, int index);
+QString arrayName(const QString& name, int index);
 
-QLineEdit* NewBox(QWidget* parent, const QString& name, int maxLength = 0);
+QLineEdit* newBox(QWidget* parent, const QString& name, int maxLength = 0);
 // A list the user chooses from (it takes no typing).
-QComboBox* NewList(QWidget* parent, const QString& name, const QStringList& items = {});
-QCheckBox* NewCheck(QWidget* parent, const QString& name, const QString& caption);
-QRadioButton* NewOption(QWidget* parent, const QString& name, const QString& caption);
-QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption);
-QLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption = QString());
-QGroupBox* NewFrame(QWidget* parent, const QString& name, const QString& caption);
+QComboBox* newList(QWidget* parent, const QString& name, const QStringList& items = {});
+QCheckBox* newCheck(QWidget* parent, const QString& name, const QString& caption);
+QRadioButton* newOption(QWidget* parent, const QString& name, const QString& caption);
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption);
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption = QString());
+QGroupBox* newFrame(QWidget* parent, const QString& name, const QString& caption);
 // A report-style list with the given columns (widths in twips).
-QTreeWidget* NewReportList(QWidget* parent, const QString& name, const QStringList& columns,
+QTreeWidget* newReportList(QWidget* parent, const QString& name, const QStringList& columns,
                            const QList<int>& widthsInTwips);
 
 // A control remembers what it showed when it was filled and the record value
@@ -46,55 +46,55 @@ QTreeWidget* NewReportList(QWidget* parent, const QString& name, const QStringLi
 // value exactly, so an unchanged dialog stores exactly the record it showed
 // (a number shown with fewer decimals, a unit word the list has no entry for,
 // a flag held as 1 instead of -1 all come back as they were).
-void ShowNumber(QLineEdit* box, double value, const QString& text);
-void ShowText(QLineEdit* box, const QString& text);
+void showNumber(QLineEdit* box, double value, const QString& text);
+void showText(QLineEdit* box, const QString& text);
 // Selects entry index (-1: no selection) for the stored value.
-void ShowChoice(QComboBox* list, int index, const QString& value);
+void showChoice(QComboBox* list, int index, const QString& value);
 // Checked when value is not 0.
-void ShowCheck(QAbstractButton* button, int16_t value);
+void showCheck(QAbstractButton* button, int16_t value);
 // A group of options that stands for one value of the record: option
 // checked (none for -1) is the one set, and each remembers value.
-void ShowOptions(const QList<QAbstractButton*>& options, int checked, const QVariant& value);
+void showOptions(const QList<QAbstractButton*>& options, int checked, const QVariant& value);
 // True while the control still shows what it was filled with.
 bool Unchanged(const QWidget* control);
 
 // The number of a box: the value it was filled from while unchanged, else
 // the typed text with "." or "," as decimal separator (a text that is no
 // number gives 0).
-double NumberFrom(const QLineEdit* box);
+double numberFrom(const QLineEdit* box);
 // The same, but nothing for a typed text that is no number.
-std::optional<double> StrictNumberFrom(const QLineEdit* box);
+std::optional<double> strictNumberFrom(const QLineEdit* box);
 // The value of a list: the stored value while unchanged, values[index] after
 // another choice, and previous when nothing is selected (an empty word would
 // shift the values after it on its project-file line).
-QString ChoiceFrom(const QComboBox* list, const QStringList& values, const QString& previous);
+QString choiceFrom(const QComboBox* list, const QStringList& values, const QString& previous);
 // A check box or option: the stored value while unchanged, else checkedValue
 // or 0.
-int16_t CheckFrom(const QAbstractButton* button, int16_t checkedValue);
+int16_t checkFrom(const QAbstractButton* button, int16_t checkedValue);
 // The word of an option of a group: the stored value while unchanged, else
 // checkedWord or uncheckedWord.
-QString OptionFrom(const QAbstractButton* button, const QString& checkedWord,
+QString optionFrom(const QAbstractButton* button, const QString& checkedWord,
                    const QString& uncheckedWord);
 
 // The entry of a metres/feet unit list for a stored unit word: 1 (feet) for a
 // word that begins with "F" or "PIED" in any case ("FT", "Feet", "Pieds"),
 // else 0.
-int FeetIndex(const QString& unit);
+int feetIndex(const QString& unit);
 
 // Colour boxes show a colour as its number on that colour; a fill colour equal
 // to the window background shows "NONE" on white.
-void ShowColorBox(QLineEdit* box, int32_t color);
-void ShowFillColorBox(QLineEdit* box, int32_t color, int32_t background);
+void showColorBox(QLineEdit* box, int32_t color);
+void showFillColorBox(QLineEdit* box, int32_t color, int32_t background);
 // The box's colour; previous when its text is no whole number.
-int32_t ColorFrom(const QLineEdit* box, int32_t previous);
-int32_t FillColorFrom(const QLineEdit* box, int32_t background, int32_t previous);
+int32_t colorFrom(const QLineEdit* box, int32_t previous);
+int32_t fillColorFrom(const QLineEdit* box, int32_t background, int32_t previous);
 // Double-clicking the box opens the colour chooser on the box's colour and
 // hands a chosen colour to onChosen; a cancelled chooser changes nothing.
-void MakeColorBox(QLineEdit* box, std::function<void(int32_t color)> onChosen);
+void makeColorBox(QLineEdit* box, std::function<void(int32_t color)> onChosen);
 // The colour chooser (a full colour dialog); tests replace it, an empty
 // function restores the dialog.
 using ColorChooser = std::function<std::optional<int32_t>(int32_t initial)>;
-void SetColorChooser(ColorChooser chooser);
+void setColorChooser(ColorChooser chooser);
 
 // The six controls of one reference point: hemisphere lists ("North"/"South",
 // "East"/"West"), whole degrees and decimal minutes.
@@ -108,11 +108,11 @@ struct PositionControls {
 };
 // "South" for the letter "S", else "North"; "West" for "W", else "East";
 // degrees and decimal minutes as plain numbers.
-void ShowLatLon(const PositionControls& controls, const LatLonClass& lat, const LatLonClass& lon);
-bool LatLonUnchanged(const PositionControls& controls);
+void showLatLon(const PositionControls& controls, const LatLonClass& lat, const LatLonClass& lon);
+bool latLonUnchanged(const PositionControls& controls);
 // The point the controls show, completed (decimal degrees, negative south and west).
-void LatLonFrom(const PositionControls& controls, LatLonClass& lat, LatLonClass& lon);
+void latLonFrom(const PositionControls& controls, LatLonClass& lat, LatLonClass& lon);
 // "( 12.000,-3.500 )"
-QString CoordsText(double x, double y);
+QString coordsText(double x, double y);
 
 } // namespace vmk

@@ -25,7 +25,7 @@ const QString kMapPattern = QStringLiteral("#0.0000");
 QString dmText(LatLonClass value, const char* kind) {
     if (!value.Normalized)
         NormalizeLatLon(value, QLatin1String(kind));
-    return LatLonDMText(value);
+    return latLonDMText(value);
 }
 
 } // namespace
@@ -42,21 +42,21 @@ dlgEdgeLights::dlgEdgeLights(WindowClass& window, QWidget* owner, QWidget* paren
     setWindowTitle(QStringLiteral("Edge Lights Edit Dialog"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     buildControls();
-    resize(TwipsToPixels(9000, this), TwipsToPixels(4500, this));
+    resize(twipsToPixels(9000, this), twipsToPixels(4500, this));
     Form_Load();
 }
 
 void dlgEdgeLights::buildControls() {
-    lblAirport = NewLabel(this, QStringLiteral("lblAirport"));
+    lblAirport = newLabel(this, QStringLiteral("lblAirport"));
     lvwEdgeLights =
-        NewReportList(this, QStringLiteral("lvwEdgeLights"),
+        newReportList(this, QStringLiteral("lvwEdgeLights"),
                       {QStringLiteral("Num"), QStringLiteral("Map X"), QStringLiteral("Map Y"),
                        QStringLiteral("Latitude"), QStringLiteral("Longitude")},
                       {600});
-    cmdOK = NewButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdOK = newButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdCancel = newButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     cmdAddEdgeLight =
-        NewButton(this, QStringLiteral("cmdAddEdgeLight"), QStringLiteral("Add Edge Light"));
+        newButton(this, QStringLiteral("cmdAddEdgeLight"), QStringLiteral("Add Edge Light"));
     useButtons(cmdOK, cmdCancel);
     connect(cmdAddEdgeLight, &QPushButton::clicked, this, [this] { cmdAddEdgeLight_Click(); });
     connect(lvwEdgeLights, &QTreeWidget::itemDoubleClicked, this,
@@ -70,8 +70,8 @@ void dlgEdgeLights::Form_Load() {
     for (const EdgeLightClass& light : gAirportStruct.EdgeLights) {
         auto* row = new QTreeWidgetItem(lvwEdgeLights);
         row->setText(0, QString::number(++n));
-        row->setText(1, FormatNumber(light.posX, kMapPattern));
-        row->setText(2, FormatNumber(light.posY, kMapPattern));
+        row->setText(1, formatNumber(light.posX, kMapPattern));
+        row->setText(2, formatNumber(light.posY, kMapPattern));
         row->setText(3, dmText(light.latitude, "LAT"));
         row->setText(4, dmText(light.longitude, "LON"));
         row->setData(0, Qt::UserRole, n);
@@ -80,7 +80,7 @@ void dlgEdgeLights::Form_Load() {
 
 void dlgEdgeLights::resizeEvent(QResizeEvent* event) {
     EditorDialog::resizeEvent(event);
-    const int gap = TwipsToPixels(100, this);
+    const int gap = twipsToPixels(100, this);
     const int inner = width();
     const int buttonWidth = cmdOK->sizeHint().width() + gap;
     const int buttonLeft = inner - buttonWidth - gap;
@@ -94,7 +94,7 @@ void dlgEdgeLights::resizeEvent(QResizeEvent* event) {
     }
     const int listWidth = std::max(0, buttonLeft - gap);
     lvwEdgeLights->setGeometry(0, top, listWidth,
-                               std::max(0, height() - TwipsToPixels(50, this) - top));
+                               std::max(0, height() - twipsToPixels(50, this) - top));
     lvwEdgeLights->setColumnWidth(1, listWidth / 6);
     lvwEdgeLights->setColumnWidth(2, listWidth / 6);
     lvwEdgeLights->setColumnWidth(3, listWidth / 4);
@@ -107,8 +107,8 @@ void dlgEdgeLights::lvwEdgeLights_DblClick(QTreeWidgetItem* item) {
         return;
     const EdgeLightClass& light = gAirportStruct.EdgeLights.at(n - 1);
     if (mWindow->ZoomMPerPixel != 0) {
-        mWindow->xloc = CLng(mWindow->OriginX - light.posX / mWindow->ZoomMPerPixel);
-        mWindow->yloc = CLng(mWindow->OriginY + light.posY / mWindow->ZoomMPerPixel);
+        mWindow->xloc = cLng(mWindow->OriginX - light.posX / mWindow->ZoomMPerPixel);
+        mWindow->yloc = cLng(mWindow->OriginY + light.posY / mWindow->ZoomMPerPixel);
     }
     closeWith({.ok = -1, .redraw = -1}, QDialog::Accepted);
 }

@@ -45,7 +45,7 @@ void EditorDialog::useButtons(QAbstractButton* ok, QAbstractButton* cancel, QAbs
     connect(cancel, &QAbstractButton::clicked, this, &EditorDialog::Cancel);
     if (help)
         connect(help, &QAbstractButton::clicked, this,
-                [this] { ShowHelpContext(mSetup.helpContext); });
+                [this] { showHelpContext(mSetup.helpContext); });
 }
 
 void EditorDialog::closeWith(const Flags& flags, int result) {
@@ -77,7 +77,7 @@ void EditorDialog::showEvent(QShowEvent* event) {
 
 void EditorDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && mSetup.helpContext > 0) {
-        ShowHelpContext(mSetup.helpContext);
+        showHelpContext(mSetup.helpContext);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -33,49 +33,49 @@ MoveAirportObjectsHook& moveHook() {
 
 } // namespace
 
-void SetPositionerHook(PositionerHook hook) {
+void setPositionerHook(PositionerHook hook) {
     positionerHook() = std::move(hook);
 }
 
-bool ShowPositioner(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
+bool showPositioner(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
                     int16_t positionMode, CoordinateClass& coordinate) {
     if (!positionerHook())
         return false;
     return positionerHook()(scenery, window, refUTM, positionMode, coordinate);
 }
 
-void SetCodeWindowHook(CodeWindowHook hook) {
+void setCodeWindowHook(CodeWindowHook hook) {
     codeWindowHook() = std::move(hook);
 }
 
-void ShowCodeWindow(const QString& text) {
+void showCodeWindow(const QString& text) {
     if (codeWindowHook())
         codeWindowHook()(text);
 }
 
-void SetHelpHook(HelpHook hook) {
+void setHelpHook(HelpHook hook) {
     helpHook() = std::move(hook);
 }
 
-void ShowHelpContext(int32_t context) {
+void showHelpContext(int32_t context) {
     if (helpHook())
         helpHook()(context);
 }
 
-void SetFrameTitleHook(FrameTitleHook hook) {
+void setFrameTitleHook(FrameTitleHook hook) {
     frameTitleHook() = std::move(hook);
 }
 
-void ShowFrameTitle(const QString& title) {
+void showFrameTitle(const QString& title) {
     if (frameTitleHook())
         frameTitleHook()(title);
 }
 
-void SetMoveAirportObjectsHook(MoveAirportObjectsHook hook) {
+void setMoveAirportObjectsHook(MoveAirportObjectsHook hook) {
     moveHook() = std::move(hook);
 }
 
-void MoveAirportObjectsBy(SceneryModelClass& scenery, const QString& ident, double offsetX,
+void moveAirportObjectsBy(SceneryModelClass& scenery, const QString& ident, double offsetX,
                           double offsetY) {
     if (moveHook())
         moveHook()(scenery, ident, offsetX, offsetY);

@@ -25,31 +25,31 @@ class WindowClass;
 using PositionerHook =
     std::function<bool(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
                        int16_t positionMode, CoordinateClass& coordinate)>;
-void SetPositionerHook(PositionerHook hook);
-bool ShowPositioner(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
+void setPositionerHook(PositionerHook hook);
+bool showPositioner(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
                     int16_t positionMode, CoordinateClass& coordinate);
 
 // Shows generated source text modally in the code window.
 using CodeWindowHook = std::function<void(const QString& text)>;
-void SetCodeWindowHook(CodeWindowHook hook);
-void ShowCodeWindow(const QString& text);
+void setCodeWindowHook(CodeWindowHook hook);
+void showCodeWindow(const QString& text);
 
 // Opens the help file of the current language at a context number.
 using HelpHook = std::function<void(int32_t context)>;
-void SetHelpHook(HelpHook hook);
-void ShowHelpContext(int32_t context);
+void setHelpHook(HelpHook hook);
+void showHelpContext(int32_t context);
 
 // Shows a new title on the program's frame window.
 using FrameTitleHook = std::function<void(const QString& title)>;
-void SetFrameTitleHook(FrameTitleHook hook);
-void ShowFrameTitle(const QString& title);
+void setFrameTitleHook(FrameTitleHook hook);
+void showFrameTitle(const QString& title);
 
 // Moves every object of the airport with that ident by the offset in map
 // metres: the core's MoveAirportObjects unless a test installed its own.
 using MoveAirportObjectsHook = std::function<void(SceneryModelClass& scenery, const QString& ident,
                                                   double offsetX, double offsetY)>;
-void SetMoveAirportObjectsHook(MoveAirportObjectsHook hook);
-void MoveAirportObjectsBy(SceneryModelClass& scenery, const QString& ident, double offsetX,
+void setMoveAirportObjectsHook(MoveAirportObjectsHook hook);
+void moveAirportObjectsBy(SceneryModelClass& scenery, const QString& ident, double offsetX,
                           double offsetY);
 
 } // namespace vmk

@@ -29,22 +29,22 @@ constexpr double kNeverPicked = 100000;
 // m, seconds.
 void readDegreesMinutesSeconds(const QStringList& params, LatLonClass& value, const char* kind) {
     ClearLatLon(value);
-    value.Char = KrvValue(params, 1);
-    value.Degrees = ParseDecimal(KrvValue(params, 2));
-    value.Minutes = ParseDecimal(KrvValue(params, 4));
-    value.Seconds = ParseDecimal(KrvValue(params, 6));
+    value.Char = krvValue(params, 1);
+    value.Degrees = ParseDecimal(krvValue(params, 2));
+    value.Minutes = ParseDecimal(krvValue(params, 4));
+    value.Seconds = ParseDecimal(krvValue(params, 6));
     NormalizeLatLon(value, QLatin1String(kind));
 }
 
 QString altitudeValues(const AltitudeClass& altitude) {
-    return SingleText(altitude.Number) + QLatin1Char(' ') + KrvText(altitude.unit) +
-           QLatin1Char(' ') + KrvText(altitude.ref);
+    return singleText(altitude.Number) + QLatin1Char(' ') + krvText(altitude.unit) +
+           QLatin1Char(' ') + krvText(altitude.ref);
 }
 
 void readAltitude(const QStringList& params, AltitudeClass& altitude) {
-    altitude.Number = static_cast<float>(ParseDecimal(KrvValue(params, 1)));
-    altitude.unit = KrvValue(params, 2);
-    altitude.ref = KrvValue(params, 3);
+    altitude.Number = static_cast<float>(ParseDecimal(krvValue(params, 1)));
+    altitude.unit = krvValue(params, 2);
+    altitude.ref = krvValue(params, 3);
 }
 
 // A point is kept by its map position in current files and by its latitude
@@ -61,13 +61,13 @@ void completePoint(SceneryModelClass& nScenery, LatLonClass& lat, LatLonClass& l
 // line (the values read before it stay).
 bool readKeyLine(ILSStruct& s, const QStringList& params) {
     const QString key = params.value(1);
-    const QString v1 = KrvValue(params, 1);
+    const QString v1 = krvValue(params, 1);
     if (key == QLatin1String("-ACTIVE"))
-        return KrvTruth(v1, s.active);
+        return krvTruth(v1, s.active);
     if (key == QLatin1String("-DISPLAY"))
-        return KrvWholeNumber(v1, s.displaylayer) &&
-               KrvWholeNumber(KrvValue(params, 2), s.DisplayColor) &&
-               KrvWholeNumber(KrvValue(params, 3), s.FillColor);
+        return krvWholeNumber(v1, s.displaylayer) &&
+               krvWholeNumber(krvValue(params, 2), s.DisplayColor) &&
+               krvWholeNumber(krvValue(params, 3), s.FillColor);
     if (key == QLatin1String("-POSX"))
         s.posX = ParseDecimal(v1);
     else if (key == QLatin1String("-POSY"))
@@ -76,7 +76,7 @@ bool readKeyLine(ILSStruct& s, const QStringList& params) {
         s.RunwayName = v1;
     else if (key == QLatin1String("-ID")) {
         s.Ident = v1;
-        s.Name = KrvJoinedValues(params, 2);
+        s.Name = krvJoinedValues(params, 2);
     } else if (key == QLatin1String("-FREQ"))
         s.Frequency = ParseDecimal(v1);
     else if (key == QLatin1String("-ELEVATION"))
@@ -85,19 +85,19 @@ bool readKeyLine(ILSStruct& s, const QStringList& params) {
         readAltitude(params, s.LocElevation);
     else if (key == QLatin1String("-GSPOINTS")) {
         s.GSX = ParseDecimal(v1);
-        s.GSY = ParseDecimal(KrvValue(params, 2));
+        s.GSY = ParseDecimal(krvValue(params, 2));
     } else if (key == QLatin1String("-LOCPOINTS")) {
         s.LocX = ParseDecimal(v1);
-        s.LocY = ParseDecimal(KrvValue(params, 2));
+        s.LocY = ParseDecimal(krvValue(params, 2));
     } else if (key == QLatin1String("-GLIDESLOPE"))
         s.GlideAngle = ParseDecimal(v1);
     else if (key == QLatin1String("-RANGE")) {
         s.Range.Number = ParseDecimal(v1);
-        s.Range.unit = KrvValue(params, 2);
+        s.Range.unit = krvValue(params, 2);
     } else if (key == QLatin1String("-LOCALIZER")) {
         s.Heading = ParseDecimal(v1);
-        s.MagVar = ParseDecimal(KrvValue(params, 2));
-        s.Width = ParseDecimal(KrvValue(params, 3));
+        s.MagVar = ParseDecimal(krvValue(params, 2));
+        s.Width = ParseDecimal(krvValue(params, 3));
     } else if (key == QLatin1String("-GSLATITUDE"))
         readDegreesMinutesSeconds(params, s.GSLatitude, "LAT");
     else if (key == QLatin1String("-GSLONGITUDE"))
@@ -107,21 +107,21 @@ bool readKeyLine(ILSStruct& s, const QStringList& params) {
     else if (key == QLatin1String("-LOCALIZERLON"))
         readDegreesMinutesSeconds(params, s.LocLongitude, "LON");
     else if (key == QLatin1String("-BEACONS")) {
-        const int16_t i = KrvLeadingNumber(v1);
+        const int16_t i = krvLeadingNumber(v1);
         if (i >= 0 && i <= 2) {
-            s.Beacons[i].Number = ParseDecimal(KrvValue(params, 2));
-            s.Beacons[i].unit = KrvValue(params, 3);
+            s.Beacons[i].Number = ParseDecimal(krvValue(params, 2));
+            s.Beacons[i].unit = krvValue(params, 3);
         }
     } else if (key == QLatin1String("-FLAGS"))
-        return KrvWholeNumber(v1, s.DMEAtLoc) && KrvWholeNumber(KrvValue(params, 2), s.NoDME) &&
-               KrvWholeNumber(KrvValue(params, 3), s.NoGlide) &&
-               KrvWholeNumber(KrvValue(params, 4), s.NoLoc);
+        return krvWholeNumber(v1, s.DMEAtLoc) && krvWholeNumber(krvValue(params, 2), s.NoDME) &&
+               krvWholeNumber(krvValue(params, 3), s.NoGlide) &&
+               krvWholeNumber(krvValue(params, 4), s.NoLoc);
     else if (key == QLatin1String("-BACKCOURSE"))
-        return KrvWholeNumber(v1, s.BackCourse);
+        return krvWholeNumber(v1, s.BackCourse);
     else if (key == QLatin1String("-ICAO"))
         s.ICAOIdent = v1;
     else if (key == QLatin1String("-COMMENTS"))
-        s.Comments = KrvJoinedValues(params, 1);
+        s.Comments = krvJoinedValues(params, 1);
     // Any other key, -WIDTH among them (the width comes from -LOCALIZER), is ignored.
     return true;
 }
@@ -138,7 +138,7 @@ std::unique_ptr<SceneryObject> ILSClass::Duplicate() const {
 QString ILSClass::CreateXML(SceneryModelClass&, int16_t mode) {
     if (mode == 2)
         return {};
-    return ILSElementXML(mode == 1 ? gILSStruct : mStruct,
+    return ilsElementXML(mode == 1 ? gILSStruct : mStruct,
                          mode == 6 ? ILSEnd::Secondary : ILSEnd::Primary);
 }
 
@@ -147,7 +147,7 @@ bool ILSClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, const Element
     if (mode == 1)
         return false;
     if (mode != 2)
-        AppendILSElement(doc, mStruct, mode == 6 ? ILSEnd::Secondary : ILSEnd::Primary, datum);
+        appendILSElement(doc, mStruct, mode == 6 ? ILSEnd::Secondary : ILSEnd::Primary, datum);
     return true;
 }
 
@@ -158,8 +158,8 @@ SceneryObject::XMLPart ILSClass::XMLPartOf(int16_t mode) const {
 }
 
 void ILSClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {
-    mIndex = CountNewObject(nScenery, otype());
-    const QPointF at = CursorMapPosition(nWindow);
+    mIndex = countNewObject(nScenery, otype());
+    const QPointF at = cursorMapPosition(nWindow);
     mStruct.posX = at.x();
     mStruct.posY = at.y();
     mStruct.MagVar = gAirportStruct.MagVar;
@@ -176,7 +176,7 @@ void ILSClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow
 }
 
 bool ILSClass::DeleteObject(SceneryModelClass& nScenery) {
-    return ConfirmDeleteObject(*this, nScenery);
+    return confirmDeleteObject(*this, nScenery);
 }
 
 double ILSClass::DistanceFromPoint(double, double, double, double, double) {
@@ -186,12 +186,12 @@ double ILSClass::DistanceFromPoint(double, double, double, double, double) {
 
 void ILSClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWindow,
                           int16_t nSelected, SceneryModelClass&, int16_t penmode) {
-    SetDrawMode(pic, penmode);
-    DrawILSFigure(mStruct, pic, nWindow, nSelected);
+    setDrawMode(pic, penmode);
+    drawILSFigure(mStruct, pic, nWindow, nSelected);
 }
 
 void ILSClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    RunEditor(*this, [&] {
+    runEditor(*this, [&] {
         frmILS form(nScenery, nWindow, this);
         form.exec();
     });
@@ -204,7 +204,7 @@ void ILSClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
 }
 
 void ILSClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    ApplySelectMenuOptions(nWindow, QString());
+    applySelectMenuOptions(nWindow, QString());
 }
 
 QString ILSClass::Ident() const {
@@ -229,39 +229,39 @@ void ILSClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t mode
     const QChar blank(QLatin1Char(' '));
     if (mode == 0)
         nfile.append(QStringLiteral("ILS ") + QString::number(mIndex));
-    nfile.append(QStringLiteral("-ICAO = ") + KrvText(s.ICAOIdent));
+    nfile.append(QStringLiteral("-ICAO = ") + krvText(s.ICAOIdent));
     nfile.append(QStringLiteral("-ACTIVE = ") + QString::number(Flag(s.active != 0)));
     nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + blank +
                  QString::number(s.DisplayColor) + blank + QString::number(s.FillColor));
-    nfile.append(QStringLiteral("-POSX = ") + NumText(s.posX));
-    nfile.append(QStringLiteral("-POSY = ") + NumText(s.posY));
-    nfile.append(QStringLiteral("-RUNWAY = ") + KrvText(s.RunwayName));
-    nfile.append(QStringLiteral("-ID = ") + KrvText(s.Ident) + blank + KrvText(s.Name));
-    nfile.append(QStringLiteral("-FREQ = ") + NumText(s.Frequency));
+    nfile.append(QStringLiteral("-POSX = ") + numText(s.posX));
+    nfile.append(QStringLiteral("-POSY = ") + numText(s.posY));
+    nfile.append(QStringLiteral("-RUNWAY = ") + krvText(s.RunwayName));
+    nfile.append(QStringLiteral("-ID = ") + krvText(s.Ident) + blank + krvText(s.Name));
+    nfile.append(QStringLiteral("-FREQ = ") + numText(s.Frequency));
     nfile.append(QStringLiteral("-ELEVATION = ") + altitudeValues(s.GSElevation));
-    nfile.append(QStringLiteral("-GSPOINTS = ") + NumText(s.GSX) + blank + NumText(s.GSY));
-    nfile.append(QStringLiteral("-GLIDESLOPE = ") + NumText(s.GlideAngle));
-    nfile.append(QStringLiteral("-RANGE = ") + NumText(s.Range.Number) + blank +
-                 KrvText(s.Range.unit));
-    nfile.append(QStringLiteral("-LOCPOINTS = ") + NumText(s.LocX) + blank + NumText(s.LocY));
+    nfile.append(QStringLiteral("-GSPOINTS = ") + numText(s.GSX) + blank + numText(s.GSY));
+    nfile.append(QStringLiteral("-GLIDESLOPE = ") + numText(s.GlideAngle));
+    nfile.append(QStringLiteral("-RANGE = ") + numText(s.Range.Number) + blank +
+                 krvText(s.Range.unit));
+    nfile.append(QStringLiteral("-LOCPOINTS = ") + numText(s.LocX) + blank + numText(s.LocY));
     nfile.append(QStringLiteral("-LOCALIZERELEV = ") + altitudeValues(s.LocElevation));
-    nfile.append(QStringLiteral("-LOCALIZER = ") + NumText(s.Heading) + blank + NumText(s.MagVar) +
-                 blank + NumText(s.Width));
+    nfile.append(QStringLiteral("-LOCALIZER = ") + numText(s.Heading) + blank + numText(s.MagVar) +
+                 blank + numText(s.Width));
     for (int i = 0; i < 3; ++i)
         nfile.append(QStringLiteral("-BEACONS = ") + QString::number(i) + blank +
-                     NumText(s.Beacons[i].Number) + blank + KrvText(s.Beacons[i].unit));
+                     numText(s.Beacons[i].Number) + blank + krvText(s.Beacons[i].unit));
     nfile.append(QStringLiteral("-FLAGS = ") + QString::number(s.DMEAtLoc) + blank +
                  QString::number(s.NoDME) + blank + QString::number(s.NoGlide) + blank +
                  QString::number(s.NoLoc));
     nfile.append(QStringLiteral("-BACKCOURSE = ") + QString::number(s.BackCourse));
-    nfile.append(QStringLiteral("-WIDTH = ") + NumText(s.Width));
-    nfile.append(QStringLiteral("-COMMENTS = ") + KrvText(s.Comments));
+    nfile.append(QStringLiteral("-WIDTH = ") + numText(s.Width));
+    nfile.append(QStringLiteral("-COMMENTS = ") + krvText(s.Comments));
     if (mode == 0)
         nfile.append(QStringLiteral(" "));
 }
 
 void ILSClass::RotateObject(double orientation, SceneryModelClass&) {
-    mStruct.Heading = RotateHeading(mStruct.Heading, orientation);
+    mStruct.Heading = rotateHeading(mStruct.Heading, orientation);
 }
 
 void ILSClass::CheckParameters(WindowClass&) {}
@@ -285,11 +285,11 @@ void ILSClass::ResetColors(int16_t mode, WindowClass& nWindow) {
 
 void ILSClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
     const QString airportKey = AddTreeNodeText(&objTree, tnode, mStruct.ICAOIdent);
-    QTreeWidgetItem* airportNode = FindTreeNode(&objTree, airportKey);
-    const QString text = QStringLiteral("ILS: ") + NumText(mStruct.Frequency) +
+    QTreeWidgetItem* airportNode = findTreeNode(&objTree, airportKey);
+    const QString text = QStringLiteral("ILS: ") + numText(mStruct.Frequency) +
                          QStringLiteral(" MHz ") + QStringLiteral(" Runway: ") + mStruct.RunwayName;
     QTreeWidgetItem* node =
-        AddObjectTreeNode(objTree, airportNode ? airportNode : tnode, keystring(), text, active());
+        addObjectTreeNode(objTree, airportNode ? airportNode : tnode, keystring(), text, active());
     if (tnode)
         tnode->setBackground(0, node->background(0));
 }

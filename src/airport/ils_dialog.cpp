@@ -55,22 +55,22 @@ frmILS::frmILS(SceneryModelClass& scenery, WindowClass& window, SceneryObject* o
     setObjectName(QStringLiteral("frmILS"));
     buildControls();
     Form_Load();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
 }
 
 QGroupBox* frmILS::buildReferenceFrame(int i, const QString& caption) {
-    QGroupBox* frame = NewFrame(this, ArrayName("FrameReference", i), caption);
+    QGroupBox* frame = newFrame(this, arrayName("FrameReference", i), caption);
     PositionControls& p = mPosition[i];
-    p.latHemisphere = NewList(frame, ArrayName("ComboLat", i));
-    p.latDegrees = NewBox(frame, ArrayName("TextLatDeg", i));
-    p.latMinutes = NewBox(frame, ArrayName("TextLatMin", i));
-    p.lonHemisphere = NewList(frame, ArrayName("ComboLon", i));
-    p.lonDegrees = NewBox(frame, ArrayName("TextLonDeg", i));
-    p.lonMinutes = NewBox(frame, ArrayName("TextLonMin", i));
-    lblEquivLat[i] = NewLabel(frame, ArrayName("lblEquivLat", i));
-    lblEquivLong[i] = NewLabel(frame, ArrayName("lblEquivLong", i));
-    lblCoords[i] = NewLabel(frame, ArrayName("lblCoords", i));
-    cmdPosition[i] = NewButton(frame, ArrayName("cmdPosition", i), QStringLiteral("&Position"));
+    p.latHemisphere = newList(frame, arrayName("ComboLat", i));
+    p.latDegrees = newBox(frame, arrayName("TextLatDeg", i));
+    p.latMinutes = newBox(frame, arrayName("TextLatMin", i));
+    p.lonHemisphere = newList(frame, arrayName("ComboLon", i));
+    p.lonDegrees = newBox(frame, arrayName("TextLonDeg", i));
+    p.lonMinutes = newBox(frame, arrayName("TextLonMin", i));
+    lblEquivLat[i] = newLabel(frame, arrayName("lblEquivLat", i));
+    lblEquivLong[i] = newLabel(frame, arrayName("lblEquivLong", i));
+    lblCoords[i] = newLabel(frame, arrayName("lblCoords", i));
+    cmdPosition[i] = newButton(frame, arrayName("cmdPosition", i), QStringLiteral("&Position"));
     connect(cmdPosition[i], &QPushButton::clicked, this, [this, i] { cmdPosition_Click(i); });
     auto* grid = new QGridLayout(frame);
     grid->addWidget(new QLabel(QStringLiteral("Lat:"), frame), 0, 0);
@@ -89,34 +89,34 @@ QGroupBox* frmILS::buildReferenceFrame(int i, const QString& caption) {
 }
 
 void frmILS::buildControls() {
-    chkActive = NewCheck(this, QStringLiteral("chkActive"), QStringLiteral("Active"));
-    lblRwy = NewLabel(this, QStringLiteral("lblRwy"));
-    LabelFreqDebut = NewLabel(this, QStringLiteral("LabelFreqDebut"), QStringLiteral("Fréquence"));
-    textfreq = NewBox(this, QStringLiteral("textfreq"));
-    LabelRangeDebut = NewLabel(this, QStringLiteral("LabelRangeDebut"), QStringLiteral("Portée"));
-    textrange = NewBox(this, QStringLiteral("textrange"), 4);
-    ComboRange = NewList(this, QStringLiteral("ComboRange"));
-    LabelID = NewLabel(this, QStringLiteral("LabelID"), QStringLiteral("Indicatif :"));
-    TextNomDebut1 = NewBox(this, QStringLiteral("TextNomDebut1"), 5);
-    LabelNom = NewLabel(this, QStringLiteral("LabelNom"), QStringLiteral("Nom :"));
-    TextNomDebut2 = NewBox(this, QStringLiteral("TextNomDebut2"), 24);
+    chkActive = newCheck(this, QStringLiteral("chkActive"), QStringLiteral("Active"));
+    lblRwy = newLabel(this, QStringLiteral("lblRwy"));
+    LabelFreqDebut = newLabel(this, QStringLiteral("LabelFreqDebut"), QStringLiteral("Fréquence"));
+    textfreq = newBox(this, QStringLiteral("textfreq"));
+    LabelRangeDebut = newLabel(this, QStringLiteral("LabelRangeDebut"), QStringLiteral("Portée"));
+    textrange = newBox(this, QStringLiteral("textrange"), 4);
+    ComboRange = newList(this, QStringLiteral("ComboRange"));
+    LabelID = newLabel(this, QStringLiteral("LabelID"), QStringLiteral("Indicatif :"));
+    TextNomDebut1 = newBox(this, QStringLiteral("TextNomDebut1"), 5);
+    LabelNom = newLabel(this, QStringLiteral("LabelNom"), QStringLiteral("Nom :"));
+    TextNomDebut2 = newBox(this, QStringLiteral("TextNomDebut2"), 24);
     CheckNoGlideDebut =
-        NewCheck(this, QStringLiteral("CheckNoGlideDebut"), QStringLiteral("Sans Glide"));
-    CheckNoLocDebut = NewCheck(this, QStringLiteral("CheckNoLocDebut"), QStringLiteral("Sans Loc"));
-    CheckNoDmeDebut = NewCheck(this, QStringLiteral("CheckNoDmeDebut"), QStringLiteral("Sans DME"));
+        newCheck(this, QStringLiteral("CheckNoGlideDebut"), QStringLiteral("Sans Glide"));
+    CheckNoLocDebut = newCheck(this, QStringLiteral("CheckNoLocDebut"), QStringLiteral("Sans Loc"));
+    CheckNoDmeDebut = newCheck(this, QStringLiteral("CheckNoDmeDebut"), QStringLiteral("Sans DME"));
     CheckDmeLocDebut =
-        NewCheck(this, QStringLiteral("CheckDmeLocDebut"), QStringLiteral("DME sur Loc"));
+        newCheck(this, QStringLiteral("CheckDmeLocDebut"), QStringLiteral("DME sur Loc"));
     for (QCheckBox* unused : {CheckNoDmeDebut, CheckDmeLocDebut}) {
         unused->setEnabled(false);
         unused->hide();
     }
     checkBackCourse =
-        NewCheck(this, QStringLiteral("checkBackCourse"), QStringLiteral("BackCourse"));
-    auto* fraDME = NewFrame(this, QStringLiteral("fraDME"), QStringLiteral("DME"));
-    optDME[0] = NewOption(fraDME, ArrayName("optDME", 0), QStringLiteral("No DME"));
+        newCheck(this, QStringLiteral("checkBackCourse"), QStringLiteral("BackCourse"));
+    auto* fraDME = newFrame(this, QStringLiteral("fraDME"), QStringLiteral("DME"));
+    optDME[0] = newOption(fraDME, arrayName("optDME", 0), QStringLiteral("No DME"));
     optDME[1] =
-        NewOption(fraDME, ArrayName("optDME", 1), QStringLiteral("DME at Touchdown Zone (TDZ)"));
-    optDME[2] = NewOption(fraDME, ArrayName("optDME", 2), QStringLiteral("DME at Localizer"));
+        newOption(fraDME, arrayName("optDME", 1), QStringLiteral("DME at Touchdown Zone (TDZ)"));
+    optDME[2] = newOption(fraDME, arrayName("optDME", 2), QStringLiteral("DME at Localizer"));
     auto* dme = new QVBoxLayout(fraDME);
     for (QRadioButton* option : optDME)
         dme->addWidget(option);
@@ -124,11 +124,11 @@ void frmILS::buildControls() {
     QGroupBox* localizer = buildReferenceFrame(0, QStringLiteral("Point de référence Localizer"));
     QGroupBox* glide = buildReferenceFrame(1, QStringLiteral("Point de référence Glide Slope"));
     FrameReference = {localizer, glide};
-    TextAltitude = NewBox(localizer, QStringLiteral("TextAltitude"), 5);
-    ComboLocAltitude = NewList(localizer, QStringLiteral("ComboLocAltitude"));
-    TextOrientation = NewBox(localizer, QStringLiteral("TextOrientation"));
-    TextCormag = NewBox(localizer, QStringLiteral("TextCormag"), 5);
-    lblFSMagDec = NewLabel(localizer, QStringLiteral("lblFSMagDec"));
+    TextAltitude = newBox(localizer, QStringLiteral("TextAltitude"), 5);
+    ComboLocAltitude = newList(localizer, QStringLiteral("ComboLocAltitude"));
+    TextOrientation = newBox(localizer, QStringLiteral("TextOrientation"));
+    TextCormag = newBox(localizer, QStringLiteral("TextCormag"), 5);
+    lblFSMagDec = newLabel(localizer, QStringLiteral("lblFSMagDec"));
     auto* locGrid = static_cast<QGridLayout*>(localizer->layout());
     locGrid->addWidget(new QLabel(QStringLiteral("Altitude (MSL):"), localizer), 3, 0);
     locGrid->addWidget(TextAltitude, 3, 1);
@@ -138,23 +138,23 @@ void frmILS::buildControls() {
     locGrid->addWidget(new QLabel(QStringLiteral("Mag Var:"), localizer), 5, 0);
     locGrid->addWidget(TextCormag, 5, 1);
     locGrid->addWidget(lblFSMagDec, 6, 0, 1, 5);
-    LabelAngleDebut = NewLabel(glide, QStringLiteral("LabelAngleDebut"), QStringLiteral("Angle "));
-    TextAngle = NewBox(glide, QStringLiteral("TextAngle"), 5);
-    TxtWidth = NewBox(glide, QStringLiteral("TxtWidth"), 4);
+    LabelAngleDebut = newLabel(glide, QStringLiteral("LabelAngleDebut"), QStringLiteral("Angle "));
+    TextAngle = newBox(glide, QStringLiteral("TextAngle"), 5);
+    TxtWidth = newBox(glide, QStringLiteral("TxtWidth"), 4);
     auto* gsGrid = static_cast<QGridLayout*>(glide->layout());
     gsGrid->addWidget(LabelAngleDebut, 3, 0);
     gsGrid->addWidget(TextAngle, 3, 1);
     gsGrid->addWidget(new QLabel(QStringLiteral("Width:"), glide), 4, 0);
     gsGrid->addWidget(TxtWidth, 4, 1);
 
-    auto* display = NewFrame(this, QStringLiteral("Frame2"), QStringLiteral("Display Options"));
-    lstDisplayLayer = NewList(display, QStringLiteral("lstDisplayLayer"), layerItems());
-    txtDisplayColor = NewBox(display, QStringLiteral("txtDisplayColor"));
-    txtFillColor = NewBox(display, QStringLiteral("txtFillColor"));
-    cmdDefault = NewButton(display, QStringLiteral("cmdDefault"), QStringLiteral("Defaults"));
-    auto* hidden = NewFrame(display, QStringLiteral("fraVisible"), QString());
-    optVisible[0] = NewOption(hidden, ArrayName("optVisible", 0), QStringLiteral("Active"));
-    optVisible[1] = NewOption(hidden, ArrayName("optVisible", 1), QStringLiteral("Hidden"));
+    auto* display = newFrame(this, QStringLiteral("Frame2"), QStringLiteral("Display Options"));
+    lstDisplayLayer = newList(display, QStringLiteral("lstDisplayLayer"), layerItems());
+    txtDisplayColor = newBox(display, QStringLiteral("txtDisplayColor"));
+    txtFillColor = newBox(display, QStringLiteral("txtFillColor"));
+    cmdDefault = newButton(display, QStringLiteral("cmdDefault"), QStringLiteral("Defaults"));
+    auto* hidden = newFrame(display, QStringLiteral("fraVisible"), QString());
+    optVisible[0] = newOption(hidden, arrayName("optVisible", 0), QStringLiteral("Active"));
+    optVisible[1] = newOption(hidden, arrayName("optVisible", 1), QStringLiteral("Hidden"));
     for (QRadioButton* option : optVisible)
         option->setAutoExclusive(false);
     hidden->hide();
@@ -166,16 +166,16 @@ void frmILS::buildControls() {
     displayGrid->addWidget(new QLabel(QStringLiteral("Fill Color"), display), 2, 0);
     displayGrid->addWidget(txtFillColor, 2, 1);
     displayGrid->addWidget(cmdDefault, 3, 0, 1, 2);
-    TextComment = NewBox(this, QStringLiteral("TextComment"), 80);
+    TextComment = newBox(this, QStringLiteral("TextComment"), 80);
 
-    cmdSCASM = NewButton(this, QStringLiteral("cmdSCASM"), QStringLiteral("SCASM"));
-    Command1 = NewButton(this, QStringLiteral("Command1"), QStringLiteral("&Annuler"));
-    Command2 = NewButton(this, QStringLiteral("Command2"), QStringLiteral("A&ide"));
-    Command3 = NewButton(this, QStringLiteral("Command3"), QStringLiteral("&Ok"));
+    cmdSCASM = newButton(this, QStringLiteral("cmdSCASM"), QStringLiteral("SCASM"));
+    Command1 = newButton(this, QStringLiteral("Command1"), QStringLiteral("&Annuler"));
+    Command2 = newButton(this, QStringLiteral("Command2"), QStringLiteral("A&ide"));
+    Command3 = newButton(this, QStringLiteral("Command3"), QStringLiteral("&Ok"));
 
-    MakeColorBox(txtDisplayColor, [this](int32_t color) { ShowColorBox(txtDisplayColor, color); });
-    MakeColorBox(txtFillColor, [this](int32_t color) {
-        ShowFillColorBox(txtFillColor, color, mWindow->Colors.clrBackground);
+    makeColorBox(txtDisplayColor, [this](int32_t color) { showColorBox(txtDisplayColor, color); });
+    makeColorBox(txtFillColor, [this](int32_t color) {
+        showFillColorBox(txtFillColor, color, mWindow->Colors.clrBackground);
     });
     for (QLineEdit* box :
          {textfreq, TextNomDebut1, TextNomDebut2, textrange, TextAngle, TextCormag})
@@ -224,7 +224,7 @@ void frmILS::buildControls() {
 
 void frmILS::Form_Load() {
     ILSStruct& s = gILSStruct;
-    const bool french = DialogsUseFrench();
+    const bool french = dialogsUseFrench();
     setWindowTitle(QStringLiteral("ILS Runway ") + s.RunwayName + QStringLiteral(" in ") +
                    mScenery->filename);
     for (int i = 0; i < 2; ++i) {
@@ -252,32 +252,32 @@ void frmILS::Form_Load() {
 
     optVisible[0]->setChecked(s.active != 0);
     optVisible[1]->setChecked(s.active != -1);
-    ShowChoice(lstDisplayLayer,
+    showChoice(lstDisplayLayer,
                s.displaylayer >= 1 && s.displaylayer <= 10 ? s.displaylayer - 1 : -1,
                QString::number(s.displaylayer));
-    ShowColorBox(txtDisplayColor, s.DisplayColor);
-    ShowFillColorBox(txtFillColor, s.FillColor, mWindow->Colors.clrBackground);
+    showColorBox(txtDisplayColor, s.DisplayColor);
+    showFillColorBox(txtFillColor, s.FillColor, mWindow->Colors.clrBackground);
 
     TextComment->setText(s.Comments);
     lblRwy->setText(QStringLiteral("Rwy ") + s.RunwayName);
-    ShowNumber(TextOrientation, s.Heading, NumText(s.Heading));
-    ShowNumber(TextAltitude, s.LocElevation.Number, SingleText(s.LocElevation.Number));
-    ShowChoice(ComboLocAltitude,
+    showNumber(TextOrientation, s.Heading, numText(s.Heading));
+    showNumber(TextAltitude, s.LocElevation.Number, singleText(s.LocElevation.Number));
+    showChoice(ComboLocAltitude,
                s.LocElevation.unit.startsWith(QLatin1Char('F'), Qt::CaseInsensitive) ? 1 : 0,
                s.LocElevation.unit);
 
     if (s.MagVar == 0)
         s.MagVar = gAirportStruct.MagVar;
-    ShowNumber(TextCormag, s.MagVar, FormatNumber(s.MagVar, QStringLiteral("#0.000")));
+    showNumber(TextCormag, s.MagVar, formatNumber(s.MagVar, QStringLiteral("#0.000")));
 
-    ShowNumber(textfreq, s.Frequency, FormatNumber(s.Frequency, QStringLiteral("000.000")));
-    ShowNumber(TextAngle, s.GlideAngle, NumText(s.GlideAngle));
-    ShowNumber(TxtWidth, s.Width, NumText(s.Width));
-    ShowNumber(textrange, s.Range.Number, NumText(s.Range.Number));
+    showNumber(textfreq, s.Frequency, formatNumber(s.Frequency, QStringLiteral("000.000")));
+    showNumber(TextAngle, s.GlideAngle, numText(s.GlideAngle));
+    showNumber(TxtWidth, s.Width, numText(s.Width));
+    showNumber(textrange, s.Range.Number, numText(s.Range.Number));
     // Either spelling of KM or NM shows (and is stored as) the list's word;
     // any other unit is kept as it is unless another entry is chosen.
     const qsizetype rangeUnit = kRangeUnits.indexOf(s.Range.unit.toUpper());
-    ShowChoice(ComboRange, rangeUnit == 1 ? 1 : 0,
+    showChoice(ComboRange, rangeUnit == 1 ? 1 : 0,
                rangeUnit >= 0 ? kRangeUnits.at(rangeUnit) : s.Range.unit);
 
     TextNomDebut1->setText(s.Ident);
@@ -295,27 +295,27 @@ void frmILS::Form_Load() {
         showPoint(i);
     }
 
-    ShowOptions({optDME[0], optDME[1], optDME[2]}, s.NoDME != 0 ? 0 : (s.DMEAtLoc != 0 ? 2 : 1),
+    showOptions({optDME[0], optDME[1], optDME[2]}, s.NoDME != 0 ? 0 : (s.DMEAtLoc != 0 ? 2 : 1),
                 QVariant());
-    ShowCheck(CheckNoLocDebut, s.NoLoc);
-    ShowCheck(CheckNoGlideDebut, s.NoGlide);
-    ShowCheck(chkActive, s.active);
+    showCheck(CheckNoLocDebut, s.NoLoc);
+    showCheck(CheckNoGlideDebut, s.NoGlide);
+    showCheck(chkActive, s.active);
     lblFSMagDec->setText(AirportMagDecText());
 }
 
 void frmILS::showPoint(int i) {
     const Point& p = mPoint[i];
-    ShowLatLon(mPosition[i], p.lat, p.lon);
-    lblEquivLat[i]->setText(LatLonDMSText(p.lat));
-    lblEquivLong[i]->setText(LatLonDMSText(p.lon));
-    lblCoords[i]->setText(CoordsText(p.x, p.y));
+    showLatLon(mPosition[i], p.lat, p.lon);
+    lblEquivLat[i]->setText(latLonDMSText(p.lat));
+    lblEquivLong[i]->setText(latLonDMSText(p.lon));
+    lblCoords[i]->setText(coordsText(p.x, p.y));
 }
 
 // A point the user did not retype keeps its exact place; typed degrees and
 // minutes give a new place on the map.
 void frmILS::storePoint(int i, LatLonClass& lat, LatLonClass& lon, double& x, double& y,
                         UTMCoordClass& utm) {
-    if (LatLonUnchanged(mPosition[i])) {
+    if (latLonUnchanged(mPosition[i])) {
         const Point& p = mPoint[i];
         lat = p.lat;
         lon = p.lon;
@@ -324,65 +324,65 @@ void frmILS::storePoint(int i, LatLonClass& lat, LatLonClass& lon, double& x, do
         y = p.y;
         return;
     }
-    LatLonFrom(mPosition[i], lat, lon);
+    latLonFrom(mPosition[i], lat, lon);
     LatLonToXY(*mScenery, lat, lon, x, y, utm);
 }
 
 void frmILS::FormToStruct(ILSStruct& record) {
-    record.active = CheckFrom(chkActive, -1);
+    record.active = checkFrom(chkActive, -1);
     record.Comments = TextComment->text();
     if (!Unchanged(lstDisplayLayer) && lstDisplayLayer->currentIndex() >= 0)
         record.displaylayer = static_cast<int16_t>(lstDisplayLayer->currentIndex() + 1);
-    record.DisplayColor = ColorFrom(txtDisplayColor, record.DisplayColor);
-    record.FillColor = FillColorFrom(txtFillColor, mWindow->Colors.clrBackground, record.FillColor);
-    record.Frequency = NumberFrom(textfreq);
-    record.GlideAngle = NumberFrom(TextAngle);
-    record.Width = NumberFrom(TxtWidth);
+    record.DisplayColor = colorFrom(txtDisplayColor, record.DisplayColor);
+    record.FillColor = fillColorFrom(txtFillColor, mWindow->Colors.clrBackground, record.FillColor);
+    record.Frequency = numberFrom(textfreq);
+    record.GlideAngle = numberFrom(TextAngle);
+    record.Width = numberFrom(TxtWidth);
     record.Ident = TextNomDebut1->text();
     record.Name = TextNomDebut2->text();
-    record.Heading = NumberFrom(TextOrientation);
+    record.Heading = numberFrom(TextOrientation);
     if (!Unchanged(TextAltitude) || !Unchanged(ComboLocAltitude)) {
-        record.LocElevation.Number = static_cast<float>(NumberFrom(TextAltitude));
+        record.LocElevation.Number = static_cast<float>(numberFrom(TextAltitude));
         record.LocElevation.unit =
-            ChoiceFrom(ComboLocAltitude, kElevationUnits, record.LocElevation.unit);
+            choiceFrom(ComboLocAltitude, kElevationUnits, record.LocElevation.unit);
     }
     if (!Unchanged(optDME[0]) || !Unchanged(optDME[1]) || !Unchanged(optDME[2])) {
         record.NoDME = Flag(optDME[0]->isChecked());
         record.DMEAtLoc = Flag(optDME[2]->isChecked());
     }
-    record.NoGlide = CheckFrom(CheckNoGlideDebut, -1);
-    record.NoLoc = CheckFrom(CheckNoLocDebut, -1);
-    record.Range.Number = NumberFrom(textrange);
-    record.Range.unit = ChoiceFrom(ComboRange, kRangeUnits, record.Range.unit);
-    record.MagVar = NumberFrom(TextCormag);
+    record.NoGlide = checkFrom(CheckNoGlideDebut, -1);
+    record.NoLoc = checkFrom(CheckNoLocDebut, -1);
+    record.Range.Number = numberFrom(textrange);
+    record.Range.unit = choiceFrom(ComboRange, kRangeUnits, record.Range.unit);
+    record.MagVar = numberFrom(TextCormag);
     storePoint(1, record.GSLatitude, record.GSLongitude, record.GSX, record.GSY, record.GSUTM);
     storePoint(0, record.LocLatitude, record.LocLongitude, record.LocX, record.LocY, record.LocUTM);
 }
 
 bool frmILS::refuse(QLineEdit* box, const QString& message) {
-    MsgBox(message, BoxButtons::OK, BoxIcon::Critical, ErrorTitle());
+    msgBox(message, BoxButtons::OK, BoxIcon::Critical, errorTitle());
     box->setFocus();
     return false;
 }
 
 bool frmILS::ValidateILS() {
-    const double frequency = NumberFrom(textfreq);
+    const double frequency = numberFrom(textfreq);
     if (frequency < 108 || frequency > 117.95)
         return refuse(textfreq,
                       QStringLiteral("Frequency must be numeric, from 108.00 to 117.95 Mhz."));
     if (TextAngle->text().isEmpty())
         TextAngle->setText(QStringLiteral("0"));
-    const double angle = NumberFrom(TextAngle);
+    const double angle = numberFrom(TextAngle);
     if (angle < 1 || angle > 25)
         return refuse(TextAngle,
                       QStringLiteral("Glide angle must be numeric, from 1 to 25 degrees."));
-    const double range = NumberFrom(textrange);
+    const double range = numberFrom(textrange);
     const double meters =
-        ConvertToMeters(range, ChoiceFrom(ComboRange, kRangeUnits, gILSStruct.Range.unit));
+        ConvertToMeters(range, choiceFrom(ComboRange, kRangeUnits, gILSStruct.Range.unit));
     if (meters < 1000 || meters >= 255000)
         return refuse(textrange, QStringLiteral("Range must be numeric, greater or equal than 1 "
                                                 "km and less than 255 km."));
-    const QString whole = NumText(Fix(range));
+    const QString whole = numText(fix(range));
     if (textrange->text() != whole)
         textrange->setText(whole);
     if (TextNomDebut1->text().trimmed().isEmpty())
@@ -406,13 +406,13 @@ bool frmILS::checkAndStore() {
 
 void frmILS::cmdSCASM_Click() {
     FormToStruct(gILSStruct);
-    ShowCodeWindow(mObject ? mObject->CreateSCASM(*mScenery, 1) : QString());
+    showCodeWindow(mObject ? mObject->CreateSCASM(*mScenery, 1) : QString());
 }
 
 void frmILS::cmdDefault_Click() {
     lstDisplayLayer->setCurrentIndex(4);
-    ShowColorBox(txtDisplayColor, mWindow->Colors.clrILS);
-    ShowFillColorBox(txtFillColor, mWindow->Colors.clrILS, mWindow->Colors.clrBackground);
+    showColorBox(txtDisplayColor, mWindow->Colors.clrILS);
+    showFillColorBox(txtFillColor, mWindow->Colors.clrILS, mWindow->Colors.clrBackground);
 }
 
 void frmILS::cmdPosition_Click(int i) {
@@ -420,7 +420,7 @@ void frmILS::cmdPosition_Click(int i) {
     CoordinateClass coordinate;
     coordinate.CoordX = p.x;
     coordinate.CoordY = p.y;
-    if (!ShowPositioner(*mScenery, *mWindow, gAirportStruct.utm, 1, coordinate))
+    if (!showPositioner(*mScenery, *mWindow, gAirportStruct.utm, 1, coordinate))
         return;
     p.x = coordinate.CoordX;
     p.y = coordinate.CoordY;

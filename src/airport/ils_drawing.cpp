@@ -30,17 +30,17 @@ constexpr int kMarkerRings[] = {3, 5};
 std::optional<int32_t> beamCoordinate(double value) {
     if (!(std::fabs(value) <= kPixelLimit))
         return std::nullopt;
-    return CLng(value);
+    return cLng(value);
 }
 
 // The pixel of a map point, held within the 32-bit range.
 QPoint clampedPixel(const WindowClass& window, double X, double Y) {
-    const QPointF p = MapToPixelF(window, X, Y);
-    return {CLng(p.x()), CLng(p.y())};
+    const QPointF p = mapToPixelF(window, X, Y);
+    return {cLng(p.x()), cLng(p.y())};
 }
 
 bool rectVisible(const PixelRect& r, const QPainter& pic) {
-    return r.left < PictureWidth(pic) && r.right > 0 && r.top < PictureHeight(pic) &&
+    return r.left < pictureWidth(pic) && r.right > 0 && r.top < pictureHeight(pic) &&
            r.bottom > 0 && r.left < r.right && r.top < r.bottom;
 }
 
@@ -56,13 +56,13 @@ void drawMarkers(const ILSStruct& ils, QPainter& pic, const WindowClass& window)
     for (int i = 0; i < 3; ++i) {
         if (ils.Beacons[i].Number == 0)
             continue;
-        const double d = DistanceMeters(ils.Beacons[i]) * window.ScaleCMper100m;
+        const double d = distanceMeters(ils.Beacons[i]) * window.ScaleCMper100m;
         const auto centre =
-            MapToPixel(window, ils.GSX - d * std::sin(a), ils.GSY - d * std::cos(a));
+            mapToPixel(window, ils.GSX - d * std::sin(a), ils.GSY - d * std::cos(a));
         if (!centre)
             continue;
         QPen pen = pic.pen();
-        pen.setColor(ColorOf(colours[i]));
+        pen.setColor(colorOf(colours[i]));
         pic.setPen(pen);
         for (int radius : kMarkerRings)
             pic.drawEllipse(QPointF(*centre), radius, radius);
@@ -78,7 +78,7 @@ void ComputeBeamOutline(ILSStruct& ils, const WindowClass& window) {
     if (!(zoom > 0))
         return;
     // Held in single precision, as the beam always was.
-    float length = static_cast<float>(DistanceMeters(ils.Range) * window.ScaleCMper100m);
+    float length = static_cast<float>(distanceMeters(ils.Range) * window.ScaleCMper100m);
     if (length / zoom > kPixelLimit)
         length = static_cast<float>(kCutBeamPixels * zoom);
     const double h = ils.Heading - ils.MagVar;
@@ -92,7 +92,7 @@ void ComputeBeamOutline(ILSStruct& ils, const WindowClass& window) {
     QPoint pixels[4];
     bool fits = true;
     for (int k = 0; k < 4 && fits; ++k) {
-        const QPointF p = MapToPixelF(window, points[k].x(), points[k].y());
+        const QPointF p = mapToPixelF(window, points[k].x(), points[k].y());
         const auto x = beamCoordinate(p.x());
         const auto y = beamCoordinate(p.y());
         fits = x && y;
@@ -111,20 +111,20 @@ void ComputeBeamOutline(ILSStruct& ils, const WindowClass& window) {
         ils.DrawRect = SegmentsBoundingRect(ils.DrawOutline);
     }
 
-    const int32_t radius = CLng(kCircleMetres / zoom);
+    const int32_t radius = cLng(kCircleMetres / zoom);
     const QPoint gs = clampedPixel(window, ils.GSX, ils.GSY);
     const QPoint loc = clampedPixel(window, ils.LocX, ils.LocY);
     ils.DrawCircles[0] = {gs.x(), gs.y(), radius};
     ils.DrawCircles[1] = {loc.x(), loc.y(), radius};
 }
 
-void DrawILSFigure(ILSStruct& ils, QPainter& pic, const WindowClass& window, int16_t nSelected) {
+void drawILSFigure(ILSStruct& ils, QPainter& pic, const WindowClass& window, int16_t nSelected) {
     ComputeBeamOutline(ils, window);
     if (!(window.ZoomMPerPixel > 0) || !rectVisible(ils.DrawRect, pic))
         return;
     const bool selected = nSelected != 0;
-    const QColor line = ColorOf(selected ? window.Colors.clrSelected : ils.DisplayColor);
-    const QColor fill = ColorOf(selected ? window.Colors.clrSelected : ils.FillColor);
+    const QColor line = colorOf(selected ? window.Colors.clrSelected : ils.DisplayColor);
+    const QColor fill = colorOf(selected ? window.Colors.clrSelected : ils.FillColor);
     QPen pen(line);
     pen.setWidth(1);
     pic.setPen(pen);

@@ -25,6 +25,6 @@ void ComputeBeamOutline(ILSStruct& ils, const WindowClass& window);
 // localizer circle filled, and two rings at each marker beacon in the
 // marker's colour. Drawn in the window's selection colour when nSelected is
 // non-zero, else in the ILS's own colours; the picture's draw mode is kept.
-void DrawILSFigure(ILSStruct& ils, QPainter& pic, const WindowClass& window, int16_t nSelected);
+void drawILSFigure(ILSStruct& ils, QPainter& pic, const WindowClass& window, int16_t nSelected);
 
 } // namespace vmk

@@ -12,25 +12,25 @@ namespace {
 // One line of the element: its head, a quoted number, CR LF.
 void decimalLine(GeneratedSource& out, const char* head, double value) {
     out.AppendBytes(head);
-    AppendQuotedDecimal(out, value);
+    appendQuotedDecimal(out, value);
     out.AppendBytes("\r\n");
 }
 
 void textLine(GeneratedSource& out, const char* head, const QString& value) {
     out.AppendBytes(head);
-    AppendQuotedText(out, value);
+    appendQuotedText(out, value);
     out.AppendBytes("\r\n");
 }
 
 } // namespace
 
-void AppendILSElement(GeneratedSource& out, const ILSStruct& ils, ILSEnd end,
+void appendILSElement(GeneratedSource& out, const ILSStruct& ils, ILSEnd end,
                       const ElementDatum& datum) {
-    const double heading = TrueHeading(ils.Heading, ils.MagVar);
+    const double heading = trueHeading(ils.Heading, ils.MagVar);
     // The glide-slope elevation plays no part: every altitude of the element
     // comes from the localizer's.
-    const double alt = ElementAltitude(datum, ils.LocElevation);
-    const double range = DistanceMeters(ils.Range);
+    const double alt = elementAltitude(datum, ils.LocElevation);
+    const double range = distanceMeters(ils.Range);
     const double gsLat = ils.GSLatitude.DecimalDegrees;
     const double gsLon = ils.GSLongitude.DecimalDegrees;
 
@@ -56,7 +56,7 @@ void AppendILSElement(GeneratedSource& out, const ILSStruct& ils, ILSEnd end,
         decimalLine(out, "            alt = ", alt);
         decimalLine(out, "            pitch = ", ils.GlideAngle);
         out.AppendBytes("            range = ");
-        AppendQuotedDecimal(out, range);
+        appendQuotedDecimal(out, range);
         out.AppendBytes("/>\r\n");
     }
     // The DME stands at the glide-slope point whatever DMEAtLoc says.
@@ -66,15 +66,15 @@ void AppendILSElement(GeneratedSource& out, const ILSStruct& ils, ILSEnd end,
         decimalLine(out, "            lon = ", gsLon);
         decimalLine(out, "            alt = ", alt);
         out.AppendBytes("            range = ");
-        AppendQuotedDecimal(out, range);
+        appendQuotedDecimal(out, range);
         out.AppendBytes("/>\r\n");
     }
     out.AppendBytes("      </Ils>\r\n");
 }
 
-QString ILSElementXML(const ILSStruct& ils, ILSEnd end) {
-    return GeneratedText(
-        [&](GeneratedSource& out) { AppendILSElement(out, ils, end, CurrentAirportDatum()); });
+QString ilsElementXML(const ILSStruct& ils, ILSEnd end) {
+    return generatedText(
+        [&](GeneratedSource& out) { appendILSElement(out, ils, end, currentAirportDatum()); });
 }
 
 } // namespace vmk

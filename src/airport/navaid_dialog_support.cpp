@@ -61,14 +61,14 @@ protected:
 private:
     void pick() {
         const std::optional<int32_t> background = mBackground ? mBackground() : std::nullopt;
-        const int32_t current = ReadColorBox(mBox, background.value_or(0), background);
+        const int32_t current = readColorBox(mBox, background.value_or(0), background);
         const std::optional<int32_t> chosen = PickColor(current, mBox->window());
         if (!chosen)
             return;
         if (background)
-            ShowFillColorBox(mBox, *chosen, *background);
+            showFillColorBox(mBox, *chosen, *background);
         else
-            ShowColorBox(mBox, *chosen);
+            showColorBox(mBox, *chosen);
     }
 
     QLineEdit* mBox;
@@ -82,37 +82,37 @@ XMLCodeViewer& xmlCodeViewer() {
 
 } // namespace
 
-QString CancelCaption() {
-    return DialogsUseFrench() ? QStringLiteral("&Annuler") : QStringLiteral("&Cancel");
+QString cancelCaption() {
+    return dialogsUseFrench() ? QStringLiteral("&Annuler") : QStringLiteral("&Cancel");
 }
 
-QString HelpCaption() {
-    return DialogsUseFrench() ? QStringLiteral("A&ide") : QStringLiteral("&Help");
+QString helpCaption() {
+    return dialogsUseFrench() ? QStringLiteral("A&ide") : QStringLiteral("&Help");
 }
 
-QString OKCaption() {
+QString okCaption() {
     return QStringLiteral("&Ok");
 }
 
-QLineEdit* NavaidTextBox(const QString& name, QWidget* parent, int typedLimit) {
+QLineEdit* navaidTextBox(const QString& name, QWidget* parent, int typedLimit) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     if (typedLimit > 0)
-        LimitTypedLength(box, typedLimit);
+        limitTypedLength(box, typedLimit);
     return box;
 }
 
-void LimitTypedLength(QLineEdit* box, int limit) {
+void limitTypedLength(QLineEdit* box, int limit) {
     box->setValidator(new TypedLengthValidator(box, limit));
 }
 
-int16_t CheckBoxValue(bool checked, int16_t previous) {
+int16_t checkBoxValue(bool checked, int16_t previous) {
     if (checked == (previous != 0))
         return previous;
     return checked ? 1 : 0;
 }
 
-std::optional<double> TypedNumber(const QString& text) {
+std::optional<double> typedNumber(const QString& text) {
     static const QRegularExpression number(
         QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$)"));
     const QString trimmed = text.trimmed();
@@ -124,9 +124,9 @@ std::optional<double> TypedNumber(const QString& text) {
     return value;
 }
 
-void FillRangeUnits(QComboBox* list) {
+void fillRangeUnits(QComboBox* list) {
     list->clear();
-    if (DialogsUseFrench())
+    if (dialogsUseFrench())
         list->addItems({QStringLiteral("Mètres"), QStringLiteral("Pieds"),
                         QStringLiteral("Kilomètres"), QStringLiteral("Miles nautiques")});
     else
@@ -134,54 +134,54 @@ void FillRangeUnits(QComboBox* list) {
                         QStringLiteral("Kilometers"), QStringLiteral("Nautical miles")});
 }
 
-void FillAltitudeUnits(QComboBox* list) {
+void fillAltitudeUnits(QComboBox* list) {
     list->clear();
-    if (DialogsUseFrench())
+    if (dialogsUseFrench())
         list->addItems({QStringLiteral("Mètres"), QStringLiteral("Pieds")});
     else
         list->addItems({QStringLiteral("Meters"), QStringLiteral("Feet")});
 }
 
-int32_t ReadColorBox(const QLineEdit* box, int32_t previous, std::optional<int32_t> background) {
+int32_t readColorBox(const QLineEdit* box, int32_t previous, std::optional<int32_t> background) {
     const QString text = box->text().trimmed();
     if (background && text == kNone)
         return *background;
     int32_t value = previous;
-    if (!KrvWholeNumber(text, value))
+    if (!krvWholeNumber(text, value))
         return previous;
     return value;
 }
 
-void InstallColorPicking(QLineEdit* box, std::function<std::optional<int32_t>()> background) {
+void installColorPicking(QLineEdit* box, std::function<std::optional<int32_t>()> background) {
     box->installEventFilter(new ColorPicking(box, std::move(background)));
 }
 
-QString CenteredAtText(double posX, double posY) {
+QString centeredAtText(double posX, double posY) {
     return QStringLiteral("Centered at:  ") + FormatDecimal(posX, QStringLiteral("0.0000")) +
            QStringLiteral(" , ") + FormatDecimal(posY, QStringLiteral("0.0000"));
 }
 
-QString LatLonLabelText(const LatLonClass& latitude, const LatLonClass& longitude) {
-    return QString(14, QLatin1Char(' ')) + QStringLiteral("[ Lat: ") + LatLonDMText(latitude) +
-           QStringLiteral("   Lon: ") + LatLonDMText(longitude) + QStringLiteral(" ]");
+QString latLonLabelText(const LatLonClass& latitude, const LatLonClass& longitude) {
+    return QString(14, QLatin1Char(' ')) + QStringLiteral("[ Lat: ") + latLonDMText(latitude) +
+           QStringLiteral("   Lon: ") + latLonDMText(longitude) + QStringLiteral(" ]");
 }
 
-QString SceneryAltitudeText() {
-    return QStringLiteral("Scenery Altitude = ") + SingleText(gAirportStruct.altitude.Number) +
+QString sceneryAltitudeText() {
+    return QStringLiteral("Scenery Altitude = ") + singleText(gAirportStruct.altitude.Number) +
            QLatin1Char(' ') + gAirportStruct.altitude.unit;
 }
 
-void ShowCheckFailure(const QString& message, const QString& title, QWidget* focus) {
-    MsgBox(message, BoxButtons::OK, BoxIcon::Critical, title);
+void showCheckFailure(const QString& message, const QString& title, QWidget* focus) {
+    msgBox(message, BoxButtons::OK, BoxIcon::Critical, title);
     if (focus)
         focus->setFocus();
 }
 
-void SetXMLCodeViewer(XMLCodeViewer viewer) {
+void setXMLCodeViewer(XMLCodeViewer viewer) {
     xmlCodeViewer() = std::move(viewer);
 }
 
-void ShowXMLCode(const QString& text, QWidget* parent) {
+void showXMLCode(const QString& text, QWidget* parent) {
     if (xmlCodeViewer())
         xmlCodeViewer()(text, parent);
 }

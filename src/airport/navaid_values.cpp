@@ -24,11 +24,11 @@ void readDecimalDegrees(const QString& text, LatLonClass& value, const char* kin
 
 } // namespace
 
-QString FixedWidthText(const QString& text, int width) {
+QString fixedWidthText(const QString& text, int width) {
     return text.left(width).leftJustified(width, QLatin1Char(' '));
 }
 
-QString RangeUnitWord(int index) {
+QString rangeUnitWord(int index) {
     switch (index) {
     case 1:
         return QStringLiteral("FT");
@@ -41,7 +41,7 @@ QString RangeUnitWord(int index) {
     }
 }
 
-int RangeUnitIndex(const QString& unit) {
+int rangeUnitIndex(const QString& unit) {
     const QString word = unit.toUpper();
     if (word == QLatin1String("FT"))
         return 1;
@@ -52,30 +52,30 @@ int RangeUnitIndex(const QString& unit) {
     return 0;
 }
 
-int32_t StationWholeNumber(const QString& text) {
+int32_t stationWholeNumber(const QString& text) {
     int32_t value = 0;
-    if (!KrvWholeNumber(text, value))
+    if (!krvWholeNumber(text, value))
         conversionError();
     return value;
 }
 
-int16_t StationTruth(const QString& text) {
+int16_t stationTruth(const QString& text) {
     int16_t value = 0;
-    if (!KrvTruth(text, value))
+    if (!krvTruth(text, value))
         conversionError();
     return value;
 }
 
-bool ReadStationKey(const StationFields& f, SceneryModelClass& nScenery,
+bool readStationKey(const StationFields& f, SceneryModelClass& nScenery,
                     const QStringList& params) {
     const QString key = params.value(1);
-    const QString v1 = KrvValue(params, 1);
+    const QString v1 = krvValue(params, 1);
     if (key == QLatin1String("-ACTIVE")) {
-        f.active = StationTruth(v1);
+        f.active = stationTruth(v1);
     } else if (key == QLatin1String("-DISPLAY")) {
-        f.displaylayer = CInt(ParseDecimal(v1));
-        f.color = StationWholeNumber(KrvValue(params, 2));
-        f.fillColor = StationWholeNumber(KrvValue(params, 3));
+        f.displaylayer = cInt(ParseDecimal(v1));
+        f.color = stationWholeNumber(krvValue(params, 2));
+        f.fillColor = stationWholeNumber(krvValue(params, 3));
     } else if (key == QLatin1String("-POSX")) {
         f.posX = ParseDecimal(v1);
     } else if (key == QLatin1String("-POSY")) {
@@ -87,31 +87,31 @@ bool ReadStationKey(const StationFields& f, SceneryModelClass& nScenery,
     } else if (key == QLatin1String("-LONGITUDE")) {
         readDecimalDegrees(v1, f.longitude, "LON");
     } else if (key == QLatin1String("-NOM")) {
-        f.ident = FixedWidthText(v1, 5);
-        f.name = FixedWidthText(KrvJoinedValues(params, 2), 24);
+        f.ident = fixedWidthText(v1, 5);
+        f.name = fixedWidthText(krvJoinedValues(params, 2), 24);
     } else if (key == QLatin1String("-VISIBLE")) {
         // The number as written: a 1 the editor stored stays 1, so that a
         // saved file reads back and saves again to the same bytes.
-        if (!KrvWholeNumber(v1, f.visible))
-            f.visible = StationTruth(v1);
+        if (!krvWholeNumber(v1, f.visible))
+            f.visible = stationTruth(v1);
     } else if (key == QLatin1String("-MAGVAR")) {
         f.magvar = ParseDecimal(v1);
     } else if (key == QLatin1String("-REGION")) {
-        f.region = KrvJoinedValues(params, 1);
+        f.region = krvJoinedValues(params, 1);
     } else if (key == QLatin1String("-COMMENT")) {
-        f.comment = KrvJoinedValues(params, 1);
+        f.comment = krvJoinedValues(params, 1);
     } else {
         return false;
     }
     return true;
 }
 
-QString FlagWord(int16_t flag) {
+QString flagWord(int16_t flag) {
     return flag != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
 }
 
-QString AltitudeRefLine(const AltitudeClass& altitude) {
-    return QStringLiteral("-ALTITUDEREF = ") + KrvText(altitude.ref);
+QString altitudeRefLine(const AltitudeClass& altitude) {
+    return QStringLiteral("-ALTITUDEREF = ") + krvText(altitude.ref);
 }
 
 } // namespace vmk

@@ -15,14 +15,14 @@ class SceneryModelClass;
 // project file read alike.
 
 // The text cut, or padded with blanks on the right, to exactly width characters.
-QString FixedWidthText(const QString& text, int width);
+QString fixedWidthText(const QString& text, int width);
 
 // The unit word stored for a range list position: "M", "FT", "KM", "NM" for
 // 0..3; "M" for any other position.
-QString RangeUnitWord(int index);
+QString rangeUnitWord(int index);
 // The range list position of a stored unit word: 1, 2, 3 for "FT", "KM", "NM"
 // in any letter case, 0 for every other word.
-int RangeUnitIndex(const QString& unit);
+int rangeUnitIndex(const QString& unit);
 
 // The fields of a VOR or an NDB record that their project-file sections carry
 // under the same keys.
@@ -50,22 +50,22 @@ struct StationFields {
 // ("True" and "False" read as -1 and 0). A missing or unreadable truth value or
 // colour is a conversion error (ProjectError::typeMismatch), which the
 // project loader reports; the values read before it on the line stay.
-bool ReadStationKey(const StationFields& fields, SceneryModelClass& nScenery,
+bool readStationKey(const StationFields& fields, SceneryModelClass& nScenery,
                     const QStringList& params);
 
 // A truth value of a key line as -1 or 0; a conversion error when the text is
 // neither "True"/"False" nor a number.
-int16_t StationTruth(const QString& text);
+int16_t stationTruth(const QString& text);
 
 // A whole number of a key line (a colour); a conversion error when the text
 // is not a number.
-int32_t StationWholeNumber(const QString& text);
+int32_t stationWholeNumber(const QString& text);
 
 // "TRUE" for a non-zero flag, "FALSE" for 0, as the -FLAGS line writes them.
-QString FlagWord(int16_t flag);
+QString flagWord(int16_t flag);
 
 // The key line "-ALTITUDEREF = " + ref that follows "-ALTITUDE": the reference
 // is not part of the older -ALTITUDE line, and older readers ignore the key.
-QString AltitudeRefLine(const AltitudeClass& altitude);
+QString altitudeRefLine(const AltitudeClass& altitude);
 
 } // namespace vmk

@@ -15,7 +15,6 @@
 #include "core/object_move.h"
 #include "core/record_values.h"
 #include "core/scenery_model.h"
-#include "core/generated_source.h"
 #include "core/xml_values.h"
 #include "map/drawing_primitives.h"
 #include "map/map_position.h"
@@ -46,25 +45,25 @@ namespace {
 
 void appendNDBElement(GeneratedSource& out, const NDBStruct& s, const ElementDatum& datum) {
     out.AppendBytes("<Ndb\r\n   lat = ");
-    AppendQuotedDecimal(out, s.latitude.DecimalDegrees);
+    appendQuotedDecimal(out, s.latitude.DecimalDegrees);
     out.AppendBytes("\r\n   lon = ");
-    AppendQuotedDecimal(out, s.longitude.DecimalDegrees);
+    appendQuotedDecimal(out, s.longitude.DecimalDegrees);
     out.AppendBytes("\r\n   alt = ");
-    AppendQuotedDecimal(out, ElementAltitude(datum, s.altitude));
+    appendQuotedDecimal(out, elementAltitude(datum, s.altitude));
     out.AppendBytes("\r\n   type = ");
-    AppendQuotedText(out, s.type);
+    appendQuotedText(out, s.type);
     out.AppendBytes("\r\n   frequency = ");
-    AppendQuotedDecimal(out, s.frequency);
+    appendQuotedDecimal(out, s.frequency);
     out.AppendBytes("\r\n   range = ");
-    AppendQuotedDecimal(out, DistanceMeters(s.range));
+    appendQuotedDecimal(out, distanceMeters(s.range));
     out.AppendBytes("\r\n   magvar = ");
-    AppendQuotedDecimal(out, s.magvar);
+    appendQuotedDecimal(out, s.magvar);
     out.AppendBytes("\r\n   region = ");
-    AppendQuotedText(out, s.region);
+    appendQuotedText(out, s.region);
     out.AppendBytes("\r\n   ident = ");
-    AppendQuotedText(out, s.ident);
+    appendQuotedText(out, s.ident);
     out.AppendBytes("\r\n   name = ");
-    AppendQuotedText(out, s.name);
+    appendQuotedText(out, s.name);
     out.AppendBytes(">\r\n</Ndb>\r\n\r\n");
 }
 
@@ -74,8 +73,8 @@ QString NDBClass::CreateXML(SceneryModelClass&, int16_t mode) {
     if (mode == 3)
         return {};
     const NDBStruct& s = mode == 1 ? gNDBStruct : mStruct;
-    return GeneratedText(
-        [&](GeneratedSource& out) { appendNDBElement(out, s, CurrentAirportDatum()); });
+    return generatedText(
+        [&](GeneratedSource& out) { appendNDBElement(out, s, currentAirportDatum()); });
 }
 
 bool NDBClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, const ElementDatum& datum,
@@ -94,8 +93,8 @@ SceneryObject::XMLPart NDBClass::XMLPartOf(int16_t mode) const {
 }
 
 void NDBClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {
-    mIndex = CountNewObject(nScenery, otype());
-    const QPointF at = CursorMapPosition(nWindow);
+    mIndex = countNewObject(nScenery, otype());
+    const QPointF at = cursorMapPosition(nWindow);
     mStruct.posX = at.x();
     mStruct.posY = at.y();
     XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
@@ -105,7 +104,7 @@ void NDBClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow
 }
 
 bool NDBClass::DeleteObject(SceneryModelClass& nScenery) {
-    return ConfirmDeleteObject(*this, nScenery);
+    return confirmDeleteObject(*this, nScenery);
 }
 
 double NDBClass::DistanceFromPoint(double cMapX, double cMapY, double, double, double Zoom) {
@@ -119,14 +118,14 @@ void NDBClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor, WindowCla
     if (mObjColor != nWindow.Colors.clrSelected)
         mObjColor = mStruct.color;
     const double z = nWindow.ZoomMPerPixel;
-    const std::optional<QPoint> centre = MapToPixel(nWindow, mStruct.posX, mStruct.posY);
+    const std::optional<QPoint> centre = mapToPixel(nWindow, mStruct.posX, mStruct.posY);
     if (!centre || !(z > 0))
         return;
     pic.save();
     pic.setRenderHint(QPainter::Antialiasing, false);
-    SetDrawMode(pic, penmode);
+    setDrawMode(pic, penmode);
     pic.setBrush(Qt::NoBrush);
-    QPen pen(ColorOf(mObjColor));
+    QPen pen(colorOf(mObjColor));
     pen.setWidth(1);
     pic.setPen(pen);
     // The radii are metres on the ground: the symbol grows as the view zooms in.
@@ -143,30 +142,30 @@ void NDBClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor, WindowCla
 }
 
 void NDBClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    RunEditor(*this, [&] { ShowNDBDialog(nScenery, nWindow, *this); });
+    runEditor(*this, [&] { showNDBDialog(nScenery, nWindow, *this); });
 }
 
 void NDBClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
                           double incrY) {
-    MovePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
+    movePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
     XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
                mStruct.utm);
 }
 
 void NDBClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) {
     NDBStruct& s = mStruct;
-    if (ReadStationKey(stationFields(s), nScenery, params))
+    if (readStationKey(stationFields(s), nScenery, params))
         return;
     const QString key = params.value(1);
-    const QString v1 = KrvValue(params, 1);
+    const QString v1 = krvValue(params, 1);
     if (key == QLatin1String("-FREQUENCE")) {
         s.frequency = ParseDecimal(v1);
     } else if (key == QLatin1String("-PORTEE")) {
         s.range.Number = ParseDecimal(v1);
-        s.range.unit = KrvValue(params, 2);
+        s.range.unit = krvValue(params, 2);
     } else if (key == QLatin1String("-ALTITUDE")) {
         s.altitude.Number = static_cast<float>(ParseDecimal(v1));
-        s.altitude.unit = KrvValue(params, 2);
+        s.altitude.unit = krvValue(params, 2);
     } else if (key == QLatin1String("-ALTITUDEREF")) {
         s.altitude.ref = v1;
     } else if (key == QLatin1String("-TYPE")) {
@@ -178,11 +177,11 @@ void NDBClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& param
 }
 
 void NDBClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    ApplySelectMenuOptions(nWindow, QString());
+    applySelectMenuOptions(nWindow, QString());
 }
 
 QString NDBClass::Ident() const {
-    return QStringLiteral(" NDB - Freq ") + NumText(mStruct.frequency) + QStringLiteral(" Khz");
+    return QStringLiteral(" NDB - Freq ") + numText(mStruct.frequency) + QStringLiteral(" Khz");
 }
 
 bool NDBClass::InsertPoint(SceneryModelClass&, WindowClass&) {
@@ -193,7 +192,7 @@ void NDBClass::InitializeObject(SceneryModelClass& nScenery) {
     NDBStruct& s = mStruct;
     LatLonToXY(nScenery, s.latitude, s.longitude, s.posX, s.posY, s.utm);
     // Older files numbered the classes.
-    if (Val(s.type) > 0)
+    if (val(s.type) > 0)
         s.type = QStringLiteral("H");
     if (s.region.trimmed().isEmpty())
         s.region = QStringLiteral("AA");
@@ -203,26 +202,26 @@ void NDBClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
     const NDBStruct& s = mStruct;
     const QChar blank(QLatin1Char(' '));
     nfile.append(QStringLiteral("NDB ") + QString::number(mIndex));
-    nfile.append(QStringLiteral("-ACTIVE = ") + KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-ACTIVE = ") + krvTruthWord(s.active));
     nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + blank +
                  QString::number(s.color) + blank + QString::number(s.fillColor));
-    nfile.append(QStringLiteral("-LATITUDE = ") + NumText(s.latitude.DecimalDegrees));
-    nfile.append(QStringLiteral("-LONGITUDE = ") + NumText(s.longitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-LATITUDE = ") + numText(s.latitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-LONGITUDE = ") + numText(s.longitude.DecimalDegrees));
     nfile.append(QStringLiteral("-ANGLE = "));
-    nfile.append(QStringLiteral("-FREQUENCE = ") + NumText(s.frequency));
-    nfile.append(QStringLiteral("-PORTEE = ") + NumText(s.range.Number) + blank +
-                 KrvText(s.range.unit));
+    nfile.append(QStringLiteral("-FREQUENCE = ") + numText(s.frequency));
+    nfile.append(QStringLiteral("-PORTEE = ") + numText(s.range.Number) + blank +
+                 krvText(s.range.unit));
     nfile.append(QStringLiteral("-VISIBLE = ") + QString::number(s.visible));
-    nfile.append(QStringLiteral("-NOM = ") + KrvText(FixedWidthText(s.ident, 5)) + blank +
-                 KrvText(FixedWidthText(s.name, 24)));
-    nfile.append(QStringLiteral("-TYPE = ") + KrvText(s.type));
-    nfile.append(QStringLiteral("-REGION = ") + KrvText(s.region));
-    nfile.append(QStringLiteral("-ALTITUDE = ") + SingleText(s.altitude.Number) + blank +
-                 KrvText(s.altitude.unit));
-    nfile.append(QStringLiteral("-MAGVAR = ") + NumText(s.magvar));
-    nfile.append(QStringLiteral("-COMMENT = ") + KrvText(s.comment));
+    nfile.append(QStringLiteral("-NOM = ") + krvText(fixedWidthText(s.ident, 5)) + blank +
+                 krvText(fixedWidthText(s.name, 24)));
+    nfile.append(QStringLiteral("-TYPE = ") + krvText(s.type));
+    nfile.append(QStringLiteral("-REGION = ") + krvText(s.region));
+    nfile.append(QStringLiteral("-ALTITUDE = ") + singleText(s.altitude.Number) + blank +
+                 krvText(s.altitude.unit));
+    nfile.append(QStringLiteral("-MAGVAR = ") + numText(s.magvar));
+    nfile.append(QStringLiteral("-COMMENT = ") + krvText(s.comment));
     // Kept since the editor sets it; older readers ignore the key.
-    nfile.append(AltitudeRefLine(s.altitude));
+    nfile.append(altitudeRefLine(s.altitude));
     nfile.append(QStringLiteral(" "));
 }
 
@@ -250,8 +249,8 @@ void NDBClass::ResetColors(int16_t mode, WindowClass& nWindow) {
 
 void NDBClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
     const QString text = QStringLiteral("NDB") + Str(mIndex) + QStringLiteral(" Freq: ") +
-                         NumText(mStruct.frequency) + QStringLiteral(" Khz : ") + mStruct.name;
-    AddObjectTreeNode(objTree, tnode, keystring(), text, active());
+                         numText(mStruct.frequency) + QStringLiteral(" Khz : ") + mStruct.name;
+    addObjectTreeNode(objTree, tnode, keystring(), text, active());
 }
 
 void NDBClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {

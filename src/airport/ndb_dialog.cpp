@@ -59,7 +59,7 @@ frmNDB::frmNDB(QWidget* parent)
 }
 
 void frmNDB::setCaptions() {
-    if (DialogsUseFrench()) {
+    if (dialogsUseFrench()) {
         setWindowTitle(QStringLiteral("Ndb"));
         FrameEmetteur->setTitle(QStringLiteral("Emetteur"));
         LabelFrequence->setText(QStringLiteral("Fréquence :"));
@@ -87,8 +87,8 @@ void frmNDB::StructToForm(NDBStruct& s) {
     fillDisplayOptions(s.active, s.displaylayer, s.color, s.fillColor, s.comment);
     TextFrequence->setText(FormatDecimal(s.frequency, QStringLiteral("000.000")));
     showPosition(s.posX, s.posY, s.latitude, s.longitude);
-    TextRange->setText(NumText(s.range.Number));
-    ComboRange->setCurrentIndex(RangeUnitIndex(s.range.unit));
+    TextRange->setText(numText(s.range.Number));
+    ComboRange->setCurrentIndex(rangeUnitIndex(s.range.unit));
     TextNom1->setText(s.ident);
     TextNom2->setText(s.name);
     txtRegion->setText(s.region);
@@ -105,10 +105,10 @@ void frmNDB::FormToStruct(NDBStruct& s) {
     storeDisplayOptions(s.active, s.displaylayer, s.color, s.fillColor, s.comment);
     s.frequency = ParseDecimal(TextFrequence->text());
     s.range.Number = ParseDecimal(TextRange->text());
-    s.range.unit = RangeUnitWord(ComboRange->currentIndex());
-    s.ident = FixedWidthText(TextNom1->text(), 5);
-    s.name = FixedWidthText(TextNom2->text(), 24);
-    s.visible = CheckBoxValue(CheckVisible->isChecked(), s.visible);
+    s.range.unit = rangeUnitWord(ComboRange->currentIndex());
+    s.ident = fixedWidthText(TextNom1->text(), 5);
+    s.name = fixedWidthText(TextNom2->text(), 24);
+    s.visible = checkBoxValue(CheckVisible->isChecked(), s.visible);
     s.magvar = ParseDecimal(txtMagVar->text());
     const int type = optNDB[0]->group()->checkedId();
     s.type = classWords().value(type > 0 ? type : 0);
@@ -134,7 +134,7 @@ void frmNDB::cmdPosition_Click() {
     CoordinateClass coordinate;
     coordinate.CoordX = gNDBStruct.posX;
     coordinate.CoordY = gNDBStruct.posY;
-    if (!ShowPositioner(*mScenery, *mWindow, gAirportStruct.utm, 1, coordinate))
+    if (!showPositioner(*mScenery, *mWindow, gAirportStruct.utm, 1, coordinate))
         return;
     NDBStruct& s = gNDBStruct;
     s.posX = coordinate.CoordX;
@@ -150,10 +150,10 @@ StationDialog::Checks frmNDB::checks() const {
             QStringLiteral("Frequency must be numeric, from 200 to 1699.9 Khz."),
             QStringLiteral("Ndb ID is mandatory."),
             QStringLiteral("Ndb name is mandatory."),
-            ErrorTitle()};
+            errorTitle()};
 }
 
-void ShowNDBDialog(SceneryModelClass& nScenery, WindowClass& nWindow, NDBClass& object) {
+void showNDBDialog(SceneryModelClass& nScenery, WindowClass& nWindow, NDBClass& object) {
     frmNDB dialog;
     dialog.mScenery = &nScenery;
     dialog.mWindow = &nWindow;

@@ -40,6 +40,6 @@ private:
 };
 
 // Shows the editor modally on gNDBStruct for the beacon.
-void ShowNDBDialog(SceneryModelClass& nScenery, WindowClass& nWindow, NDBClass& object);
+void showNDBDialog(SceneryModelClass& nScenery, WindowClass& nWindow, NDBClass& object);
 
 } // namespace vmk

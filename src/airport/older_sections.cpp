@@ -28,7 +28,7 @@ void readDegreesMinutesSeconds(LatLonClass& value, const QStringList& tokens, co
 }
 
 int16_t plainFlag(const QStringList& tokens) {
-    return CInt(PlainNumber(tokens.value(3)));
+    return cInt(plainNumber(tokens.value(3)));
 }
 
 // "-EXCLLAT1 = N47 30.5": the two tokens read as one typed coordinate.
@@ -76,12 +76,12 @@ void readOlderFrequency(const OlderFrequency& kind, const QStringList& tokens) {
     comm.name = gAirportStruct.Name + QLatin1String(kind.nameEnding);
     if (comm.freq > 0)
         gAirportStruct.Frequencies.append(comm);
-    WriteBackCurrentAirport();
+    writeBackCurrentAirport();
 }
 
 } // namespace
 
-void ReadReferenceKey(SceneryModelClass& scenery, const QStringList& tokens) {
+void readReferenceKey(SceneryModelClass& scenery, const QStringList& tokens) {
     const QString& key = tokens.at(1);
     if (key == QLatin1String("-LATITUDE")) {
         readDegreesMinutesSeconds(scenery.centerLat, tokens, QStringLiteral("LAT"));
@@ -91,7 +91,7 @@ void ReadReferenceKey(SceneryModelClass& scenery, const QStringList& tokens) {
     }
 }
 
-void ReadFS2000Key(SceneryModelClass& scenery, const QStringList& tokens) {
+void readFS2000Key(SceneryModelClass& scenery, const QStringList& tokens) {
     const QString& key = tokens.at(1);
     static const QHash<QString, QString AirportStruct::*> addressKeys{
         {QStringLiteral("-AFDREGION"), &AirportStruct::Region},
@@ -125,7 +125,7 @@ void ReadFS2000Key(SceneryModelClass& scenery, const QStringList& tokens) {
     } else if (key == QLatin1String("-FLATELEV")) {
         scenery.flatElev = ParseDecimal(tokens.value(3));
     } else if (const auto field = addressKeys.constFind(key); field != addressKeys.constEnd()) {
-        gAirportStruct.*(field.value()) = KrvJoinedValues(tokens, 1);
+        gAirportStruct.*(field.value()) = krvJoinedValues(tokens, 1);
     } else if (const auto frequency = olderFrequencies().constFind(key);
                frequency != olderFrequencies().constEnd()) {
         readOlderFrequency(frequency.value(), tokens);
@@ -139,7 +139,7 @@ void ReadFS2000Key(SceneryModelClass& scenery, const QStringList& tokens) {
     }
 }
 
-void ReadIncludeKey(SceneryModelClass& scenery, const QStringList& tokens,
+void readIncludeKey(SceneryModelClass& scenery, const QStringList& tokens,
                     int16_t& includeMacroCount) {
     const QString& key = tokens.at(1);
     if (key == QLatin1String("-OAVI")) {
@@ -151,7 +151,7 @@ void ReadIncludeKey(SceneryModelClass& scenery, const QStringList& tokens,
             throw ProjectError::subscriptOutOfRange();
         includeMacroCount = static_cast<int16_t>(slot);
         scenery.IncludeMacroNames[slot] = tokens.value(3);
-        scenery.IncludeMacroParams[slot] = KrvJoinedValues(tokens, 2);
+        scenery.IncludeMacroParams[slot] = krvJoinedValues(tokens, 2);
         scenery.IncludeMacroCount = includeMacroCount;
     }
 }

@@ -12,15 +12,15 @@ class SceneryModelClass;
 
 // REFERENCE: the reference point in degrees, minutes and seconds ("-LATITUDE =
 // N 47 d 30 m 12.5 s"); the longitude also renews the reference point's UTM.
-void ReadReferenceKey(SceneryModelClass& scenery, const QStringList& tokens);
+void readReferenceKey(SceneryModelClass& scenery, const QStringList& tokens);
 
 // FS2000: the document's own exclusion and flatten areas and group, and the
 // current airport's address texts, radio frequencies and tower.
-void ReadFS2000Key(SceneryModelClass& scenery, const QStringList& tokens);
+void readFS2000Key(SceneryModelClass& scenery, const QStringList& tokens);
 
 // INCLURE: the include file and the include macros, filling the twelve slots
 // in file order; a thirteenth -VISUEL line is out of range.
-void ReadIncludeKey(SceneryModelClass& scenery, const QStringList& tokens,
+void readIncludeKey(SceneryModelClass& scenery, const QStringList& tokens,
                     int16_t& includeMacroCount);
 
 } // namespace vmk

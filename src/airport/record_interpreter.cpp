@@ -68,14 +68,14 @@ enum class Loss { None, Data };
 bool reportFailedStep(Line& line, Loss loss, const std::exception& error) {
     int32_t number = 0;
     QString description;
-    DescribeError(error, number, description);
+    describeError(error, number, description);
     if (loss == Loss::Data)
         line.scenery.PartialLoadFlag = kTrue;
     const BoxResult answer =
-        MsgBox(QStringLiteral("In MemoLigneKrv section: ") + line.section + QLatin1Char(' ') +
+        msgBox(QStringLiteral("In MemoLigneKrv section: ") + line.section + QLatin1Char(' ') +
                    line.key() + QStringLiteral(" ..... Error: ") + description +
                    QString::number(number) + QStringLiteral("\r\nContinue Loading File?"),
-               BoxButtons::OKCancel, BoxIcon::Exclamation, ErrorTitle());
+               BoxButtons::OKCancel, BoxIcon::Exclamation, errorTitle());
     if (answer == BoxResult::Cancel) {
         gAbortFlag = kTrue;
         return false;
@@ -98,9 +98,9 @@ template <class Action> bool step(Line& line, Loss loss, Action&& action) {
 // The newer-version check after -FILEFORMAT: Cancel stops the load.
 void checkWriterVersion(const QStringList& tokens) {
     const double writerVersion = ParseDecimal(tokens.value(4));
-    if (gFileFormat <= kFileFormat && writerVersion <= ProgramVersionNumber())
+    if (gFileFormat <= kFileFormat && writerVersion <= programVersionNumber())
         return;
-    if (MsgBox(kNewerVersionWarning, BoxButtons::OKCancel, BoxIcon::Exclamation,
+    if (msgBox(kNewerVersionWarning, BoxButtons::OKCancel, BoxIcon::Exclamation,
                QStringLiteral("Vellumark")) == BoxResult::Cancel)
         gAbortFlag = kTrue;
 }
@@ -113,16 +113,16 @@ void readLatLon(LatLonClass& value, const QString& token, const QString& kind) {
 // An older file's background bitmap, named in GENERAL: its object takes this
 // line and the -BITMAPSCALE line that follows.
 void startGeneralBitmap(Line& line) {
-    if (KrvJoinedValues(line.tokens, 1).isEmpty())
+    if (krvJoinedValues(line.tokens, 1).isEmpty())
         return;
-    gLoadObject.SetNew(NewSectionObject(QStringLiteral("MAPFILE")));
+    gLoadObject.SetNew(newSectionObject(QStringLiteral("MAPFILE")));
     gLoadObject->ConstructObject(line.scenery, line.window, QString());
     line.sectionNumber = gLoadObject->Index();
     gLoadObject->ReadKRVFile(line.scenery, line.tokens);
 }
 
 void finishGeneralBitmap(Line& line) {
-    if (gLoadObject.IsNothing())
+    if (gLoadObject.isNothing())
         return;
     gLoadObject->ReadKRVFile(line.scenery, line.tokens);
     gLoadObject.File(line.scenery);
@@ -134,7 +134,7 @@ void readGeneralKey(Line& line) {
     const QStringList& tokens = line.tokens;
     const QString& key = line.key();
     if (key == QLatin1String("-FILEFORMAT")) {
-        gFileFormat = CLng(PlainNumber(tokens.value(3)));
+        gFileFormat = cLng(plainNumber(tokens.value(3)));
         checkWriterVersion(tokens);
     } else if (key == QLatin1String("-ECHELLE")) {
         scenery.ScaleCMper100m = ParseDecimal(tokens.value(3));
@@ -142,16 +142,16 @@ void readGeneralKey(Line& line) {
             throw ProjectError::divisionByZero();
         scenery.InverseScale = 1 / scenery.ScaleCMper100m;
     } else if (key == QLatin1String("-AUTEUR")) {
-        scenery.Author = KrvJoinedValues(tokens, 1);
+        scenery.Author = krvJoinedValues(tokens, 1);
     } else if (key == QLatin1String("-NAME")) {
-        scenery.name = KrvJoinedValues(tokens, 1);
+        scenery.name = krvJoinedValues(tokens, 1);
     } else if (key == QLatin1String("-RANGE")) {
         scenery.range.Number = ParseDecimal(tokens.value(3));
         scenery.range.unit = tokens.value(4);
     } else if (key == QLatin1String("-MAGVAR") || key == QLatin1String("-CORMAG")) {
         scenery.MagVar = ParseDecimal(tokens.value(3));
     } else if (key == QLatin1String("-COMMENT1")) {
-        scenery.description = KrvJoinedValues(tokens, 1);
+        scenery.description = krvJoinedValues(tokens, 1);
     } else if (key == QLatin1String("-LATITUDE")) {
         readLatLon(scenery.centerLat, tokens.value(3), QStringLiteral("LAT"));
     } else if (key == QLatin1String("-LONGITUDE")) {
@@ -160,15 +160,15 @@ void readGeneralKey(Line& line) {
         scenery.altitude.Number = static_cast<float>(ParseDecimal(tokens.value(3)));
         scenery.altitude.unit = tokens.value(4);
     } else if (key == QLatin1String("-BGLDIRECTORY")) {
-        const QString folder = KrvJoinedValues(tokens, 1);
+        const QString folder = krvJoinedValues(tokens, 1);
         if (!folder.isEmpty())
             scenery.BGLDirectory = folder;
     } else if (key == QLatin1String("-UTMGRID")) {
         // Written by every save: read back, so a document keeps its grid and
         // datum (the reference point's UTM at the close is in that datum).
-        scenery.UTMGrid = KrvJoinedValues(tokens, 1);
+        scenery.UTMGrid = krvJoinedValues(tokens, 1);
     } else if (key == QLatin1String("-DATUM")) {
-        scenery.Datum = KrvJoinedValues(tokens, 1);
+        scenery.Datum = krvJoinedValues(tokens, 1);
     } else if (key == QLatin1String("-BITMAPFILE")) {
         startGeneralBitmap(line);
     } else if (key == QLatin1String("-BITMAPSCALE")) {
@@ -188,7 +188,7 @@ SectionReader readerOfSection(const QString& section) {
         return SectionReader::FS2000;
     if (section == QLatin1String("INCLURE"))
         return SectionReader::Include;
-    if (SectionMakesObject(section) || section == kScene || section == QLatin1String("DYN") ||
+    if (sectionMakesObject(section) || section == kScene || section == QLatin1String("DYN") ||
         section == QLatin1String("DYN2") || section == QLatin1String("ELEVPOLYGON"))
         return SectionReader::Object;
     return SectionReader::Nobody;
@@ -212,13 +212,13 @@ bool readKeyLine(Line& line) {
     case SectionReader::General:
         return step(line, Loss::Data, [&] { readGeneralKey(line); });
     case SectionReader::Reference:
-        return step(line, Loss::Data, [&] { ReadReferenceKey(line.scenery, line.tokens); }) &&
+        return step(line, Loss::Data, [&] { readReferenceKey(line.scenery, line.tokens); }) &&
                step(line, Loss::Data, [&] { gLoadObject->ReadKRVFile(line.scenery, line.tokens); });
     case SectionReader::FS2000:
-        return step(line, Loss::Data, [&] { ReadFS2000Key(line.scenery, line.tokens); });
+        return step(line, Loss::Data, [&] { readFS2000Key(line.scenery, line.tokens); });
     case SectionReader::Include:
         return step(line, Loss::Data,
-                    [&] { ReadIncludeKey(line.scenery, line.tokens, line.includeMacroCount); });
+                    [&] { readIncludeKey(line.scenery, line.tokens, line.includeMacroCount); });
     case SectionReader::Object:
         return step(line, Loss::Data, [&] { gLoadObject->ReadKRVFile(line.scenery, line.tokens); });
     case SectionReader::Nobody:
@@ -238,7 +238,7 @@ bool linkToAirport(Line& line) {
     SceneryObject* object = &gLoadObject.get();
     if (!step(line, Loss::None, [&] { SelectAirportByICAO(ident, line.scenery); }))
         return false;
-    if (!IsCurrentAirportOf(line.scenery))
+    if (!isCurrentAirportOf(line.scenery))
         return true;
     return step(line, Loss::None,
                 [&] {
@@ -255,7 +255,7 @@ bool linkToAirport(Line& line) {
                     gCurrentAirport->record().AirportObjects = AirportObjectList{};
                     gAirportStruct.AirportObjects.Add(object);
                 }) &&
-           step(line, Loss::None, [&] { WriteBackCurrentAirport(); });
+           step(line, Loss::None, [&] { writeBackCurrentAirport(); });
 }
 
 bool fileAndLink(Line& line) {
@@ -272,7 +272,7 @@ bool fileClosingObject(Line& line) {
         // airport. Before any airport there is none to write back into.
         if (section == kAtis && !gCurrentAirport)
             return true;
-        return step(line, Loss::None, [&] { WriteBackCurrentAirport(); });
+        return step(line, Loss::None, [&] { writeBackCurrentAirport(); });
     }
     // Surface and fuel areas of older files are read and dropped.
     if (section == QLatin1String("SURFACETYPE") || section == QLatin1String("FUEL"))
@@ -284,7 +284,7 @@ bool fileClosingObject(Line& line) {
 // the load.
 bool askAirportIdent(Line& line) {
     while (gAirportStruct.ICAOIdent.trimmed().isEmpty()) {
-        const std::optional<QString> answer = InputBoxOrCancel(
+        const std::optional<QString> answer = inputBoxOrCancel(
             QStringLiteral("Enter ICAO Identifier for this Airport (4 chars):"),
             QStringLiteral("Vellumark Airport ICAO Input"), gAirportStruct.ICAOIdent);
         if (!answer) {
@@ -323,7 +323,7 @@ bool closeAirport(Line& line) {
         return false;
     if (!askAirportIdent(line))
         return false;
-    return step(line, Loss::None, [&] { WriteBackCurrentAirport(); });
+    return step(line, Loss::None, [&] { writeBackCurrentAirport(); });
 }
 
 bool closeSection(Line& line) {
@@ -332,13 +332,13 @@ bool closeSection(Line& line) {
                         line.scenery);
         }))
         return false;
-    if (line.section == kScene && !step(line, Loss::None, [&] { ReloadCurrentAirport(); }))
+    if (line.section == kScene && !step(line, Loss::None, [&] { reloadCurrentAirport(); }))
         return false;
-    if (gLoadObject.IsNothing())
+    if (gLoadObject.isNothing())
         return true;
     if (!fileClosingObject(line))
         return false;
-    if (IsAirportObject(&gLoadObject.get()))
+    if (isAirportObject(&gLoadObject.get()))
         return closeAirport(line);
     return true;
 }
@@ -346,14 +346,14 @@ bool closeSection(Line& line) {
 void openSection(Line& line) {
     line.section = line.key().trimmed().toUpper();
     const QString& section = line.section;
-    if (SectionMakesObject(section)) {
+    if (sectionMakesObject(section)) {
         step(line, Loss::Data, [&] {
-            gLoadObject.SetNew(NewSectionObject(section));
+            gLoadObject.SetNew(newSectionObject(section));
             gLoadObject->ConstructObject(line.scenery, line.window, QString());
             line.sectionNumber = gLoadObject->Index();
         });
         if (section == kTaxi && gTaxiwayInfoShown != kTrue) {
-            MsgBox(kTaxiwayNotice, BoxButtons::OK, BoxIcon::Information,
+            msgBox(kTaxiwayNotice, BoxButtons::OK, BoxIcon::Information,
                    QStringLiteral("Vellumark Information Message"));
             gTaxiwayInfoShown = kTrue;
         }

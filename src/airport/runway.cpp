@@ -33,7 +33,7 @@ const QString kNone = QStringLiteral("NONE");
 // line it is written as NONE (no VASI type or side is called so), because an
 // empty value would shift the values after it.
 QString vasiWordOut(const QString& word) {
-    const QString text = KrvText(word).trimmed();
+    const QString text = krvText(word).trimmed();
     return text.isEmpty() ? kNone : text;
 }
 
@@ -42,29 +42,29 @@ QString vasiWordIn(const QString& word) {
 }
 
 QString distanceValues(const AirportDistanceClass& distance) {
-    return NumText(distance.Number) + QLatin1Char(' ') + KrvText(distance.unit);
+    return numText(distance.Number) + QLatin1Char(' ') + krvText(distance.unit);
 }
 
 void readDistance(const QStringList& params, int k, AirportDistanceClass& distance) {
-    distance.Number = ParseDecimal(KrvValue(params, k));
-    distance.unit = KrvValue(params, k + 1);
+    distance.Number = ParseDecimal(krvValue(params, k));
+    distance.unit = krvValue(params, k + 1);
 }
 
 // Lengths and widths keep whole metres (or feet): the fraction is dropped.
 void readWholeDistance(const QStringList& params, AirportDistanceClass& distance) {
-    distance.Number = IntFloor(ParseDecimal(KrvValue(params, 1)));
-    distance.unit = KrvValue(params, 2);
+    distance.Number = intFloor(ParseDecimal(krvValue(params, 1)));
+    distance.unit = krvValue(params, 2);
 }
 
 void readEndSurface(const QStringList& params, int k, AirportDistanceClass& length,
                     QString& surface) {
     readDistance(params, k, length);
-    surface = KrvValue(params, k + 2);
+    surface = krvValue(params, k + 2);
 }
 
 // The other end's number: 18 on, brought back into 1..36, without a leading zero.
 QString reciprocalNumber(const QString& number) {
-    int n = KrvLeadingNumber(number) + 18;
+    int n = krvLeadingNumber(number) + 18;
     if (n > 36)
         n -= 36;
     return QString::number(n);
@@ -82,16 +82,16 @@ QString mirroredDesignator(const QString& designator) {
 // (or none) switches the ILS off and leaves everything else; otherwise the
 // frequency, glide angle, ident, flags and name.
 void readILSLine(ILSStruct& ils, const QStringList& params) {
-    const double frequency = ParseDecimal(KrvValue(params, 1));
+    const double frequency = ParseDecimal(krvValue(params, 1));
     if (frequency == 0) {
         ils.active = 0;
         return;
     }
     ils.active = kTrue;
-    ils.GlideAngle = ParseDecimal(KrvValue(params, 3));
+    ils.GlideAngle = ParseDecimal(krvValue(params, 3));
     ils.Width = 5; // a -...WIDTH line that follows gives the real width
     ils.Frequency = frequency;
-    ils.Ident = KrvValue(params, 5);
+    ils.Ident = krvValue(params, 5);
     ils.NoDME = ils.NoLoc = ils.NoGlide = ils.DMEAtLoc = 0;
     QStringList nameWords;
     for (qsizetype i = 2 + 6; i < params.size(); ++i) {
@@ -129,17 +129,17 @@ bool readILSCompanion(ILSStruct& ils, const QString& key, const QString& prefix,
     else if (keyIs(key, prefix, u"RANGE"))
         readDistance(params, 1, ils.Range);
     else if (keyIs(key, prefix, u"WIDTH"))
-        ils.Width = ParseDecimal(KrvValue(params, 1));
+        ils.Width = ParseDecimal(krvValue(params, 1));
     else if (keyIs(key, prefix, u"GSOFFSET")) {
-        ils.GSOffsetX = ParseDecimal(KrvValue(params, 1));
-        ils.GSOffsetY = ParseDecimal(KrvValue(params, 2));
+        ils.GSOffsetX = ParseDecimal(krvValue(params, 1));
+        ils.GSOffsetY = ParseDecimal(krvValue(params, 2));
     } else if (keyIs(key, prefix, u"LOCOFFSET")) {
-        ils.LocOffsetX = ParseDecimal(KrvValue(params, 1));
-        ils.LocOffsetY = ParseDecimal(KrvValue(params, 2));
+        ils.LocOffsetX = ParseDecimal(krvValue(params, 1));
+        ils.LocOffsetY = ParseDecimal(krvValue(params, 2));
     } else if (keyIs(key, prefix, u"BACKCOURSE"))
-        KrvWholeNumber(KrvValue(params, 1), ils.BackCourse);
+        krvWholeNumber(krvValue(params, 1), ils.BackCourse);
     else if (key == beaconsKey) {
-        const int16_t i = KrvLeadingNumber(KrvValue(params, 1));
+        const int16_t i = krvLeadingNumber(krvValue(params, 1));
         if (i >= 0 && i <= 2)
             readDistance(params, 2, ils.Beacons[i]);
     } else
@@ -162,7 +162,7 @@ bool readOlderMarker(RunwayStruct& s, const QString& key, const QStringList& par
         return true;
     }
     if (key == QLatin1String("-BEACONS")) {
-        const int16_t i = KrvLeadingNumber(KrvValue(params, 1));
+        const int16_t i = krvLeadingNumber(krvValue(params, 1));
         if (i >= 0 && i <= 2)
             readDistance(params, 2, s.PrimaryILS.record().Beacons[i]);
         else if (i >= 3 && i <= 5)
@@ -180,7 +180,7 @@ bool readEndKey(RunwayStruct& s, const QString& key, const QStringList& params) 
         if (keyIs(key, u"-THRESHOLD", end)) {
             readEndSurface(params, 1, s.ThresholdLength[e], s.ThresholdSurface[e]);
             // The older combined line also carries the overrun and the blast pad.
-            if (KrvValueCount(params) > 3) {
+            if (krvValueCount(params) > 3) {
                 readEndSurface(params, 4, s.OverrunLength[e], s.OverrunSurface[e]);
                 readEndSurface(params, 7, s.BlastPadLength[e], s.BlastPadSurface[e]);
             }
@@ -189,16 +189,16 @@ bool readEndKey(RunwayStruct& s, const QString& key, const QStringList& params) 
         else if (keyIs(key, u"-BLASTPAD", end))
             readEndSurface(params, 1, s.BlastPadLength[e], s.BlastPadSurface[e]);
         else if (keyIs(key, u"-LIGHTS", end)) {
-            KrvWholeNumber(KrvValue(params, 1), s.TouchdownLights[e]);
-            KrvWholeNumber(KrvValue(params, 2), s.EndLights[e]);
-            KrvWholeNumber(KrvValue(params, 3), s.Reil[e]);
-            s.ApproachSystem[e] = KrvValue(params, 4);
-            s.Strobes[e] = KrvLeadingNumber(KrvValue(params, 5));
+            krvWholeNumber(krvValue(params, 1), s.TouchdownLights[e]);
+            krvWholeNumber(krvValue(params, 2), s.EndLights[e]);
+            krvWholeNumber(krvValue(params, 3), s.Reil[e]);
+            s.ApproachSystem[e] = krvValue(params, 4);
+            s.Strobes[e] = krvLeadingNumber(krvValue(params, 5));
         } else if (keyIs(key, u"-VASI", end)) {
-            KrvWholeNumber(KrvValue(params, 1), s.VasiPresent[e]);
-            s.VasiType[e] = vasiWordIn(KrvValue(params, 2));
-            s.VasiSide[e] = vasiWordIn(KrvValue(params, 3));
-            s.VasiPitch[e] = ParseDecimal(KrvValue(params, 4));
+            krvWholeNumber(krvValue(params, 1), s.VasiPresent[e]);
+            s.VasiType[e] = vasiWordIn(krvValue(params, 2));
+            s.VasiSide[e] = vasiWordIn(krvValue(params, 3));
+            s.VasiPitch[e] = ParseDecimal(krvValue(params, 4));
         } else if (keyIs(key, u"-VASI", end, u"LOCATION") ||
                    key == (e == 0 ? QLatin1String("-VASIDEBUTLOCATION")
                                   : QLatin1String("-VASIFINLOCATION"))) {
@@ -207,13 +207,13 @@ bool readEndKey(RunwayStruct& s, const QString& key, const QStringList& params) 
             readDistance(params, 5, s.VasiSpacing[e]);
         } else if (key ==
                    (e == 0 ? QLatin1String("-PRIMARYOPS") : QLatin1String("-SECONDARYOPS"))) {
-            (e == 0 ? s.PrimaryPattern : s.SecondaryPattern) = KrvValue(params, 1);
+            (e == 0 ? s.PrimaryPattern : s.SecondaryPattern) = krvValue(params, 1);
             (e == 0 ? s.PrimaryTakeoff : s.SecondaryTakeoff) =
-                KrvLeadingNumber(KrvValue(params, 2));
+                krvLeadingNumber(krvValue(params, 2));
             (e == 0 ? s.PrimaryLanding : s.SecondaryLanding) =
-                KrvLeadingNumber(KrvValue(params, 3));
-            s.Closed[e] = KrvLeadingNumber(KrvValue(params, 4));
-            s.Stol[e] = KrvLeadingNumber(KrvValue(params, 5));
+                krvLeadingNumber(krvValue(params, 3));
+            s.Closed[e] = krvLeadingNumber(krvValue(params, 4));
+            s.Stol[e] = krvLeadingNumber(krvValue(params, 5));
         } else
             continue;
         return true;
@@ -223,7 +223,7 @@ bool readEndKey(RunwayStruct& s, const QString& key, const QStringList& params) 
 
 void readRunwayKey(RunwayStruct& s, const QStringList& params) {
     const QString key = params.value(1);
-    const QString v1 = KrvValue(params, 1);
+    const QString v1 = krvValue(params, 1);
     if (readEndKey(s, key, params) || readOlderMarker(s, key, params) ||
         readILSCompanion(s.PrimaryILS.record(), key, QStringLiteral("-ILSDEBUT"),
                          QStringLiteral("-BEACONSNEAR"), params) ||
@@ -231,11 +231,11 @@ void readRunwayKey(RunwayStruct& s, const QStringList& params) {
                          QStringLiteral("-BEACONSFAR"), params))
         return;
     if (key == QLatin1String("-ACTIVE"))
-        KrvTruth(v1, s.active);
+        krvTruth(v1, s.active);
     else if (key == QLatin1String("-DISPLAY")) {
-        KrvWholeNumber(v1, s.displaylayer);
-        KrvWholeNumber(KrvValue(params, 2), s.DisplayColor);
-        KrvWholeNumber(KrvValue(params, 3), s.FillColor);
+        krvWholeNumber(v1, s.displaylayer);
+        krvWholeNumber(krvValue(params, 2), s.DisplayColor);
+        krvWholeNumber(krvValue(params, 3), s.FillColor);
     } else if (key == QLatin1String("-POSX"))
         s.posX = ParseDecimal(v1);
     else if (key == QLatin1String("-POSY"))
@@ -252,13 +252,13 @@ void readRunwayKey(RunwayStruct& s, const QStringList& params) {
         readWholeDistance(params, s.Width);
     else if (key == QLatin1String("-ELEVATION")) {
         s.Elevation.Number = static_cast<float>(ParseDecimal(v1));
-        s.Elevation.unit = KrvValue(params, 2);
-        s.Elevation.ref = KrvValue(params, 3);
+        s.Elevation.unit = krvValue(params, 2);
+        s.Elevation.ref = krvValue(params, 3);
     } else if (key == QLatin1String("-HEADING") || key == QLatin1String("-CAP"))
         s.Heading = ParseDecimal(v1);
     else if (key == QLatin1String("-ID")) {
         s.PrimaryNumber = v1.trimmed();
-        s.PrimaryDesignator = KrvValue(params, 2);
+        s.PrimaryDesignator = krvValue(params, 2);
         s.SecondaryNumber = reciprocalNumber(s.PrimaryNumber);
         s.SecondaryDesignator = mirroredDesignator(s.PrimaryDesignator);
     } else if (key == QLatin1String("-RWYMARKERS")) {
@@ -266,36 +266,36 @@ void readRunwayKey(RunwayStruct& s, const QStringList& params) {
                                    &s.EdgePavement, &s.MarkFixedDistance, &s.MarkDashes,
                                    &s.MarkIdent,    &s.MarkPrecision,     &s.CenterRed};
         for (int k = 0; k < 9; ++k)
-            *fields[k] = KrvLeadingNumber(KrvValue(params, k + 1));
+            *fields[k] = krvLeadingNumber(krvValue(params, k + 1));
     } else if (key == QLatin1String("-SURFACE"))
         s.Surface = v1;
     else if (key == QLatin1String("-RWYLIGHTS")) {
         s.LightsCenter = v1;
-        s.LightsEdge = KrvValue(params, 2);
+        s.LightsEdge = krvValue(params, 2);
     } else if (key == QLatin1String("-PAPIDEBUT")) {
-        s.PapiPrimaryCode = KrvLeadingNumber(v1);
-        s.PapiPrimaryValue = ParseDecimal(KrvValue(params, 2));
+        s.PapiPrimaryCode = krvLeadingNumber(v1);
+        s.PapiPrimaryValue = ParseDecimal(krvValue(params, 2));
     } else if (key == QLatin1String("-PAPIFIN")) {
-        s.PapiSecondaryCode = KrvLeadingNumber(v1);
-        s.PapiSecondaryValue = ParseDecimal(KrvValue(params, 2));
+        s.PapiSecondaryCode = krvLeadingNumber(v1);
+        s.PapiSecondaryValue = ParseDecimal(krvValue(params, 2));
     } else if (key == QLatin1String("-TVASIDEBUT")) {
-        s.TVasiPrimaryCode = KrvLeadingNumber(v1);
-        s.TVasiPrimaryValue = ParseDecimal(KrvValue(params, 2));
+        s.TVasiPrimaryCode = krvLeadingNumber(v1);
+        s.TVasiPrimaryValue = ParseDecimal(krvValue(params, 2));
     } else if (key == QLatin1String("-TVASIFIN")) {
-        s.TVasiSecondaryCode = KrvLeadingNumber(v1);
-        s.TVasiSecondaryValue = ParseDecimal(KrvValue(params, 2));
+        s.TVasiSecondaryCode = krvLeadingNumber(v1);
+        s.TVasiSecondaryValue = ParseDecimal(krvValue(params, 2));
     } else if (key == QLatin1String("-ICAO"))
         s.ICAOIdent = v1;
     else if (key == QLatin1String("-RUNWAYSTARTS"))
-        KrvWholeNumber(v1, s.RunwayStarts);
+        krvWholeNumber(v1, s.RunwayStarts);
     else if (key == QLatin1String("-PATTERNALTITUDE")) {
         s.PatternAltitude.Number = static_cast<float>(ParseDecimal(v1));
-        s.PatternAltitude.unit = KrvValue(params, 2);
-        s.PatternAltitude.ref = KrvValue(params, 3);
+        s.PatternAltitude.unit = krvValue(params, 2);
+        s.PatternAltitude.ref = krvValue(params, 3);
     } else if (key == QLatin1String("-SINGLEEND"))
-        KrvWholeNumber(v1, s.SingleEnd);
+        krvWholeNumber(v1, s.SingleEnd);
     else if (key == QLatin1String("-COMMENT"))
-        s.Comment = KrvJoinedValues(params, 1);
+        s.Comment = krvJoinedValues(params, 1);
     // Any other key (the older -VASIDEBUT and -VASIFIN among them) is ignored.
 }
 
@@ -309,7 +309,7 @@ bool RunwayClass::AttachILS(const ILSClass& ils) {
     // Names are compared as the ILS of an end carries them ("09L", "27") and,
     // for files that joined the designator whatever it was, as "09NONE".
     auto names = [](const QString& number, const QString& designator) {
-        return QStringList{RunwayEndName(number, designator).trimmed(),
+        return QStringList{runwayEndName(number, designator).trimmed(),
                            (number + designator).trimmed()};
     };
     if (names(mStruct.PrimaryNumber, mStruct.PrimaryDesignator).contains(name))
@@ -329,8 +329,8 @@ std::unique_ptr<SceneryObject> RunwayClass::Duplicate() const {
 // pass the Runway element, pass 1 (the editor's preview) from the edit record.
 QString RunwayClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
     if (mode == 2)
-        return RunwayMarkersXML(mStruct, nScenery);
-    return RunwayElementXML(mode == 1 ? gRunwayStruct : mStruct, nScenery);
+        return runwayMarkersXML(mStruct, nScenery);
+    return runwayElementXML(mode == 1 ? gRunwayStruct : mStruct, nScenery);
 }
 
 bool RunwayClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery,
@@ -338,27 +338,27 @@ bool RunwayClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery,
     if (mode == 1)
         return false;
     if (mode == 2)
-        AppendRunwayMarkers(doc, mStruct, nScenery, datum);
+        appendRunwayMarkers(doc, mStruct, nScenery, datum);
     else
-        AppendRunwayElement(doc, mStruct, nScenery, datum);
+        appendRunwayElement(doc, mStruct, nScenery, datum);
     return true;
 }
 
 void RunwayClass::PrepareXML(SceneryModelClass& nScenery, int16_t mode) {
     if (mode != 1 && mode != 2)
-        RefreshRunwayLatLon(mStruct, nScenery);
+        refreshRunwayLatLon(mStruct, nScenery);
 }
 
 SceneryObject::XMLPart RunwayClass::XMLPartOf(int16_t mode) const {
     // The preview reads the edit record; grid positions go through a
     // conversion that may show a box.
-    return mode != 1 && !UsesUTMGrid() ? XMLPart::Concurrent : XMLPart::Any;
+    return mode != 1 && !usesUTMGrid() ? XMLPart::Concurrent : XMLPart::Any;
 }
 
 void RunwayClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                                   const QString&) {
-    mIndex = CountNewObject(nScenery, otype());
-    const QPointF centre = CursorMapPosition(nWindow);
+    mIndex = countNewObject(nScenery, otype());
+    const QPointF centre = cursorMapPosition(nWindow);
     mStruct.posX = centre.x();
     mStruct.posY = centre.y();
     for (ILSClass* ils : {&mStruct.PrimaryILS, &mStruct.SecondaryILS}) {
@@ -377,7 +377,7 @@ void RunwayClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWin
 }
 
 bool RunwayClass::DeleteObject(SceneryModelClass& nScenery) {
-    return ConfirmDeleteObject(*this, nScenery);
+    return confirmDeleteObject(*this, nScenery);
 }
 
 double RunwayClass::DistanceFromPoint(double cMapX, double cMapY, double x, double y, double Zoom) {
@@ -388,14 +388,14 @@ double RunwayClass::DistanceFromPoint(double cMapX, double cMapY, double x, doub
     // its centre decides.
     if (!mStruct.DrawOutline.empty() &&
         PointInPolygon(mStruct.DrawOutline, static_cast<int>(mStruct.DrawOutline.size()),
-                       QPoint(CLng(x), CLng(y)), mStruct.DrawRect)) {
+                       QPoint(cLng(x), cLng(y)), mStruct.DrawRect)) {
         const double length = ConvertToMeters(mStruct.Length.Number, mStruct.Length.unit);
         double near = 0;
         if (PointNearLine(mStruct.posX, mStruct.posY, length, width,
                           mStruct.Heading - mStruct.MagVar, cMapX, cMapY, near))
             distance = near;
     }
-    const double halfWidthPixels = Zoom > 0 ? CLng(width / Zoom / 2) : 0;
+    const double halfWidthPixels = Zoom > 0 ? cLng(width / Zoom / 2) : 0;
     mInDragOutline = Flag(toCentre < halfWidthPixels - 1);
     return distance;
 }
@@ -403,16 +403,16 @@ double RunwayClass::DistanceFromPoint(double cMapX, double cMapY, double x, doub
 // The ILS of the ends are drawn after the runway, in the colour it chose.
 void RunwayClass::DrawObject(QPainter& pic, QPainter* picTemp, int32_t, WindowClass& nWindow,
                              int16_t nSelected, SceneryModelClass& nScenery, int16_t penmode) {
-    SetDrawMode(pic, penmode);
+    setDrawMode(pic, penmode);
     computeVasiPositions();
-    const int32_t colour = DrawRunwayFigure(mStruct, pic, nWindow, nSelected);
+    const int32_t colour = drawRunwayFigure(mStruct, pic, nWindow, nSelected);
     for (ILSClass* ils : {&mStruct.PrimaryILS, &mStruct.SecondaryILS})
         if (ils->record().active != 0)
             ils->DrawObject(pic, picTemp, colour, nWindow, nSelected, nScenery, penmode);
 }
 
 void RunwayClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    RunEditor(*this, [&] {
+    runEditor(*this, [&] {
         frmRunway form(nScenery, nWindow, this);
         form.exec();
     });
@@ -423,7 +423,7 @@ void RunwayClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) 
 
 void RunwayClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
                              double incrY) {
-    MovePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
+    movePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
     InitializeObject(nScenery);
 }
 
@@ -432,7 +432,7 @@ void RunwayClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
 }
 
 void RunwayClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    ApplySelectMenuOptions(nWindow, QString());
+    applySelectMenuOptions(nWindow, QString());
 }
 
 QString RunwayClass::Ident() const {
@@ -453,7 +453,7 @@ void RunwayClass::InitializeObject(SceneryModelClass& nScenery) {
     if (s.SecondaryDesignator.trimmed().isEmpty())
         s.SecondaryDesignator = kNone;
     // Older files give the surface as a number.
-    if (Val(s.Surface) > 0)
+    if (val(s.Surface) > 0)
         s.Surface = QStringLiteral("ASPHALT");
     else if (s.Surface == QLatin1String("0"))
         s.Surface = QStringLiteral("UNKNOWN");
@@ -508,15 +508,15 @@ void RunwayClass::writeILSLines(QStringList& nfile, const ILSStruct& ils, int en
         flags += QStringLiteral("NOLOC ");
     if (ils.DMEAtLoc != 0)
         flags += QStringLiteral("DMELOC");
-    nfile.append(key + QStringLiteral(" = ") + NumText(ils.Frequency) + QStringLiteral(" MHZ ") +
-                 NumText(ils.GlideAngle) + QStringLiteral(" D ") + KrvText(ils.Ident) + blank +
-                 KrvText(ils.Name) + flags);
+    nfile.append(key + QStringLiteral(" = ") + numText(ils.Frequency) + QStringLiteral(" MHZ ") +
+                 numText(ils.GlideAngle) + QStringLiteral(" D ") + krvText(ils.Ident) + blank +
+                 krvText(ils.Name) + flags);
     nfile.append(key + QStringLiteral("RANGE = ") + distanceValues(ils.Range));
-    nfile.append(key + QStringLiteral("WIDTH = ") + NumText(ils.Width));
-    nfile.append(key + QStringLiteral("GSOFFSET = ") + NumText(ils.GSOffsetX) + blank +
-                 NumText(ils.GSOffsetY));
-    nfile.append(key + QStringLiteral("LOCOFFSET = ") + NumText(ils.LocOffsetX) + blank +
-                 NumText(ils.LocOffsetY));
+    nfile.append(key + QStringLiteral("WIDTH = ") + numText(ils.Width));
+    nfile.append(key + QStringLiteral("GSOFFSET = ") + numText(ils.GSOffsetX) + blank +
+                 numText(ils.GSOffsetY));
+    nfile.append(key + QStringLiteral("LOCOFFSET = ") + numText(ils.LocOffsetX) + blank +
+                 numText(ils.LocOffsetY));
     const QString beacons =
         end == 0 ? QStringLiteral("-BEACONSNEAR") : QStringLiteral("-BEACONSFAR");
     for (int i = 0; i < 3; ++i)
@@ -532,23 +532,23 @@ void RunwayClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t m
     auto number = [](int value) { return QString::number(value); };
     if (mode == 0)
         nfile.append(QStringLiteral("RUNWAY ") % number(mIndex));
-    nfile.append(QStringLiteral("-ICAO = ") % KrvText(s.ICAOIdent));
-    nfile.append(QStringLiteral("-ID = ") % KrvText(s.PrimaryNumber) % blank %
-                 KrvText(s.PrimaryDesignator));
-    nfile.append(QStringLiteral("-ACTIVE = ") % KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-ICAO = ") % krvText(s.ICAOIdent));
+    nfile.append(QStringLiteral("-ID = ") % krvText(s.PrimaryNumber) % blank %
+                 krvText(s.PrimaryDesignator));
+    nfile.append(QStringLiteral("-ACTIVE = ") % krvTruthWord(s.active));
     nfile.append(QStringLiteral("-DISPLAY = ") % number(s.displaylayer) % blank %
                  number(s.DisplayColor) % blank % number(s.FillColor));
-    nfile.append(QStringLiteral("-POSX = ") % NumText(s.posX));
-    nfile.append(QStringLiteral("-POSY = ") % NumText(s.posY));
+    nfile.append(QStringLiteral("-POSX = ") % numText(s.posX));
+    nfile.append(QStringLiteral("-POSY = ") % numText(s.posY));
     nfile.append(QStringLiteral("-LENGTH = ") % distanceValues(s.Length));
     nfile.append(QStringLiteral("-WIDTH = ") % distanceValues(s.Width));
-    nfile.append(QStringLiteral("-ELEVATION = ") % SingleText(s.Elevation.Number) % blank %
-                 KrvText(s.Elevation.unit) % blank % KrvText(s.Elevation.ref));
-    nfile.append(QStringLiteral("-HEADING = ") % NumText(s.Heading));
-    nfile.append(QStringLiteral("-PRIMARYOPS = ") % KrvText(s.PrimaryPattern) % blank %
+    nfile.append(QStringLiteral("-ELEVATION = ") % singleText(s.Elevation.Number) % blank %
+                 krvText(s.Elevation.unit) % blank % krvText(s.Elevation.ref));
+    nfile.append(QStringLiteral("-HEADING = ") % numText(s.Heading));
+    nfile.append(QStringLiteral("-PRIMARYOPS = ") % krvText(s.PrimaryPattern) % blank %
                  number(s.PrimaryTakeoff) % blank % number(s.PrimaryLanding) % blank %
                  number(s.Closed[0]) % blank % number(s.Stol[0]));
-    nfile.append(QStringLiteral("-SECONDARYOPS = ") % KrvText(s.SecondaryPattern) % blank %
+    nfile.append(QStringLiteral("-SECONDARYOPS = ") % krvText(s.SecondaryPattern) % blank %
                  number(s.SecondaryTakeoff) % blank % number(s.SecondaryLanding) % blank %
                  number(s.Closed[1]) % blank % number(s.Stol[1]));
     const int markers[] = {s.MarkEdges,    s.MarkThreshold,     s.MarkTouchdown,
@@ -558,11 +558,11 @@ void RunwayClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t m
     for (int value : markers)
         markerValues.append(number(value));
     nfile.append(QStringLiteral("-RWYMARKERS = ") % markerValues.join(blank));
-    nfile.append(QStringLiteral("-RWYLIGHTS = ") % KrvText(s.LightsCenter) % blank %
-                 KrvText(s.LightsEdge));
-    nfile.append(QStringLiteral("-SURFACE = ") % KrvText(s.Surface));
+    nfile.append(QStringLiteral("-RWYLIGHTS = ") % krvText(s.LightsCenter) % blank %
+                 krvText(s.LightsEdge));
+    nfile.append(QStringLiteral("-SURFACE = ") % krvText(s.Surface));
     auto endSurface = [&](const AirportDistanceClass& length, const QString& surface) {
-        return distanceValues(length) + blank + KrvText(surface);
+        return distanceValues(length) + blank + krvText(surface);
     };
     for (int e = 0; e < 2; ++e) {
         const QString end = e == 0 ? QStringLiteral("PRIMARY = ") : QStringLiteral("SECONDARY = ");
@@ -575,7 +575,7 @@ void RunwayClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t m
     }
     auto lights = [&](int e) {
         return number(s.TouchdownLights[e]) + blank + number(s.EndLights[e]) + blank +
-               number(s.Reil[e]) + blank + KrvText(s.ApproachSystem[e]) + blank +
+               number(s.Reil[e]) + blank + krvText(s.ApproachSystem[e]) + blank +
                number(s.Strobes[e]);
     };
     nfile.append(QStringLiteral("-LIGHTSPRIMARY = ") % lights(0));
@@ -584,7 +584,7 @@ void RunwayClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t m
         const QString end = e == 0 ? QStringLiteral("PRIMARY") : QStringLiteral("SECONDARY");
         nfile.append(QStringLiteral("-VASI") % end % QStringLiteral(" = ") %
                      number(s.VasiPresent[e]) % blank % vasiWordOut(s.VasiType[e]) % blank %
-                     vasiWordOut(s.VasiSide[e]) % blank % NumText(s.VasiPitch[e]));
+                     vasiWordOut(s.VasiSide[e]) % blank % numText(s.VasiPitch[e]));
         nfile.append(QStringLiteral("-VASI") % end % QStringLiteral("LOCATION = ") %
                      distanceValues(s.VasiBiasX[e]) % blank % distanceValues(s.VasiDistance[e]) %
                      blank % distanceValues(s.VasiSpacing[e]));
@@ -592,22 +592,22 @@ void RunwayClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t m
     nfile.append(QStringLiteral("-RUNWAYSTARTS = ") % number(s.RunwayStarts));
     // Older versions did not keep the traffic-pattern altitude and the
     // single-end marking; they ignore these keys.
-    nfile.append(QStringLiteral("-PATTERNALTITUDE = ") % SingleText(s.PatternAltitude.Number) %
-                 blank % KrvText(s.PatternAltitude.unit) % blank % KrvText(s.PatternAltitude.ref));
+    nfile.append(QStringLiteral("-PATTERNALTITUDE = ") % singleText(s.PatternAltitude.Number) %
+                 blank % krvText(s.PatternAltitude.unit) % blank % krvText(s.PatternAltitude.ref));
     nfile.append(QStringLiteral("-SINGLEEND = ") % number(s.SingleEnd));
     writeILSLines(nfile, s.PrimaryILS.record(), 0);
     writeILSLines(nfile, s.SecondaryILS.record(), 1);
     nfile.append(QStringLiteral("-TVASIDEBUT = ") % number(s.TVasiPrimaryCode) % blank %
-                 NumText(s.TVasiPrimaryValue));
+                 numText(s.TVasiPrimaryValue));
     nfile.append(QStringLiteral("-TVASIFIN = ") % number(s.TVasiSecondaryCode) % blank %
-                 NumText(s.TVasiSecondaryValue));
-    nfile.append(QStringLiteral("-COMMENT = ") % KrvText(s.Comment));
+                 numText(s.TVasiSecondaryValue));
+    nfile.append(QStringLiteral("-COMMENT = ") % krvText(s.Comment));
     if (mode == 0)
         nfile.append(QStringLiteral(" "));
 }
 
 void RunwayClass::RotateObject(double orientation, SceneryModelClass& nScenery) {
-    mStruct.Heading = RotateHeading(mStruct.Heading, orientation);
+    mStruct.Heading = rotateHeading(mStruct.Heading, orientation);
     InitializeObject(nScenery);
 }
 
@@ -637,8 +637,8 @@ void RunwayClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
                          designator(mStruct.PrimaryDesignator) + QLatin1Char('-') +
                          mStruct.SecondaryNumber + designator(mStruct.SecondaryDesignator);
     const QString airportKey = AddTreeNodeText(&objTree, tnode, mStruct.ICAOIdent);
-    QTreeWidgetItem* airportNode = FindTreeNode(&objTree, airportKey);
-    AddObjectTreeNode(objTree, airportNode ? airportNode : tnode, keystring(), text, active());
+    QTreeWidgetItem* airportNode = findTreeNode(&objTree, airportKey);
+    addObjectTreeNode(objTree, airportNode ? airportNode : tnode, keystring(), text, active());
 }
 
 void RunwayClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {

@@ -104,11 +104,11 @@ frmRunway::frmRunway(SceneryModelClass& scenery, WindowClass& window, SceneryObj
     buildControls();
     connectHandlers();
     Form_Load();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
 }
 
 QStringList frmRunway::lengthUnitWords() const {
-    if (DialogsUseFrench())
+    if (dialogsUseFrench())
         return {QStringLiteral("Mètres"), QStringLiteral("Pieds")};
     return {QStringLiteral("Meters"), QStringLiteral("Feet")};
 }
@@ -125,12 +125,12 @@ void frmRunway::buildControls() {
     SSTab1->addTab(buildILSTab(1), QStringLiteral("ILS Rwy 27"));
     SSTab1->addTab(buildVasiTab(), QStringLiteral("VASI && PAPI"));
 
-    auto* Frame2 = NewFrame(this, QStringLiteral("Frame2"), QStringLiteral("Display Options"));
-    optVisible[0] = NewOption(Frame2, ArrayName("optVisible", 0), QStringLiteral("Active"));
-    optVisible[1] = NewOption(Frame2, ArrayName("optVisible", 1), QStringLiteral("Hidden"));
-    lstDisplayLayer = NewList(Frame2, QStringLiteral("lstDisplayLayer"), layerItems());
-    txtDisplayColor = NewBox(Frame2, QStringLiteral("txtDisplayColor"));
-    txtFillColor = NewBox(Frame2, QStringLiteral("txtFillColor"));
+    auto* Frame2 = newFrame(this, QStringLiteral("Frame2"), QStringLiteral("Display Options"));
+    optVisible[0] = newOption(Frame2, arrayName("optVisible", 0), QStringLiteral("Active"));
+    optVisible[1] = newOption(Frame2, arrayName("optVisible", 1), QStringLiteral("Hidden"));
+    lstDisplayLayer = newList(Frame2, QStringLiteral("lstDisplayLayer"), layerItems());
+    txtDisplayColor = newBox(Frame2, QStringLiteral("txtDisplayColor"));
+    txtFillColor = newBox(Frame2, QStringLiteral("txtFillColor"));
     auto* display = new QGridLayout(Frame2);
     display->addWidget(optVisible[0], 0, 0);
     display->addWidget(optVisible[1], 0, 1);
@@ -139,12 +139,12 @@ void frmRunway::buildControls() {
     addRow(display, 3, plainLabel(Frame2, QStringLiteral("Fill Color")), txtFillColor);
     display->addWidget(plainLabel(Frame2, QStringLiteral("Double-Click on color to Edit")), 4, 0, 1,
                        2);
-    textcomment = NewBox(this, QStringLiteral("textcomment"));
-    lblAirport = NewLabel(this, QStringLiteral("lblAirport"));
-    cmdXML = NewButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
-    Command1 = NewButton(this, QStringLiteral("Command1"), QStringLiteral("&Cancel"));
-    Command2 = NewButton(this, QStringLiteral("Command2"), QStringLiteral("&Help"));
-    Command3 = NewButton(this, QStringLiteral("Command3"), QStringLiteral("&Ok"));
+    textcomment = newBox(this, QStringLiteral("textcomment"));
+    lblAirport = newLabel(this, QStringLiteral("lblAirport"));
+    cmdXML = newButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
+    Command1 = newButton(this, QStringLiteral("Command1"), QStringLiteral("&Cancel"));
+    Command2 = newButton(this, QStringLiteral("Command2"), QStringLiteral("&Help"));
+    Command3 = newButton(this, QStringLiteral("Command3"), QStringLiteral("&Ok"));
 
     auto* side = new QVBoxLayout;
     side->addWidget(lblAirport);
@@ -169,58 +169,58 @@ void frmRunway::buildControls() {
 QWidget* frmRunway::buildRunwayTab() {
     auto* tab = new QWidget;
     const QStringList units = lengthUnitWords();
-    LabelLongueur = NewLabel(tab, QStringLiteral("LabelLongueur"), QStringLiteral("&Length :"));
-    TextLongueur = NewBox(tab, QStringLiteral("TextLongueur"));
-    ComboLongueur = NewList(tab, QStringLiteral("ComboLongueur"), units);
-    LabelLargeur = NewLabel(tab, QStringLiteral("LabelLargeur"), QStringLiteral("&Width :"));
-    TextLargeur = NewBox(tab, QStringLiteral("TextLargeur"));
-    ComboLargeur = NewList(tab, QStringLiteral("ComboLargeur"), units);
+    LabelLongueur = newLabel(tab, QStringLiteral("LabelLongueur"), QStringLiteral("&Length :"));
+    TextLongueur = newBox(tab, QStringLiteral("TextLongueur"));
+    ComboLongueur = newList(tab, QStringLiteral("ComboLongueur"), units);
+    LabelLargeur = newLabel(tab, QStringLiteral("LabelLargeur"), QStringLiteral("&Width :"));
+    TextLargeur = newBox(tab, QStringLiteral("TextLargeur"));
+    ComboLargeur = newList(tab, QStringLiteral("ComboLargeur"), units);
     LabelOrientation =
-        NewLabel(tab, QStringLiteral("LabelOrientation"), QStringLiteral("&Orientation :"));
-    textorientation = NewBox(tab, QStringLiteral("textorientation"));
-    LabelId = NewLabel(tab, QStringLiteral("LabelId"), QStringLiteral("&ID :"));
-    TextId1 = NewBox(tab, QStringLiteral("TextId1"));
-    ComboId2 = NewList(tab, QStringLiteral("ComboId2"),
+        newLabel(tab, QStringLiteral("LabelOrientation"), QStringLiteral("&Orientation :"));
+    textorientation = newBox(tab, QStringLiteral("textorientation"));
+    LabelId = newLabel(tab, QStringLiteral("LabelId"), QStringLiteral("&ID :"));
+    TextId1 = newBox(tab, QStringLiteral("TextId1"));
+    ComboId2 = newList(tab, QStringLiteral("ComboId2"),
                        {QStringLiteral("NONE"), QStringLiteral("RIGHT"), QStringLiteral("LEFT"),
                         QStringLiteral("CENTER"), QStringLiteral("WATER")});
-    txtLatitude = NewBox(tab, QStringLiteral("txtLatitude"));
-    txtLongitude = NewBox(tab, QStringLiteral("txtLongitude"));
+    txtLatitude = newBox(tab, QStringLiteral("txtLatitude"));
+    txtLongitude = newBox(tab, QStringLiteral("txtLongitude"));
     txtLatitude->setReadOnly(true);
     txtLongitude->setReadOnly(true);
-    cmdPosition = NewButton(tab, QStringLiteral("cmdPosition"), QStringLiteral("Position"));
+    cmdPosition = newButton(tab, QStringLiteral("cmdPosition"), QStringLiteral("Position"));
 
-    auto* fraAltitude = NewFrame(tab, QStringLiteral("fraAltitude"), QStringLiteral("Altitude"));
-    TextAltitude = NewBox(fraAltitude, QStringLiteral("TextAltitude"));
-    ComboAltitude = NewList(fraAltitude, QStringLiteral("ComboAltitude"), units);
-    optMSL = NewOption(fraAltitude, QStringLiteral("optMSL"), QStringLiteral("Mean Sea Level"));
+    auto* fraAltitude = newFrame(tab, QStringLiteral("fraAltitude"), QStringLiteral("Altitude"));
+    TextAltitude = newBox(fraAltitude, QStringLiteral("TextAltitude"));
+    ComboAltitude = newList(fraAltitude, QStringLiteral("ComboAltitude"), units);
+    optMSL = newOption(fraAltitude, QStringLiteral("optMSL"), QStringLiteral("Mean Sea Level"));
     optAGL =
-        NewOption(fraAltitude, QStringLiteral("optAGL"), QStringLiteral("Above Ground Level "));
+        newOption(fraAltitude, QStringLiteral("optAGL"), QStringLiteral("Above Ground Level "));
     auto* altitude = new QGridLayout(fraAltitude);
     altitude->addWidget(TextAltitude, 0, 0);
     altitude->addWidget(ComboAltitude, 0, 1);
     altitude->addWidget(optMSL, 1, 0);
     altitude->addWidget(optAGL, 1, 1);
 
-    lstSurface = NewList(tab, QStringLiteral("lstSurface"), surfaces());
-    LabelType2 = NewLabel(tab, QStringLiteral("LabelType2"), QStringLiteral("Center Lights:"));
-    cmbCenter = NewList(tab, QStringLiteral("cmbCenter"), kLights);
-    cmbEdge = NewList(tab, QStringLiteral("cmbEdge"), kLights);
-    txtPatternAlt = NewBox(tab, QStringLiteral("txtPatternAlt"));
-    cmbPattern = NewList(tab, QStringLiteral("cmbPattern"), kLengthCodes);
+    lstSurface = newList(tab, QStringLiteral("lstSurface"), surfaces());
+    LabelType2 = newLabel(tab, QStringLiteral("LabelType2"), QStringLiteral("Center Lights:"));
+    cmbCenter = newList(tab, QStringLiteral("cmbCenter"), kLights);
+    cmbEdge = newList(tab, QStringLiteral("cmbEdge"), kLights);
+    txtPatternAlt = newBox(tab, QStringLiteral("txtPatternAlt"));
+    cmbPattern = newList(tab, QStringLiteral("cmbPattern"), kLengthCodes);
 
     std::array<QGroupBox*, 2> patterns{};
     for (int e = 0; e < 2; ++e) {
-        patterns[e] = NewFrame(tab, ArrayName("Frame1", e),
+        patterns[e] = newFrame(tab, arrayName("Frame1", e),
                                e == 0 ? QStringLiteral("Primary Runway Pattern")
                                       : QStringLiteral("Secondary Runway Pattern"));
         auto& options = e == 0 ? optPrimaryPattern : optSecondaryPattern;
         const char* name = e == 0 ? "optPrimaryPattern" : "optSecondaryPattern";
-        options[0] = NewOption(patterns[e], ArrayName(name, 0), QStringLiteral("Right Hand"));
-        options[1] = NewOption(patterns[e], ArrayName(name, 1), QStringLiteral("Left Hand"));
+        options[0] = newOption(patterns[e], arrayName(name, 0), QStringLiteral("Right Hand"));
+        options[1] = newOption(patterns[e], arrayName(name, 1), QStringLiteral("Left Hand"));
         chkPatternTO[e] =
-            NewCheck(patterns[e], ArrayName("chkPatternTO", e), QStringLiteral("Takeoffs"));
+            newCheck(patterns[e], arrayName("chkPatternTO", e), QStringLiteral("Takeoffs"));
         chkPatternLanding[e] =
-            NewCheck(patterns[e], ArrayName("chkPatternLanding", e), QStringLiteral("Landings"));
+            newCheck(patterns[e], arrayName("chkPatternLanding", e), QStringLiteral("Landings"));
         auto* grid = new QGridLayout(patterns[e]);
         grid->addWidget(options[0], 0, 0);
         grid->addWidget(options[1], 0, 1);
@@ -234,18 +234,18 @@ QWidget* frmRunway::buildRunwayTab() {
         QStringLiteral("Touchdown markings"), QStringLiteral("Threshold markings"),
         QStringLiteral("Edge Markings")};
     for (int k = 0; k < 7; ++k)
-        CheckType1[k] = NewCheck(tab, ArrayName("CheckType1", k), markings.at(k));
-    checkRedCenterline = NewCheck(tab, QStringLiteral("checkRedCenterline"),
+        CheckType1[k] = newCheck(tab, arrayName("CheckType1", k), markings.at(k));
+    checkRedCenterline = newCheck(tab, QStringLiteral("checkRedCenterline"),
                                   QStringLiteral("Centerline Lights Change to RED at End"));
-    chkEdgePavement = NewCheck(tab, QStringLiteral("chkEdgePavement"),
+    chkEdgePavement = newCheck(tab, QStringLiteral("chkEdgePavement"),
                                QStringLiteral("Pavement Beyond Edge Lines"));
     chkSingleEnd =
-        NewCheck(tab, QStringLiteral("chkSingleEnd"), QStringLiteral("Single End Runway"));
-    chkRunwayStart = NewCheck(tab, QStringLiteral("chkRunwayStart"),
+        newCheck(tab, QStringLiteral("chkSingleEnd"), QStringLiteral("Single End Runway"));
+    chkRunwayStart = newCheck(tab, QStringLiteral("chkRunwayStart"),
                               QStringLiteral("Create Runway Start Positions at Runway Ends"));
-    txtMagVar = NewBox(tab, QStringLiteral("txtMagVar"));
+    txtMagVar = newBox(tab, QStringLiteral("txtMagVar"));
     txtMagVar->setReadOnly(true);
-    Label12 = NewLabel(tab, QStringLiteral("Label12"), QStringLiteral("(set in Airport Data)"));
+    Label12 = newLabel(tab, QStringLiteral("Label12"), QStringLiteral("(set in Airport Data)"));
 
     auto* grid = new QGridLayout(tab);
     addRow(grid, 0, LabelLongueur, TextLongueur, ComboLongueur);
@@ -276,31 +276,31 @@ QWidget* frmRunway::buildRunwayTab() {
 QWidget* frmRunway::buildLightsTab() {
     auto* tab = new QWidget;
     const QStringList units = lengthUnitWords();
-    LabelDebut = NewLabel(tab, QStringLiteral("LabelDebut"), QStringLiteral("Piste 00 :"));
-    LabelFin = NewLabel(tab, QStringLiteral("LabelFin"), QStringLiteral("Piste 18 :"));
+    LabelDebut = newLabel(tab, QStringLiteral("LabelDebut"), QStringLiteral("Piste 00 :"));
+    LabelFin = newLabel(tab, QStringLiteral("LabelFin"), QStringLiteral("Piste 18 :"));
     auto* grid = new QGridLayout(tab);
     grid->addWidget(LabelDebut, 0, 0);
     grid->addWidget(LabelFin, 0, 1);
     for (int e = 0; e < 2; ++e) {
         EndControls& c = mEnd[e];
         auto* column = new QVBoxLayout;
-        c.lblRwySide = NewLabel(tab, ArrayName("lblRwySide", e));
-        c.chkTDZ = NewCheck(tab, ArrayName("chkTDZ", e), QStringLiteral("Touchdown Zone Lights"));
-        c.chkEndLights = NewCheck(tab, ArrayName("chkEndLights", e), QStringLiteral("End Lights"));
+        c.lblRwySide = newLabel(tab, arrayName("lblRwySide", e));
+        c.chkTDZ = newCheck(tab, arrayName("chkTDZ", e), QStringLiteral("Touchdown Zone Lights"));
+        c.chkEndLights = newCheck(tab, arrayName("chkEndLights", e), QStringLiteral("End Lights"));
         c.chkREIL =
-            NewCheck(tab, ArrayName("chkREIL", e), QStringLiteral("Runway End Ident Lights"));
-        c.LabelSignal = NewLabel(
+            newCheck(tab, arrayName("chkREIL", e), QStringLiteral("Runway End Ident Lights"));
+        c.LabelSignal = newLabel(
             tab, e == 0 ? QStringLiteral("LabelSignalDebut") : QStringLiteral("LabelSignalFin"),
             QStringLiteral("Rampe"));
         c.comboApproachLights =
-            NewList(tab, ArrayName("comboApproachLights", e), approachSystems());
-        c.LabelSeuil = NewLabel(
+            newList(tab, arrayName("comboApproachLights", e), approachSystems());
+        c.LabelSeuil = newLabel(
             tab, e == 0 ? QStringLiteral("LabelSeuilDebut1") : QStringLiteral("LabelSeuilFin1"),
             QStringLiteral("Strobes"));
-        c.textStrobes = NewBox(tab, ArrayName("textStrobes", e));
+        c.textStrobes = newBox(tab, arrayName("textStrobes", e));
         c.chkRwyClosed =
-            NewCheck(tab, ArrayName("chkRwyClosed", e), QStringLiteral("Runway Closed"));
-        c.chkSTOL = NewCheck(tab, ArrayName("chkSTOL", e), QStringLiteral("STOL Runway Markings"));
+            newCheck(tab, arrayName("chkRwyClosed", e), QStringLiteral("Runway Closed"));
+        c.chkSTOL = newCheck(tab, arrayName("chkSTOL", e), QStringLiteral("STOL Runway Markings"));
         for (QWidget* w : std::initializer_list<QWidget*>{
                  c.lblRwySide, c.chkTDZ, c.chkEndLights, c.chkREIL, c.LabelSignal,
                  c.comboApproachLights, c.LabelSeuil, c.textStrobes, c.chkRwyClosed, c.chkSTOL})
@@ -325,10 +325,10 @@ QWidget* frmRunway::buildLightsTab() {
              &c.TextStopway, &c.cmbStopway, &c.cmbOverrunSurface}};
         for (const Part& part : parts) {
             QGroupBox* frame =
-                NewFrame(tab, ArrayName("Frame5", part.frame), QLatin1String(part.caption));
-            *part.boxField = NewBox(frame, ArrayName(part.box, e));
-            *part.unitField = NewList(frame, ArrayName(part.unit, e), units);
-            *part.surfaceField = NewList(frame, ArrayName(part.surface, e), surfaces());
+                newFrame(tab, arrayName("Frame5", part.frame), QLatin1String(part.caption));
+            *part.boxField = newBox(frame, arrayName(part.box, e));
+            *part.unitField = newList(frame, arrayName(part.unit, e), units);
+            *part.surfaceField = newList(frame, arrayName(part.surface, e), surfaces());
             auto* frameGrid = new QGridLayout(frame);
             addRow(frameGrid, 0, plainLabel(frame, QStringLiteral("Length:")), *part.boxField,
                    *part.unitField);
@@ -343,35 +343,35 @@ QWidget* frmRunway::buildLightsTab() {
 QWidget* frmRunway::buildILSTab(int e) {
     auto* tab = new QWidget;
     ILSTab& t = mTab[e];
-    t.FrameSeuil = NewFrame(tab, ArrayName("FrameSeuil", e), QString());
+    t.FrameSeuil = newFrame(tab, arrayName("FrameSeuil", e), QString());
     QWidget* f = t.FrameSeuil;
-    t.lblILS = NewLabel(f, ArrayName("lblILS", e));
+    t.lblILS = newLabel(f, arrayName("lblILS", e));
     t.LabelInactive =
-        NewLabel(f, ArrayName("LabelInactive", e), QStringLiteral(" I N A C T I V E "));
-    t.chkActive = NewCheck(f, ArrayName("chkActive", e), QStringLiteral("Active"));
-    t.labelFreq = NewLabel(f, ArrayName("labelFreq", e), QStringLiteral("Fréquence"));
-    t.textfreq = NewBox(f, ArrayName("textfreq", e));
-    t.Labelrange = NewLabel(f, ArrayName("Labelrange", e), QStringLiteral("Portée"));
-    t.textrange = NewBox(f, ArrayName("textrange", e));
+        newLabel(f, arrayName("LabelInactive", e), QStringLiteral(" I N A C T I V E "));
+    t.chkActive = newCheck(f, arrayName("chkActive", e), QStringLiteral("Active"));
+    t.labelFreq = newLabel(f, arrayName("labelFreq", e), QStringLiteral("Fréquence"));
+    t.textfreq = newBox(f, arrayName("textfreq", e));
+    t.Labelrange = newLabel(f, arrayName("Labelrange", e), QStringLiteral("Portée"));
+    t.textrange = newBox(f, arrayName("textrange", e));
     t.ComboRange =
-        NewList(f, ArrayName("ComboRange", e), {QStringLiteral("KM"), QStringLiteral("NM")});
-    t.lblILSId = NewLabel(f, ArrayName("lblILSId", e), QStringLiteral("Indicatif :"));
-    t.textILSID = NewBox(f, ArrayName("textILSID", e));
-    t.Labelnom = NewLabel(f, ArrayName("Labelnom", e), QStringLiteral("Nom :"));
-    t.textILSName = NewBox(f, ArrayName("textILSName", e));
-    t.checknoloc = NewCheck(f, ArrayName("checknoloc", e), QStringLiteral("Sans Loc"));
-    t.checknoglide = NewCheck(f, ArrayName("checknoglide", e), QStringLiteral("Sans Glide"));
-    t.checkBackcourse = NewCheck(f, ArrayName("checkBackcourse", e), QStringLiteral("BackCourse"));
+        newList(f, arrayName("ComboRange", e), {QStringLiteral("KM"), QStringLiteral("NM")});
+    t.lblILSId = newLabel(f, arrayName("lblILSId", e), QStringLiteral("Indicatif :"));
+    t.textILSID = newBox(f, arrayName("textILSID", e));
+    t.Labelnom = newLabel(f, arrayName("Labelnom", e), QStringLiteral("Nom :"));
+    t.textILSName = newBox(f, arrayName("textILSName", e));
+    t.checknoloc = newCheck(f, arrayName("checknoloc", e), QStringLiteral("Sans Loc"));
+    t.checknoglide = newCheck(f, arrayName("checknoglide", e), QStringLiteral("Sans Glide"));
+    t.checkBackcourse = newCheck(f, arrayName("checkBackcourse", e), QStringLiteral("BackCourse"));
     // Captions only: the DME choice is the option frame below.
-    t.checknodme = NewCheck(f, ArrayName("checknodme", e), QStringLiteral("Sans DME"));
-    t.checkdmeloc = NewCheck(f, ArrayName("checkdmeloc", e), QStringLiteral("DME sur Loc"));
+    t.checknodme = newCheck(f, arrayName("checknodme", e), QStringLiteral("Sans DME"));
+    t.checkdmeloc = newCheck(f, arrayName("checkdmeloc", e), QStringLiteral("DME sur Loc"));
     t.checknodme->hide();
     t.checkdmeloc->hide();
-    auto* Frame4 = NewFrame(f, ArrayName("Frame4", e), QStringLiteral("DME Position"));
-    t.optNoDME = NewOption(Frame4, ArrayName("optNoDME", e), QStringLiteral("No DME"));
-    t.optDMELOC = NewOption(Frame4, ArrayName("optDMELOC", e), QStringLiteral("DME at Localizer"));
+    auto* Frame4 = newFrame(f, arrayName("Frame4", e), QStringLiteral("DME Position"));
+    t.optNoDME = newOption(Frame4, arrayName("optNoDME", e), QStringLiteral("No DME"));
+    t.optDMELOC = newOption(Frame4, arrayName("optDMELOC", e), QStringLiteral("DME at Localizer"));
     t.optDMETDZ =
-        NewOption(Frame4, ArrayName("optDMETDZ", e), QStringLiteral("DME at Touchdown Zone (TDZ)"));
+        newOption(Frame4, arrayName("optDMETDZ", e), QStringLiteral("DME at Touchdown Zone (TDZ)"));
     auto* dme = new QVBoxLayout(Frame4);
     dme->addWidget(t.optNoDME);
     dme->addWidget(t.optDMELOC);
@@ -394,10 +394,10 @@ QWidget* frmRunway::buildILSTab(int e) {
     station->addWidget(Frame4, 1, 3, 4, 1);
     for (int k = 0; k < 3; ++k) {
         t.chkMarker[k] =
-            NewCheck(f, ArrayName(markerChecks[k], e), QLatin1String(markerCaptions[k]));
-        t.textMarker[k] = NewBox(f, ArrayName(markerTexts[k], e));
+            newCheck(f, arrayName(markerChecks[k], e), QLatin1String(markerCaptions[k]));
+        t.textMarker[k] = newBox(f, arrayName(markerTexts[k], e));
         t.ComboMarker[k] =
-            NewList(f, ArrayName(markerLists[k], e),
+            newList(f, arrayName(markerLists[k], e),
                     {QStringLiteral("Kilometers"), QStringLiteral("Nautical miles")});
         station->addWidget(t.chkMarker[k], 6 + k, 0);
         station->addWidget(t.textMarker[k], 6 + k, 1);
@@ -407,28 +407,28 @@ QWidget* frmRunway::buildILSTab(int e) {
     auto buildPoint = [&](int frameIndex, const QString& caption, PositionControls& p,
                           const char* prefix, QLabel*& equivLat, QLabel*& equivLong,
                           QLabel*& coords, QPushButton*& defaults, QPushButton*& position) {
-        QGroupBox* frame = NewFrame(tab, ArrayName("FrameReference", frameIndex), caption);
+        QGroupBox* frame = newFrame(tab, arrayName("FrameReference", frameIndex), caption);
         const QString pre = QLatin1String(prefix);
         const bool loc = pre == QLatin1String("Loc");
-        p.latHemisphere = NewList(frame, ArrayName(loc ? "cmbLocLat" : "cmbGSLat", e),
+        p.latHemisphere = newList(frame, arrayName(loc ? "cmbLocLat" : "cmbGSLat", e),
                                   {QStringLiteral("North"), QStringLiteral("South")});
-        p.latDegrees = NewBox(frame, ArrayName(loc ? "TextLocLatDeg" : "textGSLatDeg", e));
-        p.latMinutes = NewBox(frame, ArrayName(loc ? "TextLocLatMin" : "textGSLatMin", e));
-        p.lonHemisphere = NewList(frame, ArrayName(loc ? "cmbLocLon" : "cmbGSLon", e),
+        p.latDegrees = newBox(frame, arrayName(loc ? "TextLocLatDeg" : "textGSLatDeg", e));
+        p.latMinutes = newBox(frame, arrayName(loc ? "TextLocLatMin" : "textGSLatMin", e));
+        p.lonHemisphere = newList(frame, arrayName(loc ? "cmbLocLon" : "cmbGSLon", e),
                                   {QStringLiteral("East"), QStringLiteral("West")});
-        p.lonDegrees = NewBox(frame, ArrayName(loc ? "TextLocLonDeg" : "textGSLonDeg", e));
-        p.lonMinutes = NewBox(frame, ArrayName(loc ? "TextLocLonMin" : "textGSLonMin", e));
+        p.lonDegrees = newBox(frame, arrayName(loc ? "TextLocLonDeg" : "textGSLonDeg", e));
+        p.lonMinutes = newBox(frame, arrayName(loc ? "TextLocLonMin" : "textGSLonMin", e));
         // The points come from the runway and the position buttons only.
         for (QLineEdit* box : {p.latDegrees, p.latMinutes, p.lonDegrees, p.lonMinutes})
             box->setReadOnly(true);
         p.latHemisphere->setEnabled(false);
         p.lonHemisphere->setEnabled(false);
-        equivLat = NewLabel(frame, ArrayName(loc ? "lblEquivLocLat" : "lblEquivGSLat", e));
-        equivLong = NewLabel(frame, ArrayName(loc ? "lblEquivLocLong" : "lblEquivGSLong", e));
-        coords = NewLabel(frame, ArrayName(loc ? "lblLocCoords" : "lblGSCoords", e));
-        defaults = NewButton(frame, ArrayName(loc ? "cmdLocDefault" : "cmdGSDefault", e),
+        equivLat = newLabel(frame, arrayName(loc ? "lblEquivLocLat" : "lblEquivGSLat", e));
+        equivLong = newLabel(frame, arrayName(loc ? "lblEquivLocLong" : "lblEquivGSLong", e));
+        coords = newLabel(frame, arrayName(loc ? "lblLocCoords" : "lblGSCoords", e));
+        defaults = newButton(frame, arrayName(loc ? "cmdLocDefault" : "cmdGSDefault", e),
                              QStringLiteral("Defaults"));
-        position = NewButton(frame, ArrayName(loc ? "cmdLocPosition" : "cmdGSPosition", e),
+        position = newButton(frame, arrayName(loc ? "cmdLocPosition" : "cmdGSPosition", e),
                              QStringLiteral("&Position"));
         auto* grid = new QGridLayout(frame);
         grid->addWidget(p.latHemisphere, 0, 0);
@@ -451,12 +451,12 @@ QWidget* frmRunway::buildILSTab(int e) {
                            "GS", t.lblEquivGSLat, t.lblEquivGSLong, t.lblGSCoords, t.cmdGSDefault,
                            t.cmdGSPosition);
     QWidget* l = t.FrameLoc;
-    t.textLocAltitude = NewBox(l, ArrayName("textLocAltitude", e));
-    t.ComboLocAltitude = NewList(l, ArrayName("ComboLocAltitude", e), kLengthCodes);
-    t.textLocCorMag = NewBox(l, ArrayName("textLocCorMag", e));
-    t.textLocOrientation = NewBox(l, ArrayName("textLocOrientation", e));
+    t.textLocAltitude = newBox(l, arrayName("textLocAltitude", e));
+    t.ComboLocAltitude = newList(l, arrayName("ComboLocAltitude", e), kLengthCodes);
+    t.textLocCorMag = newBox(l, arrayName("textLocCorMag", e));
+    t.textLocOrientation = newBox(l, arrayName("textLocOrientation", e));
     t.textLocOrientation->setReadOnly(true);
-    t.lblfsmagdec = NewLabel(l, ArrayName("lblfsmagdec", e), QStringLiteral("FS MagDec"));
+    t.lblfsmagdec = newLabel(l, arrayName("lblfsmagdec", e), QStringLiteral("FS MagDec"));
     auto* locGrid = static_cast<QGridLayout*>(l->layout());
     addRow(locGrid, 3, plainLabel(l, QStringLiteral("A&ltitude (MSL) :")), t.textLocAltitude,
            t.ComboLocAltitude);
@@ -465,15 +465,15 @@ QWidget* frmRunway::buildILSTab(int e) {
            plainLabel(l, QStringLiteral("deg Magnetic")));
     locGrid->addWidget(t.lblfsmagdec, 6, 0, 1, 4);
     QWidget* g = t.FrameGS;
-    t.LabelGSAngle = NewLabel(g, ArrayName("LabelGSAngle", e), QStringLiteral("Angle "));
-    t.textGSAngle = NewBox(g, ArrayName("textGSAngle", e));
-    t.textGSWidth = NewBox(g, ArrayName("textGSWidth", e));
+    t.LabelGSAngle = newLabel(g, arrayName("LabelGSAngle", e), QStringLiteral("Angle "));
+    t.textGSAngle = newBox(g, arrayName("textGSAngle", e));
+    t.textGSWidth = newBox(g, arrayName("textGSWidth", e));
     auto* gsGrid = static_cast<QGridLayout*>(g->layout());
     addRow(gsGrid, 3, t.LabelGSAngle, t.textGSAngle, plainLabel(g, QStringLiteral("deg.")));
     addRow(gsGrid, 4, plainLabel(g, QStringLiteral("&Width :")), t.textGSWidth,
            plainLabel(g, QStringLiteral("deg.")));
 
-    auto* note = NewLabel(tab, ArrayName("Label4", e),
+    auto* note = newLabel(tab, arrayName("Label4", e),
                           QStringLiteral("To be consistent with FS2000, all Lat/Long is input in "
                                          "Degress and Decimal Minutes only."));
     note->setWordWrap(true);
@@ -491,18 +491,18 @@ QWidget* frmRunway::buildVasiTab() {
     auto* grid = new QGridLayout(tab);
     for (int e = 0; e < 2; ++e) {
         VasiControls& v = mVasi[e];
-        v.CheckVasi = NewCheck(tab, ArrayName("CheckVasi", e), QStringLiteral("Piste 00 :"));
+        v.CheckVasi = newCheck(tab, arrayName("CheckVasi", e), QStringLiteral("Piste 00 :"));
         v.lstVASI =
-            NewReportList(tab, ArrayName("lstVASI", e),
+            newReportList(tab, arrayName("lstVASI", e),
                           {QStringLiteral("Type"), QStringLiteral("Description")}, {1000, 2000});
-        v.ComboVASISide = NewList(tab, ArrayName("ComboVASISide", e));
-        v.txtVasiAngle = NewBox(tab, ArrayName("txtVasiAngle", e));
-        v.txtVASISide = NewBox(tab, ArrayName("txtVASISide", e));
-        v.cmbVASISide = NewList(tab, ArrayName("cmbVASISide", e), units);
-        v.txtVASIDist = NewBox(tab, ArrayName("txtVASIDist", e));
-        v.cmbVASIDist = NewList(tab, ArrayName("cmbVASIDist", e), units);
-        v.txtVASISpace = NewBox(tab, ArrayName("txtVASISpace", e));
-        v.cmbVASISpace = NewList(tab, ArrayName("cmbVASISpace", e), units);
+        v.ComboVASISide = newList(tab, arrayName("ComboVASISide", e));
+        v.txtVasiAngle = newBox(tab, arrayName("txtVasiAngle", e));
+        v.txtVASISide = newBox(tab, arrayName("txtVASISide", e));
+        v.cmbVASISide = newList(tab, arrayName("cmbVASISide", e), units);
+        v.txtVASIDist = newBox(tab, arrayName("txtVASIDist", e));
+        v.cmbVASIDist = newList(tab, arrayName("cmbVASIDist", e), units);
+        v.txtVASISpace = newBox(tab, arrayName("txtVASISpace", e));
+        v.cmbVASISpace = newList(tab, arrayName("cmbVASISpace", e), units);
         auto* end = new QGridLayout;
         end->addWidget(v.CheckVasi, 0, 0, 1, 3);
         end->addWidget(v.lstVASI, 1, 0, 1, 3);
@@ -516,7 +516,7 @@ QWidget* frmRunway::buildVasiTab() {
         addRow(end, 6, plainLabel(tab, QStringLiteral("Spacing:")), v.txtVASISpace, v.cmbVASISpace);
         grid->addLayout(end, 0, e);
     }
-    cmdVasiPosition = NewButton(tab, ArrayName("cmdVasiPosition", 0), QStringLiteral("&Position"));
+    cmdVasiPosition = newButton(tab, arrayName("cmdVasiPosition", 0), QStringLiteral("&Position"));
     grid->addWidget(cmdVasiPosition, 1, 0);
     return tab;
 }
@@ -549,9 +549,9 @@ void frmRunway::connectHandlers() {
         connect(mTab[e].cmdGSDefault, &QPushButton::clicked, this,
                 [this, e] { cmdILSDefault_Click(e, false); });
     }
-    MakeColorBox(txtDisplayColor, [this](int32_t color) { ShowColorBox(txtDisplayColor, color); });
-    MakeColorBox(txtFillColor, [this](int32_t color) {
-        ShowFillColorBox(txtFillColor, color, mWindow->Colors.clrBackground);
+    makeColorBox(txtDisplayColor, [this](int32_t color) { showColorBox(txtDisplayColor, color); });
+    makeColorBox(txtFillColor, [this](int32_t color) {
+        showFillColorBox(txtFillColor, color, mWindow->Colors.clrBackground);
     });
     connect(cmdPosition, &QPushButton::clicked, this, [this] { cmdPosition_Click(); });
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
@@ -579,7 +579,7 @@ bool frmRunway::eventFilter(QObject* watched, QEvent* event) {
 // The number follows the heading: a tenth of it, rounded half to even, in 1..36.
 void frmRunway::textorientation_Change() {
     Command3->setDefault(true);
-    int number = CInt(ParseDecimal(textorientation->text()) / 10);
+    int number = cInt(ParseDecimal(textorientation->text()) / 10);
     if (number <= 0)
         number += 36;
     if (number > 36)
@@ -595,8 +595,8 @@ void frmRunway::TextId1_Change() {
     double end2 = end1 + 18;
     if (end2 > 36)
         end2 -= 36;
-    const QString first = FormatNumber(end1, QStringLiteral("00"));
-    const QString second = FormatNumber(end2, QStringLiteral("00"));
+    const QString first = formatNumber(end1, QStringLiteral("00"));
+    const QString second = formatNumber(end2, QStringLiteral("00"));
     LabelDebut->setText(QStringLiteral("Runway ") + first);
     LabelFin->setText(QStringLiteral("Runway ") + second);
     QString d1;
@@ -622,7 +622,7 @@ void frmRunway::TextId1_Change() {
 }
 
 void frmRunway::TextId1_LostFocus() {
-    const QString shown = FormatNumber(ParseDecimal(TextId1->text()), QStringLiteral("00"));
+    const QString shown = formatNumber(ParseDecimal(TextId1->text()), QStringLiteral("00"));
     if (TextId1->text() != shown)
         TextId1->setText(shown);
 }
@@ -669,13 +669,13 @@ void frmRunway::chkActive_Click(int e) {
 }
 
 double frmRunway::lengthInMeters() const {
-    return ConvertToMeters(NumberFrom(TextLongueur),
-                           ChoiceFrom(ComboLongueur, kLengthCodes, mRunway.Length.unit));
+    return ConvertToMeters(numberFrom(TextLongueur),
+                           choiceFrom(ComboLongueur, kLengthCodes, mRunway.Length.unit));
 }
 
 double frmRunway::widthInMeters() const {
-    return ConvertToMeters(NumberFrom(TextLargeur),
-                           ChoiceFrom(ComboLargeur, kLengthCodes, mRunway.Width.unit));
+    return ConvertToMeters(numberFrom(TextLargeur),
+                           choiceFrom(ComboLargeur, kLengthCodes, mRunway.Width.unit));
 }
 
 void frmRunway::SetVasiDefaults(int i) {
@@ -683,12 +683,12 @@ void frmRunway::SetVasiDefaults(int i) {
     if (!v.CheckVasi->isChecked())
         return;
     v.txtVASIDist->setText(QStringLiteral("285"));
-    v.txtVASISide->setText(FormatNumber(widthInMeters() / 2 * 1.2, QStringLiteral("#0")));
+    v.txtVASISide->setText(formatNumber(widthInMeters() / 2 * 1.2, QStringLiteral("#0")));
     v.txtVASISpace->setText(QStringLiteral("20"));
     v.txtVasiAngle->setText(QStringLiteral("3.0"));
     // The defaults are in metres: the distances take the list's own word.
     for (QComboBox* units : {v.cmbVASIDist, v.cmbVASISide, v.cmbVASISpace})
-        ShowChoice(units, 0, units->itemText(0));
+        showChoice(units, 0, units->itemText(0));
 }
 
 // Leaving the length or width box puts the VASI defaults in again only when
@@ -707,8 +707,8 @@ void frmRunway::sizeLostFocus() {
 void frmRunway::TextDisplaced_LostFocus(int i) {
     const EndControls& c = mEnd[i];
     const double threshold =
-        ConvertToMeters(NumberFrom(c.TextDisplaced),
-                        ChoiceFrom(c.cmbThreshhold, kLengthCodes, mRunway.ThresholdLength[i].unit));
+        ConvertToMeters(numberFrom(c.TextDisplaced),
+                        choiceFrom(c.cmbThreshhold, kLengthCodes, mRunway.ThresholdLength[i].unit));
     if (threshold == mSeenThreshold[i])
         return;
     mSeenThreshold[i] = threshold;
@@ -719,7 +719,7 @@ void frmRunway::cmdPosition_Click() {
     CoordinateClass coordinate;
     coordinate.CoordX = gRunwayStruct.posX;
     coordinate.CoordY = gRunwayStruct.posY;
-    if (!ShowPositioner(*mScenery, *mWindow, gAirportStruct.utm, 1, coordinate))
+    if (!showPositioner(*mScenery, *mWindow, gAirportStruct.utm, 1, coordinate))
         return;
     // The centre goes into the edit record and the working copy alike, so
     // that the ILS derived next stand at the new place.
@@ -729,8 +729,8 @@ void frmRunway::cmdPosition_Click() {
         XYToLatLon(*mScenery, record->posX, record->posY, record->latitude, record->longitude,
                    record->utm);
     }
-    txtLatitude->setText(LatLonDMText(gRunwayStruct.latitude));
-    txtLongitude->setText(LatLonDMText(gRunwayStruct.longitude));
+    txtLatitude->setText(latLonDMText(gRunwayStruct.latitude));
+    txtLongitude->setText(latLonDMText(gRunwayStruct.longitude));
     deriveILSTabs();
 }
 
@@ -741,7 +741,7 @@ void frmRunway::cmdILSPosition_Click(int e, bool localizer) {
     CoordinateClass coordinate;
     coordinate.CoordX = x;
     coordinate.CoordY = y;
-    if (!ShowPositioner(*mScenery, *mWindow, gAirportStruct.utm, 1, coordinate))
+    if (!showPositioner(*mScenery, *mWindow, gAirportStruct.utm, 1, coordinate))
         return;
     // The offset is from the place the runway gives the point, so a second
     // move adds to the first.
@@ -768,7 +768,7 @@ void frmRunway::cmdILSDefault_Click(int e, bool localizer) {
 }
 
 bool frmRunway::refuse(QLineEdit* box, const QString& message) {
-    MsgBox(message, BoxButtons::OK, BoxIcon::Critical, ErrorTitle());
+    msgBox(message, BoxButtons::OK, BoxIcon::Critical, errorTitle());
     box->setFocus();
     return false;
 }
@@ -776,17 +776,17 @@ bool frmRunway::refuse(QLineEdit* box, const QString& message) {
 bool frmRunway::ValidateRunway() {
     // After each passing check its box keeps only the whole number.
     auto keepWhole = [](QLineEdit* box, double value) {
-        if (Fix(value) != value)
-            box->setText(NumText(Fix(value)));
+        if (fix(value) != value)
+            box->setText(numText(fix(value)));
     };
     if (lengthInMeters() < 1)
         return refuse(TextLongueur,
                       QStringLiteral("Length must be numeric and greater than zero."));
-    keepWhole(TextLongueur, NumberFrom(TextLongueur));
+    keepWhole(TextLongueur, numberFrom(TextLongueur));
     if (widthInMeters() < 1)
         return refuse(TextLargeur, QStringLiteral("Width must be numeric and greater than zero."));
-    keepWhole(TextLargeur, NumberFrom(TextLargeur));
-    const double heading = NumberFrom(textorientation);
+    keepWhole(TextLargeur, numberFrom(TextLargeur));
+    const double heading = numberFrom(textorientation);
     if (heading < 0 || heading >= 360)
         return refuse(textorientation, QStringLiteral("Heading must be numeric, greater or equal "
                                                       "than zero and less than 360 degrees."));
@@ -813,7 +813,7 @@ bool frmRunway::checkAndStore() {
 
 void frmRunway::cmdXML_Click() {
     FormToStruct(gRunwayStruct);
-    ShowCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : QString());
+    showCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : QString());
 }
 
 } // namespace vmk

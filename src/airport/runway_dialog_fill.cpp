@@ -48,13 +48,13 @@ int indexIn(const QComboBox* list, const QString& text) {
 }
 
 void showLength(QLineEdit* box, QComboBox* units, const AirportDistanceClass& length) {
-    ShowNumber(box, length.Number, NumText(length.Number));
-    ShowChoice(units, FeetIndex(length.unit), length.unit);
+    showNumber(box, length.Number, numText(length.Number));
+    showChoice(units, feetIndex(length.unit), length.unit);
 }
 
 // Lists that start on their first entry when the stored word is none of theirs.
 void showWordOrFirst(QComboBox* list, const QString& word) {
-    ShowChoice(list, std::max(0, indexIn(list, word)), word);
+    showChoice(list, std::max(0, indexIn(list, word)), word);
 }
 
 } // namespace
@@ -63,7 +63,7 @@ void frmRunway::Form_Load() {
     mLoading = true;
     const RunwayStruct& s = gRunwayStruct;
     const int32_t index = mObject ? mObject->Index() : 0;
-    setWindowTitle(BoxTitle(QStringLiteral(" Runway ") + Str(index) + QStringLiteral(" in ") +
+    setWindowTitle(boxTitle(QStringLiteral(" Runway ") + Str(index) + QStringLiteral(" in ") +
                             mScenery->filename));
     lblAirport->setText(QStringLiteral("Airport: ") + gAirportStruct.ICAOIdent);
     setCaptions();
@@ -72,80 +72,80 @@ void frmRunway::Form_Load() {
     mILS[0] = s.PrimaryILS.record();
     mILS[1] = s.SecondaryILS.record();
 
-    ShowOptions({optVisible[0], optVisible[1]}, s.active != 0 ? 0 : 1, s.active);
-    ShowChoice(lstDisplayLayer,
+    showOptions({optVisible[0], optVisible[1]}, s.active != 0 ? 0 : 1, s.active);
+    showChoice(lstDisplayLayer,
                s.displaylayer >= 1 && s.displaylayer <= 10 ? s.displaylayer - 1 : -1,
                QString::number(s.displaylayer));
-    ShowColorBox(txtDisplayColor, s.DisplayColor);
-    ShowFillColorBox(txtFillColor, s.FillColor, mWindow->Colors.clrBackground);
+    showColorBox(txtDisplayColor, s.DisplayColor);
+    showFillColorBox(txtFillColor, s.FillColor, mWindow->Colors.clrBackground);
 
     Label12->setText(QStringLiteral("( Airport: ") +
-                     FormatNumber(gAirportStruct.MagVar, QStringLiteral("#0.000")) +
+                     formatNumber(gAirportStruct.MagVar, QStringLiteral("#0.000")) +
                      QStringLiteral(")"));
-    txtMagVar->setText(FormatNumber(s.MagVar, QStringLiteral("#0.000")));
+    txtMagVar->setText(formatNumber(s.MagVar, QStringLiteral("#0.000")));
 
-    ShowNumber(TextAltitude, s.Elevation.Number, SingleText(s.Elevation.Number));
-    ShowChoice(ComboAltitude, FeetIndex(s.Elevation.unit), s.Elevation.unit);
+    showNumber(TextAltitude, s.Elevation.Number, singleText(s.Elevation.Number));
+    showChoice(ComboAltitude, feetIndex(s.Elevation.unit), s.Elevation.unit);
     const bool agl = s.Elevation.ref.toUpper() != QLatin1String("MSL");
-    ShowOptions({optMSL, optAGL}, agl ? 1 : 0, s.Elevation.ref);
+    showOptions({optMSL, optAGL}, agl ? 1 : 0, s.Elevation.ref);
 
     showLength(TextLongueur, ComboLongueur, s.Length);
     showLength(TextLargeur, ComboLargeur, s.Width);
-    ShowNumber(textorientation, s.Heading, FormatNumber(s.Heading, QStringLiteral("#0.00#")));
+    showNumber(textorientation, s.Heading, formatNumber(s.Heading, QStringLiteral("#0.00#")));
 
     static const QStringList designators{QStringLiteral("R"), QStringLiteral("L"),
                                          QStringLiteral("C"), QStringLiteral("W")};
-    ShowChoice(ComboId2, static_cast<int>(designators.indexOf(s.PrimaryDesignator.toUpper())) + 1,
+    showChoice(ComboId2, static_cast<int>(designators.indexOf(s.PrimaryDesignator.toUpper())) + 1,
                s.PrimaryDesignator);
     TextId1->setText(s.PrimaryNumber);
     // A number set here raises no change notification: the end labels and the
     // ILS tab captions are derived from it once.
     TextId1_Change();
 
-    ShowChoice(lstSurface, indexIn(lstSurface, s.Surface), s.Surface);
-    ShowChoice(cmbCenter, indexIn(cmbCenter, s.LightsCenter), s.LightsCenter);
-    ShowChoice(cmbEdge, indexIn(cmbEdge, s.LightsEdge), s.LightsEdge);
+    showChoice(lstSurface, indexIn(lstSurface, s.Surface), s.Surface);
+    showChoice(cmbCenter, indexIn(cmbCenter, s.LightsCenter), s.LightsCenter);
+    showChoice(cmbEdge, indexIn(cmbEdge, s.LightsEdge), s.LightsEdge);
 
-    ShowNumber(txtPatternAlt, s.PatternAltitude.Number, SingleText(s.PatternAltitude.Number));
-    ShowChoice(cmbPattern, s.PatternAltitude.unit.toUpper().startsWith(QLatin1Char('F')) ? 1 : 0,
+    showNumber(txtPatternAlt, s.PatternAltitude.Number, singleText(s.PatternAltitude.Number));
+    showChoice(cmbPattern, s.PatternAltitude.unit.toUpper().startsWith(QLatin1Char('F')) ? 1 : 0,
                s.PatternAltitude.unit);
 
-    ShowOptions({optPrimaryPattern[0], optPrimaryPattern[1]},
+    showOptions({optPrimaryPattern[0], optPrimaryPattern[1]},
                 s.PrimaryPattern == QLatin1String("LEFT") ? 1 : 0, s.PrimaryPattern);
-    ShowOptions({optSecondaryPattern[0], optSecondaryPattern[1]},
+    showOptions({optSecondaryPattern[0], optSecondaryPattern[1]},
                 s.SecondaryPattern == QLatin1String("LEFT") ? 1 : 0, s.SecondaryPattern);
-    ShowCheck(chkPatternTO[0], s.PrimaryTakeoff);
-    ShowCheck(chkPatternLanding[0], s.PrimaryLanding);
-    ShowCheck(chkPatternTO[1], s.SecondaryTakeoff);
-    ShowCheck(chkPatternLanding[1], s.SecondaryLanding);
-    ShowCheck(chkSingleEnd, s.SingleEnd);
-    ShowCheck(chkRunwayStart, s.RunwayStarts);
-    ShowCheck(checkRedCenterline, s.CenterRed);
+    showCheck(chkPatternTO[0], s.PrimaryTakeoff);
+    showCheck(chkPatternLanding[0], s.PrimaryLanding);
+    showCheck(chkPatternTO[1], s.SecondaryTakeoff);
+    showCheck(chkPatternLanding[1], s.SecondaryLanding);
+    showCheck(chkSingleEnd, s.SingleEnd);
+    showCheck(chkRunwayStart, s.RunwayStarts);
+    showCheck(checkRedCenterline, s.CenterRed);
     const int16_t markings[] = {s.MarkPrecision, s.MarkIdent,     s.MarkDashes, s.MarkFixedDistance,
                                 s.MarkTouchdown, s.MarkThreshold, s.MarkEdges};
     for (int k = 0; k < 7; ++k)
-        ShowCheck(CheckType1[k], markings[k]);
-    ShowCheck(chkEdgePavement, s.EdgePavement);
+        showCheck(CheckType1[k], markings[k]);
+    showCheck(chkEdgePavement, s.EdgePavement);
 
     for (int e = 0; e < 2; ++e) {
         EndControls& c = mEnd[e];
-        ShowCheck(c.chkTDZ, s.TouchdownLights[e]);
-        ShowCheck(c.chkREIL, s.Reil[e]);
-        ShowCheck(c.chkEndLights, s.EndLights[e]);
+        showCheck(c.chkTDZ, s.TouchdownLights[e]);
+        showCheck(c.chkREIL, s.Reil[e]);
+        showCheck(c.chkEndLights, s.EndLights[e]);
         showWordOrFirst(c.comboApproachLights, s.ApproachSystem[e]);
-        ShowNumber(c.textStrobes, s.Strobes[e], e == 0 ? NumText(s.Strobes[e]) : Str(s.Strobes[e]));
+        showNumber(c.textStrobes, s.Strobes[e], e == 0 ? numText(s.Strobes[e]) : Str(s.Strobes[e]));
     }
     textcomment->setText(s.Comment);
 
     XYToLatLon(*mScenery, mRunway.posX, mRunway.posY, mRunway.latitude, mRunway.longitude,
                mRunway.utm);
-    txtLatitude->setText(LatLonDMText(mRunway.latitude));
-    txtLongitude->setText(LatLonDMText(mRunway.longitude));
+    txtLatitude->setText(latLonDMText(mRunway.latitude));
+    txtLongitude->setText(latLonDMText(mRunway.longitude));
 
     for (int e = 0; e < 2; ++e) {
         EndControls& c = mEnd[e];
-        ShowCheck(c.chkRwyClosed, s.Closed[e]);
-        ShowCheck(c.chkSTOL, s.Stol[e]);
+        showCheck(c.chkRwyClosed, s.Closed[e]);
+        showCheck(c.chkSTOL, s.Stol[e]);
         showLength(c.TextDisplaced, c.cmbThreshhold, s.ThresholdLength[e]);
         showWordOrFirst(c.cmbThresholdSurface, s.ThresholdSurface[e]);
         showLength(c.TextStopway, c.cmbStopway, s.OverrunLength[e]);
@@ -170,7 +170,7 @@ void frmRunway::Form_Load() {
 }
 
 void frmRunway::setCaptions() {
-    const bool french = DialogsUseFrench();
+    const bool french = dialogsUseFrench();
     if (!french) {
         for (int e = 0; e < 2; ++e) {
             mEnd[e].LabelSeuil->setText(QStringLiteral("Strobes"));
@@ -228,17 +228,17 @@ void frmRunway::VasiEndToForm(int i) {
     // VASI shows empty boxes, one whose distance was never set the defaults.
     const bool present = s.VasiPresent[i] > 0;
     mVasiWasOn[i] = present;
-    ShowCheck(v.CheckVasi, s.VasiPresent[i]);
+    showCheck(v.CheckVasi, s.VasiPresent[i]);
     v.lstVASI->setEnabled(present);
     const bool distancesSet = present && s.VasiDistance[i].Number > 0;
     auto showDistance = [&](QLineEdit* box, QComboBox* units, const AirportDistanceClass& d) {
-        ShowNumber(box, d.Number, distancesSet ? NumText(d.Number) : QString());
-        ShowChoice(units, distancesSet ? FeetIndex(d.unit) : 0, d.unit);
+        showNumber(box, d.Number, distancesSet ? numText(d.Number) : QString());
+        showChoice(units, distancesSet ? feetIndex(d.unit) : 0, d.unit);
     };
     showDistance(v.txtVASISide, v.cmbVASISide, s.VasiBiasX[i]);
     showDistance(v.txtVASIDist, v.cmbVASIDist, s.VasiDistance[i]);
     showDistance(v.txtVASISpace, v.cmbVASISpace, s.VasiSpacing[i]);
-    ShowChoice(v.ComboVASISide,
+    showChoice(v.ComboVASISide,
                present && s.VasiSide[i].toUpper() == QLatin1String("RIGHT") ? 1 : 0, s.VasiSide[i]);
     if (present) {
         const QSignalBlocker block(v.lstVASI);
@@ -250,7 +250,7 @@ void frmRunway::VasiEndToForm(int i) {
         if (!distancesSet)
             SetVasiDefaults(i);
     }
-    ShowNumber(v.txtVasiAngle, s.VasiPitch[i], NumText(s.VasiPitch[i]));
+    showNumber(v.txtVasiAngle, s.VasiPitch[i], numText(s.VasiPitch[i]));
 }
 
 void frmRunway::ILSTabsToForm() {
@@ -269,24 +269,24 @@ void frmRunway::ILSTabToForm(int e) {
             QLatin1Char(' ') + (e == 0 ? mRunway.PrimaryDesignator : mRunway.SecondaryDesignator);
     t.lblILS->setText(caption);
     t.LabelInactive->setVisible(ils.active == 0);
-    t.textLocOrientation->setText(NumText(ils.Heading));
-    ShowNumber(t.textLocAltitude, ils.LocElevation.Number, SingleText(ils.LocElevation.Number));
-    ShowChoice(t.ComboLocAltitude,
+    t.textLocOrientation->setText(numText(ils.Heading));
+    showNumber(t.textLocAltitude, ils.LocElevation.Number, singleText(ils.LocElevation.Number));
+    showChoice(t.ComboLocAltitude,
                ils.LocElevation.unit.toUpper().startsWith(QLatin1Char('F')) ? 1 : 0,
                ils.LocElevation.unit);
     mShownLocElevation[e] = ils.LocElevation;
     if (ils.MagVar == 0)
         ils.MagVar = gAirportStruct.MagVar;
-    ShowNumber(t.textLocCorMag, ils.MagVar, FormatNumber(ils.MagVar, QStringLiteral("#0.000")));
+    showNumber(t.textLocCorMag, ils.MagVar, formatNumber(ils.MagVar, QStringLiteral("#0.000")));
 
-    ShowNumber(t.textfreq, ils.Frequency, FormatNumber(ils.Frequency, QStringLiteral("000.000")));
-    ShowNumber(t.textGSAngle, ils.GlideAngle, NumText(ils.GlideAngle));
-    ShowNumber(t.textGSWidth, ils.Width, NumText(ils.Width));
-    ShowNumber(t.textrange, ils.Range.Number, NumText(ils.Range.Number));
+    showNumber(t.textfreq, ils.Frequency, formatNumber(ils.Frequency, QStringLiteral("000.000")));
+    showNumber(t.textGSAngle, ils.GlideAngle, numText(ils.GlideAngle));
+    showNumber(t.textGSWidth, ils.Width, numText(ils.Width));
+    showNumber(t.textrange, ils.Range.Number, numText(ils.Range.Number));
     // Either spelling of KM or NM shows (and is stored as) the list's word;
     // any other unit is kept unless another entry is chosen.
     const qsizetype rangeUnit = kRangeUnits.indexOf(ils.Range.unit.toUpper());
-    ShowChoice(t.ComboRange, rangeUnit == 1 ? 1 : 0,
+    showChoice(t.ComboRange, rangeUnit == 1 ? 1 : 0,
                rangeUnit >= 0 ? kRangeUnits.at(rangeUnit) : ils.Range.unit);
     t.textILSID->setText(ils.Ident);
     t.textILSName->setText(ils.Name);
@@ -294,12 +294,12 @@ void frmRunway::ILSTabToForm(int e) {
     showILSPoint(e, true);
     showILSPoint(e, false);
 
-    ShowOptions({t.optNoDME, t.optDMELOC, t.optDMETDZ},
+    showOptions({t.optNoDME, t.optDMELOC, t.optDMETDZ},
                 ils.NoDME != 0 ? 0 : (ils.DMEAtLoc != 0 ? 1 : 2), QVariant());
-    ShowCheck(t.checknoloc, ils.NoLoc);
-    ShowCheck(t.checknoglide, ils.NoGlide);
-    ShowCheck(t.checkBackcourse, ils.BackCourse);
-    ShowCheck(t.chkActive, ils.active);
+    showCheck(t.checknoloc, ils.NoLoc);
+    showCheck(t.checknoglide, ils.NoGlide);
+    showCheck(t.checkBackcourse, ils.BackCourse);
+    showCheck(t.chkActive, ils.active);
     t.lblfsmagdec->setText(AirportMagDecText());
     MarkersToForm(ils, e);
 }
@@ -308,15 +308,15 @@ void frmRunway::showILSPoint(int e, bool localizer) {
     const ILSStruct& ils = mILS[e];
     ILSTab& t = mTab[e];
     if (localizer) {
-        ShowLatLon(t.loc, ils.LocLatitude, ils.LocLongitude);
-        t.lblEquivLocLat->setText(LatLonDMSText(ils.LocLatitude));
-        t.lblEquivLocLong->setText(LatLonDMSText(ils.LocLongitude));
-        t.lblLocCoords->setText(CoordsText(ils.LocX, ils.LocY));
+        showLatLon(t.loc, ils.LocLatitude, ils.LocLongitude);
+        t.lblEquivLocLat->setText(latLonDMSText(ils.LocLatitude));
+        t.lblEquivLocLong->setText(latLonDMSText(ils.LocLongitude));
+        t.lblLocCoords->setText(coordsText(ils.LocX, ils.LocY));
     } else {
-        ShowLatLon(t.gs, ils.GSLatitude, ils.GSLongitude);
-        t.lblEquivGSLat->setText(LatLonDMSText(ils.GSLatitude));
-        t.lblEquivGSLong->setText(LatLonDMSText(ils.GSLongitude));
-        t.lblGSCoords->setText(CoordsText(ils.GSX, ils.GSY));
+        showLatLon(t.gs, ils.GSLatitude, ils.GSLongitude);
+        t.lblEquivGSLat->setText(latLonDMSText(ils.GSLatitude));
+        t.lblEquivGSLong->setText(latLonDMSText(ils.GSLongitude));
+        t.lblGSCoords->setText(coordsText(ils.GSX, ils.GSY));
     }
 }
 
@@ -324,9 +324,9 @@ void frmRunway::MarkersToForm(const ILSStruct& record, int e) {
     ILSTab& t = mTab[e];
     for (int k = 0; k < 3; ++k) {
         const AirportDistanceClass& beacon = record.Beacons[k];
-        ShowCheck(t.chkMarker[k], Flag(beacon.Number != 0));
-        ShowNumber(t.textMarker[k], beacon.Number, NumText(beacon.Number));
-        ShowChoice(t.ComboMarker[k], beacon.unit.toUpper() == QLatin1String("NM") ? 1 : 0,
+        showCheck(t.chkMarker[k], Flag(beacon.Number != 0));
+        showNumber(t.textMarker[k], beacon.Number, numText(beacon.Number));
+        showChoice(t.ComboMarker[k], beacon.unit.toUpper() == QLatin1String("NM") ? 1 : 0,
                    beacon.unit);
         mShownBeacons[e][k] = beacon;
     }

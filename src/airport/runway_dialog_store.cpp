@@ -29,8 +29,8 @@ QStringList itemsOf(const QComboBox* list) {
 
 // A whole number typed into a box; previous when the text is no number.
 int16_t wholeNumberFrom(const QLineEdit* box, int16_t previous) {
-    const std::optional<double> value = StrictNumberFrom(box);
-    return value ? CInt(*value) : previous;
+    const std::optional<double> value = strictNumberFrom(box);
+    return value ? cInt(*value) : previous;
 }
 
 } // namespace
@@ -38,8 +38,8 @@ int16_t wholeNumberFrom(const QLineEdit* box, int16_t previous) {
 AirportDistanceClass frmRunway::lengthFrom(const QLineEdit* box, const QComboBox* units,
                                            const AirportDistanceClass& stored) const {
     AirportDistanceClass length;
-    length.Number = NumberFrom(box);
-    length.unit = ChoiceFrom(units, kLengthCodes, stored.unit);
+    length.Number = numberFrom(box);
+    length.unit = choiceFrom(units, kLengthCodes, stored.unit);
     return length;
 }
 
@@ -50,16 +50,16 @@ void frmRunway::FormToStruct(RunwayStruct& record) {
         record.ICAOIdent = gAirportStruct.ICAOIdent;
     record.Length = lengthFrom(TextLongueur, ComboLongueur, record.Length);
     record.Width = lengthFrom(TextLargeur, ComboLargeur, record.Width);
-    record.Elevation.Number = static_cast<float>(NumberFrom(TextAltitude));
-    record.Elevation.ref = OptionFrom(optAGL, QStringLiteral("AGL"), QStringLiteral("MSL"));
-    record.Elevation.unit = ChoiceFrom(ComboAltitude, kLengthCodes, record.Elevation.unit);
-    record.Heading = NumberFrom(textorientation);
+    record.Elevation.Number = static_cast<float>(numberFrom(TextAltitude));
+    record.Elevation.ref = optionFrom(optAGL, QStringLiteral("AGL"), QStringLiteral("MSL"));
+    record.Elevation.unit = choiceFrom(ComboAltitude, kLengthCodes, record.Elevation.unit);
+    record.Heading = numberFrom(textorientation);
 
-    const int16_t number = CInt(Val(TextId1->text()));
-    record.PrimaryNumber = FormatNumber(number, QStringLiteral("00"));
-    record.PrimaryDesignator = ChoiceFrom(ComboId2, kDesignators, record.PrimaryDesignator);
+    const int16_t number = cInt(val(TextId1->text()));
+    record.PrimaryNumber = formatNumber(number, QStringLiteral("00"));
+    record.PrimaryDesignator = choiceFrom(ComboId2, kDesignators, record.PrimaryDesignator);
     record.SecondaryNumber =
-        FormatNumber(number + 18 > 36 ? number - 18 : number + 18, QStringLiteral("#0"));
+        formatNumber(number + 18 > 36 ? number - 18 : number + 18, QStringLiteral("#0"));
     if (record.PrimaryDesignator == QLatin1String("R"))
         record.SecondaryDesignator = QStringLiteral("L");
     else if (record.PrimaryDesignator == QLatin1String("L"))
@@ -68,39 +68,39 @@ void frmRunway::FormToStruct(RunwayStruct& record) {
         record.SecondaryDesignator = record.PrimaryDesignator;
 
     // A list left without a selection keeps the record's word.
-    record.Surface = ChoiceFrom(lstSurface, itemsOf(lstSurface), record.Surface);
-    record.LightsCenter = ChoiceFrom(cmbCenter, itemsOf(cmbCenter), record.LightsCenter);
-    record.LightsEdge = ChoiceFrom(cmbEdge, itemsOf(cmbEdge), record.LightsEdge);
-    record.PrimaryLanding = CheckFrom(chkPatternLanding[0], 1);
-    record.PrimaryTakeoff = CheckFrom(chkPatternTO[0], 1);
-    record.SecondaryLanding = CheckFrom(chkPatternLanding[1], 1);
-    record.SecondaryTakeoff = CheckFrom(chkPatternTO[1], 1);
+    record.Surface = choiceFrom(lstSurface, itemsOf(lstSurface), record.Surface);
+    record.LightsCenter = choiceFrom(cmbCenter, itemsOf(cmbCenter), record.LightsCenter);
+    record.LightsEdge = choiceFrom(cmbEdge, itemsOf(cmbEdge), record.LightsEdge);
+    record.PrimaryLanding = checkFrom(chkPatternLanding[0], 1);
+    record.PrimaryTakeoff = checkFrom(chkPatternTO[0], 1);
+    record.SecondaryLanding = checkFrom(chkPatternLanding[1], 1);
+    record.SecondaryTakeoff = checkFrom(chkPatternTO[1], 1);
     record.PrimaryPattern =
-        OptionFrom(optPrimaryPattern[0], QStringLiteral("RIGHT"), QStringLiteral("LEFT"));
+        optionFrom(optPrimaryPattern[0], QStringLiteral("RIGHT"), QStringLiteral("LEFT"));
     record.SecondaryPattern =
-        OptionFrom(optSecondaryPattern[0], QStringLiteral("RIGHT"), QStringLiteral("LEFT"));
-    record.SingleEnd = CheckFrom(chkSingleEnd, 1);
-    record.PatternAltitude.Number = static_cast<float>(NumberFrom(txtPatternAlt));
-    record.PatternAltitude.unit = ChoiceFrom(cmbPattern, kLengthCodes, record.PatternAltitude.unit);
-    record.CenterRed = CheckFrom(checkRedCenterline, 1);
+        optionFrom(optSecondaryPattern[0], QStringLiteral("RIGHT"), QStringLiteral("LEFT"));
+    record.SingleEnd = checkFrom(chkSingleEnd, 1);
+    record.PatternAltitude.Number = static_cast<float>(numberFrom(txtPatternAlt));
+    record.PatternAltitude.unit = choiceFrom(cmbPattern, kLengthCodes, record.PatternAltitude.unit);
+    record.CenterRed = checkFrom(checkRedCenterline, 1);
     int16_t* const markings[] = {
         &record.MarkPrecision, &record.MarkIdent,     &record.MarkDashes, &record.MarkFixedDistance,
         &record.MarkTouchdown, &record.MarkThreshold, &record.MarkEdges};
     for (int k = 0; k < 7; ++k)
-        *markings[k] = CheckFrom(CheckType1[k], 1);
-    record.EdgePavement = CheckFrom(chkEdgePavement, 1);
-    record.RunwayStarts = CheckFrom(chkRunwayStart, 1);
+        *markings[k] = checkFrom(CheckType1[k], 1);
+    record.EdgePavement = checkFrom(chkEdgePavement, 1);
+    record.RunwayStarts = checkFrom(chkRunwayStart, 1);
 
     for (int e = 0; e < 2; ++e) {
         const EndControls& c = mEnd[e];
-        record.TouchdownLights[e] = CheckFrom(c.chkTDZ, 1);
-        record.EndLights[e] = CheckFrom(c.chkEndLights, 1);
-        record.Reil[e] = CheckFrom(c.chkREIL, 1);
-        record.ApproachSystem[e] = ChoiceFrom(c.comboApproachLights, itemsOf(c.comboApproachLights),
+        record.TouchdownLights[e] = checkFrom(c.chkTDZ, 1);
+        record.EndLights[e] = checkFrom(c.chkEndLights, 1);
+        record.Reil[e] = checkFrom(c.chkREIL, 1);
+        record.ApproachSystem[e] = choiceFrom(c.comboApproachLights, itemsOf(c.comboApproachLights),
                                               record.ApproachSystem[e]);
         record.Strobes[e] = wholeNumberFrom(c.textStrobes, record.Strobes[e]);
-        record.Closed[e] = CheckFrom(c.chkRwyClosed, 1);
-        record.Stol[e] = CheckFrom(c.chkSTOL, 1);
+        record.Closed[e] = checkFrom(c.chkRwyClosed, 1);
+        record.Stol[e] = checkFrom(c.chkSTOL, 1);
     }
     record.Comment = textcomment->text();
 
@@ -108,34 +108,34 @@ void frmRunway::FormToStruct(RunwayStruct& record) {
         const EndControls& c = mEnd[e];
         record.ThresholdLength[e] =
             lengthFrom(c.TextDisplaced, c.cmbThreshhold, record.ThresholdLength[e]);
-        record.ThresholdSurface[e] = ChoiceFrom(
+        record.ThresholdSurface[e] = choiceFrom(
             c.cmbThresholdSurface, itemsOf(c.cmbThresholdSurface), record.ThresholdSurface[e]);
         record.OverrunLength[e] = lengthFrom(c.TextStopway, c.cmbStopway, record.OverrunLength[e]);
         record.OverrunSurface[e] =
-            ChoiceFrom(c.cmbOverrunSurface, itemsOf(c.cmbOverrunSurface), record.OverrunSurface[e]);
+            choiceFrom(c.cmbOverrunSurface, itemsOf(c.cmbOverrunSurface), record.OverrunSurface[e]);
         record.BlastPadLength[e] = lengthFrom(c.textBlastPad, c.cmbBlast, record.BlastPadLength[e]);
         record.BlastPadSurface[e] =
-            ChoiceFrom(c.cmbBlastSurface, itemsOf(c.cmbBlastSurface), record.BlastPadSurface[e]);
+            choiceFrom(c.cmbBlastSurface, itemsOf(c.cmbBlastSurface), record.BlastPadSurface[e]);
     }
 
     for (int e = 0; e < 2; ++e) {
         const VasiControls& v = mVasi[e];
-        record.VasiPresent[e] = CheckFrom(v.CheckVasi, 1);
+        record.VasiPresent[e] = checkFrom(v.CheckVasi, 1);
         for (int r = 0; r < v.lstVASI->topLevelItemCount(); ++r) {
             if (v.lstVASI->topLevelItem(r)->checkState(0) == Qt::Checked) {
                 record.VasiType[e] = v.lstVASI->topLevelItem(r)->text(0);
                 break;
             }
         }
-        record.VasiPitch[e] = NumberFrom(v.txtVasiAngle);
+        record.VasiPitch[e] = numberFrom(v.txtVasiAngle);
         record.VasiSide[e] =
-            ChoiceFrom(v.ComboVASISide, itemsOf(v.ComboVASISide), record.VasiSide[e]);
+            choiceFrom(v.ComboVASISide, itemsOf(v.ComboVASISide), record.VasiSide[e]);
         // The VASI distances keep the word their unit list shows.
         auto distance = [](const QLineEdit* box, const QComboBox* units,
                            const AirportDistanceClass& stored) {
             AirportDistanceClass d;
-            d.Number = NumberFrom(box);
-            d.unit = ChoiceFrom(units, itemsOf(units), stored.unit);
+            d.Number = numberFrom(box);
+            d.unit = choiceFrom(units, itemsOf(units), stored.unit);
             return d;
         };
         record.VasiBiasX[e] = distance(v.txtVASISide, v.cmbVASISide, record.VasiBiasX[e]);
@@ -147,39 +147,39 @@ void frmRunway::FormToStruct(RunwayStruct& record) {
     FormToILSTab(mILS[0], 0);
     FormToILSTab(mILS[1], 1);
 
-    record.active = CheckFrom(optVisible[0], -1);
+    record.active = checkFrom(optVisible[0], -1);
     if (!Unchanged(lstDisplayLayer) && lstDisplayLayer->currentIndex() >= 0)
         record.displaylayer = static_cast<int16_t>(lstDisplayLayer->currentIndex() + 1);
-    record.DisplayColor = ColorFrom(txtDisplayColor, record.DisplayColor);
-    record.FillColor = FillColorFrom(txtFillColor, mWindow->Colors.clrBackground, record.FillColor);
+    record.DisplayColor = colorFrom(txtDisplayColor, record.DisplayColor);
+    record.FillColor = fillColorFrom(txtFillColor, mWindow->Colors.clrBackground, record.FillColor);
 }
 
 void frmRunway::FormToILSTab(ILSStruct& record, int t) {
     const ILSTab& c = mTab[t];
-    record.active = CheckFrom(c.chkActive, 1);
-    record.Frequency = NumberFrom(c.textfreq);
-    record.GlideAngle = NumberFrom(c.textGSAngle);
-    record.Width = NumberFrom(c.textGSWidth);
+    record.active = checkFrom(c.chkActive, 1);
+    record.Frequency = numberFrom(c.textfreq);
+    record.GlideAngle = numberFrom(c.textGSAngle);
+    record.Width = numberFrom(c.textGSWidth);
     record.Ident = c.textILSID->text();
     record.Name = c.textILSName->text();
     if (!Unchanged(c.optNoDME) || !Unchanged(c.optDMELOC) || !Unchanged(c.optDMETDZ)) {
         record.NoDME = Flag(c.optNoDME->isChecked());
         record.DMEAtLoc = Flag(c.optDMELOC->isChecked());
     }
-    record.NoGlide = CheckFrom(c.checknoglide, 1);
-    record.NoLoc = CheckFrom(c.checknoloc, 1);
-    record.BackCourse = CheckFrom(c.checkBackcourse, 1);
-    record.Range.Number = NumberFrom(c.textrange);
-    record.Range.unit = ChoiceFrom(c.ComboRange, kRangeUnits, record.Range.unit);
-    record.MagVar = NumberFrom(c.textLocCorMag);
+    record.NoGlide = checkFrom(c.checknoglide, 1);
+    record.NoLoc = checkFrom(c.checknoloc, 1);
+    record.BackCourse = checkFrom(c.checkBackcourse, 1);
+    record.Range.Number = numberFrom(c.textrange);
+    record.Range.unit = choiceFrom(c.ComboRange, kRangeUnits, record.Range.unit);
+    record.MagVar = numberFrom(c.textLocCorMag);
 
     if (Unchanged(c.textLocAltitude) && Unchanged(c.ComboLocAltitude)) {
         record.LocElevation = mShownLocElevation[t];
     } else {
-        record.LocElevation.Number = static_cast<float>(NumberFrom(c.textLocAltitude));
+        record.LocElevation.Number = static_cast<float>(numberFrom(c.textLocAltitude));
         record.LocElevation.ref = QStringLiteral("MSL");
         record.LocElevation.unit =
-            ChoiceFrom(c.ComboLocAltitude, kLengthCodes, mShownLocElevation[t].unit);
+            choiceFrom(c.ComboLocAltitude, kLengthCodes, mShownLocElevation[t].unit);
         // No elevation of its own: the localizer stands at the runway's.
         if (record.LocElevation.Number == 0)
             record.LocElevation = mRunway.Elevation;
@@ -190,7 +190,7 @@ void frmRunway::FormToILSTab(ILSStruct& record, int t) {
             Unchanged(c.ComboMarker[k])) {
             record.Beacons[k] = mShownBeacons[t][k];
         } else if (c.chkMarker[k]->isChecked()) {
-            record.Beacons[k].Number = NumberFrom(c.textMarker[k]);
+            record.Beacons[k].Number = numberFrom(c.textMarker[k]);
             record.Beacons[k].unit =
                 c.ComboMarker[k]->currentIndex() == 1 ? QStringLiteral("NM") : QStringLiteral("KM");
         } else {

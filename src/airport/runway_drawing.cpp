@@ -51,14 +51,14 @@ RunwayFrame frameOf(const RunwayStruct& runway, double scale) {
     f.C = QPointF(runway.posX, runway.posY);
     f.u = QPointF(std::cos(a), std::sin(a));
     f.n = QPointF(std::sin(a), -std::cos(a));
-    f.L = DistanceMeters(runway.Length);
-    f.Wd = DistanceMeters(runway.Width);
+    f.L = distanceMeters(runway.Length);
+    f.Wd = distanceMeters(runway.Width);
     f.s = scale;
     return f;
 }
 
 std::optional<QPoint> pixelOf(const WindowClass& window, QPointF p) {
-    return MapToPixel(window, p.x(), p.y());
+    return mapToPixel(window, p.x(), p.y());
 }
 
 void setPenColour(QPainter& pic, const QColor& colour) {
@@ -95,15 +95,15 @@ void drawSecondaryTVasi(const RunwayStruct& runway, const RunwayFrame& f, QPaint
     if (!(runway.TVasiSecondaryValue > 0))
         return;
     const int16_t code = runway.TVasiSecondaryCode;
-    const double t1 = DistanceMeters(runway.ThresholdLength[1]);
+    const double t1 = distanceMeters(runway.ThresholdLength[1]);
     const double d1 = 0.8 * (f.L / 2 - t1) * f.s;
     const double d2 = 0.85 * (f.L / 2 - t1) * f.s;
     const double ws = f.Wd * f.s;
     auto figure = [&](double side) {
         const QPointF n = f.n * side;
-        setPenColour(pic, ColorOf(window.Colors.clrRunwayOutline));
+        setPenColour(pic, colorOf(window.Colors.clrRunwayOutline));
         mapLine(pic, window, f.along(d1) + n * (0.9 * ws), f.along(d1) + n * (1.5 * ws));
-        setPenColour(pic, ColorOf(window.Colors.clrRamp));
+        setPenColour(pic, colorOf(window.Colors.clrRamp));
         mapLine(pic, window, f.along(d1) + n * (1.2 * ws), f.along(d2) + n * (1.2 * ws));
     };
     if (code == 1 || code == 3)
@@ -117,13 +117,13 @@ void drawSecondaryTVasi(const RunwayStruct& runway, const RunwayFrame& f, QPaint
 // serves both ends, taken with the primary overrun.
 void drawApproachLights(const RunwayStruct& runway, const RunwayFrame& f, QPainter& pic,
                         const WindowClass& window) {
-    setPenColour(pic, ColorOf(window.Colors.clrRamp));
-    const double figureLength = (f.L + DistanceMeters(runway.OverrunLength[0])) * 0.1;
+    setPenColour(pic, colorOf(window.Colors.clrRamp));
+    const double figureLength = (f.L + distanceMeters(runway.OverrunLength[0])) * 0.1;
     for (int e = 0; e < 2; ++e) {
         if (runway.ApproachSystem[e] == QLatin1String("NONE"))
             continue;
         const double outward = e == 0 ? -1 : 1;
-        const double base = f.L / 2 + DistanceMeters(runway.OverrunLength[e]);
+        const double base = f.L / 2 + distanceMeters(runway.OverrunLength[e]);
         auto at = [&](double d) { return f.along(outward * d * f.s); };
         mapLine(pic, window, at(base), at(base + figureLength));
         for (double k : {1.5, 2.5, 3.5})
@@ -137,8 +137,8 @@ void drawBody(const RunwayStruct& runway, QPainter& pic, int32_t colour) {
     QPolygon corners;
     for (const PixelSegment& edge : runway.DrawOutline)
         corners << QPoint(edge.x1, edge.y1);
-    setPenColour(pic, ColorOf(colour));
-    pic.setBrush(QBrush(ColorOf(runway.FillColor), Qt::SolidPattern));
+    setPenColour(pic, colorOf(colour));
+    pic.setBrush(QBrush(colorOf(runway.FillColor), Qt::SolidPattern));
     pic.drawPolygon(corners);
     // The secondary end and the left side once more, in the outline colour.
     DrawLineSegments(pic, runway.DrawOutline, 2);
@@ -152,8 +152,8 @@ void drawCentreCircle(const RunwayFrame& f, QPainter& pic, const WindowClass& wi
         return;
     const double pixelsWide = f.Wd * f.s / window.ZoomMPerPixel;
     // Beyond a million pixels the circle is off the picture anyway.
-    const double radius = std::clamp(RoundHalfEven(pixelsWide / 2) - 1, 1.0, 1e6);
-    setPenColour(pic, ColorOf(colour));
+    const double radius = std::clamp(roundHalfEven(pixelsWide / 2) - 1, 1.0, 1e6);
+    setPenColour(pic, colorOf(colour));
     pic.drawEllipse(QPointF(*centre), radius, radius);
 }
 
@@ -163,16 +163,16 @@ void drawThresholdsAndCentreLine(const RunwayStruct& runway, const RunwayFrame& 
                                  const PerEnd<QPointF>& starts, QPainter& pic,
                                  const WindowClass& window, int32_t colour) {
     PerEnd<QPointF> marks = starts;
-    setPenColour(pic, ColorOf(window.Colors.clrRunwayOutline));
+    setPenColour(pic, colorOf(window.Colors.clrRunwayOutline));
     for (int e = 0; e < 2; ++e) {
-        const double threshold = DistanceMeters(runway.ThresholdLength[e]);
+        const double threshold = distanceMeters(runway.ThresholdLength[e]);
         if (threshold == 0)
             continue;
         const double outward = e == 0 ? -1 : 1;
         marks[e] = f.along(outward * (f.L / 2 - threshold) * f.s);
         crossLine(pic, window, f, marks[e]);
     }
-    setPenColour(pic, ColorOf(colour));
+    setPenColour(pic, colorOf(colour));
     mapLine(pic, window, marks[1], marks[0]);
 }
 
@@ -180,7 +180,7 @@ void drawOverruns(const RunwayStruct& runway, const RunwayFrame& f, QPainter& pi
                   const WindowClass& window) {
     setPenColour(pic, kYellow);
     for (int e = 0; e < 2; ++e) {
-        const double overrun = DistanceMeters(runway.OverrunLength[e]);
+        const double overrun = distanceMeters(runway.OverrunLength[e]);
         if (overrun == 0)
             continue;
         const double outward = e == 0 ? -1 : 1;
@@ -236,7 +236,7 @@ void ComputeRunwayOutline(RunwayStruct& runway, const WindowClass& window) {
     runway.DrawRect = SegmentsBoundingRect(runway.DrawOutline);
 }
 
-PerEnd<QPointF> RunwayStartPoints(const RunwayStruct& runway, double scale) {
+PerEnd<QPointF> runwayStartPoints(const RunwayStruct& runway, double scale) {
     const RunwayFrame f = frameOf(runway, scale);
     const double inset = f.halfLength() - kStartInset;
     return {f.along(-inset), f.along(inset)};
@@ -254,7 +254,7 @@ void DrawVasiSymbols(const RunwayStruct& runway, const WindowClass& window, QPai
         const QPointF m = (i == 0 ? left : !left) ? -f.n : f.n;
         const QPointF t = i == 0 ? f.u : -f.u;
         const QPointF bar = m * (kVasiBarLength * f.s);
-        const double spacing = DistanceMeters(runway.VasiSpacing[i]);
+        const double spacing = distanceMeters(runway.VasiSpacing[i]);
         const QString& type = runway.VasiType[i];
 
         setPenColour(pic, kWhite);
@@ -273,7 +273,7 @@ void DrawVasiSymbols(const RunwayStruct& runway, const WindowClass& window, QPai
     setPenWidth(pic, 1);
 }
 
-int32_t DrawRunwayFigure(RunwayStruct& runway, QPainter& pic, const WindowClass& window,
+int32_t drawRunwayFigure(RunwayStruct& runway, QPainter& pic, const WindowClass& window,
                          int16_t nSelected) {
     ComputeRunwayOutline(runway, window);
     pic.setPen(QPen(Qt::SolidLine));
@@ -286,7 +286,7 @@ int32_t DrawRunwayFigure(RunwayStruct& runway, QPainter& pic, const WindowClass&
     drawApproachLights(runway, f, pic, window);
 
     // Written on every draw, whether or not the runway has start positions.
-    const PerEnd<QPointF> starts = RunwayStartPoints(runway, window.ScaleCMper100m);
+    const PerEnd<QPointF> starts = runwayStartPoints(runway, window.ScaleCMper100m);
     for (int e = 0; e < 2; ++e) {
         runway.StartX[e] = starts[e].x();
         runway.StartY[e] = starts[e].y();

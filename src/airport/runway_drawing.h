@@ -28,7 +28,7 @@ void ComputeRunwayOutline(RunwayStruct& runway, const WindowClass& window);
 
 // The runway start points in map metres, on the axis 15 m inside each end of
 // the runway as drawn at the scale (index 0 the primary end).
-PerEnd<QPointF> RunwayStartPoints(const RunwayStruct& runway, double scale);
+PerEnd<QPointF> runwayStartPoints(const RunwayStruct& runway, double scale);
 
 // The VASI bars of both ends, drawn 2 pixels wide from VasiX, VasiY.
 void DrawVasiSymbols(const RunwayStruct& runway, const WindowClass& window, QPainter& pic);
@@ -37,7 +37,7 @@ void DrawVasiSymbols(const RunwayStruct& runway, const WindowClass& window, QPai
 // mode; writes the outline and the start points into the record. Returns the
 // colour the runway was drawn in: the window's selection colour when
 // nSelected is non-zero, else the runway's own.
-int32_t DrawRunwayFigure(RunwayStruct& runway, QPainter& pic, const WindowClass& window,
+int32_t drawRunwayFigure(RunwayStruct& runway, QPainter& pic, const WindowClass& window,
                          int16_t nSelected);
 
 } // namespace vmk

@@ -12,7 +12,7 @@
 
 namespace vmk {
 
-QString RunwayEndName(const QString& number, const QString& designator) {
+QString runwayEndName(const QString& number, const QString& designator) {
     if (designator == QLatin1String("NONE"))
         return number;
     return number + designator;
@@ -48,16 +48,16 @@ void placeEnd(const RunwayStruct& runway, ILSStruct& ils, const QString& endName
     const double g = distances.localizer;
 
     // The glide slope stands towards the threshold of this end, against the heading.
-    ils.posX = RoundHalfEven(-std::sin(theta) * e) + runway.posX;
-    ils.posY = RoundHalfEven(-std::cos(theta) * e) + runway.posY;
+    ils.posX = roundHalfEven(-std::sin(theta) * e) + runway.posX;
+    ils.posY = roundHalfEven(-std::cos(theta) * e) + runway.posY;
     ils.GSX = ils.posX + ils.GSOffsetX;
     ils.GSY = ils.posY + ils.GSOffsetY;
     XYToLatLon(scenery, ils.GSX, ils.GSY, ils.GSLatitude, ils.GSLongitude, ils.GSUTM);
     ils.GSElevation = runway.Elevation;
 
     // The localizer stands towards the far end, along the heading.
-    ils.LocX = ils.LocOffsetX + (runway.posX - RoundHalfEven(-std::sin(theta) * g));
-    ils.LocY = ils.LocOffsetY + (runway.posY - RoundHalfEven(-std::cos(theta) * g));
+    ils.LocX = ils.LocOffsetX + (runway.posX - roundHalfEven(-std::sin(theta) * g));
+    ils.LocY = ils.LocOffsetY + (runway.posY - roundHalfEven(-std::cos(theta) * g));
     XYToLatLon(scenery, ils.LocX, ils.LocY, ils.LocLatitude, ils.LocLongitude, ils.LocUTM);
     ils.LocElevation = runway.Elevation;
 
@@ -81,11 +81,11 @@ void MakeRunwayILS(const RunwayStruct& runway, ILSStruct& primary, ILSStruct& se
     float reverse = static_cast<float>(runway.Heading + 180);
     if (reverse > 360)
         reverse -= 360;
-    const double reverseHeading = SingleText(reverse).toDouble();
+    const double reverseHeading = singleText(reverse).toDouble();
 
-    placeEnd(runway, primary, RunwayEndName(runway.PrimaryNumber, runway.PrimaryDesignator),
+    placeEnd(runway, primary, runwayEndName(runway.PrimaryNumber, runway.PrimaryDesignator),
              runway.Heading, distances, scenery);
-    placeEnd(runway, secondary, RunwayEndName(runway.SecondaryNumber, runway.SecondaryDesignator),
+    placeEnd(runway, secondary, runwayEndName(runway.SecondaryNumber, runway.SecondaryDesignator),
              reverseHeading, distances, scenery);
 }
 
@@ -102,7 +102,7 @@ int16_t ApproachLightCode(const QString& text) {
     const auto found = codes.constFind(word);
     if (found != codes.constEnd())
         return found.value();
-    return CInt(Val(word));
+    return cInt(val(word));
 }
 
 } // namespace vmk

@@ -11,7 +11,7 @@ struct RunwayStruct;
 
 // The name of a runway end as its ILS carries it: the number, followed by the
 // designator unless that is "NONE" ("09L", "27").
-QString RunwayEndName(const QString& number, const QString& designator);
+QString runwayEndName(const QString& number, const QString& designator);
 
 // Places the two ILS of a runway from the runway record: each glide slope on
 // the axis towards the threshold of the end it serves, each localizer towards

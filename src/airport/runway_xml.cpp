@@ -29,13 +29,13 @@ struct RunwayValues {
 
 RunwayValues valuesOf(const RunwayStruct& r, const ElementDatum& datum) {
     RunwayValues v;
-    v.heading = TrueHeading(r.Heading, datum.MagVar);
+    v.heading = trueHeading(r.Heading, datum.MagVar);
     v.secondaryHeading = v.heading + 180;
     if (v.secondaryHeading > 360)
         v.secondaryHeading -= 360;
-    v.alt = ElementAltitude(datum, r.Elevation);
-    v.length = DistanceMeters(r.Length);
-    v.width = DistanceMeters(r.Width);
+    v.alt = elementAltitude(datum, r.Elevation);
+    v.length = distanceMeters(r.Length);
+    v.width = distanceMeters(r.Width);
     return v;
 }
 
@@ -46,17 +46,17 @@ void put(GeneratedSource& out, const char* text) {
 
 void putDecimal(GeneratedSource& out, const char* head, double value) {
     out.AppendBytes(head);
-    AppendQuotedDecimal(out, value);
+    appendQuotedDecimal(out, value);
 }
 
 void putText(GeneratedSource& out, const char* head, const QString& value) {
     out.AppendBytes(head);
-    AppendQuotedText(out, value);
+    appendQuotedText(out, value);
 }
 
 void putBoolean(GeneratedSource& out, const char* head, int flag) {
     out.AppendBytes(head);
-    AppendQuotedBoolean(out, flag);
+    appendQuotedBoolean(out, flag);
 }
 
 constexpr const char* kCrLf = "\r\n";
@@ -74,7 +74,7 @@ void openingElement(GeneratedSource& out, const RunwayStruct& r, const RunwayVal
     putText(out, "  number = ", r.PrimaryNumber);
     putText(out, "  designator = ", r.PrimaryDesignator);
     put(out, kCrLf);
-    putDecimal(out, "      patternAltitude = ", AltitudeMeters(r.PatternAltitude));
+    putDecimal(out, "      patternAltitude = ", altitudeMeters(r.PatternAltitude));
     putBoolean(out, "  primaryTakeoff = ", r.PrimaryTakeoff);
     putBoolean(out, "  primaryLanding = ", r.PrimaryLanding);
     putText(out, "  primaryPattern = ", r.PrimaryPattern);
@@ -127,7 +127,7 @@ void offsetElement(GeneratedSource& out, const char* name, int end,
     put(out, "\r\n         end = ");
     put(out, kEndWords[end]);
     put(out, kCrLf);
-    putDecimal(out, "         length = ", DistanceMeters(length));
+    putDecimal(out, "         length = ", distanceMeters(length));
     put(out, kCrLf);
     putDecimal(out, "         width = ", v.width);
     put(out, kCrLf);
@@ -150,7 +150,7 @@ void approachLightsElement(GeneratedSource& out, const RunwayStruct& r, int e) {
     put(out, kCrLf);
     putText(out, "         system = ", r.ApproachSystem[e]);
     put(out, "\r\n         strobes = ");
-    AppendQuotedInteger(out, r.Strobes[e]);
+    appendQuotedInteger(out, r.Strobes[e]);
     put(out, kCrLf);
     putBoolean(out, "         reil = ", r.Reil[e]);
     put(out, kCrLf);
@@ -166,8 +166,8 @@ void vasiElement(GeneratedSource& out, const RunwayStruct& r, int e, const Runwa
     if (!(r.VasiPresent[e] > 0))
         return;
     const double z =
-        v.length / 2 - DistanceMeters(r.ThresholdLength[e]) - DistanceMeters(r.VasiDistance[e]);
-    double bias = DistanceMeters(r.VasiBiasX[e]);
+        v.length / 2 - distanceMeters(r.ThresholdLength[e]) - distanceMeters(r.VasiDistance[e]);
+    double bias = distanceMeters(r.VasiBiasX[e]);
     if (r.VasiSide[e] == QLatin1String("LEFT"))
         bias = -bias;
     put(out, "      <Vasi\r\n         end = ");
@@ -181,7 +181,7 @@ void vasiElement(GeneratedSource& out, const RunwayStruct& r, int e, const Runwa
     put(out, kCrLf);
     putDecimal(out, "         biasX = ", bias);
     put(out, kCrLf);
-    putDecimal(out, "         spacing = ", DistanceMeters(r.VasiSpacing[e]));
+    putDecimal(out, "         spacing = ", distanceMeters(r.VasiSpacing[e]));
     put(out, kCrLf);
     putDecimal(out, "         pitch = ", r.VasiPitch[e]);
     put(out, "/>\r\n");
@@ -192,12 +192,12 @@ void vasiElement(GeneratedSource& out, const RunwayStruct& r, int e, const Runwa
 // was last drawn (or never drawn) still starts at its own ends.
 void runwayStartElements(GeneratedSource& out, const RunwayStruct& r, const RunwayValues& v,
                          SceneryModelClass& scenery) {
-    const PerEnd<QPointF> starts = RunwayStartPoints(r, scenery.ScaleCMper100m);
+    const PerEnd<QPointF> starts = runwayStartPoints(r, scenery.ScaleCMper100m);
     const double headings[2] = {v.heading, v.secondaryHeading};
     for (int e = 0; e < 2; ++e) {
         double lat = 0;
         double lon = 0;
-        XYToDecimalDegrees(scenery, starts[e].x(), starts[e].y(), lat, lon);
+        xyToDecimalDegrees(scenery, starts[e].x(), starts[e].y(), lat, lon);
         put(out, "      <RunwayStart\r\n         type = \"RUNWAY\"\r\n");
         putDecimal(out, "         lat = ", lat);
         put(out, kCrLf);
@@ -214,11 +214,11 @@ void runwayStartElements(GeneratedSource& out, const RunwayStruct& r, const Runw
 
 } // namespace
 
-void RefreshRunwayLatLon(RunwayStruct& runway, SceneryModelClass& scenery) {
+void refreshRunwayLatLon(RunwayStruct& runway, SceneryModelClass& scenery) {
     XYToLatLon(scenery, runway.posX, runway.posY, runway.latitude, runway.longitude, runway.utm);
 }
 
-void AppendRunwayElement(GeneratedSource& out, const RunwayStruct& runway,
+void appendRunwayElement(GeneratedSource& out, const RunwayStruct& runway,
                          SceneryModelClass& scenery, const ElementDatum& datum) {
     const RunwayValues v = valuesOf(runway, datum);
     openingElement(out, runway, v);
@@ -230,38 +230,38 @@ void AppendRunwayElement(GeneratedSource& out, const RunwayStruct& runway,
     for (int e = 0; e < 2; ++e)
         vasiElement(out, runway, e, v);
     if (runway.PrimaryILS.record().active != 0)
-        AppendILSElement(out, runway.PrimaryILS.record(), ILSEnd::Primary, datum);
+        appendILSElement(out, runway.PrimaryILS.record(), ILSEnd::Primary, datum);
     if (runway.SecondaryILS.record().active != 0)
-        AppendILSElement(out, runway.SecondaryILS.record(), ILSEnd::Secondary, datum);
+        appendILSElement(out, runway.SecondaryILS.record(), ILSEnd::Secondary, datum);
     if (runway.RunwayStarts == 1)
         runwayStartElements(out, runway, v, scenery);
     put(out, "   </Runway>\r\n");
 }
 
-QString RunwayElementXML(RunwayStruct& runway, SceneryModelClass& scenery) {
-    RefreshRunwayLatLon(runway, scenery);
-    return GeneratedText([&](GeneratedSource& out) {
-        AppendRunwayElement(out, runway, scenery, CurrentAirportDatum());
+QString runwayElementXML(RunwayStruct& runway, SceneryModelClass& scenery) {
+    refreshRunwayLatLon(runway, scenery);
+    return generatedText([&](GeneratedSource& out) {
+        appendRunwayElement(out, runway, scenery, currentAirportDatum());
     });
 }
 
-void AppendRunwayMarkers(GeneratedSource& out, const RunwayStruct& runway,
+void appendRunwayMarkers(GeneratedSource& out, const RunwayStruct& runway,
                          SceneryModelClass& scenery, const ElementDatum& datum) {
     static const char* const kTypes[3] = {
         "\r\n      type = \"INNER\"", "\r\n      type = \"MIDDLE\"", "\r\n      type = \"OUTER\""};
-    const double alt = ElementAltitude(datum, runway.Elevation);
+    const double alt = elementAltitude(datum, runway.Elevation);
     // One heading for the markers of both ends.
-    const double heading = TrueHeading(runway.Heading, datum.MagVar);
+    const double heading = trueHeading(runway.Heading, datum.MagVar);
     for (const ILSClass* ils : {&runway.PrimaryILS, &runway.SecondaryILS}) {
         const ILSStruct& s = ils->record();
         const double a = (s.Heading - s.MagVar) * kDegreesToRadians;
         for (int i = 0; i < 3; ++i) {
-            const double d = DistanceMeters(s.Beacons[i]);
+            const double d = distanceMeters(s.Beacons[i]);
             if (!(d > 0))
                 continue;
             double lat = 0;
             double lon = 0;
-            XYToDecimalDegrees(scenery, s.GSX - d * std::sin(a), s.GSY - d * std::cos(a), lat, lon);
+            xyToDecimalDegrees(scenery, s.GSX - d * std::sin(a), s.GSY - d * std::cos(a), lat, lon);
             putDecimal(out, "   <Marker  lat = ", lat);
             putDecimal(out, "  lon = ", lon);
             putDecimal(out, "  alt = ", alt);
@@ -272,9 +272,9 @@ void AppendRunwayMarkers(GeneratedSource& out, const RunwayStruct& runway,
     }
 }
 
-QString RunwayMarkersXML(const RunwayStruct& runway, SceneryModelClass& scenery) {
-    return GeneratedText([&](GeneratedSource& out) {
-        AppendRunwayMarkers(out, runway, scenery, CurrentAirportDatum());
+QString runwayMarkersXML(const RunwayStruct& runway, SceneryModelClass& scenery) {
+    return generatedText([&](GeneratedSource& out) {
+        appendRunwayMarkers(out, runway, scenery, currentAirportDatum());
     });
 }
 

@@ -19,20 +19,20 @@ struct RunwayStruct;
 // overruns, approach lights, VASI, the Ils element of each active ILS of the
 // runway and, when the runway has start positions, its two RunwayStart
 // elements. The record's latitude, longitude and UTM are computed afresh
-// from its map position on the way (RefreshRunwayLatLon).
-QString RunwayElementXML(RunwayStruct& runway, SceneryModelClass& scenery);
+// from its map position on the way (refreshRunwayLatLon).
+QString runwayElementXML(RunwayStruct& runway, SceneryModelClass& scenery);
 // The record's latitude, longitude and UTM from its map position.
-void RefreshRunwayLatLon(RunwayStruct& runway, SceneryModelClass& scenery);
+void refreshRunwayLatLon(RunwayStruct& runway, SceneryModelClass& scenery);
 // The element of a record whose latitude and longitude are up to date, added
 // to the end of a generated source.
-void AppendRunwayElement(GeneratedSource& out, const RunwayStruct& runway,
+void appendRunwayElement(GeneratedSource& out, const RunwayStruct& runway,
                          SceneryModelClass& scenery, const ElementDatum& datum);
 
 // The Marker elements of the marker beacons of both ILS of the runway (the
 // primary end's first, inner to outer), whether or not the ILS is active; the
 // empty text when no beacon has a distance.
-QString RunwayMarkersXML(const RunwayStruct& runway, SceneryModelClass& scenery);
-void AppendRunwayMarkers(GeneratedSource& out, const RunwayStruct& runway,
+QString runwayMarkersXML(const RunwayStruct& runway, SceneryModelClass& scenery);
+void appendRunwayMarkers(GeneratedSource& out, const RunwayStruct& runway,
                          SceneryModelClass& scenery, const ElementDatum& datum);
 
 } // namespace vmk

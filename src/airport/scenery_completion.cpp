@@ -26,10 +26,10 @@ namespace {
 void reportFailedStep(const std::exception& error) {
     int32_t number = 0;
     QString description;
-    DescribeError(error, number, description);
-    MsgBox(QStringLiteral("Error Initializing Scenery : ") + QString::number(number) +
+    describeError(error, number, description);
+    msgBox(QStringLiteral("Error Initializing Scenery : ") + QString::number(number) +
                QLatin1Char(' ') + description,
-           BoxButtons::OK, BoxIcon::Information, ErrorTitle());
+           BoxButtons::OK, BoxIcon::Information, errorTitle());
 }
 
 // Runs one step of the completion; a failure is shown and the next step runs.
@@ -89,18 +89,18 @@ void initializeObjects(SceneryModelClass& scenery, WindowClass& window, const Ai
     scenery.objects.ForEach([&](SceneryObject& object) {
         guarded([&] {
             const QString ident = object.ICAOIdent();
-            AirportClass* own = IsAirportObject(&object) || ident.trimmed().isEmpty()
+            AirportClass* own = isAirportObject(&object) || ident.trimmed().isEmpty()
                                     ? nullptr
                                     : kinds.airports.value(ident);
             if (own && own != gCurrentAirport && scenery.objects.Contains(own))
-                MakeAirportCurrent(*own);
+                makeAirportCurrent(*own);
         });
         guarded([&] { object.InitializeObject(scenery); });
         guarded([&] { object.CheckParameters(window); });
     });
     guarded([&] {
         if (current && current != gCurrentAirport && scenery.objects.Contains(current))
-            MakeAirportCurrent(*current);
+            makeAirportCurrent(*current);
     });
 }
 

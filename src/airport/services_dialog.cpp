@@ -42,13 +42,13 @@ dlgServices::dlgServices(QList<FuelClass>& services, int16_t serviceIndex, QWidg
 }
 
 void dlgServices::buildControls() {
-    cmbService = NewList(this, QStringLiteral("cmbService"), {QStringLiteral("Fuel")});
+    cmbService = newList(this, QStringLiteral("cmbService"), {QStringLiteral("Fuel")});
     cmbService->setEnabled(false);
-    cmbFuelType = NewList(this, QStringLiteral("cmbFuelType"), FuelTypes());
-    cmbAvailability = NewList(this, QStringLiteral("cmbAvailability"), Availabilities());
-    cmdOK = NewButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    cmdRemove = NewButton(this, QStringLiteral("cmdRemove"), QStringLiteral("&Remove"));
-    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmbFuelType = newList(this, QStringLiteral("cmbFuelType"), FuelTypes());
+    cmbAvailability = newList(this, QStringLiteral("cmbAvailability"), Availabilities());
+    cmdOK = newButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdRemove = newButton(this, QStringLiteral("cmdRemove"), QStringLiteral("&Remove"));
+    cmdCancel = newButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     cmdOK->setDefault(true);
     useButtons(cmdOK, cmdCancel);
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
@@ -76,14 +76,14 @@ void dlgServices::Form_Load() {
         mFuel.fType = FuelTypes().constFirst();
         mFuel.availability = Availabilities().constFirst();
     }
-    ShowChoice(cmbFuelType, static_cast<int>(FuelTypes().indexOf(mFuel.fType)), mFuel.fType);
-    ShowChoice(cmbAvailability, static_cast<int>(Availabilities().indexOf(mFuel.availability)),
+    showChoice(cmbFuelType, static_cast<int>(FuelTypes().indexOf(mFuel.fType)), mFuel.fType);
+    showChoice(cmbAvailability, static_cast<int>(Availabilities().indexOf(mFuel.availability)),
                mFuel.availability);
 }
 
 bool dlgServices::checkAndStore() {
-    mFuel.fType = ChoiceFrom(cmbFuelType, FuelTypes(), mFuel.fType);
-    mFuel.availability = ChoiceFrom(cmbAvailability, Availabilities(), mFuel.availability);
+    mFuel.fType = choiceFrom(cmbFuelType, FuelTypes(), mFuel.fType);
+    mFuel.availability = choiceFrom(cmbAvailability, Availabilities(), mFuel.availability);
     if (nServiceIndex > 0)
         (*mServices)[nServiceIndex - 1] = mFuel;
     else

@@ -63,7 +63,7 @@ StationDialog::StationDialog(const QString& formKey, Placement placement, int32_
                    parent) {
     setObjectName(objectName);
     buildControls(magVarBoxName);
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
     // The colour boxes keep their text when entered: a double-click picks.
     if (QObject* selectAll =
             findChild<QObject*>(QStringLiteral("SelectAllOnFocus"), Qt::FindDirectChildrenOnly)) {
@@ -76,15 +76,15 @@ void StationDialog::buildControls(const QString& magVarBoxName) {
     FrameEmetteur = new QGroupBox(this);
     FrameEmetteur->setObjectName(QStringLiteral("FrameEmetteur"));
     LabelFrequence = label(QStringLiteral("LabelFrequence"), this);
-    TextFrequence = NavaidTextBox(QStringLiteral("TextFrequence"), this);
+    TextFrequence = navaidTextBox(QStringLiteral("TextFrequence"), this);
     LabelRange = label(QStringLiteral("LabelRange"), this);
-    TextRange = NavaidTextBox(QStringLiteral("TextRange"), this, 4);
+    TextRange = navaidTextBox(QStringLiteral("TextRange"), this, 4);
     ComboRange = new QComboBox(this);
     ComboRange->setObjectName(QStringLiteral("ComboRange"));
     LabelNom = label(QStringLiteral("LabelNom"), this);
-    TextNom1 = NavaidTextBox(QStringLiteral("TextNom1"), this, 5);
-    TextNom2 = NavaidTextBox(QStringLiteral("TextNom2"), this, 24);
-    txtRegion = NavaidTextBox(QStringLiteral("txtRegion"), this, 5);
+    TextNom1 = navaidTextBox(QStringLiteral("TextNom1"), this, 5);
+    TextNom2 = navaidTextBox(QStringLiteral("TextNom2"), this, 24);
+    txtRegion = navaidTextBox(QStringLiteral("txtRegion"), this, 5);
     CheckVisible = new QCheckBox(this);
     CheckVisible->setObjectName(QStringLiteral("CheckVisible"));
     LabelFrequence->setBuddy(TextFrequence);
@@ -109,7 +109,7 @@ void StationDialog::buildControls(const QString& magVarBoxName) {
     fraMagVar = new QGroupBox(this);
     fraMagVar->setObjectName(QStringLiteral("fraMagVar"));
     LabelMagVar = label(QStringLiteral("LabelMagVar"), this);
-    mMagVarBox = NavaidTextBox(magVarBoxName, this);
+    mMagVarBox = navaidTextBox(magVarBoxName, this);
     LabelMagVar->setBuddy(mMagVarBox);
     mMagVarUnit = new QLabel(this);
     lblFSMagDec = label(QStringLiteral("lblFSMagDec"), this);
@@ -121,7 +121,7 @@ void StationDialog::buildControls(const QString& magVarBoxName) {
 
     fraAltitude = new QGroupBox(QStringLiteral("Altitude"), this);
     fraAltitude->setObjectName(QStringLiteral("fraAltitude"));
-    TextAltitude = NavaidTextBox(QStringLiteral("TextAltitude"), this, 4);
+    TextAltitude = navaidTextBox(QStringLiteral("TextAltitude"), this, 4);
     ComboAltitude = new QComboBox(this);
     ComboAltitude->setObjectName(QStringLiteral("ComboAltitude"));
     optAGL = new QRadioButton(QStringLiteral("Above Ground Level "), this);
@@ -154,11 +154,11 @@ void StationDialog::buildControls(const QString& magVarBoxName) {
     lstDisplayLayer->setObjectName(QStringLiteral("lstDisplayLayer"));
     for (int layer = 1; layer <= kLayerCount; ++layer)
         lstDisplayLayer->addItem(QString::number(layer));
-    txtDisplayColor = NavaidTextBox(QStringLiteral("txtDisplayColor"), this);
-    txtFillColor = NavaidTextBox(QStringLiteral("txtFillColor"), this);
-    InstallColorPicking(txtDisplayColor, nullptr);
-    InstallColorPicking(txtFillColor, [this] { return std::optional(backgroundColor()); });
-    TextComment = NavaidTextBox(QStringLiteral("TextComment"), this, 80);
+    txtDisplayColor = navaidTextBox(QStringLiteral("txtDisplayColor"), this);
+    txtFillColor = navaidTextBox(QStringLiteral("txtFillColor"), this);
+    installColorPicking(txtDisplayColor, nullptr);
+    installColorPicking(txtFillColor, [this] { return std::optional(backgroundColor()); });
+    TextComment = navaidTextBox(QStringLiteral("TextComment"), this, 80);
     auto* display = new QGridLayout;
     display->addWidget(optVisible[0], 0, 0);
     display->addWidget(optVisible[1], 0, 1);
@@ -171,9 +171,9 @@ void StationDialog::buildControls(const QString& magVarBoxName) {
     display->addWidget(new QLabel(QStringLiteral("Comment :"), this), 4, 0);
     display->addWidget(TextComment, 4, 1);
 
-    Command3 = pushButton(QStringLiteral("Command3"), OKCaption(), this);
-    Command1 = pushButton(QStringLiteral("Command1"), CancelCaption(), this);
-    Command2 = pushButton(QStringLiteral("Command2"), HelpCaption(), this);
+    Command3 = pushButton(QStringLiteral("Command3"), okCaption(), this);
+    Command1 = pushButton(QStringLiteral("Command1"), cancelCaption(), this);
+    Command2 = pushButton(QStringLiteral("Command2"), helpCaption(), this);
     Command2->hide();
     cmdXML = pushButton(QStringLiteral("cmdXML"), QStringLiteral("XML"), this);
 
@@ -221,14 +221,14 @@ int32_t StationDialog::backgroundColor() const {
 }
 
 void StationDialog::setButtonCaptions() {
-    Command1->setText(CancelCaption());
-    Command2->setText(HelpCaption());
-    Command3->setText(OKCaption());
+    Command1->setText(cancelCaption());
+    Command2->setText(helpCaption());
+    Command3->setText(okCaption());
 }
 
 void StationDialog::fillUnitLists() {
-    FillRangeUnits(ComboRange);
-    FillAltitudeUnits(ComboAltitude);
+    fillRangeUnits(ComboRange);
+    fillAltitudeUnits(ComboAltitude);
 }
 
 void StationDialog::fillDisplayOptions(int16_t active, int16_t displaylayer, int32_t color,
@@ -237,8 +237,8 @@ void StationDialog::fillDisplayOptions(int16_t active, int16_t displaylayer, int
         displaylayer >= 1 && displaylayer <= kLayerCount ? displaylayer - 1 : -1);
     optVisible[0]->setChecked(active != 0);
     optVisible[1]->setChecked(active == 0);
-    ShowColorBox(txtDisplayColor, color);
-    ShowFillColorBox(txtFillColor, fillColor, backgroundColor());
+    showColorBox(txtDisplayColor, color);
+    showFillColorBox(txtFillColor, fillColor, backgroundColor());
     TextComment->setText(comment);
 }
 
@@ -249,25 +249,25 @@ void StationDialog::storeDisplayOptions(int16_t& active, int16_t& displaylayer, 
     // A layer outside 1..10 shows no choice; it is not turned into layer 0.
     if (lstDisplayLayer->currentIndex() >= 0)
         displaylayer = static_cast<int16_t>(lstDisplayLayer->currentIndex() + 1);
-    color = ReadColorBox(txtDisplayColor, color, std::nullopt);
-    fillColor = ReadColorBox(txtFillColor, fillColor, backgroundColor());
+    color = readColorBox(txtDisplayColor, color, std::nullopt);
+    fillColor = readColorBox(txtFillColor, fillColor, backgroundColor());
 }
 
 void StationDialog::fillAltitudeFrame(AltitudeClass& altitude) {
     if (altitude.Number == 0)
         altitude.ref = QStringLiteral("AGL");
-    TextAltitude->setText(SingleText(altitude.Number).trimmed());
+    TextAltitude->setText(singleText(altitude.Number).trimmed());
     const QString unit = altitude.unit.toUpper();
     ComboAltitude->setCurrentIndex(unit == QLatin1String("FT") || unit == QLatin1String("F") ? 1
                                                                                              : 0);
     (altitude.ref == QLatin1String("MSL") ? optMSL : optAGL)->setChecked(true);
-    lblSceneAltitude->setText(SceneryAltitudeText());
+    lblSceneAltitude->setText(sceneryAltitudeText());
 }
 
 void StationDialog::showPosition(double posX, double posY, const LatLonClass& latitude,
                                  const LatLonClass& longitude) {
-    lblCoord[0]->setText(CenteredAtText(posX, posY));
-    lblCoord[1]->setText(LatLonLabelText(latitude, longitude));
+    lblCoord[0]->setText(centeredAtText(posX, posY));
+    lblCoord[1]->setText(latLonLabelText(latitude, longitude));
 }
 
 void StationDialog::showFSMagDec(double posX, double posY, const LatLonClass& latitude,
@@ -281,27 +281,27 @@ bool StationDialog::CheckForm() {
     const Checks c = checks();
     const double frequency = ParseDecimal(TextFrequence->text());
     if (!(frequency >= c.lowestFrequency && frequency <= c.highestFrequency)) {
-        ShowCheckFailure(c.frequencyMessage, c.title, TextFrequence);
+        showCheckFailure(c.frequencyMessage, c.title, TextFrequence);
         return false;
     }
-    const std::optional<double> range = TypedNumber(TextRange->text());
+    const std::optional<double> range = typedNumber(TextRange->text());
     const double units =
         range ? ConvertToMeters(*range, ComboRange->currentText()) / kRangeUnit : 0;
     if (!range || !(units >= kLowestRange && units <= kHighestRange)) {
-        ShowCheckFailure(kRangeMessage, c.title, TextRange);
+        showCheckFailure(kRangeMessage, c.title, TextRange);
         return false;
     }
     if (TextNom1->text().trimmed().isEmpty()) {
-        ShowCheckFailure(c.identMessage, c.title, TextNom1);
+        showCheckFailure(c.identMessage, c.title, TextNom1);
         return false;
     }
     if (TextNom2->text().trimmed().isEmpty()) {
-        ShowCheckFailure(c.nameMessage, c.title, TextNom2);
+        showCheckFailure(c.nameMessage, c.title, TextNom2);
         return false;
     }
     // Cut only once every check has passed: a failed OK leaves the boxes as
     // typed, so that a range cut below its limit does not fail the next OK.
-    TextRange->setText(NumText(std::floor(*range)));
+    TextRange->setText(numText(std::floor(*range)));
     return true;
 }
 
@@ -316,7 +316,7 @@ bool StationDialog::checkAndStore() {
 
 void StationDialog::cmdXML_Click() {
     storeForm();
-    ShowXMLCode(previewXML(), this);
+    showXMLCode(previewXML(), this);
 }
 
 void StationDialog::loadForm() {

@@ -18,7 +18,6 @@
 #include "core/pixel_geometry.h"
 #include "core/record_values.h"
 #include "core/scenery_model.h"
-#include "core/generated_source.h"
 #include "core/xml_values.h"
 #include "map/drawing_primitives.h"
 #include "map/map_position.h"
@@ -66,12 +65,12 @@ LatLonClass dmeLatLon(const LatLonClass& station, const char* kind) {
 }
 
 int32_t roundedPixel(double value) {
-    return static_cast<int32_t>(RoundHalfEven(value));
+    return static_cast<int32_t>(roundHalfEven(value));
 }
 
 } // namespace
 
-void SetDMEFlagsOfKind(VORStruct& record) {
+void setDMEFlagsOfKind(VORStruct& record) {
     switch (record.stationKind) {
     case 1:
     case 2:
@@ -90,9 +89,9 @@ void SetDMEFlagsOfKind(VORStruct& record) {
     }
 }
 
-void BuildVORSymbol(VORStruct& record, const WindowClass& nWindow) {
+void buildVORSymbol(VORStruct& record, const WindowClass& nWindow) {
     const double z = nWindow.ZoomMPerPixel;
-    const std::optional<QPoint> centre = MapToPixel(nWindow, record.posX, record.posY);
+    const std::optional<QPoint> centre = mapToPixel(nWindow, record.posX, record.posY);
     if (!centre || !(z > 0)) {
         record.symbolSegments = {};
         record.symbolRect = {};
@@ -118,42 +117,42 @@ std::unique_ptr<SceneryObject> VORClass::Duplicate() const {
 namespace {
 
 void appendVORElement(GeneratedSource& out, const VORStruct& s, const ElementDatum& datum) {
-    const double alt = ElementAltitude(datum, s.altitude);
+    const double alt = elementAltitude(datum, s.altitude);
     out.AppendBytes("<Vor\r\n  lat = ");
-    AppendQuotedDecimal(out, s.latitude.DecimalDegrees);
+    appendQuotedDecimal(out, s.latitude.DecimalDegrees);
     out.AppendBytes("  lon = ");
-    AppendQuotedDecimal(out, s.longitude.DecimalDegrees);
+    appendQuotedDecimal(out, s.longitude.DecimalDegrees);
     out.AppendBytes("  alt = ");
-    AppendQuotedDecimal(out, alt);
+    appendQuotedDecimal(out, alt);
     out.AppendBytes("\r\n   type = ");
-    AppendQuotedText(out, s.type);
+    appendQuotedText(out, s.type);
     out.AppendBytes("  frequency = ");
-    AppendQuotedDecimal(out, s.frequency);
+    appendQuotedDecimal(out, s.frequency);
     out.AppendBytes("  magvar = ");
-    AppendQuotedDecimal(out, s.magvar);
+    appendQuotedDecimal(out, s.magvar);
     out.AppendBytes("\r\n   region = ");
-    AppendQuotedText(out, s.region);
+    appendQuotedText(out, s.region);
     out.AppendBytes("  ident = ");
-    AppendQuotedText(out, s.ident);
+    appendQuotedText(out, s.ident);
     out.AppendBytes("  name = ");
-    AppendQuotedText(out, s.name);
+    appendQuotedText(out, s.name);
     out.AppendBytes("\r\n   nav = ");
-    AppendQuotedBoolean(out, s.dmeOnlyFlag == 0);
+    appendQuotedBoolean(out, s.dmeOnlyFlag == 0);
     out.AppendBytes("  dmeOnly = ");
-    AppendQuotedBoolean(out, s.dmeOnlyFlag);
+    appendQuotedBoolean(out, s.dmeOnlyFlag);
     out.AppendBytes("  dme = ");
-    AppendQuotedBoolean(out, s.dmeFlag);
+    appendQuotedBoolean(out, s.dmeFlag);
     out.AppendBytes(">\r\n");
     if (s.dmeFlag != 0) {
         // The range goes on the Dme only; the element ends on the Vor's end tag.
         out.AppendBytes("   <Dme  lat = ");
-        AppendQuotedDecimal(out, s.dme.latitude.DecimalDegrees);
+        appendQuotedDecimal(out, s.dme.latitude.DecimalDegrees);
         out.AppendBytes("  lon = ");
-        AppendQuotedDecimal(out, s.dme.longitude.DecimalDegrees);
+        appendQuotedDecimal(out, s.dme.longitude.DecimalDegrees);
         out.AppendBytes("  alt = ");
-        AppendQuotedDecimal(out, alt);
+        appendQuotedDecimal(out, alt);
         out.AppendBytes("  range = ");
-        AppendQuotedDecimal(out, DistanceMeters(s.dme.range));
+        appendQuotedDecimal(out, distanceMeters(s.dme.range));
         out.AppendBytes("/>");
     }
     out.AppendBytes("</Vor>\r\n\r\n");
@@ -165,8 +164,8 @@ QString VORClass::CreateXML(SceneryModelClass&, int16_t mode) {
     if (mode == 3)
         return {};
     const VORStruct& s = mode == 1 ? gVORStruct : mStruct;
-    return GeneratedText(
-        [&](GeneratedSource& out) { appendVORElement(out, s, CurrentAirportDatum()); });
+    return generatedText(
+        [&](GeneratedSource& out) { appendVORElement(out, s, currentAirportDatum()); });
 }
 
 bool VORClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, const ElementDatum& datum,
@@ -185,8 +184,8 @@ SceneryObject::XMLPart VORClass::XMLPartOf(int16_t mode) const {
 }
 
 void VORClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {
-    mIndex = CountNewObject(nScenery, otype());
-    const QPointF at = CursorMapPosition(nWindow);
+    mIndex = countNewObject(nScenery, otype());
+    const QPointF at = cursorMapPosition(nWindow);
     mStruct.posX = at.x();
     mStruct.posY = at.y();
     XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
@@ -199,7 +198,7 @@ void VORClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow
 }
 
 bool VORClass::DeleteObject(SceneryModelClass& nScenery) {
-    return ConfirmDeleteObject(*this, nScenery);
+    return confirmDeleteObject(*this, nScenery);
 }
 
 double VORClass::DistanceFromPoint(double cMapX, double cMapY, double, double, double Zoom) {
@@ -210,18 +209,18 @@ double VORClass::DistanceFromPoint(double cMapX, double cMapY, double, double, d
 
 void VORClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor, WindowClass& nWindow,
                           int16_t, SceneryModelClass&, int16_t penmode) {
-    BuildVORSymbol(mStruct, nWindow);
+    buildVORSymbol(mStruct, nWindow);
     if (mObjColor != nWindow.Colors.clrSelected)
         mObjColor = mStruct.color;
     const PixelRect& r = mStruct.symbolRect;
     const QRect symbol(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-    if (r.right <= r.left || !symbol.intersects(QRect(0, 0, PictureWidth(pic), PictureHeight(pic))))
+    if (r.right <= r.left || !symbol.intersects(QRect(0, 0, pictureWidth(pic), pictureHeight(pic))))
         return;
     pic.save();
     pic.setRenderHint(QPainter::Antialiasing, false);
-    SetDrawMode(pic, penmode);
+    setDrawMode(pic, penmode);
     DrawPointMarker(mStruct.posX, mStruct.posY, mObjColor, pic, nWindow);
-    QPen pen(ColorOf(mObjColor));
+    QPen pen(colorOf(mObjColor));
     pen.setWidth(1);
     pen.setStyle(Qt::SolidLine);
     pic.setPen(pen);
@@ -238,12 +237,12 @@ void VORClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor, WindowCla
 }
 
 void VORClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    RunEditor(*this, [&] { ShowVORDialog(nScenery, nWindow, *this); });
+    runEditor(*this, [&] { showVORDialog(nScenery, nWindow, *this); });
 }
 
 void VORClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
                           double incrY) {
-    MovePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
+    movePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
     XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
                mStruct.utm);
     InitializeObject(nScenery);
@@ -261,28 +260,28 @@ void VORClass::deriveStationKind() {
 
 void VORClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) {
     VORStruct& s = mStruct;
-    if (ReadStationKey(stationFields(s), nScenery, params))
+    if (readStationKey(stationFields(s), nScenery, params))
         return;
     const QString key = params.value(1);
-    const QString v1 = KrvValue(params, 1);
+    const QString v1 = krvValue(params, 1);
     if (key == QLatin1String("-ANGLE")) {
         s.angle = ParseDecimal(v1);
     } else if (key == QLatin1String("-FREQUENCE")) {
         s.frequency = ParseDecimal(v1);
     } else if (key == QLatin1String("-RANGE") || key == QLatin1String("-PORTEE")) {
         s.range.Number = ParseDecimal(v1);
-        s.range.unit = KrvValue(params, 2);
+        s.range.unit = krvValue(params, 2);
     } else if (key == QLatin1String("-TACAN")) {
         if (v1.trimmed() == QLatin1String("O")) {
             mRead.tacan = true;
             deriveStationKind();
         }
     } else if (key == QLatin1String("-STATIONKIND")) {
-        s.stationKind = CInt(ParseDecimal(v1));
+        s.stationKind = cInt(ParseDecimal(v1));
         mRead.kindRead = true;
     } else if (key == QLatin1String("-ALTITUDE")) {
         s.altitude.Number = static_cast<float>(ParseDecimal(v1));
-        s.altitude.unit = KrvValue(params, 2);
+        s.altitude.unit = krvValue(params, 2);
         // Without the reference key the altitude is the one the editor took
         // from the airport: it is not to be added to the airport's again.
         if (!mRead.altitudeRefRead)
@@ -293,10 +292,10 @@ void VORClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& param
         mRead.altitudeRefRead = true;
         s.dme.altitude = s.altitude;
     } else if (key == QLatin1String("-FLAGS")) {
-        s.dmeFlag = StationTruth(v1);
-        const QString v2 = KrvValue(params, 2);
+        s.dmeFlag = stationTruth(v1);
+        const QString v2 = krvValue(params, 2);
         if (!v2.isEmpty())
-            s.dmeOnlyFlag = StationTruth(v2);
+            s.dmeOnlyFlag = stationTruth(v2);
         mRead.flagsRead = true;
         deriveStationKind();
     } else if (key == QLatin1String("-TYPE")) {
@@ -307,11 +306,11 @@ void VORClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& param
 }
 
 void VORClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    ApplySelectMenuOptions(nWindow, QString());
+    applySelectMenuOptions(nWindow, QString());
 }
 
 QString VORClass::Ident() const {
-    return QStringLiteral(" Vor - Freq ") + NumText(mStruct.frequency) + QStringLiteral(" Mhz");
+    return QStringLiteral(" Vor - Freq ") + numText(mStruct.frequency) + QStringLiteral(" Mhz");
 }
 
 bool VORClass::InsertPoint(SceneryModelClass&, WindowClass&) {
@@ -332,34 +331,34 @@ void VORClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
     const VORStruct& s = mStruct;
     const QChar blank(QLatin1Char(' '));
     nfile.append(QStringLiteral("VOR ") % QString::number(mIndex));
-    nfile.append(QStringLiteral("-ACTIVE = ") % KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-ACTIVE = ") % krvTruthWord(s.active));
     nfile.append(QStringLiteral("-DISPLAY = ") % QString::number(s.displaylayer) % blank %
                  QString::number(s.color) % blank % QString::number(s.fillColor));
-    nfile.append(QStringLiteral("-LATITUDE = ") % NumText(s.latitude.DecimalDegrees));
-    nfile.append(QStringLiteral("-LONGITUDE = ") % NumText(s.longitude.DecimalDegrees));
-    nfile.append(QStringLiteral("-ANGLE = ") % NumText(s.angle));
-    nfile.append(QStringLiteral("-FREQUENCE = ") % NumText(s.frequency));
-    nfile.append(QStringLiteral("-RANGE = ") % NumText(s.range.Number) % blank %
-                 KrvText(s.range.unit));
+    nfile.append(QStringLiteral("-LATITUDE = ") % numText(s.latitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-LONGITUDE = ") % numText(s.longitude.DecimalDegrees));
+    nfile.append(QStringLiteral("-ANGLE = ") % numText(s.angle));
+    nfile.append(QStringLiteral("-FREQUENCE = ") % numText(s.frequency));
+    nfile.append(QStringLiteral("-RANGE = ") % numText(s.range.Number) % blank %
+                 krvText(s.range.unit));
     nfile.append(QStringLiteral("-VISIBLE = ") % QString::number(s.visible));
-    nfile.append(QStringLiteral("-NOM = ") % KrvText(FixedWidthText(s.ident, 5)) % blank %
-                 KrvText(FixedWidthText(s.name, 24)));
-    nfile.append(QStringLiteral("-COMMENT = ") % KrvText(s.comment));
-    nfile.append(QStringLiteral("-FLAGS = ") % FlagWord(s.dmeFlag) % blank %
-                 FlagWord(s.dmeOnlyFlag));
-    nfile.append(QStringLiteral("-TYPE = ") % KrvText(s.type));
-    nfile.append(QStringLiteral("-REGION = ") % KrvText(s.region));
-    nfile.append(QStringLiteral("-ALTITUDE = ") % SingleText(s.altitude.Number) % blank %
-                 KrvText(s.altitude.unit));
-    nfile.append(QStringLiteral("-MAGVAR = ") % NumText(s.magvar));
+    nfile.append(QStringLiteral("-NOM = ") % krvText(fixedWidthText(s.ident, 5)) % blank %
+                 krvText(fixedWidthText(s.name, 24)));
+    nfile.append(QStringLiteral("-COMMENT = ") % krvText(s.comment));
+    nfile.append(QStringLiteral("-FLAGS = ") % flagWord(s.dmeFlag) % blank %
+                 flagWord(s.dmeOnlyFlag));
+    nfile.append(QStringLiteral("-TYPE = ") % krvText(s.type));
+    nfile.append(QStringLiteral("-REGION = ") % krvText(s.region));
+    nfile.append(QStringLiteral("-ALTITUDE = ") % singleText(s.altitude.Number) % blank %
+                 krvText(s.altitude.unit));
+    nfile.append(QStringLiteral("-MAGVAR = ") % numText(s.magvar));
     // Kept since the editor sets them; older readers ignore the keys.
-    nfile.append(AltitudeRefLine(s.altitude));
+    nfile.append(altitudeRefLine(s.altitude));
     nfile.append(QStringLiteral("-STATIONKIND = ") % QString::number(s.stationKind));
     nfile.append(QStringLiteral(" "));
 }
 
 void VORClass::RotateObject(double orientation, SceneryModelClass&) {
-    mStruct.angle = RotateHeading(mStruct.angle, orientation);
+    mStruct.angle = rotateHeading(mStruct.angle, orientation);
 }
 
 void VORClass::CheckParameters(WindowClass&) {}
@@ -383,9 +382,9 @@ void VORClass::ResetColors(int16_t mode, WindowClass& nWindow) {
 
 void VORClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
     const QString text = QStringLiteral("VOR") + Str(mIndex) + QStringLiteral(" Freq: ") +
-                         NumText(mStruct.frequency) + QStringLiteral(" Mhz : ") + mStruct.ident +
+                         numText(mStruct.frequency) + QStringLiteral(" Mhz : ") + mStruct.ident +
                          QLatin1Char(' ') + mStruct.name;
-    AddObjectTreeNode(objTree, tnode, keystring(), text, active());
+    addObjectTreeNode(objTree, tnode, keystring(), text, active());
 }
 
 void VORClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {

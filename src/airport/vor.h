@@ -66,10 +66,10 @@ private:
 };
 
 // The station kind's DME flags: kinds 1, 2, 3 a DME; 4 a DME alone; others none.
-void SetDMEFlagsOfKind(VORStruct& record);
+void setDMEFlagsOfKind(VORStruct& record);
 
 // The VOR's map symbol at the window's view: a hexagon of fixed size in
 // metres round the station, its six segments and their bounding rectangle.
-void BuildVORSymbol(VORStruct& record, const WindowClass& nWindow);
+void buildVORSymbol(VORStruct& record, const WindowClass& nWindow);
 
 } // namespace vmk

@@ -72,7 +72,7 @@ frmVOR::frmVOR(QWidget* parent)
 }
 
 void frmVOR::setCaptions() {
-    if (DialogsUseFrench()) {
+    if (dialogsUseFrench()) {
         setWindowTitle(QStringLiteral("VOR"));
         FrameEmetteur->setTitle(QStringLiteral("Emetteur"));
         LabelFrequence->setText(QStringLiteral("Fréquence :"));
@@ -120,14 +120,14 @@ void frmVOR::StructToForm(VORStruct& s) {
     TextRange->setText(Str(s.range.Number));
     int unit = ComboRange->findText(s.range.unit, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (unit < 0)
-        unit = RangeUnitIndex(s.range.unit);
+        unit = rangeUnitIndex(s.range.unit);
     ComboRange->setCurrentIndex(unit);
     TextNom1->setText(s.ident);
     TextNom2->setText(s.name);
     CheckVisible->setChecked(s.visible != 0);
     if (s.magvar == 0)
         s.magvar = gAirportStruct.MagVar;
-    TextSceneCormag->setText(NumText(s.magvar));
+    TextSceneCormag->setText(numText(s.magvar));
     txtRegion->setText(s.region);
     const auto types = lstType->findItems(s.type, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!types.isEmpty())
@@ -142,16 +142,16 @@ void frmVOR::FormToStruct(VORStruct& s) {
     s.frequency = ParseDecimal(TextFrequence->text());
     if (const int kind = optVOR[0]->group()->checkedId(); kind >= 0)
         s.stationKind = static_cast<int16_t>(kind);
-    SetDMEFlagsOfKind(s);
+    setDMEFlagsOfKind(s);
     s.range.Number = ParseDecimal(TextRange->text());
-    s.range.unit = RangeUnitWord(ComboRange->currentIndex());
-    s.ident = FixedWidthText(TextNom1->text(), 5);
-    s.name = FixedWidthText(TextNom2->text(), 24);
+    s.range.unit = rangeUnitWord(ComboRange->currentIndex());
+    s.ident = fixedWidthText(TextNom1->text(), 5);
+    s.name = fixedWidthText(TextNom2->text(), 24);
     s.region = txtRegion->text().left(2).toUpper();
     // A class of no entry (none is chosen) is kept as it is.
     if (const QListWidgetItem* type = lstType->currentItem(); type && type->isSelected())
         s.type = type->text();
-    s.visible = CheckBoxValue(CheckVisible->isChecked(), s.visible);
+    s.visible = checkBoxValue(CheckVisible->isChecked(), s.visible);
     s.angle = 0;
     s.altitude = gAirportStruct.altitude;
     s.magvar = ParseDecimal(TextSceneCormag->text());
@@ -179,15 +179,15 @@ void frmVOR::cmdPosition_Click() {
     CoordinateClass coordinate;
     CopyLatLon(gVORStruct.latitude, coordinate.lat);
     CopyLatLon(gVORStruct.longitude, coordinate.lon);
-    if (!ShowPositioner(*mScenery, *mWindow, mScenery->utm, 2, coordinate))
+    if (!showPositioner(*mScenery, *mWindow, mScenery->utm, 2, coordinate))
         return;
     VORStruct& s = gVORStruct;
     CopyLatLon(coordinate.lat, s.latitude);
     CopyLatLon(coordinate.lon, s.longitude);
     LatLonToXY(*mScenery, s.latitude, s.longitude, s.posX, s.posY, s.utm);
-    lblCoord[0]->setText(CenteredAtText(s.posX, s.posY));
+    lblCoord[0]->setText(centeredAtText(s.posX, s.posY));
     lblCoord[1]->setText(QString(14, QLatin1Char(' ')) + QStringLiteral("[ ") +
-                         LatLonDMText(s.latitude) + QLatin1Char(' ') + LatLonDMText(s.longitude) +
+                         latLonDMText(s.latitude) + QLatin1Char(' ') + latLonDMText(s.longitude) +
                          QStringLiteral(" ]"));
 }
 
@@ -200,7 +200,7 @@ StationDialog::Checks frmVOR::checks() const {
             QStringLiteral("Vellumark")};
 }
 
-void ShowVORDialog(SceneryModelClass& nScenery, WindowClass& nWindow, VORClass& object) {
+void showVORDialog(SceneryModelClass& nScenery, WindowClass& nWindow, VORClass& object) {
     frmVOR dialog;
     dialog.mScenery = &nScenery;
     dialog.mWindow = &nWindow;

@@ -45,6 +45,6 @@ private:
 };
 
 // Shows the editor modally on gVORStruct for the VOR.
-void ShowVORDialog(SceneryModelClass& nScenery, WindowClass& nWindow, VORClass& object);
+void showVORDialog(SceneryModelClass& nScenery, WindowClass& nWindow, VORClass& object);
 
 } // namespace vmk

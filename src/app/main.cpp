@@ -11,10 +11,10 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Vellumark"));
     QApplication::setApplicationName(QStringLiteral("Vellumark"));
     // Every kind makes itself known to the document core before anything is read.
-    vmk::RegisterAirportKinds();
-    vmk::RegisterTaxiwayKinds();
-    vmk::RegisterObjectKinds();
-    vmk::StartupPlan plan = vmk::DefaultStartupPlan();
+    vmk::registerAirportKinds();
+    vmk::registerTaxiwayKinds();
+    vmk::registerObjectKinds();
+    vmk::StartupPlan plan = vmk::defaultStartupPlan();
     plan.projectFiles = QApplication::arguments().mid(1);
     if (!vmk::Main(plan))
         return 1;

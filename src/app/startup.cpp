@@ -50,7 +50,7 @@ void applyStartupResets() {
         return;
     }
     const BoxResult answer =
-        MsgBox(QStringLiteral("CTL and SHIFT keys down - reset ALL directories and "
+        msgBox(QStringLiteral("CTL and SHIFT keys down - reset ALL directories and "
                               "Vellumark options?"),
                BoxButtons::YesNo, BoxIcon::Critical, QStringLiteral("Vellumark"));
     if (answer == BoxResult::Yes)
@@ -64,19 +64,19 @@ void fillColorSchemes() {
 
 } // namespace
 
-StartupPlan DefaultStartupPlan() {
+StartupPlan defaultStartupPlan() {
     StartupPlan plan;
     plan.readKeys = [] { return QGuiApplication::queryKeyboardModifiers(); };
     // The built-in tables, the compile list and the MDL object list come with
     // the parts of the program that own them; each adds its initialiser here,
     // in the order given in the plan.
-    plan.installHooks = InstallProgramHooks;
+    plan.installHooks = installProgramHooks;
     plan.reloadLastProject = [](frmMain& frame) { frame.mnuFileLast_Click(1); };
     return plan;
 }
 
 bool Main() {
-    return Main(DefaultStartupPlan());
+    return Main(defaultStartupPlan());
 }
 
 bool Main(const StartupPlan& plan) {
@@ -94,11 +94,11 @@ bool Main(const StartupPlan& plan) {
         gCtrlAtStart = keyFlag(plan, Qt::ControlModifier);
     });
     guarded(applyStartupResets);
-    guarded(InitAppVersion);
+    guarded(initAppVersion);
     guarded([] { gLastAPIDirectory.clear(); });
     guarded(fillColorSchemes);
     guarded([] { gCheckDisplayFlag = LoadDesktopSettings(gDesktop); });
-    guarded([] { QDir::setCurrent(ProgramFolder()); });
+    guarded([] { QDir::setCurrent(programFolder()); });
     runAll(plan.builtInTables);
     guarded(InitUTMTables);
     runAll(plan.compileList);
@@ -107,7 +107,7 @@ bool Main(const StartupPlan& plan) {
         guarded(plan.installHooks);
 
     frmMain* frame = nullptr;
-    guarded([&frame] { frame = &CreateAndShowFrame(); });
+    guarded([&frame] { frame = &createAndShowFrame(); });
 
     if (frame && gShiftAtStart == 0 && gDesktop.AutoReloadFlag != 0 && plan.reloadLastProject)
         guarded([&plan, frame] { plan.reloadLastProject(*frame); });

@@ -42,7 +42,7 @@ struct StartupPlan {
 };
 
 // The plan of a real start-up.
-StartupPlan DefaultStartupPlan();
+StartupPlan defaultStartupPlan();
 
 // The program's start-up: shows the splash, applies the SHIFT / SHIFT+CTRL
 // resets, loads the settings, fills the tables, shows the frame window and

@@ -106,7 +106,7 @@ constexpr StoredColor kStored[] = {
 
 } // namespace
 
-int32_t RGBColor(int red, int green, int blue) {
+int32_t rgbColor(int red, int green, int blue) {
     return red + 256 * green + 65536 * blue;
 }
 
@@ -114,20 +114,20 @@ void InitColorScheme(ColorSchemeStruct& scheme, int n) {
     const int index = (n == 1 || n == 2) ? n : 0;
     for (const BuiltInColor& color : kBuiltIn) {
         const Rgb& rgb = color.schemes[index];
-        scheme.*color.member = RGBColor(rgb.red, rgb.green, rgb.blue);
+        scheme.*color.member = rgbColor(rgb.red, rgb.green, rgb.blue);
     }
 }
 
-void LoadColorScheme(ColorSchemeStruct& scheme, const QString& section) {
+void loadColorScheme(ColorSchemeStruct& scheme, const QString& section) {
     for (const StoredColor& color : kStored) {
         const QString text =
             ReadSetting(section, QLatin1String(color.key), Str(scheme.*color.member));
-        if (const auto value = LeadingInt32FromText(text))
+        if (const auto value = leadingInt32FromText(text))
             scheme.*color.member = *value;
     }
 }
 
-void SaveColorScheme(const ColorSchemeStruct& scheme, const QString& section) {
+void saveColorScheme(const ColorSchemeStruct& scheme, const QString& section) {
     for (const StoredColor& color : kStored)
         WriteSetting(section, QLatin1String(color.key), Str(scheme.*color.member));
 }

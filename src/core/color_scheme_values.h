@@ -53,7 +53,7 @@ struct ColorSchemeStruct {
 extern std::array<ColorSchemeStruct, 3> gColorSchemes;
 
 // The colour value of red, green and blue (0..255 each).
-int32_t RGBColor(int red, int green, int blue);
+int32_t rgbColor(int red, int green, int blue);
 
 // Fills the scheme with the built-in colours of scheme n: 1 white background,
 // 2 blue background, any other value black background.
@@ -62,8 +62,8 @@ void InitColorScheme(ColorSchemeStruct& scheme, int n);
 // The scheme's section "Color" + n of the settings store: 34 keys (the two
 // elevation-polygon colours are not stored). A missing key, or one without a
 // number, keeps the scheme's current colour.
-void LoadColorScheme(ColorSchemeStruct& scheme, const QString& section);
+void loadColorScheme(ColorSchemeStruct& scheme, const QString& section);
 // Each colour as decimal text with a leading blank when it is not negative.
-void SaveColorScheme(const ColorSchemeStruct& scheme, const QString& section);
+void saveColorScheme(const ColorSchemeStruct& scheme, const QString& section);
 
 } // namespace vmk

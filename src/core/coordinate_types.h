@@ -7,7 +7,7 @@ namespace vmk {
 
 // One latitude or one longitude, in decimal degrees and in degrees, minutes,
 // seconds and hemisphere letter. A plain value: its text forms are built from
-// the fields when asked (LatLonDMSText and the others). Created cleared.
+// the fields when asked (latLonDMSText and the others). Created cleared.
 struct LatLonClass {
     QString Char = QStringLiteral(" "); // hemisphere letter "N", "S", "E", "W"; " " when cleared
     double Degrees = 0;

@@ -104,7 +104,7 @@ void FlatXYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass&
                     LatLonClass& lon) {
     ClearLatLon(lat);
     ClearLatLon(lon);
-    RepairFlatScale(scenery);
+    repairFlatScale(scenery);
     const ArcSeconds seconds = flatArcSeconds(scenery, x, y);
     setFromArcSeconds(lat, seconds.lat, "N", "S");
     NormalizeLatLon(lat, QStringLiteral("LAT"));
@@ -112,21 +112,21 @@ void FlatXYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass&
     NormalizeLatLon(lon, QStringLiteral("LON"));
 }
 
-void FlatXYToDecimalDegrees(const SceneryModelClass& scenery, double x, double y, double& lat,
+void flatXYToDecimalDegrees(const SceneryModelClass& scenery, double x, double y, double& lat,
                             double& lon) {
     const ArcSeconds seconds = flatArcSeconds(scenery, x, y);
     lat = decimalDegreesOf(seconds.lat);
     lon = decimalDegreesOf(seconds.lon);
 }
 
-void RepairFlatScale(SceneryModelClass& scenery) {
+void repairFlatScale(SceneryModelClass& scenery) {
     if (scenery.ScaleCMper100m <= 0.001)
         scenery.ScaleCMper100m = 1;
 }
 
-void XYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat, double& lon) {
+void xyToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat, double& lon) {
     if (!useUTM()) {
-        FlatXYToDecimalDegrees(scenery, x, y, lat, lon);
+        flatXYToDecimalDegrees(scenery, x, y, lat, lon);
         return;
     }
     LatLonClass latitude;
@@ -137,7 +137,7 @@ void XYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& 
     lon = longitude.DecimalDegrees;
 }
 
-bool UsesUTMGrid() {
+bool usesUTMGrid() {
     return useUTM();
 }
 
@@ -156,7 +156,7 @@ FlatOrigin& flatOrigin() {
 
 } // namespace
 
-void SetFlatOrigin(const LatLonClass& latitude, const LatLonClass& longitude) {
+void setFlatOrigin(const LatLonClass& latitude, const LatLonClass& longitude) {
     flatOrigin() = {&latitude, &longitude};
 }
 

@@ -35,22 +35,22 @@ void FlatXYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass&
 // building full values (a network of many points needs only these). It only
 // reads the scenery (a broken scale counts as 1 without being repaired), so
 // several threads may convert at once.
-void FlatXYToDecimalDegrees(const SceneryModelClass& scenery, double x, double y, double& lat,
+void flatXYToDecimalDegrees(const SceneryModelClass& scenery, double x, double y, double& lat,
                             double& lon);
 // The decimal degrees of a map position by the scenery's model: on the flat
-// model FlatXYToDecimalDegrees (which only reads); UTM grid offsets take the
+// model flatXYToDecimalDegrees (which only reads); UTM grid offsets take the
 // full conversion, which may show its error box.
-void XYToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat, double& lon);
+void xyToDecimalDegrees(SceneryModelClass& scenery, double x, double y, double& lat, double& lon);
 // The flat model's scale as its conversions repair it: one that is not
 // positive becomes 1.
-void RepairFlatScale(SceneryModelClass& scenery);
+void repairFlatScale(SceneryModelClass& scenery);
 // True when map positions are UTM grid offsets rather than the flat model.
-bool UsesUTMGrid();
+bool usesUTMGrid();
 
 // The origin of the flat model: the reference point of the current airport,
 // whose record the airport kind names here when it registers (the values are
 // read at each use). Until then the origin is 0, 0.
-void SetFlatOrigin(const LatLonClass& latitude, const LatLonClass& longitude);
+void setFlatOrigin(const LatLonClass& latitude, const LatLonClass& longitude);
 
 // Metres north / east of the flat model's origin, times the scenery scale;
 // LonToX takes the metres per arc-second to use.

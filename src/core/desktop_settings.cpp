@@ -3,6 +3,7 @@
 #include "core/color_scheme_values.h"
 #include "core/globals.h"
 #include "core/numbers.h"
+#include "core/path_parts.h"
 #include "core/setting_values.h"
 #include "platform/settings_store.h"
 #include "platform/user_prompts.h"
@@ -59,19 +60,19 @@ QString textEmpty() {
     return QString();
 }
 QString compilerDefault() {
-    return ProgramFolder() + QStringLiteral("/BGLCOMP/BGLCOMP.EXE");
+    return programFolder() + QStringLiteral("/BGLCOMP/BGLCOMP.EXE");
 }
 QString disassemblerDefault() {
-    return ProgramFolder() + QStringLiteral("/BGLX/BGLXML.EXE");
+    return programFolder() + QStringLiteral("/BGLX/BGLXML.EXE");
 }
 QString zipDefault() {
-    return ProgramFolder() + QStringLiteral("/PKZIPC/pkzipc.exe");
+    return programFolder() + QStringLiteral("/PKZIPC/pkzipc.exe");
 }
 QString mdlDefault() {
-    return UserDataFolder() + QStringLiteral("/UserMDL");
+    return userDataFolder() + QStringLiteral("/UserMDL");
 }
 QString mdlTextureDefault() {
-    return UserDataFolder() + QStringLiteral("/MDLTexture");
+    return userDataFolder() + QStringLiteral("/MDLTexture");
 }
 // A Windows path, resolved (into the Wine prefix) by the layer that starts programs.
 QString textEditorDefault() {
@@ -133,18 +134,18 @@ const std::vector<DesktopKey>& desktopKeys() {
             k.push_back({QStringLiteral("RecentFile") + QString::number(i), RecentSlot{i},
                          Kind::Text, textEmpty});
         const std::vector<DesktopKey> rest = {
-            {"PgmDirectory", &D::PgmDirectory, Kind::Text, ProgramFolder, false},
-            {"KRVDirectory", &D::LastKRVDirectory, Kind::Text, ProgramFolder},
-            {"ImportDirectory", &D::LastImportDirectory, Kind::Text, ProgramFolder},
-            {"BGLImportDirectory", &D::LastBGLImportDirectory, Kind::Text, ProgramFolder},
+            {"PgmDirectory", &D::PgmDirectory, Kind::Text, programFolder, false},
+            {"KRVDirectory", &D::LastKRVDirectory, Kind::Text, programFolder},
+            {"ImportDirectory", &D::LastImportDirectory, Kind::Text, programFolder},
+            {"BGLImportDirectory", &D::LastBGLImportDirectory, Kind::Text, programFolder},
             {"COMPILERDirectory", &D::CompilerDirectory, Kind::Text, compilerDefault, true, true},
             {"DISASSEMBLERDirectory", &D::DisassemblerDirectory, Kind::Text, disassemblerDefault},
-            {"BMP2KDirectory", &D::BMP2KDirectory, Kind::Text, ProgramFolder},
+            {"BMP2KDirectory", &D::BMP2KDirectory, Kind::Text, programFolder},
             {"ZipDirectory", &D::ZIPFileDirectory, Kind::Text, zipDefault},
             {"MDLDirectory", &D::MDLDirectory, Kind::Text, mdlDefault, true, true},
             {"MDLTextureDirectory", &D::MDLTextureDirectory, Kind::Text, mdlTextureDefault, true,
              true},
-            {"DefaultVMKDirectory", &D::DefaultVMKDirectory, Kind::Text, DefaultProjectFolder, true,
+            {"DefaultVMKDirectory", &D::DefaultVMKDirectory, Kind::Text, defaultProjectFolder, true,
              true},
             {"TextEditor", &D::TextEditor, Kind::Text, textEditorDefault},
             {"ShiftIncr", &D::shiftincr, Kind::Number, number<100>, true, false, shiftIncrDefault},
@@ -169,12 +170,12 @@ void readDesktopKey(const DesktopKey& entry, DesktopClass& d) {
     std::visit(Overloaded{
                    [&](int16_t DesktopClass::*member) {
                        const auto value =
-                           entry.kind == Kind::Flag ? FlagFromText(text) : Int16FromText(text);
+                           entry.kind == Kind::Flag ? flagFromText(text) : int16FromText(text);
                        if (value)
                            d.*member = *value;
                    },
                    [&](int32_t DesktopClass::*member) {
-                       if (const auto value = Int32FromText(text))
+                       if (const auto value = int32FromText(text))
                            d.*member = *value;
                    },
                    [&](QString DesktopClass::*member) { d.*member = text; },
@@ -189,7 +190,7 @@ void writeDesktopKey(const DesktopKey& entry, const DesktopClass& d) {
     const QString text = std::visit(
         Overloaded{
             [&](int16_t DesktopClass::*member) {
-                return entry.kind == Kind::Flag ? FlagText(d.*member) : QString::number(d.*member);
+                return entry.kind == Kind::Flag ? flagText(d.*member) : QString::number(d.*member);
             },
             [&](int32_t DesktopClass::*member) { return QString::number(d.*member); },
             [&](QString DesktopClass::*member) { return d.*member; },
@@ -215,12 +216,6 @@ QString appendFolder(const QString& folder, QStringList parts) {
     return folder + sep + parts.join(sep);
 }
 
-QString withoutTrailingSeparator(QString folder) {
-    if (folder.endsWith('\\') || (folder.endsWith('/') && folder.size() > 1))
-        folder.chop(1);
-    return folder;
-}
-
 QString textureDefault(const QString& bglDirectory) {
     static const QString scenery = QStringLiteral("SCENERY");
     const qsizetype cut = bglDirectory.size() - scenery.size() - 1;
@@ -244,11 +239,11 @@ QString readFolder(const QString& section, const QString& key, const QString& de
 bool syncOrReport(const QString& routine) {
     int number = 0;
     QString description;
-    if (SyncSettings(&number, &description))
+    if (syncSettings(&number, &description))
         return true;
-    MsgBox(QStringLiteral("Error in ") + routine + QStringLiteral(": ") + QString::number(number) +
+    msgBox(QStringLiteral("Error in ") + routine + QStringLiteral(": ") + QString::number(number) +
                ' ' + description,
-           BoxButtons::OK, BoxIcon::Exclamation, ErrorTitle());
+           BoxButtons::OK, BoxIcon::Exclamation, errorTitle());
     return false;
 }
 
@@ -258,15 +253,15 @@ QString sectionPath(const QString& key, const QString& section) {
 
 } // namespace
 
-QString ProgramFolder() {
+QString programFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
-QString UserDataFolder() {
+QString userDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-QString DefaultProjectFolder() {
+QString defaultProjectFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documents.isEmpty() ? QDir::homePath() : documents;
 }
@@ -277,22 +272,22 @@ int16_t LoadDesktopSettings(DesktopClass& desktop) {
 
     // A stored flag that does not convert counts as "not the first use".
     const int16_t firstUse =
-        FlagFromText(ReadSetting(kDesktop, QStringLiteral("FirstUseFlag"), QStringLiteral("True")))
+        flagFromText(ReadSetting(kDesktop, QStringLiteral("FirstUseFlag"), QStringLiteral("True")))
             .value_or(kFalse);
     for (const DesktopKey& entry : desktopKeys())
         readDesktopKey(entry, desktop);
 
     for (int n = 0; n <= 2; ++n)
-        LoadColorScheme(gColorSchemes[static_cast<size_t>(n)], colorSection(n));
+        loadColorScheme(gColorSchemes[static_cast<size_t>(n)], colorSection(n));
     return firstUse;
 }
 
 void SaveDesktopSettings(const DesktopClass& desktop) {
-    WriteFlagSetting(kDesktop, QStringLiteral("FirstUseFlag"), kFalse);
+    writeFlagSetting(kDesktop, QStringLiteral("FirstUseFlag"), kFalse);
     for (const DesktopKey& entry : desktopKeys())
         writeDesktopKey(entry, desktop);
     for (int n = 0; n <= 2; ++n)
-        SaveColorScheme(gColorSchemes[static_cast<size_t>(n)], colorSection(n));
+        saveColorScheme(gColorSchemes[static_cast<size_t>(n)], colorSection(n));
 }
 
 void LoadConfiguration(ConfigurationClass& c, const QString& section) {
@@ -300,9 +295,9 @@ void LoadConfiguration(ConfigurationClass& c, const QString& section) {
         const QString text = ReadSetting(section, key).trimmed();
         return text.isEmpty() ? defaultText : text;
     };
-    if (const auto value = Int16FromText(orDefault(QStringLiteral("FSVersion"), "7")))
+    if (const auto value = int16FromText(orDefault(QStringLiteral("FSVersion"), "7")))
         c.fsVersion = *value;
-    if (const auto value = FlagFromText(orDefault(QStringLiteral("CheckFSRunning"), "True")))
+    if (const auto value = flagFromText(orDefault(QStringLiteral("CheckFSRunning"), "True")))
         c.CheckFSRunning = *value;
     c.FSDirectory = readFolder(section, QStringLiteral("FSDirectory"), kDefaultFSDirectory);
     const QString addonScenery =
@@ -316,12 +311,12 @@ void LoadConfiguration(ConfigurationClass& c, const QString& section) {
     // Kept as stored, blanks and all; only a missing key takes the default.
     c.UserMacroDirectory =
         withoutTrailingSeparator(ReadSetting(section, QStringLiteral("UserMACRODirectory"),
-                                             UserDataFolder() + QStringLiteral("/UserAPI")));
+                                             userDataFolder() + QStringLiteral("/UserAPI")));
 }
 
 void SaveConfiguration(const ConfigurationClass& c, const QString& section) {
     WriteSetting(section, QStringLiteral("FSVersion"), QString::number(c.fsVersion));
-    WriteFlagSetting(section, QStringLiteral("CheckFSRunning"), c.CheckFSRunning);
+    writeFlagSetting(section, QStringLiteral("CheckFSRunning"), c.CheckFSRunning);
     WriteSetting(section, QStringLiteral("FSDirectory"), c.FSDirectory);
     WriteSetting(section, QStringLiteral("BGLDirectory"), c.BGLDirectory);
     WriteSetting(section, QStringLiteral("AFDBGLDirectory"), c.AFDBGLDirectory);
@@ -332,20 +327,20 @@ void SaveConfiguration(const ConfigurationClass& c, const QString& section) {
 
 bool ClearVellumarkRegistry(const QString& key) {
     if (key.isEmpty())
-        ClearAllSettings();
+        clearAllSettings();
     else
-        RemoveSettingsSection(key);
+        removeSettingsSection(key);
     return syncOrReport(QStringLiteral("ClearVellumarkRegistry"));
 }
 
 void ClearVellumarkWindowSettings(const QString& key) {
     // Nothing stored yet (a first start with SHIFT held): nothing to clear.
-    if (!SettingsSectionExists(key))
+    if (!settingsSectionExists(key))
         return;
-    for (const QString& section : SettingsSections(key)) {
+    for (const QString& section : settingsSections(key)) {
         const QString upper = section.toUpper();
         if (upper.contains(QLatin1String("FORM")) || upper.contains(QLatin1String(".KRV")))
-            RemoveSettingsSection(sectionPath(key, section));
+            removeSettingsSection(sectionPath(key, section));
     }
     for (int i = 1; i <= 9; ++i)
         WriteSetting(kDesktop, QStringLiteral("RecentFile") + QString::number(i), QString());
@@ -353,7 +348,7 @@ void ClearVellumarkWindowSettings(const QString& key) {
 }
 
 bool RemoveVellumarkKey(const QString& key, const QString& valueName) {
-    RemoveSetting(key, valueName);
+    removeSetting(key, valueName);
     return syncOrReport(QStringLiteral("RemoveVellumarkKey"));
 }
 

@@ -12,14 +12,14 @@ namespace vmk {
 // "Configuration2" and "Color0".."Color2".
 
 // The folder of the running program, without a trailing separator.
-QString ProgramFolder();
+QString programFolder();
 // The per-user folder under which the program's own writable folders live by
 // default (the user MDL, MDL texture and macro folders): the program folder may
 // be read-only.
-QString UserDataFolder();
+QString userDataFolder();
 // Where new and imported projects go by default: the user's documents folder
 // (the program's own folder may be read-only).
-QString DefaultProjectFolder();
+QString defaultProjectFolder();
 
 // Loads the three configurations into gConfigurations, the "Desktop" section
 // into the desktop, and the three colour schemes into gColorSchemes. Returns the

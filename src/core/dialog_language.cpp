@@ -4,7 +4,7 @@
 
 namespace vmk {
 
-bool DialogsUseFrench() {
+bool dialogsUseFrench() {
     return gDesktop.language == kLanguageFrench;
 }
 

@@ -15,6 +15,6 @@ constexpr int16_t kLanguagePortuguese = 5;
 
 // Whether the dialogs show their French captions (language 1); every other
 // language gives the English ones.
-bool DialogsUseFrench();
+bool dialogsUseFrench();
 
 } // namespace vmk

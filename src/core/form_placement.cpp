@@ -27,11 +27,11 @@ QString section(const QString& formKey) {
 
 // A stored twips value in pixels; nothing when missing, empty or not a number.
 std::optional<int> storedPixels(const QString& formKey, const QString& key, const QWidget* form) {
-    const auto twips = DoubleFromText(ReadSetting(section(formKey), key));
+    const auto twips = doubleFromText(ReadSetting(section(formKey), key));
     if (!twips)
         return std::nullopt;
     // Far beyond any screen either way; keeps the pixel value within range.
-    return TwipsToPixels(std::clamp(*twips, -1e7, 1e7), form);
+    return twipsToPixels(std::clamp(*twips, -1e7, 1e7), form);
 }
 
 // One coordinate of a stored place. A place off the available screen (stored on
@@ -59,12 +59,12 @@ void SaveFormPlacement(const QString& formKey, QWidget* form) {
     if (!form || form->isMinimized())
         return;
     const QRect g = form->frameGeometry();
-    WriteSetting(section(formKey), QStringLiteral("Top"), NumText(PixelsToTwips(g.top(), form)));
-    WriteSetting(section(formKey), QStringLiteral("Left"), NumText(PixelsToTwips(g.left(), form)));
+    WriteSetting(section(formKey), QStringLiteral("Top"), numText(pixelsToTwips(g.top(), form)));
+    WriteSetting(section(formKey), QStringLiteral("Left"), numText(pixelsToTwips(g.left(), form)));
     WriteSetting(section(formKey), QStringLiteral("Height"),
-                 NumText(PixelsToTwips(form->height(), form)));
+                 numText(pixelsToTwips(form->height(), form)));
     WriteSetting(section(formKey), QStringLiteral("Width"),
-                 NumText(PixelsToTwips(form->width(), form)));
+                 numText(pixelsToTwips(form->width(), form)));
 }
 
 void RestoreFormPosition(const QString& formKey, QWidget* form) {

@@ -6,10 +6,10 @@
 namespace vmk {
 
 void ShowGeneralError(long number, const QString& description, const QString& source) {
-    MsgBox(QStringLiteral("General error : \r\n  Number = ") + QString::number(number) +
+    msgBox(QStringLiteral("General error : \r\n  Number = ") + QString::number(number) +
                QStringLiteral("\r\n  Description = ") + description +
                QStringLiteral("\r\n  Source = ") + source,
-           BoxButtons::OK, BoxIcon::Critical, ErrorTitle());
+           BoxButtons::OK, BoxIcon::Critical, errorTitle());
 }
 
 } // namespace vmk

@@ -88,7 +88,7 @@ QString GeneratedSource::text() const {
     return QString::fromUtf8(mData, mSize);
 }
 
-QString GeneratedText(const std::function<void(GeneratedSource&)>& write) {
+QString generatedText(const std::function<void(GeneratedSource&)>& write) {
     GeneratedSource out;
     write(out);
     return out.text();

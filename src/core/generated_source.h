@@ -80,6 +80,6 @@ private:
 
 // The text a writer puts down into a generated source of its own: the form in
 // which a writer of the document's bytes gives its part as a text.
-QString GeneratedText(const std::function<void(GeneratedSource&)>& write);
+QString generatedText(const std::function<void(GeneratedSource&)>& write);
 
 } // namespace vmk

@@ -17,7 +17,7 @@ QString gAPIFilename;
 QString gLibraryXMLPath;
 QString gLibraryBGLPath;
 
-void InitAppVersion() {
+void initAppVersion() {
     gAppVersion.Major = VMK_VERSION_MAJOR;
     gAppVersion.Minor = VMK_VERSION_MINOR;
     gAppVersion.Revision = VMK_VERSION_PATCH;
@@ -30,26 +30,26 @@ void InitAppVersion() {
 namespace {
 const QString& versionText() {
     if (gAppVersion.VersionText.isEmpty())
-        InitAppVersion();
+        initAppVersion();
     return gAppVersion.VersionText;
 }
 } // namespace
 
-double ProgramVersionNumber() {
+double programVersionNumber() {
     if (gAppVersion.VersionText.isEmpty())
-        InitAppVersion();
+        initAppVersion();
     return gAppVersion.Major * 1000.0 + gAppVersion.Minor + gAppVersion.Revision / 1000.0;
 }
 
-QString BoxTitle(const QString& suffix) {
+QString boxTitle(const QString& suffix) {
     return QStringLiteral("Vellumark ") + versionText() + suffix;
 }
 
-QString ErrorTitle() {
-    return BoxTitle(QStringLiteral(" Error"));
+QString errorTitle() {
+    return boxTitle(QStringLiteral(" Error"));
 }
 
-QString LegacyErrorTitle() {
+QString legacyErrorTitle() {
     return QStringLiteral("Aerodex ") + versionText() + QStringLiteral(" Error");
 }
 

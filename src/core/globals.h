@@ -15,16 +15,16 @@ struct AppVersionStruct {
 
 extern AppVersionStruct gAppVersion;
 // Fills gAppVersion from the build's version numbers.
-void InitAppVersion();
+void initAppVersion();
 
 // The running program's version as a number, major x 1000 + minor + revision
 // / 1000 (4.0.0 gives 4000): written into FILEFORMAT and compared on reading.
-double ProgramVersionNumber();
+double programVersionNumber();
 
 // Box titles of the program: "Vellumark " + version text + suffix.
-QString BoxTitle(const QString& suffix = QString());
-QString ErrorTitle();       // "Vellumark <version> Error"
-QString LegacyErrorTitle(); // "Aerodex <version> Error" (loader and two generator handlers)
+QString boxTitle(const QString& suffix = QString());
+QString errorTitle();       // "Vellumark <version> Error"
+QString legacyErrorTitle(); // "Aerodex <version> Error" (loader and two generator handlers)
 
 // Dialog result flags shared by the modal dialogs: -1 true, 0 false.
 extern int16_t gOKFlag;

@@ -17,7 +17,7 @@ constexpr double kNeverPicked = 1.0e30;
 // The kind word whose counter numbers the sections of this word; empty when
 // the word makes no kind.
 QString countingOtype(const QString& keyword) {
-    const SceneryKind* kind = KindOfSection(keyword);
+    const SceneryKind* kind = kindOfSection(keyword);
     return kind ? kind->otype() : QString();
 }
 } // namespace
@@ -35,13 +35,13 @@ QString KeptSectionClass::CreateXML(SceneryModelClass&, int16_t) {
 }
 
 void KeptSectionClass::ConstructObject(SceneryModelClass& nScenery, WindowClass&, const QString&) {
-    mIndex = CountNewObject(nScenery, countingOtype(mStruct.keyword));
+    mIndex = countNewObject(nScenery, countingOtype(mStruct.keyword));
 }
 
 bool KeptSectionClass::DeleteObject(SceneryModelClass& nScenery) {
-    if (!AskDeleteObject(*this))
+    if (!askDeleteObject(*this))
         return false;
-    UncountObject(nScenery, countingOtype(mStruct.keyword));
+    uncountObject(nScenery, countingOtype(mStruct.keyword));
     return true;
 }
 
@@ -63,11 +63,11 @@ void KeptSectionClass::ReadKRVFile(SceneryModelClass&, const QStringList& params
     // The header line of the next section reaches this object first; only key
     // lines belong to the section.
     if (params.size() > 1 && params.at(1).startsWith(QLatin1Char('-')))
-        mStruct.lines.append(KrvLineOfTokens(params));
+        mStruct.lines.append(krvLineOfTokens(params));
 }
 
 void KeptSectionClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    ApplySelectMenuOptions(nWindow, QString());
+    applySelectMenuOptions(nWindow, QString());
 }
 
 QString KeptSectionClass::Ident() const {
@@ -103,13 +103,13 @@ bool KeptSectionClass::GetSelectedPoint(double& xpt, double& ypt, int32_t& index
 void KeptSectionClass::ResetColors(int16_t, WindowClass&) {}
 
 void KeptSectionClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
-    AddObjectTreeNode(objTree, tnode, keystring(), Ident(), active());
+    addObjectTreeNode(objTree, tnode, keystring(), Ident(), active());
 }
 
 void KeptSectionClass::UpdateCoordsFromLatLon(SceneryModelClass&) {}
 
 int16_t KeptSectionClass::displaylayer() const {
-    return DefaultLayerOf(countingOtype(mStruct.keyword));
+    return defaultLayerOf(countingOtype(mStruct.keyword));
 }
 
 QString KeptSectionClass::otype() const {

@@ -33,7 +33,7 @@ void splitDecimalDegrees(LatLonClass& value, double decimal) {
 void readBlankSeparated(LatLonClass& value, const QString& text) {
     // Runs of blanks count as one separator, so "N 47 30" and "47  30" are 47° 30'.
     const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    value.Degrees = parts.isEmpty() ? 0 : Val(parts[0]);
+    value.Degrees = parts.isEmpty() ? 0 : val(parts[0]);
     value.Minutes = parts.size() > 1 ? ParseDecimal(parts[1]) : 0;
     if (parts.size() > 2) {
         value.Seconds = ParseDecimal(parts[2]);
@@ -51,7 +51,7 @@ void readColonSeparated(LatLonClass& value, const QString& text) {
     const QString rest = text.mid(first + 1);
     const int second = rest.indexOf(QLatin1Char(':'));
     if (second < 0) {
-        value.Minutes = std::trunc(Val(rest));
+        value.Minutes = std::trunc(val(rest));
         value.Seconds = (ParseDecimal(rest) - value.Minutes) * 60;
     } else {
         value.Minutes = ParseDecimal(rest.left(second));
@@ -85,7 +85,7 @@ bool isSmallWhole(double value) {
 }
 
 QString generalText(double value) {
-    return isSmallWhole(value) ? QString::number(static_cast<qint64>(value)) : NumText(value);
+    return isSmallWhole(value) ? QString::number(static_cast<qint64>(value)) : numText(value);
 }
 
 QString twoDigitText(double value) {
@@ -116,22 +116,22 @@ QString fileFormatText(const LatLonClass& value) {
 
 } // namespace
 
-QString LatLonEquivalentText(const LatLonClass& value) {
+QString latLonEquivalentText(const LatLonClass& value) {
     if (!value.Normalized)
         return {};
     return value.Char % generalText(value.Degrees) % QLatin1Char(':') % generalText(value.Minutes) %
-           QLatin1Char(':') % NumText(value.Seconds);
+           QLatin1Char(':') % numText(value.Seconds);
 }
 
-QString LatLonDMSText(const LatLonClass& value) {
+QString latLonDMSText(const LatLonClass& value) {
     return value.Normalized ? dmsText(value) : QString();
 }
 
-QString LatLonDMText(const LatLonClass& value) {
+QString latLonDMText(const LatLonClass& value) {
     return value.Normalized ? dmText(value) : QString();
 }
 
-QString LatLonFileFormatText(const LatLonClass& value) {
+QString latLonFileFormatText(const LatLonClass& value) {
     return value.Normalized ? fileFormatText(value) : QString();
 }
 
@@ -215,7 +215,7 @@ void ResolveLatLon(const QString& text, LatLonClass& value, const QString& kind)
     } else if (rest.contains(QLatin1Char(' '))) {
         readBlankSeparated(value, rest);
     } else {
-        value.DecimalDegrees = Val(rest);
+        value.DecimalDegrees = val(rest);
         if (isNegativeLetter(value.Char))
             value.DecimalDegrees = -value.DecimalDegrees;
         splitDecimalDegrees(value, value.DecimalDegrees);

@@ -29,9 +29,9 @@ void ResolveLatLon(const QString& text, LatLonClass& value, const QString& kind)
 
 // The text forms, built from the fields of a normalised value; empty for a
 // value cleared and not normalised since.
-QString LatLonEquivalentText(const LatLonClass& value); // N47:30:12.3456
-QString LatLonDMSText(const LatLonClass& value);        // N47d 30m 12.3456s
-QString LatLonDMText(const LatLonClass& value);         // N47 30.20576
-QString LatLonFileFormatText(const LatLonClass& value); // N 47 d 30. m 12.3456 s
+QString latLonEquivalentText(const LatLonClass& value); // N47:30:12.3456
+QString latLonDMSText(const LatLonClass& value);        // N47d 30m 12.3456s
+QString latLonDMText(const LatLonClass& value);         // N47 30.20576
+QString latLonFileFormatText(const LatLonClass& value); // N 47 d 30. m 12.3456 s
 
 } // namespace vmk

@@ -536,14 +536,14 @@ double ParseDecimal(const QString& value) {
     }
     if (text == QLatin1String("."))
         text = QStringLiteral("0.0");
-    return Val(text);
+    return val(text);
 }
 
 QString CommaToPoint(QString text) {
     return text.replace(',', '.');
 }
 
-double Val(const QString& text) {
+double val(const QString& text) {
     std::string s;
     int i = 0;
     const int n = text.size();
@@ -592,7 +592,7 @@ double Val(const QString& text) {
     }
 }
 
-double Round15(double value) {
+double round15(double value) {
     if (!std::isfinite(value) || value == 0.0)
         return value;
     char buffer[64];
@@ -603,11 +603,11 @@ double Round15(double value) {
     return rounded;
 }
 
-QString FormatNumber(double value, const QString& pattern) {
+QString formatNumber(double value, const QString& pattern) {
     return formatByPattern(toDigits(value, 15), pattern, false);
 }
 
-QString FormatSingle(float value, const QString& pattern) {
+QString formatSingle(float value, const QString& pattern) {
     return formatByPattern(toDigits(static_cast<double>(value), 7), pattern, false);
 }
 
@@ -615,7 +615,7 @@ QString FormatDecimal(double value, const QString& pattern) {
     return formatByPattern(toDigits(value, 15), pattern, true);
 }
 
-void AppendDecimal(QString& out, double value, const QString& pattern) {
+void appendDecimal(QString& out, double value, const QString& pattern) {
     if (isXMLPicture(pattern)) {
         char text[48];
         const int length = xmlDecimalChars(value, text);
@@ -627,7 +627,7 @@ void AppendDecimal(QString& out, double value, const QString& pattern) {
     appendByPattern(out, toDigits(value, 15), pattern);
 }
 
-QByteArrayView DecimalBytes(double value, const QString& pattern) {
+QByteArrayView decimalBytes(double value, const QString& pattern) {
     if (isXMLPicture(pattern)) {
         static thread_local char text[48];
         const int length = xmlDecimalChars(value, text);
@@ -649,13 +649,13 @@ QByteArrayView DecimalBytes(double value, const QString& pattern) {
     return QByteArrayView(withText);
 }
 
-QString NumText(double value) {
+QString numText(double value) {
     NumberBuffer& text = scratch();
     plainText(toDigits(value, 15), text);
     return text.toQString();
 }
 
-QString SingleText(float value) {
+QString singleText(float value) {
     NumberBuffer& text = scratch();
     plainText(toDigits(static_cast<double>(value), 7), text);
     return text.toQString();
@@ -684,14 +684,14 @@ QString Str(double value) {
     return out;
 }
 
-double RoundHalfEven(double value) {
+double roundHalfEven(double value) {
     if (!std::isfinite(value))
         return value;
     return std::nearbyint(value); // default rounding mode is to nearest, ties to even
 }
 
-int16_t CInt(double value) {
-    const double r = RoundHalfEven(value);
+int16_t cInt(double value) {
+    const double r = roundHalfEven(value);
     if (r > std::numeric_limits<int16_t>::max())
         return std::numeric_limits<int16_t>::max();
     if (r < std::numeric_limits<int16_t>::min())
@@ -699,8 +699,8 @@ int16_t CInt(double value) {
     return static_cast<int16_t>(r);
 }
 
-int32_t CLng(double value) {
-    const double r = RoundHalfEven(value);
+int32_t cLng(double value) {
+    const double r = roundHalfEven(value);
     if (!(r <= std::numeric_limits<int32_t>::max()))
         return std::numeric_limits<int32_t>::max();
     if (!(r >= std::numeric_limits<int32_t>::min()))
@@ -708,14 +708,14 @@ int32_t CLng(double value) {
     return static_cast<int32_t>(r);
 }
 
-double Fix(double value) {
+double fix(double value) {
     return std::trunc(value);
 }
-double IntFloor(double value) {
+double intFloor(double value) {
     return std::floor(value);
 }
 
-double RoundTo(double value, int decimals) {
+double roundTo(double value, int decimals) {
     Digits d = toDigits(value, 15);
     roundDigits(d, decimals);
     NumberBuffer& text = scratch();

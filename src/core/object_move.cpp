@@ -2,7 +2,7 @@
 
 namespace vmk {
 
-void MovePosition(double& posX, double& posY, double xctr, double yctr, double incrX,
+void movePosition(double& posX, double& posY, double xctr, double yctr, double incrX,
                   double incrY) {
     if (incrX == 0 && incrY == 0) {
         posX = xctr;

@@ -16,26 +16,18 @@ namespace vmk {
 
 namespace {
 
-// Joins a folder and a name with the separator the folder already uses.
-QString joinPath(const QString& folder, const QString& name) {
-    if (folder.isEmpty())
-        return name;
-    const bool windows = folder.contains(QLatin1Char('\\')) && !folder.contains(QLatin1Char('/'));
-    return folder + (windows ? QLatin1Char('\\') : QLatin1Char('/')) + name;
-}
-
 void reportStartFailure(const ProcessCommand& command, const ProcessResult& result) {
-    MsgBox(QStringLiteral("Shelled process general error : ") + QString::number(result.errorCode) +
+    msgBox(QStringLiteral("Shelled process general error : ") + QString::number(result.errorCode) +
                QStringLiteral("\r\n") + command.commandLine(),
-           BoxButtons::OK, BoxIcon::Information, ErrorTitle());
+           BoxButtons::OK, BoxIcon::Information, errorTitle());
 }
 
 void reportTimeout(const ProcessCommand& command) {
-    MsgBox(QStringLiteral("ERROR in ExecCMD Vellumark Routine: ") + QString::number(ETIMEDOUT) +
+    msgBox(QStringLiteral("ERROR in ExecCMD Vellumark Routine: ") + QString::number(ETIMEDOUT) +
                QStringLiteral(" The program did not end within %1 s and was stopped: ")
                    .arg(command.timeoutMs / 1000.0) +
                command.commandLine(),
-           BoxButtons::OK, BoxIcon::Exclamation, ErrorTitle());
+           BoxButtons::OK, BoxIcon::Exclamation, errorTitle());
 }
 
 // Shows the box a failed start or a hung program gets and tells whether the program ran.
@@ -81,7 +73,7 @@ bool ExecCMDWithPipe(const ProcessCommand& command, QString& output, ProcessRunn
 }
 
 bool IsFSRunning() {
-    const QString program = SimulatorProgram(gDesktop.ActiveConfig());
+    const QString program = simulatorProgram(gDesktop.ActiveConfig());
     return !program.isEmpty() && isProgramRunning(program);
 }
 
@@ -93,7 +85,7 @@ QString AutoBackupFile(const QString& path) {
     QString candidate;
     for (int n = 0;; ++n) {
         candidate =
-            joinPath(folder, QStringLiteral("AutoSafe") + FormatNumber(n, QStringLiteral("#000")) +
+            joinPath(folder, QStringLiteral("AutoSafe") + formatNumber(n, QStringLiteral("#000")) +
                                  QLatin1Char(' ') + name);
         if (!FileExists(candidate))
             break;
@@ -101,7 +93,7 @@ QString AutoBackupFile(const QString& path) {
     const QString copied = shellCopyFile(path, candidate);
     QString inTrash;
     if (copied.isEmpty() || !deleteToTrash(copied, &inTrash)) {
-        MsgBox(QStringLiteral("WARNING - Auto Backup of this file failed..."), BoxButtons::OK,
+        msgBox(QStringLiteral("WARNING - Auto Backup of this file failed..."), BoxButtons::OK,
                BoxIcon::Information);
         return {};
     }
@@ -118,10 +110,10 @@ bool BackupFile(const QString& path, QString& backupPath) {
 
 QString NewGUID() {
     const QUuid id = QUuid::createUuid();
-    return id.isNull() ? QString() : GUIDText(id);
+    return id.isNull() ? QString() : guidText(id);
 }
 
-QString GUIDText(const QUuid& id) {
+QString guidText(const QUuid& id) {
     // "XXXXXXXX-XXXX-XXXX-XXXXXXXXXXXXXXXX", upper-case hexadecimal digits,
     // written straight into place: every new object takes one.
     static constexpr char kHex[] = "0123456789ABCDEF";

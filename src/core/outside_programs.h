@@ -54,6 +54,6 @@ bool BackupFile(const QString& path, QString& backupPath);
 // empty text when none can be made.
 QString NewGUID();
 // The text form of an identifier as NewGUID writes it.
-QString GUIDText(const QUuid& id);
+QString guidText(const QUuid& id);
 
 } // namespace vmk

@@ -119,7 +119,7 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> DecodeCodeStream(const QByteArray& packed) {
+std::optional<QByteArray> decodeCodeStream(const QByteArray& packed) {
     if (packed.size() > kSizeLimit)
         return std::nullopt;
     const auto codes = unpackCodes(packed);
@@ -128,12 +128,12 @@ std::optional<QByteArray> DecodeCodeStream(const QByteArray& packed) {
     return decodePairs(*codes);
 }
 
-std::optional<QByteArray> ExpandRunLength(const QByteArray& bytes) {
+std::optional<QByteArray> expandRunLength(const QByteArray& bytes) {
     return expandRuns(bytes);
 }
 
-std::optional<QByteArray> DecompressBytes(const QByteArray& packed) {
-    const auto bytes = DecodeCodeStream(packed);
+std::optional<QByteArray> decompressBytes(const QByteArray& packed) {
+    const auto bytes = decodeCodeStream(packed);
     if (!bytes)
         return std::nullopt;
     return expandRuns(*bytes);
@@ -144,7 +144,7 @@ bool DecompressFile(const QString& sourcePath, const QString& targetPath) {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly) || source.size() > kSizeLimit)
         return false;
-    const auto unpacked = DecompressBytes(source.readAll());
+    const auto unpacked = decompressBytes(source.readAll());
     if (!unpacked)
         return false;
     return writeFileAtomically(targetPath, *unpacked);

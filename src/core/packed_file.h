@@ -21,11 +21,11 @@ namespace vmk {
 
 // Stage 1 alone: the bytes the code pairs stand for; empty when a dictionary
 // code stands second in a pair or a limit is passed.
-std::optional<QByteArray> DecodeCodeStream(const QByteArray& packed);
+std::optional<QByteArray> decodeCodeStream(const QByteArray& packed);
 // Stage 2 alone: the run-length layer undone; empty when a run passes the end.
-std::optional<QByteArray> ExpandRunLength(const QByteArray& bytes);
+std::optional<QByteArray> expandRunLength(const QByteArray& bytes);
 // Both stages; empty when the data break the format or a limit.
-std::optional<QByteArray> DecompressBytes(const QByteArray& packed);
+std::optional<QByteArray> decompressBytes(const QByteArray& packed);
 
 // Unpacks source into target (replacing it). True when the target was written;
 // on any failure nothing is written and no message is shown.

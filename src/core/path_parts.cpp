@@ -50,4 +50,18 @@ QString NormalizePath(const QString& path) {
     return result.trimmed().toUpper();
 }
 
+QString joinPath(const QString& folder, const QString& name) {
+    if (folder.isEmpty())
+        return name;
+    const bool windows = folder.contains(QLatin1Char('\\')) && !folder.contains(QLatin1Char('/'));
+    return folder + (windows ? QLatin1Char('\\') : QLatin1Char('/')) + name;
+}
+
+QString withoutTrailingSeparator(QString folder) {
+    if (folder.endsWith(QLatin1Char('\\')) ||
+        (folder.endsWith(QLatin1Char('/')) && folder.size() > 1))
+        folder.chop(1);
+    return folder;
+}
+
 } // namespace vmk

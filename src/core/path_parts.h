@@ -21,4 +21,10 @@ bool FileExists(const QString& path);
 // text with resolveStoredPath (platform/path_resolver.h) instead.
 QString NormalizePath(const QString& path);
 
+// folder and name joined by the folder's own separator: "\\" for a Windows path
+// (one that holds "\\" and no "/"), "/" otherwise; the name alone for no folder.
+QString joinPath(const QString& folder, const QString& name);
+// The folder without one trailing separator ("/" itself stays).
+QString withoutTrailingSeparator(QString folder);
+
 } // namespace vmk

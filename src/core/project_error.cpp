@@ -30,7 +30,7 @@ ProjectError ProjectError::keyTaken() {
             QStringLiteral("This key is already associated with an element of this collection")};
 }
 
-void DescribeError(const std::exception& error, int32_t& number, QString& description) {
+void describeError(const std::exception& error, int32_t& number, QString& description) {
     if (const auto* known = dynamic_cast<const ProjectError*>(&error)) {
         number = known->number();
         description = known->description();
@@ -40,10 +40,10 @@ void DescribeError(const std::exception& error, int32_t& number, QString& descri
     description = QString::fromUtf8(error.what());
 }
 
-int32_t IndexInRange(double value, int32_t low, int32_t high) {
+int32_t indexInRange(double value, int32_t low, int32_t high) {
     if (!std::isfinite(value))
         throw ProjectError::subscriptOutOfRange();
-    const double whole = RoundHalfEven(value);
+    const double whole = roundHalfEven(value);
     if (whole < low || whole > high)
         throw ProjectError::subscriptOutOfRange();
     return static_cast<int32_t>(whole);

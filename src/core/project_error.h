@@ -34,12 +34,12 @@ constexpr int32_t kPathFileAccessError = 75;
 
 // The number and description of any exception a reader, writer or object
 // raised: a ProjectError's own, otherwise 0 and its text.
-void DescribeError(const std::exception& error, int32_t& number, QString& description);
+void describeError(const std::exception& error, int32_t& number, QString& description);
 
 // An index read from a file, checked against the list it points into: the
 // value rounded to a whole number when it lies within low..high, otherwise a
 // subscript-out-of-range failure. Readers use it so that no number in a file
 // can reach past a list.
-int32_t IndexInRange(double value, int32_t low, int32_t high);
+int32_t indexInRange(double value, int32_t low, int32_t high);
 
 } // namespace vmk

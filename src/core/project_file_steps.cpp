@@ -34,36 +34,36 @@ std::vector<Named<std::function<void(SceneryModelClass&)>>> gSaveStart;
 
 } // namespace
 
-void SetProjectLineInterpreter(ProjectLineInterpreter interpret) {
+void setProjectLineInterpreter(ProjectLineInterpreter interpret) {
     gInterpreter = interpret;
 }
 
-ProjectLineInterpreter CurrentProjectLineInterpreter() {
+ProjectLineInterpreter currentProjectLineInterpreter() {
     return gInterpreter;
 }
 
-void SetLoadStartStep(const QString& name, std::function<void()> step) {
+void setLoadStartStep(const QString& name, std::function<void()> step) {
     setNamed(gLoadStart, {name, std::move(step)});
 }
 
-void RunLoadStartSteps() {
+void runLoadStartSteps() {
     for (const auto& step : gLoadStart)
         step.run();
 }
 
-void SetLoadFinishStep(LoadFinishStep step) {
+void setLoadFinishStep(LoadFinishStep step) {
     setNamed(gLoadFinish, std::move(step));
 }
 
-const std::vector<LoadFinishStep>& LoadFinishSteps() {
+const std::vector<LoadFinishStep>& loadFinishSteps() {
     return gLoadFinish;
 }
 
-void SetSaveStartStep(const QString& name, std::function<void(SceneryModelClass&)> step) {
+void setSaveStartStep(const QString& name, std::function<void(SceneryModelClass&)> step) {
     setNamed(gSaveStart, {name, std::move(step)});
 }
 
-void RunSaveStartSteps(SceneryModelClass& scenery) {
+void runSaveStartSteps(SceneryModelClass& scenery) {
     for (const auto& step : gSaveStart)
         step.run(scenery);
 }

@@ -21,12 +21,12 @@ class WindowClass;
 using ProjectLineInterpreter = void (*)(SceneryModelClass& scenery, WindowClass& window,
                                         QString& section, int32_t& sectionNumber,
                                         const QStringList& tokens, int16_t& includeMacroCount);
-void SetProjectLineInterpreter(ProjectLineInterpreter interpret);
-ProjectLineInterpreter CurrentProjectLineInterpreter();
+void setProjectLineInterpreter(ProjectLineInterpreter interpret);
+ProjectLineInterpreter currentProjectLineInterpreter();
 
 // A load starts: what the last load left behind is forgotten.
-void SetLoadStartStep(const QString& name, std::function<void()> step);
-void RunLoadStartSteps();
+void setLoadStartStep(const QString& name, std::function<void()> step);
+void runLoadStartSteps();
 
 // The document has been read: each step completes it, with its text shown in
 // the progress display while it runs.
@@ -35,12 +35,12 @@ struct LoadFinishStep {
     QString progressText;
     std::function<void(SceneryModelClass&, WindowClass&)> run;
 };
-void SetLoadFinishStep(LoadFinishStep step);
-const std::vector<LoadFinishStep>& LoadFinishSteps();
+void setLoadFinishStep(LoadFinishStep step);
+const std::vector<LoadFinishStep>& loadFinishSteps();
 
 // A document is about to be saved: each step brings its kind's objects into
 // the form the file keeps.
-void SetSaveStartStep(const QString& name, std::function<void(SceneryModelClass&)> step);
-void RunSaveStartSteps(SceneryModelClass& scenery);
+void setSaveStartStep(const QString& name, std::function<void(SceneryModelClass&)> step);
+void runSaveStartSteps(SceneryModelClass& scenery);
 
 } // namespace vmk

@@ -77,7 +77,7 @@ void countLoadProgress(QStringView line) {
     if (gLoadFileLength <= 0)
         return;
     const double share = static_cast<double>(gLoadBytesRead) / gLoadFileLength * 100;
-    gLoadPercent = std::clamp(CLng(std::min(share, 100.0)), 0, 100);
+    gLoadPercent = std::clamp(cLng(std::min(share, 100.0)), 0, 100);
     if (gLoadPercent != gLoadPercentShown) {
         if (gLoadProgressDisplay)
             gLoadProgressDisplay(gLoadPercent);
@@ -221,7 +221,7 @@ void LectureLigneKrv(QStringList& tokens, int32_t& lineCount, int& tokenCount, T
         }
         upperCaseKey(tokens[1]);
     } catch (const std::exception& error) {
-        MsgBox(QStringLiteral("In LectureLigneKrv... Error: ") +
+        msgBox(QStringLiteral("In LectureLigneKrv... Error: ") +
                    QString::fromLocal8Bit(error.what()),
                BoxButtons::OK, BoxIcon::Exclamation, QStringLiteral("Vellumark Error"));
     }
@@ -237,7 +237,7 @@ void ReadMacroLine(QStringList& tokens, int32_t& lineCount, int& tokenCount, int
     readMacroLines(tokens, lineCount, tokenCount, endOfFile, file, true, true);
 }
 
-QString KrvLineOfTokens(const QStringList& tokens) {
+QString krvLineOfTokens(const QStringList& tokens) {
     // The line's length is known before it is built: one allocation per line.
     qsizetype length = 0;
     for (qsizetype i = 1; i < tokens.size(); ++i) {

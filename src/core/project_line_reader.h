@@ -71,6 +71,6 @@ void ReadMacroLine(QStringList& tokens, int32_t& lineCount, int& tokenCount, int
 // A project-file line that LectureLigneKrv reads back as the same tokens: the
 // non-empty tokens from index 1 on, joined by single blanks, a token holding
 // ";" written between double quotes.
-QString KrvLineOfTokens(const QStringList& tokens);
+QString krvLineOfTokens(const QStringList& tokens);
 
 } // namespace vmk

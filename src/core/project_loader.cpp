@@ -35,8 +35,8 @@ SceneryObject& LoadObjectSlot::get() {
     return mNothing;
 }
 
-bool LoadObjectSlot::IsNothing() {
-    return vmk::IsNothing(&get());
+bool LoadObjectSlot::isNothing() {
+    return vmk::isNothing(&get());
 }
 
 void LoadObjectSlot::SetNew(std::unique_ptr<SceneryObject> object) {
@@ -62,7 +62,7 @@ void LoadObjectSlot::File(SceneryModelClass& scenery) {
         scenery.Loading->NoteFiled(*filed);
 }
 
-bool AnyLoadInProgress() {
+bool anyLoadInProgress() {
     return gLoadRunning;
 }
 
@@ -117,7 +117,7 @@ int expectedObjects(int64_t fileLength) {
 }
 
 void loadFailed(const QString& text) {
-    MsgBox(text, BoxButtons::OK, BoxIcon::Critical, LegacyErrorTitle());
+    msgBox(text, BoxButtons::OK, BoxIcon::Critical, legacyErrorTitle());
 }
 
 // Whether the reading pauses after the next line: often enough to stay
@@ -152,7 +152,7 @@ void readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& fi
     int tokenCount = 0;
     YieldClock clock;
     // With no kind registered there is nobody to read the lines.
-    const ProjectLineInterpreter interpretLine = CurrentProjectLineInterpreter();
+    const ProjectLineInterpreter interpretLine = currentProjectLineInterpreter();
     if (!interpretLine)
         return;
     while (!file.AtEnd()) {
@@ -189,9 +189,9 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
     if (scenery.LoadInProgress)
         return false;
     if (gLoadRunning) {
-        MsgBox(QStringLiteral("Another project is being loaded.  Open this one when that load "
+        msgBox(QStringLiteral("Another project is being loaded.  Open this one when that load "
                               "has finished."),
-               BoxButtons::OK, BoxIcon::Exclamation, BoxTitle());
+               BoxButtons::OK, BoxIcon::Exclamation, boxTitle());
         return false;
     }
     LoadRun run(scenery);
@@ -200,12 +200,12 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
         gLineCount = 0;
         // Nothing of another document's load (its current airport, its
         // macros, its taxiway numbers) carries into this one.
-        RunLoadStartSteps();
+        runLoadStartSteps();
 
         gLoadPercent = 0;
         gLoadPercentShown = 0;
         gLoadBytesRead = 0;
-        const std::unique_ptr<ProgressDisplay> shown = NewLoadProgressDisplay();
+        const std::unique_ptr<ProgressDisplay> shown = newLoadProgressDisplay();
         ProgressDisplay& progress = *shown;
         progress.SetFileName(scenery.filename);
         progress.Refresh();
@@ -236,7 +236,7 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
         if (gAbortFlag)
             scenery.PartialLoadFlag = kTrue;
 
-        for (const LoadFinishStep& step : LoadFinishSteps()) {
+        for (const LoadFinishStep& step : loadFinishSteps()) {
             showStep(progress, step.progressText);
             step.run(scenery, window);
         }
@@ -244,7 +244,7 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
     } catch (const std::exception& error) {
         int32_t number = 0;
         QString description;
-        DescribeError(error, number, description);
+        describeError(error, number, description);
         loadFailed(QStringLiteral("Errors In LoadVellumarkFile: ") + QString::number(number) +
                    QStringLiteral(" - ") + description);
         return false;

@@ -20,7 +20,7 @@ class LoadObjectSlot {
 public:
     SceneryObject& get();
     SceneryObject* operator->() { return &get(); }
-    bool IsNothing();
+    bool isNothing();
 
     // A new section's object, owned here until it is filed.
     void SetNew(std::unique_ptr<SceneryObject> object);
@@ -48,7 +48,7 @@ extern int gLoadYieldMs;
 
 // True while a project file is being loaded into any document: the loader's
 // state is shared, so only one load runs at a time.
-bool AnyLoadInProgress();
+bool anyLoadInProgress();
 
 // Reads the project file named by the document's pathfilename into the
 // document, which the caller has reset, with the progress display shown: the

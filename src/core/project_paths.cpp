@@ -7,16 +7,16 @@
 
 namespace vmk {
 
-QString ProjectRootFilename(const QString& filename) {
+QString projectRootFilename(const QString& filename) {
     const qsizetype dot = filename.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? filename : filename.left(dot);
 }
 
-void SetProjectFilePaths(SceneryModelClass& scenery, const QString& path) {
+void setProjectFilePaths(SceneryModelClass& scenery, const QString& path) {
     scenery.pathfilename = path;
     scenery.filename = GetFileName(path);
     scenery.filepath = GetDirectory(path);
-    scenery.RootFilename = ProjectRootFilename(scenery.filename);
+    scenery.RootFilename = projectRootFilename(scenery.filename);
     scenery.shortfilepath = shortPathName(scenery.filepath);
     scenery.shortfilename = shortPathName(scenery.pathfilename);
     SetOutputFilenames(scenery);

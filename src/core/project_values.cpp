@@ -35,16 +35,16 @@ QString fileNumber(QString text, double value, int significant) {
 
 } // namespace
 
-QString KrvNumber(double value) {
-    return fileNumber(NumText(value), Round15(value), 15);
+QString krvNumber(double value) {
+    return fileNumber(numText(value), round15(value), 15);
 }
 
-QString KrvSingle(float value) {
-    return fileNumber(SingleText(value), static_cast<double>(value), 7);
+QString krvSingle(float value) {
+    return fileNumber(singleText(value), static_cast<double>(value), 7);
 }
 
-double PlainNumber(const QString& token) {
-    return Val(token);
+double plainNumber(const QString& token) {
+    return val(token);
 }
 
 } // namespace vmk

@@ -30,7 +30,7 @@ QString headerComment(const SceneryModelClass& scenery, const QDateTime& when) {
     const QLocale locale = QLocale::system();
     const QString blanks(7, QLatin1Char(' '));
     if (gAppVersion.VersionText.isEmpty())
-        InitAppVersion();
+        initAppVersion();
     QString line = QStringLiteral("; ") + scenery.filename + blanks +
                    locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
                    locale.toString(when.time(), QLocale::ShortFormat) + blanks +
@@ -50,21 +50,21 @@ QString keyLine(const char* key, const QString& values) {
 void appendGeneral(QStringList& lines, const SceneryModelClass& scenery) {
     lines << QStringLiteral("GENERAL")
           << keyLine("-FILEFORMAT", QString::number(kFileFormat) + QLatin1Char(' ') +
-                                        KrvNumber(ProgramVersionNumber()))
-          << keyLine("-ECHELLE", KrvNumber(scenery.ScaleCMper100m))
-          << keyLine("-AUTEUR", KrvText(scenery.Author))
-          << keyLine("-RANGE", KrvNumber(scenery.range.Number) + QLatin1Char(' ') +
-                                   KrvText(scenery.range.unit))
-          << keyLine("-COMMENT1", KrvText(scenery.description))
-          << keyLine("-BGLDIRECTORY", KrvText(scenery.BGLDirectory))
-          << keyLine("-ALTITUDE", KrvSingle(scenery.altitude.Number) + QLatin1Char(' ') +
-                                      KrvText(scenery.altitude.unit))
-          << keyLine("-LATITUDE", KrvNumber(scenery.centerLat.DecimalDegrees))
-          << keyLine("-LONGITUDE", KrvNumber(scenery.centerLon.DecimalDegrees))
-          << keyLine("-MAGVAR", KrvNumber(scenery.MagVar))
-          << keyLine("-NAME", KrvText(scenery.name))
-          << keyLine("-UTMGRID", KrvText(scenery.UTMGrid))
-          << keyLine("-DATUM", KrvText(scenery.Datum));
+                                        krvNumber(programVersionNumber()))
+          << keyLine("-ECHELLE", krvNumber(scenery.ScaleCMper100m))
+          << keyLine("-AUTEUR", krvText(scenery.Author))
+          << keyLine("-RANGE", krvNumber(scenery.range.Number) + QLatin1Char(' ') +
+                                   krvText(scenery.range.unit))
+          << keyLine("-COMMENT1", krvText(scenery.description))
+          << keyLine("-BGLDIRECTORY", krvText(scenery.BGLDirectory))
+          << keyLine("-ALTITUDE", krvSingle(scenery.altitude.Number) + QLatin1Char(' ') +
+                                      krvText(scenery.altitude.unit))
+          << keyLine("-LATITUDE", krvNumber(scenery.centerLat.DecimalDegrees))
+          << keyLine("-LONGITUDE", krvNumber(scenery.centerLon.DecimalDegrees))
+          << keyLine("-MAGVAR", krvNumber(scenery.MagVar))
+          << keyLine("-NAME", krvText(scenery.name))
+          << keyLine("-UTMGRID", krvText(scenery.UTMGrid))
+          << keyLine("-DATUM", krvText(scenery.Datum));
 }
 
 // Airports first, so that a reader knows every airport before it meets the
@@ -75,7 +75,7 @@ void appendObjects(QStringList& lines, SceneryModelClass& scenery,
     std::vector<SceneryObject*> others;
     others.reserve(static_cast<size_t>(scenery.objects.Count()));
     for (SceneryObject& object : scenery.objects) {
-        if (IsAirportSection(&object)) {
+        if (isAirportSection(&object)) {
             object.WriteKRVFile(lines, scenery, 0);
             take(lines);
         } else {
@@ -103,9 +103,9 @@ void writeProject(SceneryModelClass& scenery, const QDateTime& when,
 }
 
 void saveFailed(const SceneryModelClass& scenery, int32_t number, const QString& description) {
-    MsgBox(QStringLiteral("Error Saving VMK File in WriteVellumarkFile: ") + scenery.pathfilename +
+    msgBox(QStringLiteral("Error Saving VMK File in WriteVellumarkFile: ") + scenery.pathfilename +
                QStringLiteral(" \r\n") + QString::number(number) + QLatin1Char(' ') + description,
-           BoxButtons::OK, BoxIcon::Critical, ErrorTitle());
+           BoxButtons::OK, BoxIcon::Critical, errorTitle());
 }
 
 // The number of a failed write as the program's messages give it: the folder
@@ -115,16 +115,16 @@ int32_t writeErrorNumber(const QString& path) {
 }
 
 bool confirmPartialSave(const SceneryModelClass& scenery) {
-    return MsgBox(scenery.filename +
+    return msgBox(scenery.filename +
                       QStringLiteral(" was opened only in part: its loading was stopped, or some "
                                      "of its contents could not be read.\r\nSaving it now "
                                      "replaces the file with only what was read.  Save anyway?"),
-                  BoxButtons::YesNo, BoxIcon::Exclamation, BoxTitle(), 1) == BoxResult::Yes;
+                  BoxButtons::YesNo, BoxIcon::Exclamation, boxTitle(), 1) == BoxResult::Yes;
 }
 
 } // namespace
 
-QStringList ProjectFileLines(SceneryModelClass& scenery, const QDateTime& when) {
+QStringList projectFileLines(SceneryModelClass& scenery, const QDateTime& when) {
     QStringList file;
     writeProject(scenery, when, [&file](QStringList& lines) {
         file.append(lines);
@@ -133,7 +133,7 @@ QStringList ProjectFileLines(SceneryModelClass& scenery, const QDateTime& when) 
     return file;
 }
 
-QByteArray ProjectFileBytes(SceneryModelClass& scenery, const QDateTime& when) {
+QByteArray projectFileBytes(SceneryModelClass& scenery, const QDateTime& when) {
     // Each section is encoded as soon as it is written: its lines are still
     // at hand, and the one list of lines is used again for the next section.
     QByteArray bytes;
@@ -150,12 +150,12 @@ bool WriteVellumarkFile(SceneryModelClass& scenery) {
     QByteArray bytes;
     try {
         // Each kind brings its objects into the form the file keeps first.
-        RunSaveStartSteps(scenery);
-        bytes = ProjectFileBytes(scenery, QDateTime::currentDateTime());
+        runSaveStartSteps(scenery);
+        bytes = projectFileBytes(scenery, QDateTime::currentDateTime());
     } catch (const std::exception& error) {
         int32_t number = 0;
         QString description;
-        DescribeError(error, number, description);
+        describeError(error, number, description);
         saveFailed(scenery, number, description);
         return false;
     }
@@ -167,7 +167,7 @@ bool WriteVellumarkFile(SceneryModelClass& scenery) {
     return true;
 }
 
-bool SaveProjectFile(SceneryModelClass& scenery, SaveMode mode) {
+bool saveProjectFile(SceneryModelClass& scenery, SaveMode mode) {
     // Written while it loads, the file would lose what is not read yet.
     if (scenery.LoadInProgress)
         return false;

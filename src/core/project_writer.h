@@ -14,9 +14,9 @@ class SceneryModelClass;
 // are written so that reading them back gives the same document: numbers with
 // "." and without exponent, texts with line breaks made blanks and a ";"
 // protected by double quotes.
-QStringList ProjectFileLines(SceneryModelClass& scenery, const QDateTime& when);
+QStringList projectFileLines(SceneryModelClass& scenery, const QDateTime& when);
 // The same file as its bytes: Windows-1252, each line ended by CR LF.
-QByteArray ProjectFileBytes(SceneryModelClass& scenery, const QDateTime& when);
+QByteArray projectFileBytes(SceneryModelClass& scenery, const QDateTime& when);
 
 // Writes the document into the file named by its pathfilename, through a
 // temporary file renamed over the old one. True when written; on a failure a
@@ -32,6 +32,6 @@ enum class SaveMode {
 // confirms it, and never by an automatic save. After a successful write the
 // document is no longer modified nor marked as opened in part; after a failed
 // or skipped one it keeps both marks. True when the file was written.
-bool SaveProjectFile(SceneryModelClass& scenery, SaveMode mode);
+bool saveProjectFile(SceneryModelClass& scenery, SaveMode mode);
 
 } // namespace vmk

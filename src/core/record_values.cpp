@@ -9,11 +9,11 @@
 
 namespace vmk {
 
-QString KrvValue(const QStringList& params, int k) {
+QString krvValue(const QStringList& params, int k) {
     return params.value(2 + k);
 }
 
-int KrvValueCount(const QStringList& params) {
+int krvValueCount(const QStringList& params) {
     int count = 0;
     for (qsizetype i = 3; i < params.size(); ++i)
         if (!params.at(i).isEmpty())
@@ -21,7 +21,7 @@ int KrvValueCount(const QStringList& params) {
     return count;
 }
 
-QString KrvJoinedValues(const QStringList& params, int k) {
+QString krvJoinedValues(const QStringList& params, int k) {
     QStringList words;
     for (qsizetype i = 2 + k; i < params.size(); ++i)
         if (!params.at(i).isEmpty())
@@ -38,11 +38,11 @@ bool isNumberText(const QString& trimmed) {
 }
 } // namespace
 
-bool KrvWholeNumber(const QString& text, int32_t& value) {
+bool krvWholeNumber(const QString& text, int32_t& value) {
     const QString trimmed = text.trimmed();
     if (!isNumberText(trimmed))
         return false;
-    const double rounded = RoundHalfEven(ParseDecimal(trimmed));
+    const double rounded = roundHalfEven(ParseDecimal(trimmed));
     if (!std::isfinite(rounded) || rounded < std::numeric_limits<int32_t>::min() ||
         rounded > std::numeric_limits<int32_t>::max())
         return false;
@@ -50,20 +50,20 @@ bool KrvWholeNumber(const QString& text, int32_t& value) {
     return true;
 }
 
-bool KrvWholeNumber(const QString& text, int16_t& value) {
+bool krvWholeNumber(const QString& text, int16_t& value) {
     int32_t wide = 0;
-    if (!KrvWholeNumber(text, wide) || wide < std::numeric_limits<int16_t>::min() ||
+    if (!krvWholeNumber(text, wide) || wide < std::numeric_limits<int16_t>::min() ||
         wide > std::numeric_limits<int16_t>::max())
         return false;
     value = static_cast<int16_t>(wide);
     return true;
 }
 
-int16_t KrvLeadingNumber(const QString& text) {
-    return CInt(Val(text));
+int16_t krvLeadingNumber(const QString& text) {
+    return cInt(val(text));
 }
 
-bool KrvTruth(const QString& text, int16_t& value) {
+bool krvTruth(const QString& text, int16_t& value) {
     const QString word = text.trimmed();
     if (word.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
         value = kTrue;
@@ -79,7 +79,7 @@ bool KrvTruth(const QString& text, int16_t& value) {
     return true;
 }
 
-QString KrvTruthWord(int16_t flag) {
+QString krvTruthWord(int16_t flag) {
     return flag != 0 ? QStringLiteral("True") : QStringLiteral("False");
 }
 
@@ -110,7 +110,7 @@ bool needsCare(const QString& text) {
 }
 } // namespace
 
-QString KrvText(const QString& text) {
+QString krvText(const QString& text) {
     // Nearly every text is written as it stands.
     if (!needsCare(text))
         return text;
@@ -120,7 +120,7 @@ QString KrvText(const QString& text) {
     return plain;
 }
 
-QString KrvQuotedText(const QString& text) {
+QString krvQuotedText(const QString& text) {
     return QLatin1Char('"') + plainText(text) + QLatin1Char('"');
 }
 

@@ -12,36 +12,36 @@ namespace vmk {
 // the key, params[2] "=", value k at params[2 + k]; values past the line's
 // last token read as the empty text.
 //
-// Writing: numbers use "." and never an exponent (NumText, SingleText);
+// Writing: numbers use "." and never an exponent (numText, singleText);
 // truth words are "True" and "False"; a free text keeps its whole text as far
 // as the line reader can give it back.
 
-QString KrvValue(const QStringList& params, int k);
+QString krvValue(const QStringList& params, int k);
 // The number of values on the line.
-int KrvValueCount(const QStringList& params);
+int krvValueCount(const QStringList& params);
 // The non-empty values from value k on, joined by single blanks, trimmed.
-QString KrvJoinedValues(const QStringList& params, int k);
+QString krvJoinedValues(const QStringList& params, int k);
 
 // The text as a whole number (a number with "." or "," as decimal point,
 // halves rounded to even). False, leaving value alone, for an empty text, a
 // text that is not a number or one beyond the type's range.
-bool KrvWholeNumber(const QString& text, int32_t& value);
-bool KrvWholeNumber(const QString& text, int16_t& value);
+bool krvWholeNumber(const QString& text, int32_t& value);
+bool krvWholeNumber(const QString& text, int16_t& value);
 // The number at the start of the text ("." as decimal point, reading stops at
 // the first character that does not belong to it), rounded halves to even;
 // 0 when the text does not start with a number.
-int16_t KrvLeadingNumber(const QString& text);
+int16_t krvLeadingNumber(const QString& text);
 // "True" or "False" in any letter case, or a number (non-zero is true), as
 // -1 or 0. False, leaving value alone, for anything else.
-bool KrvTruth(const QString& text, int16_t& value);
+bool krvTruth(const QString& text, int16_t& value);
 
-QString KrvTruthWord(int16_t flag);
+QString krvTruthWord(int16_t flag);
 // A free text for a key line: line breaks and tabs become blanks, double
 // quotes are dropped (the line reader drops them anyway and they would upset
 // its quoting), and a text holding ";" goes between double quotes so that
 // the ";" does not cut the line.
-QString KrvText(const QString& text);
+QString krvText(const QString& text);
 // A free text always between double quotes.
-QString KrvQuotedText(const QString& text);
+QString krvQuotedText(const QString& text);
 
 } // namespace vmk

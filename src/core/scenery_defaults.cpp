@@ -30,7 +30,7 @@ void ResetSceneryModel(SceneryModelClass& scenery) {
     // Macro objects are made again from the objects that name them; their
     // count carries on.
     const int32_t macroObjects = scenery.nUserAPI;
-    for (const SceneryKind& kind : SceneryKinds())
+    for (const SceneryKind& kind : sceneryKinds())
         scenery.*(kind.counter) = 0;
     scenery.nPolygons = 0;
     scenery.nRoadTaxi = 0;

@@ -69,30 +69,30 @@ const KindIndex& kindIndex() {
 
 } // namespace
 
-const std::vector<SceneryKind>& SceneryKinds() {
+const std::vector<SceneryKind>& sceneryKinds() {
     return kindIndex().kinds;
 }
 
-const SceneryKind* KindOfOtype(const QString& otype) {
+const SceneryKind* kindOfOtype(const QString& otype) {
     return kindIndex().byOtype.value(otype, nullptr);
 }
 
-const SceneryKind* KindOfSection(const QString& keyword) {
+const SceneryKind* kindOfSection(const QString& keyword) {
     return kindIndex().bySection.value(keyword, nullptr);
 }
 
-int32_t* KindCounter(SceneryModelClass& nScenery, const QString& otype) {
-    const SceneryKind* kind = KindOfOtype(otype);
+int32_t* kindCounter(SceneryModelClass& nScenery, const QString& otype) {
+    const SceneryKind* kind = kindOfOtype(otype);
     return kind ? &(nScenery.*(kind->counter)) : nullptr;
 }
 
-int16_t DefaultLayerOf(const QString& otype) {
-    const SceneryKind* kind = KindOfOtype(otype);
+int16_t defaultLayerOf(const QString& otype) {
+    const SceneryKind* kind = kindOfOtype(otype);
     return kind ? kind->defaultLayer : int16_t(0);
 }
 
-QString MakeKeystring(const QString& otype, const QString& icaoIdent, int32_t index) {
-    const SceneryKind* kind = KindOfOtype(otype);
+QString makeKeystring(const QString& otype, const QString& icaoIdent, int32_t index) {
+    const SceneryKind* kind = kindOfOtype(otype);
     // The index with at least five digits, as Format(n, "00000") writes it,
     // the whole key put together in one piece: a load makes one per object.
     char number[24];

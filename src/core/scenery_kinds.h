@@ -28,20 +28,20 @@ struct SceneryKind {
 
 // Every kind, in the order of the interface's kinds table. The null object
 // (otype "NOTHING") has no kind.
-const std::vector<SceneryKind>& SceneryKinds();
+const std::vector<SceneryKind>& sceneryKinds();
 // The kind of an otype word (exact, case counts); null when none.
-const SceneryKind* KindOfOtype(const QString& otype);
+const SceneryKind* kindOfOtype(const QString& otype);
 // The kind a project-file section word makes (upper case, as the reader gives
 // it); null for words that make no object (GENERAL, SCENE, FIN, ...).
-const SceneryKind* KindOfSection(const QString& keyword);
+const SceneryKind* kindOfSection(const QString& keyword);
 // The kind's counter in the model; null for a word of no kind.
-int32_t* KindCounter(SceneryModelClass& nScenery, const QString& otype);
+int32_t* kindCounter(SceneryModelClass& nScenery, const QString& otype);
 // The kind's default layer; 0 for a word of no kind.
-int16_t DefaultLayerOf(const QString& otype);
+int16_t defaultLayerOf(const QString& otype);
 
 // The key of an object in its document: the otype, then for runways, taxi
 // signs, taxi segments, aprons, taxi points and parkings the ICAO ident, then
 // the Index with five digits: "VOR00003", "RunwayXXXX00012".
-QString MakeKeystring(const QString& otype, const QString& icaoIdent, int32_t index);
+QString makeKeystring(const QString& otype, const QString& icaoIdent, int32_t index);
 
 } // namespace vmk

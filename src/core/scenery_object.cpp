@@ -16,7 +16,7 @@ QString SceneryObject::CreateSCASM(SceneryModelClass&, int16_t) {
 }
 
 void SceneryObject::ResetDefaultLayer() {
-    setDisplaylayer(DefaultLayerOf(otype()));
+    setDisplaylayer(defaultLayerOf(otype()));
 }
 
 void SceneryObject::SelectionList(QTreeWidget&) {}
@@ -24,39 +24,39 @@ void SceneryObject::SelectionList(QTreeWidget&) {}
 void SceneryObject::RenewIdentifiers() {}
 
 QString SceneryObject::keystring() const {
-    return MakeKeystring(otype(), ICAOIdent(), Index());
+    return makeKeystring(otype(), ICAOIdent(), Index());
 }
 
-bool IsNothing(const SceneryObject* object) {
+bool isNothing(const SceneryObject* object) {
     return object == nullptr || object->otype() == kNothing;
 }
 
-int32_t CountNewObject(SceneryModelClass& nScenery, const QString& otype) {
-    int32_t* counter = KindCounter(nScenery, otype);
+int32_t countNewObject(SceneryModelClass& nScenery, const QString& otype) {
+    int32_t* counter = kindCounter(nScenery, otype);
     if (!counter)
         return 0;
     return ++*counter;
 }
 
-bool AskDeleteObject(const SceneryObject& object) {
-    return MsgBox(QStringLiteral("Delete Object: ") + object.Ident(), BoxButtons::YesNo,
+bool askDeleteObject(const SceneryObject& object) {
+    return msgBox(QStringLiteral("Delete Object: ") + object.Ident(), BoxButtons::YesNo,
                   BoxIcon::Exclamation,
-                  BoxTitle(QStringLiteral(" Delete Confirmation"))) == BoxResult::Yes;
+                  boxTitle(QStringLiteral(" Delete Confirmation"))) == BoxResult::Yes;
 }
 
-void UncountObject(SceneryModelClass& nScenery, const QString& otype) {
-    if (int32_t* counter = KindCounter(nScenery, otype))
+void uncountObject(SceneryModelClass& nScenery, const QString& otype) {
+    if (int32_t* counter = kindCounter(nScenery, otype))
         --*counter;
 }
 
-bool ConfirmDeleteObject(const SceneryObject& object, SceneryModelClass& nScenery) {
-    if (!AskDeleteObject(object))
+bool confirmDeleteObject(const SceneryObject& object, SceneryModelClass& nScenery) {
+    if (!askDeleteObject(object))
         return false;
-    UncountObject(nScenery, object.otype());
+    uncountObject(nScenery, object.otype());
     return true;
 }
 
-double RotateHeading(double heading, double orientation) {
+double rotateHeading(double heading, double orientation) {
     double result = heading + orientation;
     // 360 itself stays 360: only values beyond the range are brought back.
     while (result > 360)
@@ -66,7 +66,7 @@ double RotateHeading(double heading, double orientation) {
     return result;
 }
 
-void SetDrawMode(QPainter& pic, int16_t penmode) {
+void setDrawMode(QPainter& pic, int16_t penmode) {
     if (penmode <= 0)
         return;
     if (penmode == 7) {
@@ -79,7 +79,7 @@ void SetDrawMode(QPainter& pic, int16_t penmode) {
     }
 }
 
-void RunEditor(SceneryObject& object, const std::function<void()>& showEditorModally) {
+void runEditor(SceneryObject& object, const std::function<void()>& showEditorModally) {
     object.TransferToStruct();
     showEditorModally();
     if (gCancelFlag != -1)
@@ -93,11 +93,11 @@ SelectMenuHandler& selectMenuHandler() {
 }
 } // namespace
 
-void SetSelectMenuHandler(SelectMenuHandler handler) {
+void setSelectMenuHandler(SelectMenuHandler handler) {
     selectMenuHandler() = std::move(handler);
 }
 
-void ApplySelectMenuOptions(WindowClass& nWindow, const QString& selectEntireCaption) {
+void applySelectMenuOptions(WindowClass& nWindow, const QString& selectEntireCaption) {
     if (selectMenuHandler())
         selectMenuHandler()(nWindow, selectEntireCaption);
 }

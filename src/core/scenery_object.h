@@ -72,12 +72,12 @@ public:
         Concurrent,
     };
     virtual XMLPart XMLPartOf(int16_t /*mode*/) const { return XMLPart::Any; }
-    // 3: a new object: counts it in the model (CountNewObject gives its Index),
+    // 3: a new object: counts it in the model (countNewObject gives its Index),
     // places it at the window's cursor and takes the defaults of the window's
     // colours and the current airport. nType is always empty.
     virtual void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                                  const QString& nType) = 0;
-    // 4: asks for confirmation (ConfirmDeleteObject); true when the caller is
+    // 4: asks for confirmation (confirmDeleteObject); true when the caller is
     // to remove the object from the collection.
     virtual bool DeleteObject(SceneryModelClass& nScenery) = 0;
     // 5: distance in metres from the map point to the object; sets
@@ -87,11 +87,11 @@ public:
     // 6: draws on the map picture pic (picTemp, a second picture some kinds
     // use, may be null). mObjColor other than the window's selection colour is
     // replaced by the object's own colour. penmode: 13 copy, 7 XOR, 0 keep
-    // (SetDrawMode). nSelected -1 draws the selection.
+    // (setDrawMode). nSelected -1 draws the selection.
     virtual void DrawObject(QPainter& pic, QPainter* picTemp, int32_t mObjColor,
                             WindowClass& nWindow, int16_t nSelected, SceneryModelClass& nScenery,
                             int16_t penmode) = 0;
-    // 7: the kind's modal editor by the editing pattern (RunEditor).
+    // 7: the kind's modal editor by the editing pattern (runEditor).
     virtual void EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) = 0;
     // 8: both increments 0: move to (xctr, yctr); otherwise move by them.
     virtual void MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
@@ -101,7 +101,7 @@ public:
     // the kind does not know (the next section's header among them) are ignored.
     virtual void ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) = 0;
     // 10: the frame's edit commands for a selected object of this kind
-    // (ApplySelectMenuOptions).
+    // (applySelectMenuOptions).
     virtual void SetSelectMenuOptions(WindowClass& nWindow) = 0;
     // 11: one line describing the object for messages and lists.
     virtual QString Ident() const = 0;
@@ -116,7 +116,7 @@ public:
     // being written: mode 0 header, key lines and a closing " " line; mode 1
     // the key lines only.
     virtual void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) = 0;
-    // 17: kinds with a heading turn it by orientation degrees (RotateHeading).
+    // 17: kinds with a heading turn it by orientation degrees (rotateHeading).
     virtual void RotateObject(double orientation, SceneryModelClass& nScenery) = 0;
     // 18: repairs values after a load (a colour of 0, a range of 0...).
     virtual void CheckParameters(WindowClass& hWindow) = 0;
@@ -133,7 +133,7 @@ public:
     virtual void ResetColors(int16_t mode, WindowClass& nWindow) = 0;
     // 24: does nothing in every kind.
     virtual void SelectionList(QTreeWidget& lst);
-    // 25: one child node under tnode (AddObjectTreeNode).
+    // 25: one child node under tnode (addObjectTreeNode).
     virtual void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) = 0;
     // 26: map position and UTM from latitude and longitude.
     virtual void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) = 0;
@@ -179,7 +179,7 @@ public:
     virtual int16_t displaylayer() const = 0;
     virtual void setDisplaylayer(int16_t value) = 0;
     // The key in the document's collection, computed on every read
-    // (MakeKeystring); there is no setter.
+    // (makeKeystring); there is no setter.
     virtual QString keystring() const;
     // The kind word; there is no setter.
     virtual QString otype() const = 0;
@@ -194,31 +194,31 @@ public:
 // The otype of the null object, the word every test for "no object" compares.
 inline const QString kNothing = QStringLiteral("NOTHING");
 // True for the null object (and for no object at all).
-bool IsNothing(const SceneryObject* object);
+bool isNothing(const SceneryObject* object);
 
 // Routines every kind uses to keep the interface's contract.
 
 // ConstructObject's count: the kind's counter in the model goes up by one and
 // its new value is the object's Index. 0 for a word of no kind.
-int32_t CountNewObject(SceneryModelClass& nScenery, const QString& otype);
+int32_t countNewObject(SceneryModelClass& nScenery, const QString& otype);
 // DeleteObject's question: "Delete Object: " + Ident, Yes/No; true on Yes.
-bool AskDeleteObject(const SceneryObject& object);
+bool askDeleteObject(const SceneryObject& object);
 // The kind's counter goes down by one (a confirmed delete).
-void UncountObject(SceneryModelClass& nScenery, const QString& otype);
-// AskDeleteObject, and on Yes UncountObject with the object's otype.
-bool ConfirmDeleteObject(const SceneryObject& object, SceneryModelClass& nScenery);
+void uncountObject(SceneryModelClass& nScenery, const QString& otype);
+// askDeleteObject, and on Yes uncountObject with the object's otype.
+bool confirmDeleteObject(const SceneryObject& object, SceneryModelClass& nScenery);
 // A heading turned by orientation degrees and brought back into 0..360:
 // 350 + 20 gives 10, 10 - 20 gives 350, 340 + 20 gives 360 (not 0).
-double RotateHeading(double heading, double orientation);
+double rotateHeading(double heading, double orientation);
 // Sets the painter's draw mode: 7 exclusive-or (drawing twice erases; the
 // painter must be on a raster QImage), 13 and any other positive mode copy
 // pen, 0 leaves the mode as it is.
-void SetDrawMode(QPainter& pic, int16_t penmode);
+void setDrawMode(QPainter& pic, int16_t penmode);
 
 // The editing pattern of every kind: the object's record into the kind's edit
 // record, the editor shown modally (it sets gCancelFlag), and the record taken
 // back unless gCancelFlag is -1.
-void RunEditor(SceneryObject& object, const std::function<void()>& showEditorModally);
+void runEditor(SceneryObject& object, const std::function<void()>& showEditorModally);
 
 // The frame's side of SetSelectMenuOptions: selectEntireCaption is the caption
 // of the "select entire" command for kinds made of a list of points ("Select
@@ -226,7 +226,7 @@ void RunEditor(SceneryObject& object, const std::function<void()>& showEditorMod
 // then the call does nothing.
 using SelectMenuHandler =
     std::function<void(WindowClass& nWindow, const QString& selectEntireCaption)>;
-void SetSelectMenuHandler(SelectMenuHandler handler);
-void ApplySelectMenuOptions(WindowClass& nWindow, const QString& selectEntireCaption);
+void setSelectMenuHandler(SelectMenuHandler handler);
+void applySelectMenuOptions(WindowClass& nWindow, const QString& selectEntireCaption);
 
 } // namespace vmk

@@ -18,15 +18,15 @@ QHash<QString, SectionObjectMaker>& builtKinds() {
 
 } // namespace
 
-void RegisterObjectClass(const QString& className, SectionObjectMaker make) {
+void registerObjectClass(const QString& className, SectionObjectMaker make) {
     if (make)
         builtKinds().insert(className, make);
     else
         builtKinds().remove(className);
 }
 
-std::unique_ptr<SceneryObject> NewSectionObject(const QString& keyword) {
-    const SceneryKind* kind = KindOfSection(keyword);
+std::unique_ptr<SceneryObject> newSectionObject(const QString& keyword) {
+    const SceneryKind* kind = kindOfSection(keyword);
     if (!kind)
         return nullptr;
     const auto built = builtKinds().constFind(kind->className);
@@ -35,28 +35,28 @@ std::unique_ptr<SceneryObject> NewSectionObject(const QString& keyword) {
     return std::make_unique<KeptSectionClass>(keyword);
 }
 
-std::unique_ptr<SceneryObject> NewObjectOfClass(const QString& className) {
+std::unique_ptr<SceneryObject> newObjectOfClass(const QString& className) {
     const auto built = builtKinds().constFind(className);
     return built != builtKinds().constEnd() ? built.value()() : nullptr;
 }
 
-bool SectionMakesObject(const QString& keyword) {
-    return KindOfSection(keyword) != nullptr;
+bool sectionMakesObject(const QString& keyword) {
+    return kindOfSection(keyword) != nullptr;
 }
 
-bool IsKeptSection(const SceneryObject* object) {
+bool isKeptSection(const SceneryObject* object) {
     return dynamic_cast<const KeptSectionClass*>(object) != nullptr;
 }
 
-bool IsAirportSection(const SceneryObject* object) {
-    if (IsNothing(object))
+bool isAirportSection(const SceneryObject* object) {
+    if (isNothing(object))
         return false;
     const QString otype = object->otype();
     if (otype == QLatin1String("Airport"))
         return true;
-    if (!IsKeptSection(object))
+    if (!isKeptSection(object))
         return false;
-    const SceneryKind* kind = KindOfSection(otype);
+    const SceneryKind* kind = kindOfSection(otype);
     return kind && kind->className == QLatin1String("AirportClass");
 }
 

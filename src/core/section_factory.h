@@ -11,9 +11,9 @@ namespace vmk {
 using SectionObjectMaker = std::unique_ptr<SceneryObject> (*)();
 // Each built kind names the maker of its class (its name in the kinds table,
 // as "RunwayClass") when it registers; a null maker takes it away again.
-void RegisterObjectClass(const QString& className, SectionObjectMaker make);
-// A maker for the class, for RegisterObjectClass.
-template <class Kind> std::unique_ptr<SceneryObject> MakeObject() {
+void registerObjectClass(const QString& className, SectionObjectMaker make);
+// A maker for the class, for registerObjectClass.
+template <class Kind> std::unique_ptr<SceneryObject> makeObject() {
     return std::make_unique<Kind>();
 }
 
@@ -23,21 +23,21 @@ template <class Kind> std::unique_ptr<SceneryObject> MakeObject() {
 // that word, which holds the section's lines and writes them back, so opening
 // and saving a project loses nothing. Words that make no object (GENERAL,
 // SCENE, FS2000, INCLURE, DYN, FIN, unknown words) give null.
-std::unique_ptr<SceneryObject> NewSectionObject(const QString& keyword);
+std::unique_ptr<SceneryObject> newSectionObject(const QString& keyword);
 
 // A new object of the kind's class (its name in the kinds table, as
 // "RunwayClass"), not yet constructed; null while that kind is not built, so
 // that no command makes a kept section of it.
-std::unique_ptr<SceneryObject> NewObjectOfClass(const QString& className);
+std::unique_ptr<SceneryObject> newObjectOfClass(const QString& className);
 
 // True when the word opens a section that makes an object.
-bool SectionMakesObject(const QString& keyword);
+bool sectionMakesObject(const QString& keyword);
 
 // True when the object is a kept section (its kind not built yet).
-bool IsKeptSection(const SceneryObject* object);
+bool isKeptSection(const SceneryObject* object);
 
 // True for an airport: the real airport object, or a kept section of an
 // airport word (the writer puts airports first either way).
-bool IsAirportSection(const SceneryObject* object);
+bool isAirportSection(const SceneryObject* object);
 
 } // namespace vmk

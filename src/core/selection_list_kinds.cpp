@@ -110,39 +110,39 @@ QHash<QString, SelectionListKind>& kindTable() {
 
 } // namespace
 
-SelectionRow SelectionRowOf(const SceneryObject& object, QStringList cells) {
+SelectionRow selectionRowOf(const SceneryObject& object, QStringList cells) {
     return {QString::number(object.Index()), std::move(cells), object.keystring()};
 }
 
-const SelectionListKind* FindSelectionListKind(const QString& keyword) {
+const SelectionListKind* findSelectionListKind(const QString& keyword) {
     const auto& table = kindTable();
     const auto it = table.constFind(keyword);
     return it == table.cend() ? nullptr : &it.value();
 }
 
-void AddSelectionRowReader(const QString& keyword, SelectionRowReader reader) {
+void addSelectionRowReader(const QString& keyword, SelectionRowReader reader) {
     auto& table = kindTable();
     const auto it = table.find(keyword);
     if (it != table.end())
         it->readers.push_back(std::move(reader));
 }
 
-QString SelectionListCaption(const QString& keyword) {
-    const SelectionListKind* kind = FindSelectionListKind(keyword);
+QString selectionListCaption(const QString& keyword) {
+    const SelectionListKind* kind = findSelectionListKind(keyword);
     return kind ? kind->caption : kSelectionCaption;
 }
 
-QStringList SelectionListColumns(const QString& keyword) {
+QStringList selectionListColumns(const QString& keyword) {
     QStringList columns{QStringLiteral("No.")};
-    if (const SelectionListKind* kind = FindSelectionListKind(keyword))
+    if (const SelectionListKind* kind = findSelectionListKind(keyword))
         columns += kind->columns;
     return columns;
 }
 
-std::vector<SelectionRow> SelectionListRows(const QString& keyword,
+std::vector<SelectionRow> selectionListRows(const QString& keyword,
                                             const ObjectCollection& objects) {
     std::vector<SelectionRow> rows;
-    const SelectionListKind* kind = FindSelectionListKind(keyword);
+    const SelectionListKind* kind = findSelectionListKind(keyword);
     if (!kind)
         return rows;
     for (SceneryObject& object : objects)
@@ -152,12 +152,12 @@ std::vector<SelectionRow> SelectionListRows(const QString& keyword,
     return rows;
 }
 
-QString YesNoText(bool value) {
+QString yesNoText(bool value) {
     return value ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
-QString MeasureText(double number, const QString& unit) {
-    return NumText(number) + unit;
+QString measureText(double number, const QString& unit) {
+    return numText(number) + unit;
 }
 
 } // namespace vmk

@@ -39,35 +39,35 @@ struct SelectionListKind {
 inline const QString kSelectionCaption = QStringLiteral("Selection");
 
 // The keyword's table row (exact, case counts); null when none.
-const SelectionListKind* FindSelectionListKind(const QString& keyword);
+const SelectionListKind* findSelectionListKind(const QString& keyword);
 // Adds a reader to a keyword of the table; a keyword without a row gets none.
-void AddSelectionRowReader(const QString& keyword, SelectionRowReader reader);
+void addSelectionRowReader(const QString& keyword, SelectionRowReader reader);
 
 // The row of an object with those cells: its Index as "No.", its key.
-SelectionRow SelectionRowOf(const SceneryObject& object, QStringList cells);
+SelectionRow selectionRowOf(const SceneryObject& object, QStringList cells);
 // The reader of one class: an object of Kind is read through its edit record
 // (TransferToStruct) and gives one row of the cells made from it.
-template <class Kind> SelectionRowReader RecordRowReader(std::function<QStringList(Kind&)> cells) {
+template <class Kind> SelectionRowReader recordRowReader(std::function<QStringList(Kind&)> cells) {
     return [cells = std::move(cells)](SceneryObject& object) -> std::vector<SelectionRow> {
         auto* item = dynamic_cast<Kind*>(&object);
         if (!item)
             return {};
         item->TransferToStruct();
-        return {SelectionRowOf(object, cells(*item))};
+        return {selectionRowOf(object, cells(*item))};
     };
 }
 
 // The window caption of a keyword: its table caption, or "Selection".
-QString SelectionListCaption(const QString& keyword);
+QString selectionListCaption(const QString& keyword);
 // "No." and the keyword's columns.
-QStringList SelectionListColumns(const QString& keyword);
+QStringList selectionListColumns(const QString& keyword);
 // Every row of the keyword's list, objects in collection order.
-std::vector<SelectionRow> SelectionListRows(const QString& keyword,
+std::vector<SelectionRow> selectionListRows(const QString& keyword,
                                             const ObjectCollection& objects);
 
 // Cell texts: "Yes" for a non-zero flag, "No" for zero; a length or elevation
 // as its number with the unit word straight after it ("2500M").
-QString YesNoText(bool value);
-QString MeasureText(double number, const QString& unit);
+QString yesNoText(bool value);
+QString measureText(double number, const QString& unit);
 
 } // namespace vmk

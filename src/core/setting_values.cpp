@@ -14,7 +14,7 @@ namespace {
 template <typename T> std::optional<T> wholeNumber(const std::optional<double>& value) {
     if (!value)
         return std::nullopt;
-    const double rounded = RoundHalfEven(*value);
+    const double rounded = roundHalfEven(*value);
     if (rounded < static_cast<double>(std::numeric_limits<T>::min()) ||
         rounded > static_cast<double>(std::numeric_limits<T>::max()))
         return std::nullopt;
@@ -23,7 +23,7 @@ template <typename T> std::optional<T> wholeNumber(const std::optional<double>& 
 
 } // namespace
 
-std::optional<double> DoubleFromText(const QString& text) {
+std::optional<double> doubleFromText(const QString& text) {
     const QString trimmed = CommaToPoint(text.trimmed());
     if (trimmed.isEmpty())
         return std::nullopt;
@@ -35,42 +35,42 @@ std::optional<double> DoubleFromText(const QString& text) {
     return value;
 }
 
-std::optional<int16_t> Int16FromText(const QString& text) {
-    return wholeNumber<int16_t>(DoubleFromText(text));
+std::optional<int16_t> int16FromText(const QString& text) {
+    return wholeNumber<int16_t>(doubleFromText(text));
 }
 
-std::optional<int32_t> Int32FromText(const QString& text) {
-    return wholeNumber<int32_t>(DoubleFromText(text));
+std::optional<int32_t> int32FromText(const QString& text) {
+    return wholeNumber<int32_t>(doubleFromText(text));
 }
 
-std::optional<int32_t> LeadingInt32FromText(const QString& text) {
+std::optional<int32_t> leadingInt32FromText(const QString& text) {
     static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[-+]?\\s*\\.?\\d"));
     if (!leadingNumber.match(text).hasMatch())
         return std::nullopt;
-    return wholeNumber<int32_t>(Val(text));
+    return wholeNumber<int32_t>(val(text));
 }
 
-std::optional<int16_t> FlagFromText(const QString& text) {
+std::optional<int16_t> flagFromText(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return kTrue;
     if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         return kFalse;
-    if (const auto number = DoubleFromText(trimmed))
+    if (const auto number = doubleFromText(trimmed))
         return Flag(*number != 0.0);
     return std::nullopt;
 }
 
-QString FlagText(int16_t flag) {
+QString flagText(int16_t flag) {
     return flag != 0 ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-void WriteFlagSetting(const QString& section, const QString& key, int16_t flag) {
-    WriteSetting(section, key, FlagText(flag));
+void writeFlagSetting(const QString& section, const QString& key, int16_t flag) {
+    WriteSetting(section, key, flagText(flag));
 }
 
-void WriteNumberSetting(const QString& section, const QString& key, double value) {
-    WriteSetting(section, key, NumText(value));
+void writeNumberSetting(const QString& section, const QString& key, double value) {
+    WriteSetting(section, key, numText(value));
 }
 
 } // namespace vmk

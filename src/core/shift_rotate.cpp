@@ -39,12 +39,6 @@ void followMapPosition(SceneryModelClass& nScenery, GeoPointRef p) {
     XYToLatLon(nScenery, p.X, p.Y, p.latitude, p.longitude, p.utm ? *p.utm : unused);
 }
 
-// The angle brought into -360..360 first, so that however far a heading turns
-// it comes back into 0..360 in one step.
-double reducedAngle(const ShiftRotateMove& move) {
-    return std::isfinite(move.degrees) ? std::fmod(move.degrees, 360.0) : 0.0;
-}
-
 QHash<QString, ShiftRotateRule>& ruleTable() {
     static QHash<QString, ShiftRotateRule> table;
     return table;
@@ -69,7 +63,7 @@ void runMoveSteps(SceneryMoveStage stage, SceneryModelClass& nScenery) {
 
 } // namespace
 
-ShiftRotateMove ReadShiftRotateMove(const QString& xShift, const QString& yShift,
+ShiftRotateMove readShiftRotateMove(const QString& xShift, const QString& yShift,
                                     const QString& angle) {
     ShiftRotateMove move;
     move.dX = ParseDecimal(xShift);
@@ -79,62 +73,62 @@ ShiftRotateMove ReadShiftRotateMove(const QString& xShift, const QString& yShift
     return move;
 }
 
-void ShiftPoint(const ShiftRotateMove& move, double& X, double& Y) {
+void shiftPoint(const ShiftRotateMove& move, double& X, double& Y) {
     X += move.dX;
     Y += move.dY;
 }
 
-void ShiftRotatePoint(const ShiftRotateMove& move, double& X, double& Y) {
-    ShiftPoint(move, X, Y);
+void shiftRotatePoint(const ShiftRotateMove& move, double& X, double& Y) {
+    shiftPoint(move, X, Y);
     const double r = std::sqrt(X * X + Y * Y);
     const double b = bearingOf(X, Y);
     X = std::sin(move.radians + b) * r;
     Y = std::cos(move.radians + b) * r;
 }
 
-double TurnHeading(double heading, const ShiftRotateMove& move) {
-    return RotateHeading(heading, reducedAngle(move));
+double turnHeading(double heading, const ShiftRotateMove& move) {
+    return rotateHeading(heading, reducedAngle(move));
 }
 
-void RunwayNumbersForHeading(double heading, QString& primary, QString& secondary) {
-    int n = CInt(heading / 10);
+void runwayNumbersForHeading(double heading, QString& primary, QString& secondary) {
+    int n = cInt(heading / 10);
     if (n == 0)
         n = 36;
     const int opposite = n + 18 > 36 ? n - 18 : n + 18;
-    primary = FormatNumber(n, QStringLiteral("00"));
-    secondary = FormatNumber(opposite, QStringLiteral("00"));
+    primary = formatNumber(n, QStringLiteral("00"));
+    secondary = formatNumber(opposite, QStringLiteral("00"));
 }
 
-void ShiftRotateGeoPoint(const ShiftRotateMove& move, SceneryModelClass& nScenery, GeoPointRef p) {
-    ShiftRotatePoint(move, p.X, p.Y);
+void shiftRotateGeoPoint(const ShiftRotateMove& move, SceneryModelClass& nScenery, GeoPointRef p) {
+    shiftRotatePoint(move, p.X, p.Y);
     followMapPosition(nScenery, p);
 }
 
-void ShiftGeoPoint(const ShiftRotateMove& move, SceneryModelClass& nScenery, GeoPointRef p) {
-    ShiftPoint(move, p.X, p.Y);
+void shiftGeoPoint(const ShiftRotateMove& move, SceneryModelClass& nScenery, GeoPointRef p) {
+    shiftPoint(move, p.X, p.Y);
     followMapPosition(nScenery, p);
 }
 
-void ShiftRectangleCorners(const ShiftRotateMove& move, SceneryModelClass& nScenery,
+void shiftRectangleCorners(const ShiftRotateMove& move, SceneryModelClass& nScenery,
                            const std::array<GeoPointRef, 4>& corners) {
     for (const GeoPointRef& corner : corners)
-        ShiftGeoPoint(move, nScenery, corner);
+        shiftGeoPoint(move, nScenery, corner);
 }
 
-const ShiftRotateRule* FindShiftRotateRule(const QString& otype) {
+const ShiftRotateRule* findShiftRotateRule(const QString& otype) {
     const auto& table = ruleTable();
     const auto it = table.constFind(otype);
     return it == table.cend() ? nullptr : &it.value();
 }
 
-void SetShiftRotateRule(const QString& otype, ShiftRotateRule rule) {
+void setShiftRotateRule(const QString& otype, ShiftRotateRule rule) {
     if (rule)
         ruleTable().insert(otype, std::move(rule));
     else
         ruleTable().remove(otype);
 }
 
-void SetSceneryMoveStep(SceneryMoveStage stage, const QString& name,
+void setSceneryMoveStep(SceneryMoveStage stage, const QString& name,
                         std::function<void(SceneryModelClass&)> step) {
     std::vector<MoveStep>& steps = moveSteps(stage);
     const auto same = std::find_if(steps.begin(), steps.end(),
@@ -145,33 +139,35 @@ void SetSceneryMoveStep(SceneryMoveStage stage, const QString& name,
         steps.push_back({name, std::move(step)});
 }
 
-void MovePointObject(SceneryObject& object, const ShiftRotateMove& move,
+void movePointObject(SceneryObject& object, const ShiftRotateMove& move,
                      SceneryModelClass& nScenery) {
     double X = object.posX();
     double Y = object.posY();
-    ShiftRotatePoint(move, X, Y);
+    shiftRotatePoint(move, X, Y);
     object.MoveObject(X, Y, nScenery, 0, 0);
 }
 
-void MovePointObjectAndTurn(SceneryObject& object, const ShiftRotateMove& move,
+void movePointObjectAndTurn(SceneryObject& object, const ShiftRotateMove& move,
                             SceneryModelClass& nScenery) {
-    MovePointObject(object, move, nScenery);
+    movePointObject(object, move, nScenery);
     object.RotateObject(reducedAngle(move), nScenery);
 }
 
-void KeepInPlace(SceneryObject&, const ShiftRotateMove&, SceneryModelClass&) {}
+void keepInPlace(SceneryObject&, const ShiftRotateMove&, SceneryModelClass&) {}
 
-double ReducedAngle(const ShiftRotateMove& move) {
-    return reducedAngle(move);
+// The angle brought into -360..360 first, so that however far a heading turns
+// it comes back into 0..360 in one step.
+double reducedAngle(const ShiftRotateMove& move) {
+    return std::isfinite(move.degrees) ? std::fmod(move.degrees, 360.0) : 0.0;
 }
 
-void ShiftRotateScenery(SceneryModelClass& nScenery, const ShiftRotateMove& move) {
+void shiftRotateScenery(SceneryModelClass& nScenery, const ShiftRotateMove& move) {
     runMoveSteps(SceneryMoveStage::Before, nScenery);
     nScenery.objects.ForEach([&](SceneryObject& object) {
-        const ShiftRotateRule* rule = FindShiftRotateRule(object.otype());
+        const ShiftRotateRule* rule = findShiftRotateRule(object.otype());
         // A kept section holds only the text of its kind's record: it cannot move.
-        if (!rule || IsKeptSection(&object)) {
-            MsgBox(QStringLiteral("Unknown Object: ") + object.otype(), BoxButtons::OK);
+        if (!rule || isKeptSection(&object)) {
+            msgBox(QStringLiteral("Unknown Object: ") + object.otype(), BoxButtons::OK);
             return;
         }
         (*rule)(object, move, nScenery);

@@ -59,12 +59,12 @@ SceneryCfgWalk walkSceneryCfg(const QStringList& lines, const QString& title) {
                 areaTitle = value;
             } else if (key == QLatin1String("LAYER")) {
                 areaLayer = value;
-                walk.highest = std::max(walk.highest, CInt(Val(value)));
+                walk.highest = std::max(walk.highest, cInt(val(value)));
             }
         }
         if (!areaLayer.isEmpty() && areaTitle == wanted) {
             walk.found = true;
-            walk.layer = CInt(Val(areaLayer));
+            walk.layer = cInt(val(areaLayer));
             return walk;
         }
     }
@@ -85,7 +85,7 @@ bool readSceneryCfg(QStringList& lines, int& errorNumber, QString& errorText) {
 
 } // namespace
 
-QString MagDecFilePath() {
+QString magDecFilePath() {
     return simulatorFile(gDesktop.ActiveConfig().fsVersion == 7
                              ? QStringLiteral("\\scenery\\Base\\Scenery\\magdec.bgl")
                              : QStringLiteral("\\scenery\\magdec.bgl"));
@@ -96,7 +96,7 @@ std::optional<double> GetMagDec(int16_t latitude, int16_t longitude) {
         return std::nullopt;
     const qint64 column = longitude < 0 ? longitude + 360 : longitude;
     const qint64 offset = kMagDecHeader + column * kMagDecColumn + (latitude + 90) * 2;
-    QFile file(MagDecFilePath());
+    QFile file(magDecFilePath());
     // A file shorter than the whole table is not the simulator's: no value from it.
     if (!file.open(QIODevice::ReadOnly) || file.size() < kMagDecSize || !file.seek(offset))
         return std::nullopt;
@@ -107,34 +107,34 @@ std::optional<double> GetMagDec(int16_t latitude, int16_t longitude) {
     // East is positive in the file and negative in the program. v x 360 / 65536
     // x 1000 is exact in a double, so the halfway cases really are halfway.
     const double thousandths = -(stored * 360.0 / 65536.0) * 1000.0;
-    return RoundHalfEven(thousandths) / 1000.0;
+    return roundHalfEven(thousandths) / 1000.0;
 }
 
-QString FSMagDecText(std::optional<double> declination, const QString& pattern) {
+QString fsMagDecText(std::optional<double> declination, const QString& pattern) {
     const QString lead = QStringLiteral("Magnetic Declination in FS is: ");
     if (!declination)
         return lead + QStringLiteral("not available");
-    return lead + FormatNumber(*declination, pattern) + QStringLiteral(" (East is Negative)");
+    return lead + formatNumber(*declination, pattern) + QStringLiteral(" (East is Negative)");
 }
 
 QString MagDecText(double latitude, double longitude) {
-    return FSMagDecText(GetMagDec(CInt(latitude), CInt(longitude)));
+    return fsMagDecText(GetMagDec(cInt(latitude), cInt(longitude)));
 }
 
 int16_t LoadSceneryCFG(const QString& title) {
     if (!FileExists(sceneryCfgPath())) {
-        MsgBox(QStringLiteral("Error - Cannot Load FS Scenery.CFG file.  Check for correct Flight "
+        msgBox(QStringLiteral("Error - Cannot Load FS Scenery.CFG file.  Check for correct Flight "
                               "Simulator Directory in your Options/Preferences. "),
-               BoxButtons::OK, BoxIcon::Information, ErrorTitle());
+               BoxButtons::OK, BoxIcon::Information, errorTitle());
         return 0;
     }
     QStringList lines;
     int number = 0;
     QString text;
     if (!readSceneryCfg(lines, number, text)) {
-        MsgBox(QStringLiteral("Error in LoadSceneryCFG ") + QString::number(number) +
+        msgBox(QStringLiteral("Error in LoadSceneryCFG ") + QString::number(number) +
                    QLatin1Char(' ') + text,
-               BoxButtons::OK, BoxIcon::Information, ErrorTitle());
+               BoxButtons::OK, BoxIcon::Information, errorTitle());
         return 0;
     }
     const SceneryCfgWalk walk = walkSceneryCfg(lines, title);
@@ -155,7 +155,7 @@ bool FindSceneryArea(const QString& title, int16_t& layer, QString& sectionLine)
     return walk.found;
 }
 
-QString SimulatorProgram(const ConfigurationClass& config) {
+QString simulatorProgram(const ConfigurationClass& config) {
     // The program file each simulator version starts from.
     static const char* const kPrograms[] = {nullptr,   "FLTSIM95.exe", "FLTSIM98.exe", "FS2000.exe",
                                             "CFS.exe", "CFS2.exe",     "FS2002.exe",   "FS9.exe"};
@@ -170,14 +170,14 @@ void StartSimulator() {
     if (config.fsVersion != 7)
         return;
     const ProcessResult result = ProcessRunner::startDetached(
-        ProcessCommand(SimulatorProgram(config)).inFolder(config.FSDirectory));
+        ProcessCommand(simulatorProgram(config)).inFolder(config.FSDirectory));
     if (result.outcome == ProcessResult::Outcome::FailedToStart) {
         const bool combat = config.fsVersion == 4 || config.fsVersion == 5;
-        MsgBox((combat ? QStringLiteral("Error Starting Combat Flight Simulator ")
+        msgBox((combat ? QStringLiteral("Error Starting Combat Flight Simulator ")
                        : QStringLiteral("Error Starting Flight Simulator ")) +
                    QStringLiteral("\r\n") + QString::number(result.errorCode) + QLatin1Char(' ') +
                    result.errorText,
-               BoxButtons::OK, BoxIcon::Exclamation, ErrorTitle());
+               BoxButtons::OK, BoxIcon::Exclamation, errorTitle());
     }
 }
 
@@ -202,7 +202,7 @@ bool SelectAPIFile() {
     const QString folder = !gLastAPIDirectory.isEmpty()
                                ? gLastAPIDirectory
                                : resolveStoredPath(gDesktop.ActiveConfig().UserMacroDirectory);
-    const QString chosen = OpenFileName(QString(), folder, filter);
+    const QString chosen = openFileName(QString(), folder, filter);
     if (chosen.isEmpty())
         return false;
     gAPIFilename = chosen;

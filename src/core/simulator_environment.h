@@ -16,7 +16,7 @@ class SceneryModelClass;
 // on this machine through the Wine prefix.
 
 // The declination file of the active configuration, as found on this machine.
-QString MagDecFilePath();
+QString magDecFilePath();
 // The simulator's magnetic declination at whole degrees of latitude (-90..90)
 // and longitude (-180..359), east negative, to 3 decimals (halves to even).
 // Empty when the file is missing, too short or the position is out of range,
@@ -24,7 +24,7 @@ QString MagDecFilePath();
 std::optional<double> GetMagDec(int16_t latitude, int16_t longitude);
 // "Magnetic Declination in FS is: " + the value by pattern + " (East is Negative)",
 // or "Magnetic Declination in FS is: not available" when there is no value.
-QString FSMagDecText(std::optional<double> declination,
+QString fsMagDecText(std::optional<double> declination,
                      const QString& pattern = QStringLiteral("#0.000"));
 // The declination text at a point in decimal degrees (rounded to whole degrees,
 // halves to even).
@@ -40,7 +40,7 @@ bool FindSceneryArea(const QString& title, int16_t& layer, QString& sectionLine)
 
 // The simulator program of a configuration as stored (FSDirectory + "\" + its
 // program file); empty for an unknown version.
-QString SimulatorProgram(const ConfigurationClass& config);
+QString simulatorProgram(const ConfigurationClass& config);
 // Starts the simulator of the active configuration (version 7 only) from its
 // own folder and returns at once; a failure says so in a box.
 void StartSimulator();

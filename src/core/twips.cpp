@@ -16,11 +16,11 @@ double dpiOf(const QWidget* widget) {
 }
 } // namespace
 
-int TwipsToPixels(double twips, const QWidget* widget) {
+int twipsToPixels(double twips, const QWidget* widget) {
     return static_cast<int>(std::lround(twips * dpiOf(widget) / 1440.0));
 }
 
-double PixelsToTwips(int pixels, const QWidget* widget) {
+double pixelsToTwips(int pixels, const QWidget* widget) {
     return pixels * 1440.0 / dpiOf(widget);
 }
 

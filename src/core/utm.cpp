@@ -16,9 +16,9 @@ QStringList gGridNames;
 namespace {
 
 void showConversionError(const QString& what, const CoordinateConverterError& error) {
-    MsgBox(what + QLatin1Char('\n') + QString::number(error.number()) + QLatin1Char(' ') +
+    msgBox(what + QLatin1Char('\n') + QString::number(error.number()) + QLatin1Char(' ') +
                error.description(),
-           BoxButtons::OK, BoxIcon::Exclamation, ErrorTitle());
+           BoxButtons::OK, BoxIcon::Exclamation, errorTitle());
 }
 
 double altitudeInMetres(const SceneryModelClass& scenery) {
@@ -97,12 +97,12 @@ void InitUTMTables() {
                << "SWEDEN_LINKOPING";
 }
 
-double UTMZoneNumber(const QString& zone) {
-    return Val(zone);
+double utmZoneNumber(const QString& zone) {
+    return val(zone);
 }
 
-int16_t UTMZoneCentralMeridian(const QString& zone) {
-    return CInt(UTMZoneNumber(zone) * 6 - 183);
+int16_t utmZoneCentralMeridian(const QString& zone) {
+    return cInt(utmZoneNumber(zone) * 6 - 183);
 }
 
 bool LatLonToUTM(LatLonClass& latitude, LatLonClass& longitude, UTMCoordClass& utm,
@@ -122,7 +122,7 @@ bool LatLonToUTM(LatLonClass& latitude, LatLonClass& longitude, UTMCoordClass& u
         utm.Easting = converter.Easting();
         utm.Northing = converter.Northing();
         utm.Zone = converter.Zone();
-        utm.ZoneCM = UTMZoneCentralMeridian(utm.Zone);
+        utm.ZoneCM = utmZoneCentralMeridian(utm.Zone);
         return true;
     } catch (const CoordinateConverterError& error) {
         showConversionError(QStringLiteral("Error in Converting Lat/Lon to UTM Coordinate"), error);
@@ -139,7 +139,7 @@ bool UTMToLatLon(const UTMCoordClass& utm, LatLonClass& latitude, LatLonClass& l
             converter.setGrid(grid);
         scenery.UTMGrid = QString::number(converter.Grid());
         converter.SetAltitude(altitudeInMetres(scenery), 0);
-        converter.setZone(UTMZoneNumber(utm.Zone));
+        converter.setZone(utmZoneNumber(utm.Zone));
         converter.setEasting(utm.Easting);
         converter.setNorthing(utm.Northing);
         converter.SetDatum(scenery.Datum);

@@ -19,9 +19,9 @@ extern QStringList gGridNames;  // 51 grids
 void InitUTMTables();
 
 // Numeric value of a zone text: its leading number ("31U" is 31).
-double UTMZoneNumber(const QString& zone);
+double utmZoneNumber(const QString& zone);
 // Central meridian of a zone in whole degrees: zone number x 6 - 183 ("31U" is 3).
-int16_t UTMZoneCentralMeridian(const QString& zone);
+int16_t utmZoneCentralMeridian(const QString& zone);
 
 // Grid position of a point in the document's datum (northern UTM unless the
 // latitude is south). The latitude and longitude are normalised in place; the

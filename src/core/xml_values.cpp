@@ -127,13 +127,13 @@ QString QuoteText(const QString& text) {
 QString QuoteDecimal(double value) {
     QString out;
     out.reserve(24);
-    AppendQuotedDecimal(out, value);
+    appendQuotedDecimal(out, value);
     return out;
 }
 
-void AppendQuotedDecimal(QString& out, double value) {
+void appendQuotedDecimal(QString& out, double value) {
     out += QLatin1Char('"');
-    AppendDecimal(out, value, kDecimalPattern);
+    appendDecimal(out, value, kDecimalPattern);
     out += QLatin1Char('"');
 }
 
@@ -142,7 +142,7 @@ namespace {
 // The quoted whole number into `text`; returns its length. Throws
 // XMLValueOverflow outside the 32-bit range.
 qsizetype quotedIntegerChars(double value, char (&text)[16]) {
-    const double rounded = RoundHalfEven(value);
+    const double rounded = roundHalfEven(value);
     if (!(rounded >= std::numeric_limits<int32_t>::min() &&
           rounded <= std::numeric_limits<int32_t>::max()))
         throw XMLValueOverflow();
@@ -160,13 +160,13 @@ QString QuoteInteger(double value) {
     return QString::fromLatin1(text, n);
 }
 
-void AppendQuotedInteger(GeneratedSource& out, double value) {
+void appendQuotedInteger(GeneratedSource& out, double value) {
     char text[16];
     const qsizetype n = quotedIntegerChars(value, text);
     out.AppendBytes(QByteArrayView(text, n));
 }
 
-void AppendQuotedText(GeneratedSource& out, const QString& text) {
+void appendQuotedText(GeneratedSource& out, const QString& text) {
     if (!quotesAsItStands(text)) {
         out.AppendText(QuoteText(text));
         return;
@@ -176,10 +176,10 @@ void AppendQuotedText(GeneratedSource& out, const QString& text) {
     out.AppendByte('"');
 }
 
-void AppendQuotedDecimal(GeneratedSource& out, double value) {
+void appendQuotedDecimal(GeneratedSource& out, double value) {
     // Put down in one piece: a large document holds more than a hundred
     // thousand of these.
-    const QByteArrayView number = DecimalBytes(value, kDecimalPattern);
+    const QByteArrayView number = decimalBytes(value, kDecimalPattern);
     char quoted[64];
     if (number.size() > qsizetype{sizeof quoted} - 2) {
         out.AppendByte('"');
@@ -193,7 +193,7 @@ void AppendQuotedDecimal(GeneratedSource& out, double value) {
     out.AppendBytes(QByteArrayView(quoted, number.size() + 2));
 }
 
-void AppendQuotedBoolean(GeneratedSource& out, int flag) {
+void appendQuotedBoolean(GeneratedSource& out, int flag) {
     out.AppendBytes(flag != 0 ? QLatin1String("\"TRUE\"") : QLatin1String("\"FALSE\""));
 }
 
@@ -218,7 +218,7 @@ QString QuoteDensity(int code) {
     }
 }
 
-QString XMLElementText(const QString& text) {
+QString xmlElementText(const QString& text) {
     QString out = xmlCharactersOnly(text);
     out.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
     out.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
@@ -226,7 +226,7 @@ QString XMLElementText(const QString& text) {
     return out;
 }
 
-QString XMLCommentText(const QString& text) {
+QString xmlCommentText(const QString& text) {
     QString out = xmlCharactersOnly(text);
     // "---" needs two passes: the first leaves "- --".
     while (out.contains(QStringLiteral("--")))

@@ -29,7 +29,7 @@ QString QuoteText(const QString& text);
 // grouping, no exponent, no "-0"), quoted.
 QString QuoteDecimal(double value);
 // The same added to the end of `out`, for writers that build an element in place.
-void AppendQuotedDecimal(QString& out, double value);
+void appendQuotedDecimal(QString& out, double value);
 // The value rounded to a 32-bit integer (halves to even), quoted. Throws
 // XMLValueOverflow outside the 32-bit range (and for a value that is not a number).
 QString QuoteInteger(double value);
@@ -42,17 +42,17 @@ QString QuoteDensity(int code);
 // The same quoted values added straight to the end of a generated source's
 // bytes, for writers that put an element down piece by piece: exactly the text
 // of the forms above, in UTF-8.
-void AppendQuotedText(GeneratedSource& out, const QString& text);
-void AppendQuotedDecimal(GeneratedSource& out, double value);
-void AppendQuotedInteger(GeneratedSource& out, double value);
-void AppendQuotedBoolean(GeneratedSource& out, int flag);
+void appendQuotedText(GeneratedSource& out, const QString& text);
+void appendQuotedDecimal(GeneratedSource& out, double value);
+void appendQuotedInteger(GeneratedSource& out, double value);
+void appendQuotedBoolean(GeneratedSource& out, int flag);
 
 // Text for inside an element (no quotes): "&", "<" and ">" escaped; characters
 // XML cannot hold become blanks.
-QString XMLElementText(const QString& text);
+QString xmlElementText(const QString& text);
 // Text for inside a comment: kept as typed except that every "--" is broken
 // up with a blank (a comment may not hold one) and characters XML cannot hold
 // become blanks.
-QString XMLCommentText(const QString& text);
+QString xmlCommentText(const QString& text);
 
 } // namespace vmk

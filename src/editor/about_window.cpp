@@ -31,7 +31,7 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text) {
 
 } // namespace
 
-QString FreeMemoryText(int memoryLoadPercent) {
+QString freeMemoryText(int memoryLoadPercent) {
     if (memoryLoadPercent < 0)
         return QString();
     return QStringLiteral(" Free memory : ") + QString::number(100 - memoryLoadPercent) +
@@ -42,11 +42,11 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Vellumark"));
     if (gAppVersion.VersionText.isEmpty())
-        InitAppVersion();
+        initAppVersion();
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picIcon"));
-    picture->setPixmap(BrandPicture(QSize(96, 96)));
+    picture->setPixmap(brandPicture(QSize(96, 96)));
     picture->setAlignment(Qt::AlignTop);
 
     auto* title = namedLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Vellumark"));
@@ -57,7 +57,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     Label2 = namedLabel(this, QStringLiteral("Label2"), gAppVersion.VersionText);
     auto* author = namedLabel(this, QStringLiteral("lblAuthor"), kAuthorship);
     auto* support = namedLabel(this, QStringLiteral("lblSupport"), kSupportNotice);
-    LabelMemo = namedLabel(this, QStringLiteral("LabelMemo"), FreeMemoryText(MemoryLoadPercent()));
+    LabelMemo = namedLabel(this, QStringLiteral("LabelMemo"), freeMemoryText(memoryLoadPercent()));
 
     cmdAbout = new QPushButton(QStringLiteral("&OK"), this);
     cmdAbout->setObjectName(QStringLiteral("cmdAbout"));
@@ -103,7 +103,7 @@ void AboutWindow::cmdMore_Click() {
 
 void AboutWindow::cmdSysInfo_Click() {
     // No system-information program exists on this platform.
-    MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), BoxButtons::OK,
+    msgBox(QStringLiteral("System Information Is Unavailable At This Time"), BoxButtons::OK,
            BoxIcon::None, QStringLiteral("Vellumark"));
 }
 

@@ -25,6 +25,6 @@ private:
 };
 
 // " Free memory : " + (100 - load) + "%"; empty when the load is unknown (negative).
-QString FreeMemoryText(int memoryLoadPercent);
+QString freeMemoryText(int memoryLoadPercent);
 
 } // namespace vmk

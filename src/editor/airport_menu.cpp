@@ -9,7 +9,7 @@
 
 namespace vmk {
 
-QStringList AirportMenuItems(SceneryModelClass& nScenery) {
+QStringList airportMenuItems(SceneryModelClass& nScenery) {
     QStringList idents;
     AirportClass* first = nullptr;
     nScenery.objects.ForEach([&](SceneryObject& object) {
@@ -22,11 +22,11 @@ QStringList AirportMenuItems(SceneryModelClass& nScenery) {
     });
     if (first) {
         if (gCurrentAirport != first)
-            MakeAirportCurrent(*first);
-    } else if (gCurrentAirport && !IsCurrentAirportOf(nScenery)) {
+            makeAirportCurrent(*first);
+    } else if (gCurrentAirport && !isCurrentAirportOf(nScenery)) {
         // The current airport always belongs to the project worked on: an
         // airport of another window never lends its ident to this one's objects.
-        ResetCurrentAirport();
+        resetCurrentAirport();
     }
     // "<new>" stays last so that a further airport can always be made.
     if (!idents.isEmpty())
@@ -35,10 +35,10 @@ QStringList AirportMenuItems(SceneryModelClass& nScenery) {
 }
 
 void LoadAirportMenu(SceneryModelClass& nScenery) {
-    if (frmMain* frame = MainFrame())
+    if (frmMain* frame = mainFrame())
         frame->LoadAirportMenu(nScenery);
     else if (!nScenery.LoadInProgress)
-        AirportMenuItems(nScenery);
+        airportMenuItems(nScenery);
 }
 
 } // namespace vmk

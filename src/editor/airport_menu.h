@@ -16,6 +16,6 @@ void LoadAirportMenu(SceneryModelClass& nScenery);
 
 // The items of that submenu (empty for a document without airports); makes
 // the document's first airport current as LoadAirportMenu does.
-QStringList AirportMenuItems(SceneryModelClass& nScenery);
+QStringList airportMenuItems(SceneryModelClass& nScenery);
 
 } // namespace vmk

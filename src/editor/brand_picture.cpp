@@ -40,7 +40,7 @@ void paintRunway(QPainter& painter, const QRectF& area, double horizon) {
 
 } // namespace
 
-QPixmap BrandPicture(const QSize& size) {
+QPixmap brandPicture(const QSize& size) {
     QPixmap picture(size.isValid() && !size.isEmpty() ? size : QSize(64, 64));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -7,6 +7,6 @@ namespace vmk {
 
 // The program's picture for the splash and the about box: a runway seen from
 // the approach under an evening sky, drawn at any size.
-QPixmap BrandPicture(const QSize& size);
+QPixmap brandPicture(const QSize& size);
 
 } // namespace vmk

@@ -100,7 +100,7 @@ BrowseDialog::BrowseDialog(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(CancelButton);
     auto* top = new QHBoxLayout;
     top->addLayout(fields, 1);
-    top->addSpacing(TwipsToPixels(200, this));
+    top->addSpacing(twipsToPixels(200, this));
     top->addLayout(buttons);
     auto* lists = new QHBoxLayout;
     lists->addWidget(Dir1, 1);
@@ -109,7 +109,7 @@ BrowseDialog::BrowseDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(top);
     layout->addLayout(lists, 1);
 
-    resize(TwipsToPixels(8400, this), TwipsToPixels(5600, this));
+    resize(twipsToPixels(8400, this), twipsToPixels(5600, this));
     Form_Load();
 }
 

@@ -110,7 +110,7 @@ void BrowserStatusView::start(const QString& address, bool addToHistory) {
 void BrowserStatusView::finish(int navigation, const QString& address, bool addToHistory) {
     if (navigation != mNavigation)
         return;
-    const bool opened = OpenInDesktopBrowser(QUrl(address));
+    const bool opened = openInDesktopBrowser(QUrl(address));
     mBusy = false;
     mLocation = address;
     showState(address, opened ? kOpened : kFailed);

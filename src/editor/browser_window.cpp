@@ -1,7 +1,7 @@
 #include "editor/browser_window.h"
 
-#include "editor/browser_status_view.h"
 #include "core/twips.h"
+#include "editor/browser_status_view.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -73,16 +73,16 @@ BrowserWindow::BrowserWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // The address box sits just below its label; box and view keep 50 twips
     // from each side.
     auto* layout = new QVBoxLayout(this);
-    const int side = TwipsToPixels(50, this);
-    layout->setContentsMargins(side, 0, side, TwipsToPixels(100, this));
-    layout->setSpacing(TwipsToPixels(15, this));
+    const int side = twipsToPixels(50, this);
+    layout->setContentsMargins(side, 0, side, twipsToPixels(100, this));
+    layout->setSpacing(twipsToPixels(15, this));
     layout->addWidget(tbToolBar);
     layout->addWidget(lblAddress);
     layout->addWidget(cboAddress);
-    layout->addSpacing(TwipsToPixels(100, this));
+    layout->addSpacing(twipsToPixels(100, this));
     layout->addWidget(brwWebBrowser, 1);
 
-    resize(TwipsToPixels(9000, this), TwipsToPixels(6000, this));
+    resize(twipsToPixels(9000, this), twipsToPixels(6000, this));
 }
 
 QAction* BrowserWindow::toolbarButton(const QString& key) const {

@@ -148,7 +148,7 @@ void dlgCompile::cmdMakeLibrary_Click() {
 void dlgCompile::RefreshListings() {
     if (gCompileList.isEmpty())
         return;
-    const CompileListing listing = BuildCompileListing(gCompileList);
+    const CompileListing listing = buildCompileListing(gCompileList);
     txtXML->setPlainText(listing.xml);
     txtSCASM->setPlainText(listing.scasm);
     SSTab1->setTabEnabled(kSCASMTab, !listing.scasm.isEmpty());
@@ -182,7 +182,7 @@ void dlgCompile::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
-dlgCompile& CompileDialog() {
+dlgCompile& compileDialog() {
     static QPointer<dlgCompile> dialog;
     if (!dialog)
         dialog = new dlgCompile;

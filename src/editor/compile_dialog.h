@@ -71,6 +71,6 @@ private:
 };
 
 // The program's one compile dialog, created on first use.
-dlgCompile& CompileDialog();
+dlgCompile& compileDialog();
 
 } // namespace vmk

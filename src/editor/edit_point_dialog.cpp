@@ -57,7 +57,7 @@ frmEditPoint::frmEditPoint(QWidget* parent)
     setWindowTitle(QStringLiteral("Edit Poly/Route Point"));
     setModal(true);
     buildControls();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
     loadForm();
 }
 
@@ -145,10 +145,10 @@ void frmEditPoint::Command1_Click() {
         const QString text = entries[i].box->text();
         if (text.trimmed().isEmpty() || entries[i].box->isHidden())
             continue;
-        values[i] = DoubleFromText(text);
+        values[i] = doubleFromText(text);
         if (!values[i]) {
-            MsgBox(notANumberText(text.trimmed()), BoxButtons::OK, BoxIcon::Exclamation,
-                   BoxTitle());
+            msgBox(notANumberText(text.trimmed()), BoxButtons::OK, BoxIcon::Exclamation,
+                   boxTitle());
             entries[i].box->setFocus();
             entries[i].box->selectAll();
             return;
@@ -175,7 +175,7 @@ void frmEditPoint::done(int result) {
     QDialog::done(result);
 }
 
-void ShowEditPoint() {
+void showEditPoint() {
     frmEditPoint dialog;
     dialog.exec();
 }

@@ -49,6 +49,6 @@ private:
 
 // Shows the point editor modally; the caller fills gEditPoint (and
 // gEditPoint2) and gDialogParam first and reads gOKFlag after.
-void ShowEditPoint();
+void showEditPoint();
 
 } // namespace vmk

@@ -7,12 +7,12 @@
 namespace vmk {
 
 void FrameGenerationHost::SaveProject() {
-    if (frmMain* frame = MainFrame())
+    if (frmMain* frame = mainFrame())
         frame->mnuFileSave_Click();
 }
 
 void FrameGenerationHost::SetInstallCommandEnabled(bool enabled) {
-    if (frmMain* frame = MainFrame())
+    if (frmMain* frame = mainFrame())
         if (QAction* item = frame->MenuItem(QStringLiteral("mnuFileCopyBGL")))
             item->setEnabled(enabled);
 }

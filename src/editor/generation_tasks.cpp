@@ -19,7 +19,7 @@ CompileDialogPresenter& presenter() {
 }
 
 dlgCompile& dialogFor(SceneryModelClass& scenery, WindowClass& window) {
-    dlgCompile& dialog = CompileDialog();
+    dlgCompile& dialog = compileDialog();
     dialog.mScenery = &scenery;
     dialog.mWindow = &window;
     return dialog;
@@ -45,38 +45,38 @@ bool compileShowingProgress(dlgCompile& dialog) {
 
 } // namespace
 
-void SetCompileDialogPresenter(CompileDialogPresenter show) {
+void setCompileDialogPresenter(CompileDialogPresenter show) {
     presenter() = std::move(show);
 }
 
-void ShowSourceCode(SceneryModelClass& scenery, WindowClass& window) {
+void showSourceCode(SceneryModelClass& scenery, WindowClass& window) {
     dlgCompile& dialog = dialogFor(scenery, window);
     dialog.cmdMakeXML_Click();
     showDialog(dialog, dlgCompile::kXMLTab);
 }
 
-void ShowGeneratedSourceFiles() {
-    dlgCompile& dialog = CompileDialog();
+void showGeneratedSourceFiles() {
+    dlgCompile& dialog = compileDialog();
     dialog.mScenery = nullptr;
     dialog.mWindow = nullptr;
     showDialog(dialog, dlgCompile::kXMLTab);
 }
 
-bool CompileGeneratedSources(SceneryModelClass& scenery, WindowClass& window) {
+bool compileGeneratedSources(SceneryModelClass& scenery, WindowClass& window) {
     dlgCompile& dialog = dialogFor(scenery, window);
     const bool passed = dialog.cmdMakeBGL_Click();
     showDialog(dialog, dlgCompile::kOutputTab);
     return passed;
 }
 
-bool GenerateAndCompileSources(SceneryModelClass& scenery, WindowClass& window) {
+bool generateAndCompileSources(SceneryModelClass& scenery, WindowClass& window) {
     dlgCompile& dialog = dialogFor(scenery, window);
     // A source that could not be written is not compiled: the compiler would
     // take an older file for it.
     return dialog.cmdMakeXML_Click() && compileShowingProgress(dialog);
 }
 
-void ShowCompileLog(SceneryModelClass& scenery, WindowClass& window) {
+void showCompileLog(SceneryModelClass& scenery, WindowClass& window) {
     showDialog(dialogFor(scenery, window), dlgCompile::kOutputTab);
 }
 
@@ -86,12 +86,12 @@ void CompileMDLLibrary(SceneryModelClass& scenery, WindowClass& window) {
     showDialog(dialog, dlgCompile::kOutputTab);
 }
 
-InstallOutcome InstallScenery(SceneryModelClass& scenery, WindowClass& window) {
+InstallOutcome installScenery(SceneryModelClass& scenery, WindowClass& window) {
     gCompileFlag = 0;
     return InstallBGLFiles(scenery, window);
 }
 
-void LaunchSimulator() {
+void launchSimulator() {
     gCompileFlag = 0;
     LaunchFlightSim();
 }

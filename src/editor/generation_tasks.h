@@ -16,29 +16,29 @@ class dlgCompile;
 
 // "Source Code...": the XML document and side files generated anew through
 // the dialog's own command, then the dialog on its XML tab.
-void ShowSourceCode(SceneryModelClass& scenery, WindowClass& window);
+void showSourceCode(SceneryModelClass& scenery, WindowClass& window);
 // The steps the map window's commands are made of. The compile dialog on its
 // source tab with the files of gCompileList, given no project.
-void ShowGeneratedSourceFiles();
+void showGeneratedSourceFiles();
 // Compiles every entry of gCompileList, then shows the dialog on its output
 // tab. True when every compile passed.
-bool CompileGeneratedSources(SceneryModelClass& scenery, WindowClass& window);
+bool compileGeneratedSources(SceneryModelClass& scenery, WindowClass& window);
 // Writes the sources, then compiles them with the dialog on screen for its
 // Cancel button. True when both passed.
-bool GenerateAndCompileSources(SceneryModelClass& scenery, WindowClass& window);
+bool generateAndCompileSources(SceneryModelClass& scenery, WindowClass& window);
 // The compile dialog on its output tab.
-void ShowCompileLog(SceneryModelClass& scenery, WindowClass& window);
+void showCompileLog(SceneryModelClass& scenery, WindowClass& window);
 
 // "Generate and Compile MDL Library".
 void CompileMDLLibrary(SceneryModelClass& scenery, WindowClass& window);
 // "Install &BGL File to Flight Simullator": the install step alone.
-InstallOutcome InstallScenery(SceneryModelClass& scenery, WindowClass& window);
+InstallOutcome installScenery(SceneryModelClass& scenery, WindowClass& window);
 // "&Launch Flight Simulator" from the menu.
-void LaunchSimulator();
+void launchSimulator();
 
 // How the commands show the compile dialog on a tab: modally, unless a test
 // (or a caller with its own window handling) puts something else here.
 using CompileDialogPresenter = std::function<void(dlgCompile& dialog, int tab)>;
-void SetCompileDialogPresenter(CompileDialogPresenter presenter);
+void setCompileDialogPresenter(CompileDialogPresenter presenter);
 
 } // namespace vmk

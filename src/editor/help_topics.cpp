@@ -19,34 +19,34 @@ const HelpTopic kTopics[] = {
 };
 
 bool showPage(const QString& page) {
-    if (OpenHelpPage(page))
+    if (openHelpPage(page))
         return true;
-    MsgBox(QStringLiteral("Help is not available: the help page could not be opened in the "
+    msgBox(QStringLiteral("Help is not available: the help page could not be opened in the "
                           "web browser.\r\nThe pages are copied to ") +
-               HelpPagesFolder(),
-           BoxButtons::OK, BoxIcon::Exclamation, ErrorTitle());
+               helpPagesFolder(),
+           BoxButtons::OK, BoxIcon::Exclamation, errorTitle());
     return false;
 }
 
 } // namespace
 
-QString HelpContentsPage() {
+QString helpContentsPage() {
     return QStringLiteral("contents.html");
 }
 
-QString HelpPageFor(int contextNumber) {
+QString helpPageFor(int contextNumber) {
     for (const HelpTopic& topic : kTopics)
-        if (topic.context == contextNumber && HelpPageExists(QString::fromLatin1(topic.page)))
+        if (topic.context == contextNumber && helpPageExists(QString::fromLatin1(topic.page)))
             return QString::fromLatin1(topic.page);
-    return HelpContentsPage();
+    return helpContentsPage();
 }
 
-bool ShowHelpContents() {
-    return showPage(HelpContentsPage());
+bool showHelpContents() {
+    return showPage(helpContentsPage());
 }
 
-bool ShowHelpTopic(int contextNumber) {
-    return showPage(HelpPageFor(contextNumber));
+bool showHelpTopic(int contextNumber) {
+    return showPage(helpPageFor(contextNumber));
 }
 
 } // namespace vmk

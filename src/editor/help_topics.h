@@ -13,12 +13,12 @@ constexpr int kHelpHotKeys = 860;
 
 // The page file of a context number; the contents page for any number
 // without a page.
-QString HelpPageFor(int contextNumber);
-QString HelpContentsPage();
+QString helpPageFor(int contextNumber);
+QString helpContentsPage();
 
 // Open the page; when it cannot be shown, a box says that help is not
 // available. False then.
-bool ShowHelpContents();
-bool ShowHelpTopic(int contextNumber);
+bool showHelpContents();
+bool showHelpTopic(int contextNumber);
 
 } // namespace vmk

@@ -9,7 +9,7 @@
 
 namespace vmk {
 
-bool IsPickable(const SceneryObject& object, const WindowClass& window) {
+bool isPickable(const SceneryObject& object, const WindowClass& window) {
     if (!object.active())
         return false;
     const int16_t layer = object.displaylayer();
@@ -17,17 +17,17 @@ bool IsPickable(const SceneryObject& object, const WindowClass& window) {
     return layer >= 1 && layer <= 10 && window.Layer(layer) != 0;
 }
 
-HitResult FindNearestObject(ObjectCollection& objects, const WindowClass& window, double mapX,
+HitResult findNearestObject(ObjectCollection& objects, const WindowClass& window, double mapX,
                             double mapY, double x, double y) {
     HitResult result;
     for (SceneryObject& object : objects) {
-        if (!IsPickable(object, window))
+        if (!isPickable(object, window))
             continue;
         const double d = object.DistanceFromPoint(mapX, mapY, x, y, window.ZoomMPerPixel);
         // A distance that is no number never wins.
         if (!(d < result.best))
             continue;
-        result.best = RoundHalfEven(d);
+        result.best = roundHalfEven(d);
         result.object = &object;
         if (result.best == 0)
             break;

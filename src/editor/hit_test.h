@@ -22,10 +22,10 @@ struct HitResult {
 // wins only when its distance is below the rounded best so far, so of two at
 // the same distance the earlier one stays; a best of 0 ends the search.
 // Every object asked sets its own InDragOutline.
-HitResult FindNearestObject(ObjectCollection& objects, const WindowClass& window, double mapX,
+HitResult findNearestObject(ObjectCollection& objects, const WindowClass& window, double mapX,
                             double mapY, double x, double y);
 
 // True when the object may be picked: active and on a shown layer 1..10.
-bool IsPickable(const SceneryObject& object, const WindowClass& window);
+bool isPickable(const SceneryObject& object, const WindowClass& window);
 
 } // namespace vmk

@@ -2,6 +2,7 @@
 #include "editor/generation_tasks.h"
 
 #include "airport/airport_struct.h"
+#include "airport/dialog_controls.h"
 #include "core/desktop.h"
 #include "core/desktop_settings.h"
 #include "core/globals.h"
@@ -59,10 +60,6 @@ const QString kOpenDialogTitle = QStringLiteral("Open Airport Scenery File");
 QPointer<frmMain> gFrame;
 std::function<bool()> gClipboardQuery;
 std::function<void()> gClipboardReset;
-
-QString arrayName(const QString& name, int index) {
-    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
 
 // A caption shows "&" as a mnemonic marker; recent-file paths are shown as
 // they stand, so their "&" is doubled on the item and undone when read back.
@@ -211,7 +208,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildStatusBar2();
 
     // Load steps.
-    setWindowTitle(BoxTitle());
+    setWindowTitle(boxTitle());
     ClearAirportmenu();
     SetLanguage(gDesktop.language);
     MajMenuFile();
@@ -499,7 +496,7 @@ void frmMain::buildOptionsMenu() {
         {"&Portugesa", kLanguagePortuguese}, {"&Italiano", kLanguageItalian}};
     for (const LanguageItem& l : languages) {
         const int16_t code = l.code;
-        addItem(language, LanguageMenuItem(code), QString::fromLatin1(l.caption), nullptr,
+        addItem(language, languageMenuItem(code), QString::fromLatin1(l.caption), nullptr,
                 kCheckable, [this, code] { SetLanguage(code); });
     }
     addItem(m, "mnuOptionsPreferences", "Preferences", nullptr, kHidden, nullptr);
@@ -896,10 +893,10 @@ void frmMain::SetAirportMenu() {
 
 void frmMain::SetLanguage(int16_t language) {
     gDesktop.language = language;
-    if (IsMenuLanguage(language)) {
-        gHelpFile = QDir(ProgramFolder()).filePath(HelpFileName(language));
+    if (isMenuLanguage(language)) {
+        gHelpFile = QDir(programFolder()).filePath(helpFileName(language));
         for (int16_t code = kLanguageEnglish; code <= kLanguagePortuguese; ++code)
-            MenuItem(LanguageMenuItem(code))->setChecked(code == language);
+            MenuItem(languageMenuItem(code))->setChecked(code == language);
         for (const LanguageCaption& c : LanguageCaptions(language)) {
             QAction* control = c.toolbarKey ? Button(c.control) : MenuItem(c.control);
             if (control)
@@ -1167,14 +1164,14 @@ void frmMain::CheckDisplaySize(int width, int height) {
     gCheckDisplayFlag = 0;
     if (height >= 1024 && width >= 1024)
         return;
-    MsgBox(QStringLiteral("Vellumark  works better at a minimum display size of 1200 x 1024.  Your "
+    msgBox(QStringLiteral("Vellumark  works better at a minimum display size of 1200 x 1024.  Your "
                           "screen is set to ") +
                QString::number(width) + QStringLiteral(" x ") + QString::number(height) +
                QStringLiteral(".  To change the display size, from the Windows desktop right "
                               "click and go to Properties, or in the Control Panel select "
                               "Display then Settings."),
            BoxButtons::OK, BoxIcon::Information,
-           BoxTitle(QStringLiteral(" DISPLAY RESOLUTION WARNING")));
+           boxTitle(QStringLiteral(" DISPLAY RESOLUTION WARNING")));
 }
 
 void frmMain::FrameActivate() {
@@ -1223,16 +1220,16 @@ QPrinter& frmMain::Printer() {
 }
 
 void frmMain::mnuFilePrintSetup_Click() {
-    ChoosePrinter(Printer(), this);
+    choosePrinter(Printer(), this);
 }
 
 void frmMain::mnuFilePrintMap_Click() {
-    if (!ChoosePrinter(Printer(), this))
+    if (!choosePrinter(Printer(), this))
         return;
     MapWindowAccess* map = ActiveMapWindow();
     if (!map)
         return;
-    PrintPicture(Printer(), map->MapImage());
+    printPicture(Printer(), map->MapImage());
 }
 
 // ---------------------------------------------------------------------------
@@ -1243,11 +1240,11 @@ void frmMain::mnuViewMessages_Click() {
 }
 
 void frmMain::mnuViewSceneryCFG_Click() {
-    OpenSimulatorFile(QStringLiteral("Scenery.CFG"));
+    openSimulatorFile(QStringLiteral("Scenery.CFG"));
 }
 
 void frmMain::mnuViewFSReadme_Click() {
-    OpenSimulatorFile(QStringLiteral("Readme.txt"));
+    openSimulatorFile(QStringLiteral("Readme.txt"));
 }
 
 namespace {
@@ -1278,45 +1275,45 @@ void frmMain::mnuToolsUTM_Click() {
 }
 
 void frmMain::mnuToolsBMPViewer_Click() {
-    StartTextureTool();
+    startTextureTool();
 }
 
 void frmMain::mnuToolBGLTest_Click() {
-    StartBGLTestUtility();
+    startBGLTestUtility();
 }
 
 void frmMain::mnuToolsTextEdit_Click() {
-    StartTextEditor();
+    startTextEditor();
 }
 
 void frmMain::mnuToolsCalc_Click() {
-    StartCalculator();
+    startCalculator();
 }
 
 void frmMain::mnuHelpContents_Click() {
-    ShowHelpContents();
+    showHelpContents();
 }
 
 void frmMain::mnuHelpTutorial_Click() {
-    ShowHelpContents();
+    showHelpContents();
 }
 
 void frmMain::mnuHelpKeys_Click() {
-    ShowHelpTopic(kHelpHotKeys);
+    showHelpTopic(kHelpHotKeys);
 }
 
 void frmMain::mnuHelpTroubleshooting_Click() {
-    ShowHelpTopic(kHelpTroubleshooting);
+    showHelpTopic(kHelpTroubleshooting);
 }
 
 // The pages have no keyword search and no help on help of their own: the
 // contents page lists every topic and says how the pages work.
 void frmMain::mnuHelpSearch_Click() {
-    ShowHelpContents();
+    showHelpContents();
 }
 
 void frmMain::mnuHelpHowTo_Click() {
-    ShowHelpContents();
+    showHelpContents();
 }
 
 void frmMain::mnuHelpAbout_Click() {
@@ -1325,11 +1322,11 @@ void frmMain::mnuHelpAbout_Click() {
 }
 
 void frmMain::mnuHelpInternet_Click(int index) {
-    OpenBrowserWindow(InternetHelpAddress(index));
+    openBrowserWindow(internetHelpAddress(index));
 }
 
 void frmMain::mnuLinks_Click(int index) {
-    OpenBrowserWindow(LinkAddress(index));
+    openBrowserWindow(linkAddress(index));
 }
 
 // ---------------------------------------------------------------------------
@@ -1350,7 +1347,7 @@ bool frmMain::clipboardHoldsObject() const {
 // ---------------------------------------------------------------------------
 // New, Open and the import window
 
-QString ProjectFileFilter() {
+QString projectFileFilter() {
     return QStringLiteral("Vellumark  (*.VMK *.vmk);;All Files (*)");
 }
 
@@ -1362,21 +1359,21 @@ frmScenery* frmMain::newMapWindow() {
 void frmMain::mnuFileNew_Click() {
     // The user types the new project's name; the chooser does not ask about
     // an existing file, the question below says what would happen to it.
-    const QString path = SaveFileName(kOpenDialogTitle, gDesktop.DefaultVMKDirectory,
-                                      ProjectFileFilter(), QStringLiteral("NewScenery.VMK"), false);
+    const QString path = saveFileName(kOpenDialogTitle, gDesktop.DefaultVMKDirectory,
+                                      projectFileFilter(), QStringLiteral("NewScenery.VMK"), false);
     if (path.isEmpty())
         return;
     if (QFileInfo::exists(path) &&
-        MsgBox(path + QStringLiteral(" already exists.\r\nA new project under this name replaces "
+        msgBox(path + QStringLiteral(" already exists.\r\nA new project under this name replaces "
                                      "that file when it is saved.  Start a new project anyway?"),
-               BoxButtons::YesNo, BoxIcon::Exclamation, BoxTitle(), 1) != BoxResult::Yes)
+               BoxButtons::YesNo, BoxIcon::Exclamation, boxTitle(), 1) != BoxResult::Yes)
         return;
     if (frmScenery* map = newMapWindow())
         map->StartNewFile(path);
 }
 
 void frmMain::mnuFileOpen_Click() {
-    const QString path = OpenFileName(kOpenDialogTitle, mOpenDialogFolder, ProjectFileFilter());
+    const QString path = openFileName(kOpenDialogTitle, mOpenDialogFolder, projectFileFilter());
     if (path.isEmpty())
         return;
     mOpenDialogFolder = QFileInfo(path).absolutePath();
@@ -1406,7 +1403,7 @@ void frmMain::OpenImportWindow() {
 // command arrives, so the later work replaces the body and nothing else.
 
 void frmMain::LaunchFlightSim() {
-    LaunchSimulator();
+    launchSimulator();
 }
 void frmMain::mnuViewFSUIPC_Click() {}  // live aircraft position on or off
 void frmMain::timFSUIPC_Timer() {}      // poll the simulator
@@ -1416,11 +1413,11 @@ void frmMain::ResortMacroCatalogue() {} // the macro catalogue's sort follows th
 
 // ---------------------------------------------------------------------------
 
-frmMain* MainFrame() {
+frmMain* mainFrame() {
     return gFrame;
 }
 
-frmMain& CreateAndShowFrame() {
+frmMain& createAndShowFrame() {
     auto* frame = new frmMain;
     setPromptParent(frame);
     QObject::connect(frame, &frmMain::unloaded, qApp, &QCoreApplication::quit,

@@ -278,13 +278,13 @@ private:
 };
 
 // The file-type choice of the project choosers.
-QString ProjectFileFilter();
+QString projectFileFilter();
 
 // The program's frame, nullptr before it is created and after it is gone.
-frmMain* MainFrame();
+frmMain* mainFrame();
 
 // Creates the frame, makes it the parent of the program's boxes and shows it
 // maximised; closing it for good ends the program. Called once by the start-up.
-frmMain& CreateAndShowFrame();
+frmMain& createAndShowFrame();
 
 } // namespace vmk

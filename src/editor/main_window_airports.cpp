@@ -27,7 +27,7 @@ bool anyProjectLoading(const QMdiArea& area) {
 void frmMain::LoadAirportMenu(SceneryModelClass& nScenery) {
     if (nScenery.LoadInProgress || anyProjectLoading(*mdiArea))
         return;
-    const QStringList items = AirportMenuItems(nScenery);
+    const QStringList items = airportMenuItems(nScenery);
     if (items.isEmpty())
         ClearAirportmenu();
     else

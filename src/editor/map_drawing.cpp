@@ -35,7 +35,7 @@ constexpr double kAreaHeight = 0.010986328125;
 constexpr double kAreaWidthSeconds = 52.734375;
 
 QPen pen(int32_t color, int width, Qt::PenStyle style) {
-    QPen p(ColorOf(color));
+    QPen p(colorOf(color));
     p.setWidth(width);
     p.setStyle(style);
     // Wide lines end round, as the map has always drawn them.
@@ -45,18 +45,18 @@ QPen pen(int32_t color, int width, Qt::PenStyle style) {
 
 // A line between two pixel positions; left out when either end cannot be placed.
 void drawLine(QPainter& pic, QPointF from, QPointF to) {
-    const auto x1 = PixelOf(from.x());
-    const auto y1 = PixelOf(from.y());
-    const auto x2 = PixelOf(to.x());
-    const auto y2 = PixelOf(to.y());
+    const auto x1 = pixelOf(from.x());
+    const auto y1 = pixelOf(from.y());
+    const auto x2 = pixelOf(to.x());
+    const auto y2 = pixelOf(to.y());
     if (x1 && y1 && x2 && y2)
         pic.drawLine(QLineF(*x1, *y1, *x2, *y2));
 }
 
 // Text with its top left corner at (left, top).
 void drawTextAt(QPainter& pic, double left, double top, const QString& text) {
-    const auto x = PixelOf(left);
-    const auto y = PixelOf(top);
+    const auto x = pixelOf(left);
+    const auto y = pixelOf(top);
     if (x && y)
         pic.drawText(QPointF(*x, *y + pic.fontMetrics().ascent()), text);
 }
@@ -140,36 +140,36 @@ std::optional<int32_t> gridStep(const WindowClass& window) {
         step = 1000;
     if (gDesktop.ZoomGridFlag != 0) {
         if (window.ZoomMPerPixel < 1.5)
-            step = CInt(step / 10.0);
+            step = cInt(step / 10.0);
         if (window.ZoomMPerPixel < 0.15)
-            step = CInt(step / 10.0);
+            step = cInt(step / 10.0);
     }
     return step;
 }
 
 } // namespace
 
-int32_t GridStepMeters(const WindowClass& window) {
+int32_t gridStepMeters(const WindowClass& window) {
     return gridStep(window).value_or(1000);
 }
 
-int64_t GridStepPixels(const WindowClass& window) {
-    const double pixels = GridStepMeters(window) * window.ScaleCMper100m / window.ZoomMPerPixel;
+int64_t gridStepPixels(const WindowClass& window) {
+    const double pixels = gridStepMeters(window) * window.ScaleCMper100m / window.ZoomMPerPixel;
     if (!std::isfinite(pixels))
         return 0;
-    const int32_t step = CLng(pixels);
+    const int32_t step = cLng(pixels);
     return step > 0 ? step : 0;
 }
 
 void GraphGrid(QPainter& pic, const WindowClass& window) {
     const bool gridOn = window.showGrid != 0;
     if (gridOn && !gridStep(window)) {
-        MsgBox(QStringLiteral("Error in GraphGrid: 6 Overflow"), BoxButtons::OK,
-               BoxIcon::Exclamation, ErrorTitle());
+        msgBox(QStringLiteral("Error in GraphGrid: 6 Overflow"), BoxButtons::OK,
+               BoxIcon::Exclamation, errorTitle());
         return;
     }
-    const int width = PictureWidth(pic);
-    const int height = PictureHeight(pic);
+    const int width = pictureWidth(pic);
+    const int height = pictureHeight(pic);
     const ColorClass& c = window.Colors;
     pic.save();
     const Qt::PenStyle axisStyle = gridOn ? Qt::DashDotLine : Qt::DotLine;
@@ -179,7 +179,7 @@ void GraphGrid(QPainter& pic, const WindowClass& window) {
     pic.drawLine(QLineF(0, window.yloc, width, window.yloc));
     if (gridOn) {
         // A step of 0 pixels would never move on: then no grid lines at all.
-        const int64_t step = GridStepPixels(window);
+        const int64_t step = gridStepPixels(window);
         pic.setPen(pen(c.clrGridY, 1, Qt::DotLine));
         drawGridLines(pic, window.xloc, step, width, height, true);
         pic.setPen(pen(c.clrGridX, 1, Qt::DotLine));
@@ -196,7 +196,7 @@ void DrawExcludeAreas(QPainter& pic, const SceneryModelClass& scenery, const Win
     if (scenery.ExcludeFlag == 0)
         return;
     pic.save();
-    SetDrawMode(pic, drawMode);
+    setDrawMode(pic, drawMode);
     pic.setPen(pen(color > 0 ? color : window.Colors.clrExcludeObject, 3, Qt::SolidLine));
     const LatLonClass& lat1 = scenery.ExclLat[1];
     const LatLonClass& lat2 = scenery.ExclLat[2];
@@ -224,7 +224,7 @@ void DrawFlattenArea(QPainter& pic, const SceneryModelClass& scenery, const Wind
 void DrawCellGrid(QPainter& pic, const SceneryModelClass& scenery, const WindowClass& window,
                   int16_t drawMode, int32_t /*color*/) {
     pic.save();
-    SetDrawMode(pic, drawMode);
+    setDrawMode(pic, drawMode);
     const double zoom = window.ZoomMPerPixel;
 
     // The LOD8 cell holding the current airport.
@@ -239,20 +239,20 @@ void DrawCellGrid(QPainter& pic, const SceneryModelClass& scenery, const WindowC
     const double bottom = rowOf(scenery, window, south);
     const double left = columnOf(scenery, window, longitudeOf(west), MetersPerSecondLon(north));
     const double right = columnOf(scenery, window, longitudeOf(east), MetersPerSecondLon(south));
-    pic.setPen(pen(RGBColor(255, 0, 0), 2, Qt::DashDotDotLine));
+    pic.setPen(pen(rgbColor(255, 0, 0), 2, Qt::DashDotDotLine));
     const QPointF box[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
     drawClosedOutline(pic, box, 4);
 
     // The LOD13 areas: 32 rows with their labels, then 31 column lines.
-    const double areaWidth = RoundHalfEven(kAreaWidthSeconds * MetersPerSecondLon(south) / zoom);
+    const double areaWidth = roundHalfEven(kAreaWidthSeconds * MetersPerSecondLon(south) / zoom);
     QFont bold = pic.font();
     bold.setBold(true);
     pic.setFont(bold);
-    pic.setPen(pen(RGBColor(0, 255, 0), 2, Qt::DashDotDotLine));
+    pic.setPen(pen(rgbColor(0, 255, 0), 2, Qt::DashDotDotLine));
     const QFontMetrics metrics = pic.fontMetrics();
     const bool labelled =
-        metrics.horizontalAdvance(QStringLiteral("( 31, 31 )")) < RoundHalfEven(areaWidth / 2);
-    const QRect picture(0, 0, PictureWidth(pic), PictureHeight(pic));
+        metrics.horizontalAdvance(QStringLiteral("( 31, 31 )")) < roundHalfEven(areaWidth / 2);
+    const QRect picture(0, 0, pictureWidth(pic), pictureHeight(pic));
     const double northDegrees = north.DecimalDegrees;
     double columnMetersPerSecond = MetersPerSecondLon(north);
     for (int i = 0; i <= 31; ++i) {
@@ -263,7 +263,7 @@ void DrawCellGrid(QPainter& pic, const SceneryModelClass& scenery, const WindowC
             const QString label =
                 QStringLiteral("(") + Str(j) + QStringLiteral(",") + Str(i) + QStringLiteral(")");
             const int labelWidth = metrics.horizontalAdvance(label);
-            const double labelRight = RoundHalfEven(left + areaWidth * j + areaWidth / 2);
+            const double labelRight = roundHalfEven(left + areaWidth * j + areaWidth / 2);
             const QRectF place(labelRight - labelWidth, y + 10, labelWidth, metrics.height());
             if (place.intersects(picture))
                 drawTextAt(pic, labelRight - labelWidth, y + 10, label);
@@ -302,7 +302,7 @@ constexpr std::array<QPoint, 9> kAircraft = {
 
 void drawFilledPolygon(QPainter& pic, const QPolygon& polygon, int32_t color) {
     pic.setPen(pen(color, 1, Qt::SolidLine));
-    pic.setBrush(QBrush(ColorOf(color), Qt::SolidPattern));
+    pic.setBrush(QBrush(colorOf(color), Qt::SolidPattern));
     pic.drawPolygon(polygon);
 }
 
@@ -320,10 +320,10 @@ void DrawNorthArrow(int x, int y, QPainter& pic, double magneticVariation,
     const int trueSide = theta < 0 ? -1 : 1;
     QPolygon trueArrow;
     for (const QPoint& t : kArrow)
-        trueArrow << QPoint(CLng(t.x() * 0.5 * trueSide + x), CLng(t.y() * 0.5 + y));
+        trueArrow << QPoint(cLng(t.x() * 0.5 * trueSide + x), cLng(t.y() * 0.5 + y));
     drawFilledPolygon(pic, trueArrow, c.clrGridYmain);
     const QString trueLabel = QStringLiteral("TRUE");
-    drawTextAt(pic, trueArrow[0].x() - RoundHalfEven(metrics.horizontalAdvance(trueLabel) / 2.0),
+    drawTextAt(pic, trueArrow[0].x() - roundHalfEven(metrics.horizontalAdvance(trueLabel) / 2.0),
                trueArrow[0].y() - metrics.height(), trueLabel);
 
     // Magnetic north: the template turned by the variation.
@@ -331,44 +331,44 @@ void DrawNorthArrow(int x, int y, QPainter& pic, double magneticVariation,
     QPolygon magArrow;
     for (const QPoint& t : kArrow) {
         const QPoint turned = RotateVector(QPoint(t.x() * magSide, t.y()), theta);
-        magArrow << QPoint(CLng(turned.x() * 0.5 + x), CLng(turned.y() * 0.5 + y));
+        magArrow << QPoint(cLng(turned.x() * 0.5 + x), cLng(turned.y() * 0.5 + y));
     }
     drawFilledPolygon(pic, magArrow, c.clrGridXmain);
     const QString magLabel = QStringLiteral("MAG");
-    drawTextAt(pic, magArrow[3].x() - RoundHalfEven(metrics.horizontalAdvance(magLabel) / 2.0),
+    drawTextAt(pic, magArrow[3].x() - roundHalfEven(metrics.horizontalAdvance(magLabel) / 2.0),
                magArrow[3].y() - metrics.height(), magLabel);
     pic.restore();
 }
 
 void DrawAircraft(double X, double Y, double heading, QPainter& pic, const WindowClass& window,
                   int16_t drawMode) {
-    const QPointF centre = MapToPixelF(window, X, Y);
-    const auto left = PixelOf(centre.x() - 50);
-    const auto top = PixelOf(centre.y() - 50);
-    const auto right = PixelOf(centre.x() + 50);
-    const auto bottom = PixelOf(centre.y() + 50);
+    const QPointF centre = mapToPixelF(window, X, Y);
+    const auto left = pixelOf(centre.x() - 50);
+    const auto top = pixelOf(centre.y() - 50);
+    const auto right = pixelOf(centre.x() + 50);
+    const auto bottom = pixelOf(centre.y() + 50);
     if (!left || !top || !right || !bottom)
         return;
     const QRect square(QPoint(*left, *top), QPoint(*right, *bottom));
-    if (!square.intersects(QRect(0, 0, PictureWidth(pic), PictureHeight(pic))))
+    if (!square.intersects(QRect(0, 0, pictureWidth(pic), pictureHeight(pic))))
         return;
 
     const int32_t color = window.Colors.clrGridXmain;
     pic.save();
-    SetDrawMode(pic, drawMode);
+    setDrawMode(pic, drawMode);
     const double angle = -heading * kSymbolPi / 180;
     QPolygon symbol;
     for (const QPoint& t : kAircraft) {
         const QPoint turned = RotateVector(t, angle);
-        symbol << QPoint(CLng(turned.x() * 0.8 + centre.x()), CLng(turned.y() * 0.8 + centre.y()));
+        symbol << QPoint(cLng(turned.x() * 0.8 + centre.x()), cLng(turned.y() * 0.8 + centre.y()));
     }
     // The outline takes the picture's current fill style.
     const Qt::BrushStyle fill = pic.brush().style();
     pic.setPen(pen(color, 1, Qt::SolidLine));
-    pic.setBrush(fill == Qt::NoBrush ? QBrush() : QBrush(ColorOf(color), fill));
+    pic.setBrush(fill == Qt::NoBrush ? QBrush() : QBrush(colorOf(color), fill));
     pic.drawPolygon(symbol);
     pic.setBrush(Qt::NoBrush);
-    pic.drawEllipse(QPointF(CLng(centre.x()), CLng(centre.y())), 40, 40);
+    pic.drawEllipse(QPointF(cLng(centre.x()), cLng(centre.y())), 40, 40);
     pic.drawLine(symbol[0], symbol[1]);
     pic.drawLine(symbol[3], symbol[4]);
     pic.restore();
@@ -377,7 +377,7 @@ void DrawAircraft(double X, double Y, double heading, QPainter& pic, const Windo
 // ---------------------------------------------------------------------------
 // Hidden layers
 
-QStringList HiddenLayerLines(const WindowClass& window) {
+QStringList hiddenLayerLines(const WindowClass& window) {
     QStringList lines;
     for (int n = 1; n <= 10; ++n)
         if (window.Layer(n) == 0)
@@ -385,8 +385,8 @@ QStringList HiddenLayerLines(const WindowClass& window) {
     return lines;
 }
 
-void DrawHiddenLayerLines(QPainter& pic, const WindowClass& window) {
-    const QStringList lines = HiddenLayerLines(window);
+void drawHiddenLayerLines(QPainter& pic, const WindowClass& window) {
+    const QStringList lines = hiddenLayerLines(window);
     if (lines.isEmpty())
         return;
     pic.save();
@@ -396,7 +396,7 @@ void DrawHiddenLayerLines(QPainter& pic, const WindowClass& window) {
     pic.setPen(QPen(QColor(255, 255, 0)));
     const QFontMetrics metrics = pic.fontMetrics();
     // The height of a line of text, as the text "1" measures it.
-    const int32_t lineStep = CLng(metrics.height() * 1.1);
+    const int32_t lineStep = cLng(metrics.height() * 1.1);
     int32_t top = 180;
     for (const QString& line : lines) {
         drawTextAt(pic, 50, top, line);

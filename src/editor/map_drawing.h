@@ -20,10 +20,10 @@ class WindowClass;
 // The grid step in map metres: GridSpaceM (10 or less, or beyond the 16-bit
 // range: 1000), divided by 10 below 1.5 m/pixel and again below 0.15 m/pixel
 // when the ZoomGridFlag setting is on (halves to even).
-int32_t GridStepMeters(const WindowClass& window);
+int32_t gridStepMeters(const WindowClass& window);
 // The grid step in pixels: the step in metres x ScaleCMper100m / ZoomMPerPixel,
 // rounded (halves to even); 0 when the view gives no usable step.
-int64_t GridStepPixels(const WindowClass& window);
+int64_t gridStepPixels(const WindowClass& window);
 
 // The metric grid and the two axis lines through the map origin (showGrid on),
 // or the two axis lines alone, dotted (showGrid off). A step that rounds to 0
@@ -56,9 +56,9 @@ void DrawAircraft(double X, double Y, double heading, QPainter& pic, const Windo
                   int16_t drawMode);
 
 // "Layer n OFF" for every hidden layer 1..10, in order.
-QStringList HiddenLayerLines(const WindowClass& window);
+QStringList hiddenLayerLines(const WindowClass& window);
 // Those lines in bold yellow, the first with its top at (50, 180), each next
 // one lower by 1.1 times the height of the text "1", rounded.
-void DrawHiddenLayerLines(QPainter& pic, const WindowClass& window);
+void drawHiddenLayerLines(QPainter& pic, const WindowClass& window);
 
 } // namespace vmk

@@ -2,7 +2,7 @@
 
 namespace vmk {
 
-MapEditHooks& EditHooks() {
+MapEditHooks& editHooks() {
     static MapEditHooks hooks;
     return hooks;
 }

@@ -31,6 +31,6 @@ struct MapEditHooks {
     std::function<void(frmScenery&)> createBackgroundMap;
 };
 
-MapEditHooks& EditHooks();
+MapEditHooks& editHooks();
 
 } // namespace vmk

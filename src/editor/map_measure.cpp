@@ -13,12 +13,12 @@ constexpr double kPi = 3.1415926;
 
 QString headingText(double degrees) {
     // One decimal, no digit forced before the point.
-    return UserNumber(degrees, QStringLiteral("##.0")) + QStringLiteral(" deg");
+    return userNumber(degrees, QStringLiteral("##.0")) + QStringLiteral(" deg");
 }
 
 } // namespace
 
-double MeasureTrueHeading(double ax, double ay, double x, double y) {
+double measureTrueHeading(double ax, double ay, double x, double y) {
     if (y != ay) {
         const double a = std::atan((ax - x) / (ay - y)) * 180 / kPi;
         if (y < ay)
@@ -34,7 +34,7 @@ double MeasureTrueHeading(double ax, double ay, double x, double y) {
     return 0;
 }
 
-double MeasureMagneticHeading(double trueHeading, double magVar) {
+double measureMagneticHeading(double trueHeading, double magVar) {
     double m = trueHeading + magVar;
     if (m > 360)
         m -= 360;
@@ -48,19 +48,19 @@ MeasureReading Measure(double ax, double ay, double x, double y, double magVar) 
     r.dX = x - ax;
     r.dY = y - ay;
     r.distance = std::sqrt(r.dX * r.dX + r.dY * r.dY);
-    r.trueHeading = MeasureTrueHeading(ax, ay, x, y);
-    r.magneticHeading = MeasureMagneticHeading(r.trueHeading, magVar);
+    r.trueHeading = measureTrueHeading(ax, ay, x, y);
+    r.magneticHeading = measureMagneticHeading(r.trueHeading, magVar);
     return r;
 }
 
-QString MeasureDistanceText(const MeasureReading& reading) {
-    return QStringLiteral(" X= ") + UserNumber(reading.dX, QStringLiteral("##,##0.00")) +
-           QStringLiteral(" m  Y= ") + UserNumber(reading.dY, QStringLiteral("##,##0.00")) +
+QString measureDistanceText(const MeasureReading& reading) {
+    return QStringLiteral(" X= ") + userNumber(reading.dX, QStringLiteral("##,##0.00")) +
+           QStringLiteral(" m  Y= ") + userNumber(reading.dY, QStringLiteral("##,##0.00")) +
            QStringLiteral(" m  Distance = ") +
-           UserNumber(reading.distance, QStringLiteral("##,##0.000")) + QStringLiteral(" m");
+           userNumber(reading.distance, QStringLiteral("##,##0.000")) + QStringLiteral(" m");
 }
 
-QString MeasureHeadingText(const MeasureReading& reading) {
+QString measureHeadingText(const MeasureReading& reading) {
     return QStringLiteral("HEADINGS:   True = ") + headingText(reading.trueHeading) +
            QStringLiteral("  Magnetic = ") + headingText(reading.magneticHeading);
 }

@@ -48,7 +48,7 @@ void drawCatchingFailure(SceneryObject& object, QPainter& pic, QPainter& temp, i
 
 } // namespace
 
-void DrawMapObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t color,
+void drawMapObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t color,
                    WindowClass& window, int16_t selected, SceneryModelClass& scenery,
                    int16_t penmode, const DrawFailureHandler& onFailure) {
     if (object.DrawLeavesPainter() == SceneryObject::PainterAfterDraw::AllButPen) {
@@ -63,7 +63,7 @@ void DrawMapObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t
     pic.restore();
 }
 
-void DrawMapLayers(QPainter& pic, QPainter& temp, SceneryModelClass& scenery, WindowClass& window,
+void drawMapLayers(QPainter& pic, QPainter& temp, SceneryModelClass& scenery, WindowClass& window,
                    const DrawFailureHandler& onFailure) {
     // One walk files the objects by layer, so that each object's layer is
     // asked once rather than once for every layer.
@@ -107,7 +107,7 @@ void DrawMapLayers(QPainter& pic, QPainter& temp, SceneryModelClass& scenery, Wi
                 pic.setPen(*penBeforeRun);
                 penBeforeRun.reset();
             }
-            DrawMapObject(*object, pic, temp, 0, window, 0, scenery, 13, onFailure);
+            drawMapObject(*object, pic, temp, 0, window, 0, scenery, 13, onFailure);
         }
     }
     if (penBeforeRun)

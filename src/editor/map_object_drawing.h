@@ -23,7 +23,7 @@ using DrawFailureHandler = std::function<void(const QString& description)>;
 // restored round an object, or only its pen put back where the object
 // promises to change nothing else (SceneryObject::DrawLeavesPainter). A
 // failure is handed to onFailure and the drawing goes on.
-void DrawMapObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t color,
+void drawMapObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t color,
                    WindowClass& window, int16_t selected, SceneryModelClass& scenery,
                    int16_t penmode, const DrawFailureHandler& onFailure);
 
@@ -32,7 +32,7 @@ void DrawMapObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t
 // background maps (otype "Bitmap", drawn before the grid) nor objects on no
 // layer (outside 1..10). An object the document loses meanwhile (a failure's
 // error box lets events run) is never touched again.
-void DrawMapLayers(QPainter& pic, QPainter& temp, SceneryModelClass& scenery, WindowClass& window,
+void drawMapLayers(QPainter& pic, QPainter& temp, SceneryModelClass& scenery, WindowClass& window,
                    const DrawFailureHandler& onFailure);
 
 } // namespace vmk

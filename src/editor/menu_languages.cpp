@@ -377,20 +377,20 @@ void appendColumn(QList<LanguageCaption>& out, const CaptionRow (&rows)[N], int1
 
 } // namespace
 
-bool IsMenuLanguage(int16_t language) {
+bool isMenuLanguage(int16_t language) {
     return language >= kLanguageEnglish && language <= kLanguagePortuguese;
 }
 
 QList<LanguageCaption> LanguageCaptions(int16_t language) {
     QList<LanguageCaption> out;
-    if (!IsMenuLanguage(language))
+    if (!isMenuLanguage(language))
         return out;
     appendColumn(out, kToolbarRows, language);
     appendColumn(out, kMenuRows, language);
     return out;
 }
 
-QString LanguageMenuItem(int16_t language) {
+QString languageMenuItem(int16_t language) {
     switch (language) {
     case kLanguageEnglish:
         return QStringLiteral("mnuLanguageEnglish");
@@ -409,8 +409,8 @@ QString LanguageMenuItem(int16_t language) {
     }
 }
 
-QString HelpFileName(int16_t language) {
-    if (!IsMenuLanguage(language))
+QString helpFileName(int16_t language) {
+    if (!isMenuLanguage(language))
         return {};
     return language == kLanguageFrench ? QStringLiteral("zelbo_f.hlp")
                                        : QStringLiteral("zelbo_e.hlp");

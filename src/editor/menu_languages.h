@@ -21,7 +21,7 @@ struct LanguageCaption {
 };
 
 // Whether the language is one of the six.
-bool IsMenuLanguage(int16_t language);
+bool isMenuLanguage(int16_t language);
 
 // The captions the language's column holds, toolbar buttons first, then menu
 // items. Controls the language has no caption for are not listed: they keep
@@ -29,14 +29,14 @@ bool IsMenuLanguage(int16_t language);
 QList<LanguageCaption> LanguageCaptions(int16_t language);
 
 // The Options > Language item of the language; empty outside 0..5.
-QString LanguageMenuItem(int16_t language);
+QString languageMenuItem(int16_t language);
 
 // The help file's name: the French one for French, the English one for the
 // other five; empty outside 0..5.
-QString HelpFileName(int16_t language);
+QString helpFileName(int16_t language);
 
 // The help file of the current language (the program's folder and the name of
-// HelpFileName); every help command and Help button opens it. Set by the
+// helpFileName); every help command and Help button opens it. Set by the
 // frame's language switch.
 extern QString gHelpFile;
 

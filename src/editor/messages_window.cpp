@@ -50,7 +50,7 @@ MessagesWindow::MessagesWindow(QWidget* parent) : QDialog(parent) {
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
 
-    resize(TwipsToPixels(7200, this), TwipsToPixels(5400, this));
+    resize(twipsToPixels(7200, this), twipsToPixels(5400, this));
 }
 
 void MessagesWindow::ClearLines() {
@@ -153,14 +153,14 @@ void MessagesWindow::resizeEvent(QResizeEvent* event) {
 void MessagesWindow::layOut() {
     const int w = width();
     const int h = height();
-    const int margin = TwipsToPixels(200, this);
-    const int listWidth = std::max(0, w - TwipsToPixels(400, this));
-    const int listHeight = std::max(0, h - TwipsToPixels(800, this));
+    const int margin = twipsToPixels(200, this);
+    const int listWidth = std::max(0, w - twipsToPixels(400, this));
+    const int listHeight = std::max(0, h - twipsToPixels(800, this));
     lstMessage->setGeometry(margin, margin, listWidth, listHeight);
-    lstMessage->setColumnWidth(0, std::max(0, listWidth - TwipsToPixels(200, this)));
-    const int buttonTop = std::max(0, h - TwipsToPixels(400, this));
-    const int buttonHeight = TwipsToPixels(330, this);
-    const int buttonWidth = TwipsToPixels(1300, this);
+    lstMessage->setColumnWidth(0, std::max(0, listWidth - twipsToPixels(200, this)));
+    const int buttonTop = std::max(0, h - twipsToPixels(400, this));
+    const int buttonHeight = twipsToPixels(330, this);
+    const int buttonWidth = twipsToPixels(1300, this);
     cmdXML->setGeometry(margin, buttonTop, buttonWidth, buttonHeight);
     cmdClose->setGeometry(std::max(0, w - margin - buttonWidth), buttonTop, buttonWidth,
                           buttonHeight);
@@ -199,9 +199,9 @@ public:
 
 } // namespace
 
-void InstallMessagesWindowLog() {
+void installMessagesWindowLog() {
     static MessagesWindowLog log;
-    SetMessageLog(&log);
+    setMessageLog(&log);
 }
 
 } // namespace vmk

@@ -64,6 +64,6 @@ private:
 MessagesWindow& frmMessages();
 
 // Makes frmMessages the program's message log (platform/message_log.h).
-void InstallMessagesWindowLog();
+void installMessagesWindowLog();
 
 } // namespace vmk

@@ -20,36 +20,36 @@ BlankClass& nothing() {
 
 } // namespace
 
-SceneryObject& ClipboardObject() {
+SceneryObject& clipboardObject() {
     return held() ? *held() : nothing();
 }
 
-bool ClipboardHoldsObject() {
-    return !IsNothing(held().get());
+bool objectOnClipboard() {
+    return !isNothing(held().get());
 }
 
-void SetClipboardObject(std::unique_ptr<SceneryObject> object) {
-    held() = IsNothing(object.get()) ? nullptr : std::move(object);
+void setClipboardObject(std::unique_ptr<SceneryObject> object) {
+    held() = isNothing(object.get()) ? nullptr : std::move(object);
 }
 
-std::unique_ptr<SceneryObject> TakeClipboardObject() {
+std::unique_ptr<SceneryObject> takeClipboardObject() {
     std::unique_ptr<SceneryObject> object = std::move(held());
     held() = nullptr;
     return object;
 }
 
-void EmptyClipboard() {
+void emptyClipboard() {
     held() = nullptr;
 }
 
-void InstallClipboardInFrame() {
-    frmMain::setClipboardQuery(&ClipboardHoldsObject);
-    frmMain::setClipboardReset(&EmptyClipboard);
+void installClipboardInFrame() {
+    frmMain::setClipboardQuery(&objectOnClipboard);
+    frmMain::setClipboardReset(&emptyClipboard);
 }
 
-std::unique_ptr<SceneryObject> CopyObject(SceneryObject& source, SceneryModelClass& nScenery,
+std::unique_ptr<SceneryObject> copyObject(SceneryObject& source, SceneryModelClass& nScenery,
                                           WindowClass& nWindow) {
-    if (IsNothing(&source))
+    if (isNothing(&source))
         return nullptr;
     std::unique_ptr<SceneryObject> copy = source.Duplicate();
     if (!copy)

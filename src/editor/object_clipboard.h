@@ -13,24 +13,24 @@ class WindowClass;
 // null object (otype "NOTHING") when empty.
 
 // The clipboard's object; the null object when empty. Never null.
-SceneryObject& ClipboardObject();
+SceneryObject& clipboardObject();
 // True when the clipboard holds an object.
-bool ClipboardHoldsObject();
+bool objectOnClipboard();
 // The clipboard holds this object from now on (null empties it); what it held
 // before is dropped.
-void SetClipboardObject(std::unique_ptr<SceneryObject> object);
+void setClipboardObject(std::unique_ptr<SceneryObject> object);
 // Hands the clipboard's object over and leaves the clipboard empty; null when
 // it was empty.
-std::unique_ptr<SceneryObject> TakeClipboardObject();
-void EmptyClipboard();
+std::unique_ptr<SceneryObject> takeClipboardObject();
+void emptyClipboard();
 // Lets the frame ask whether the clipboard holds an object and empty it.
-void InstallClipboardInFrame();
+void installClipboardInFrame();
 
 // An independent copy of the object for the document: a new empty object of
 // its class, counted in the document (a new Index), given the source's whole
 // record, then new identifiers of its own where its kind has them. Null for
 // the null object.
-std::unique_ptr<SceneryObject> CopyObject(SceneryObject& source, SceneryModelClass& nScenery,
+std::unique_ptr<SceneryObject> copyObject(SceneryObject& source, SceneryModelClass& nScenery,
                                           WindowClass& nWindow);
 
 } // namespace vmk

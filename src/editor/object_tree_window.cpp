@@ -31,9 +31,9 @@ const QString kRootKey = QStringLiteral("r");
 const QString kTreeItem = QStringLiteral("mnuViewObjectTree");
 
 void showTreeError(const QString& description, int number) {
-    MsgBox(QStringLiteral("Error in MakeTree: ") + description + QLatin1Char(' ') +
+    msgBox(QStringLiteral("Error in MakeTree: ") + description + QLatin1Char(' ') +
                QString::number(number),
-           BoxButtons::OK, BoxIcon::Information, ErrorTitle());
+           BoxButtons::OK, BoxIcon::Information, errorTitle());
 }
 
 // Every node of the tree in node order (each node before its children).
@@ -63,21 +63,21 @@ QTreeWidgetItem* firstNodeWithText(QTreeWidget* tree, const QString& text) {
 
 QTreeWidgetItem* childWithKey(QTreeWidgetItem* parent, const QString& key) {
     for (int i = 0; i < parent->childCount(); ++i)
-        if (TreeNodeKey(parent->child(i)) == key)
+        if (treeNodeKey(parent->child(i)) == key)
             return parent->child(i);
     return nullptr;
 }
 
 } // namespace
 
-void CheckObjectTreeItem(bool checked) {
-    if (frmMain* frame = MainFrame())
+void checkObjectTreeItem(bool checked) {
+    if (frmMain* frame = mainFrame())
         if (QAction* item = frame->MenuItem(kTreeItem))
             item->setChecked(checked);
 }
 
-bool ObjectTreeItemChecked() {
-    frmMain* frame = MainFrame();
+bool objectTreeItemChecked() {
+    frmMain* frame = mainFrame();
     QAction* item = frame ? frame->MenuItem(kTreeItem) : nullptr;
     return item && item->isChecked();
 }
@@ -155,7 +155,7 @@ void frmObjTree::build() {
     SceneryModelClass& scenery = *frmOwner->mScenery;
     auto* root = new QTreeWidgetItem(objTree);
     root->setText(0, GetFileName(scenery.filename));
-    SetTreeNodeKey(root, kRootKey);
+    setTreeNodeKey(root, kRootKey);
     for (SceneryObject& object : scenery.objects)
         addObjectNode(root, object);
     try {
@@ -200,7 +200,7 @@ QTreeWidgetItem* frmObjTree::SelectedNode() const {
 SceneryObject* frmObjTree::NodeObject(const QTreeWidgetItem* node) const {
     if (!node || !frmOwner || !frmOwner->mScenery)
         return nullptr;
-    const QString key = TreeNodeKey(node);
+    const QString key = treeNodeKey(node);
     if (key.isEmpty())
         return nullptr;
     return frmOwner->mScenery->objects.Item(key);
@@ -211,8 +211,8 @@ void frmObjTree::centreOn(SceneryObject& object) {
     frmOwner->mSelectedObject = &object;
     if (view.ZoomMPerPixel == 0)
         return;
-    view.xloc = CLng(view.OriginX - object.posX() / view.ZoomMPerPixel);
-    view.yloc = CLng(view.OriginY + object.posY() / view.ZoomMPerPixel);
+    view.xloc = cLng(view.OriginX - object.posX() / view.ZoomMPerPixel);
+    view.yloc = cLng(view.OriginY + object.posY() / view.ZoomMPerPixel);
 }
 
 void frmObjTree::objTree_NodeClick(QTreeWidgetItem* node) {
@@ -246,7 +246,7 @@ void frmObjTree::objTree_DblClick(QTreeWidgetItem* node) {
 
 void frmObjTree::hideAndUncheck() {
     hide();
-    CheckObjectTreeItem(false);
+    checkObjectTreeItem(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -318,7 +318,7 @@ void frmObjTree::deleteThroughOwner() {
     if (selected && selected->DeleteObject(scenery)) {
         const QString key = selected->keystring();
         if (!scenery.objects.Remove(selected))
-            MsgBox(QStringLiteral("Object ") + key + QStringLiteral(" not found"), BoxButtons::OK,
+            msgBox(QStringLiteral("Object ") + key + QStringLiteral(" not found"), BoxButtons::OK,
                    BoxIcon::Critical, QStringLiteral("Vellumark Error"));
         owner->SelectNothing();
         ReMakeTree();
@@ -370,7 +370,7 @@ void frmObjTree::showEvent(QShowEvent* event) {
 
 void frmObjTree::closeEvent(QCloseEvent* event) {
     SaveFormPlacement(kFormKey, this);
-    CheckObjectTreeItem(false);
+    checkObjectTreeItem(false);
     event->accept();
 }
 

@@ -89,8 +89,8 @@ private:
 };
 
 // Checks or clears the frame's "Object tree..." item; without a frame nothing happens.
-void CheckObjectTreeItem(bool checked);
+void checkObjectTreeItem(bool checked);
 // True while the frame's "Object tree..." item is checked.
-bool ObjectTreeItemChecked();
+bool objectTreeItemChecked();
 
 } // namespace vmk

@@ -29,12 +29,12 @@ QString localPath(const QString& stored) {
 // Tools run in the program's folder, which is where the program itself runs.
 bool startTool(const ProcessCommand& command) {
     ProcessCommand inFolder = command;
-    inFolder.inFolder(ProgramFolder());
+    inFolder.inFolder(programFolder());
     return ProcessRunner::startDetached(inFolder).ran();
 }
 
 void warn(const QString& text) {
-    MsgBox(text, BoxButtons::OK, BoxIcon::Exclamation, ErrorTitle());
+    msgBox(text, BoxButtons::OK, BoxIcon::Exclamation, errorTitle());
 }
 
 // "calc" is the name the program was made for; the desktop calculators of
@@ -52,23 +52,23 @@ QString calculatorProgram() {
 
 } // namespace
 
-QString TextureToolPath(const QString& bmp2kDirectory) {
+QString textureToolPath(const QString& bmp2kDirectory) {
     if (bmp2kDirectory.right(3).toUpper() == QLatin1String("EXE"))
         return bmp2kDirectory;
-    return FileInFolder(bmp2kDirectory, QStringLiteral("BMP2000.exe"));
+    return fileInFolder(bmp2kDirectory, QStringLiteral("BMP2000.exe"));
 }
 
-QString FileInFolder(const QString& folder, const QString& name) {
+QString fileInFolder(const QString& folder, const QString& name) {
     const QString base = withoutTrailingSeparators(folder);
     if (isWindowsFormPath(base))
         return base + QLatin1Char('\\') + name;
     return matchPathCase(base + QLatin1Char('/') + name);
 }
 
-void StartTextureTool() {
+void startTextureTool() {
     const QString setting = gDesktop.BMP2KDirectory;
     // Only a tool that exists is started; a missing one is passed over in silence.
-    const QString program = shortPathName(localPath(TextureToolPath(setting)));
+    const QString program = shortPathName(localPath(textureToolPath(setting)));
     if (program.isEmpty())
         return;
     if (!startTool(ProcessCommand(program)))
@@ -76,12 +76,12 @@ void StartTextureTool() {
              QStringLiteral(" Check you Options/Preferences/Directories. "));
 }
 
-void StartBGLTestUtility() {
-    if (!startTool(ProcessCommand(FileInFolder(ProgramFolder(), QStringLiteral("BGLTST.EXE")))))
+void startBGLTestUtility() {
+    if (!startTool(ProcessCommand(fileInFolder(programFolder(), QStringLiteral("BGLTST.EXE")))))
         warn(QStringLiteral("ERROR - Cannot find BGLTST.EXE in the Vellumark directory"));
 }
 
-void StartTextEditor(const QString& file) {
+void startTextEditor(const QString& file) {
     ProcessCommand command(gDesktop.TextEditor);
     if (!file.isEmpty())
         command.pathArg(file);
@@ -90,11 +90,11 @@ void StartTextEditor(const QString& file) {
              QStringLiteral(" Check your Options/Preferences/Directories. "));
 }
 
-void OpenSimulatorFile(const QString& name) {
-    StartTextEditor(FileInFolder(gDesktop.ActiveConfig().FSDirectory, name));
+void openSimulatorFile(const QString& name) {
+    startTextEditor(fileInFolder(gDesktop.ActiveConfig().FSDirectory, name));
 }
 
-void StartCalculator() {
+void startCalculator() {
     if (!startTool(ProcessCommand(calculatorProgram())))
         warn(QStringLiteral("ERROR - Cannot start the Calculator program"));
 }

@@ -12,24 +12,24 @@ namespace vmk {
 
 // The texture tool's program: the setting itself when its last three
 // characters are "EXE" (any case), otherwise that folder's "BMP2000.exe".
-QString TextureToolPath(const QString& bmp2kDirectory);
+QString textureToolPath(const QString& bmp2kDirectory);
 // A file of a stored folder: a Windows-form folder takes "\" + name (resolved
 // when the program starts); a folder of this machine takes the file as it is
 // found there, without regard to case when the exact name is missing.
-QString FileInFolder(const QString& folder, const QString& name);
+QString fileInFolder(const QString& folder, const QString& name);
 
 // Nothing happens when the tool does not exist; a tool that exists but cannot
 // be started gets the warning box "ERROR - Cannot find Graphics Viewer
 // Program in: ...".
-void StartTextureTool();
+void startTextureTool();
 // The program folder's "BGLTST.EXE"; the warning box "ERROR - Cannot find
 // BGLTST.EXE in the Vellumark directory" when it cannot be started.
-void StartBGLTestUtility();
+void startBGLTestUtility();
 // The configured text editor, with the file as its argument when one is given.
-void StartTextEditor(const QString& file = QString());
+void startTextEditor(const QString& file = QString());
 // The text editor on a file of the active configuration's simulator folder
 // ("Scenery.CFG", "Readme.txt").
-void OpenSimulatorFile(const QString& name);
-void StartCalculator();
+void openSimulatorFile(const QString& name);
+void startCalculator();
 
 } // namespace vmk

@@ -55,7 +55,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 // A UTM value with at least four integer digits, thousands separators and three decimals.
 QString utmText(double value) {
-    return FormatNumber(value, kUTMPattern);
+    return formatNumber(value, kUTMPattern);
 }
 
 // Starts typing into one coordinate: from now on it is rebuilt from its
@@ -86,7 +86,7 @@ frmPosition::frmPosition(QWidget* parent)
     setWindowTitle(QStringLiteral("Object Positioner"));
     setModal(true);
     buildControls();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
 }
 
 void frmPosition::buildControls() {
@@ -197,14 +197,14 @@ void frmPosition::activate() {
 }
 
 void frmPosition::xTyped() {
-    if (const auto value = DoubleFromText(txtXCoord->text()))
+    if (const auto value = doubleFromText(txtXCoord->text()))
         gCoordinate.CoordX = *value;
     mUpdateSourceFlag = kTrue;
     typed();
 }
 
 void frmPosition::yTyped() {
-    if (const auto value = DoubleFromText(txtYCoord->text()))
+    if (const auto value = doubleFromText(txtYCoord->text()))
         gCoordinate.CoordY = *value;
     mUpdateSourceFlag = kTrue;
     typed();
@@ -214,9 +214,9 @@ void frmPosition::latitudeTyped() {
     LatLonClass& lat = gCoordinate.lat;
     beginTyping(lat, mLatTyped);
     // A text that is not a number leaves the stored value as it was.
-    if (const auto degrees = DoubleFromText(TextLatDeg->text()))
+    if (const auto degrees = doubleFromText(TextLatDeg->text()))
         lat.Degrees = *degrees;
-    if (const auto minutes = DoubleFromText(TextLatMin->text()))
+    if (const auto minutes = doubleFromText(TextLatMin->text()))
         lat.Minutes = *minutes;
     mUpdateSourceFlag = kFalse;
     typed();
@@ -225,9 +225,9 @@ void frmPosition::latitudeTyped() {
 void frmPosition::longitudeTyped() {
     LatLonClass& lon = gCoordinate.lon;
     beginTyping(lon, mLonTyped);
-    if (const auto degrees = DoubleFromText(TextLonDeg->text()))
+    if (const auto degrees = doubleFromText(TextLonDeg->text()))
         lon.Degrees = *degrees;
-    if (const auto minutes = DoubleFromText(TextLonMin->text()))
+    if (const auto minutes = doubleFromText(TextLonMin->text()))
         lon.Minutes = *minutes;
     mUpdateSourceFlag = kFalse;
     typed();
@@ -267,11 +267,11 @@ void frmPosition::showCoordinate() {
     txtNS->setText(c.lat.Char);
     TextLatDeg->setText(FormatDecimal(c.lat.Degrees, kDegreesPattern));
     TextLatMin->setText(FormatDecimal(c.lat.decimalMinutesSeconds, kMinutesPattern));
-    lblEquivLat->setText(LatLonDMSText(c.lat));
+    lblEquivLat->setText(latLonDMSText(c.lat));
     txtEW->setText(c.lon.Char);
     TextLonDeg->setText(FormatDecimal(c.lon.Degrees, kDegreesPattern));
     TextLonMin->setText(FormatDecimal(c.lon.decimalMinutesSeconds, kMinutesPattern));
-    lblEquivLong->setText(LatLonDMSText(c.lon));
+    lblEquivLong->setText(latLonDMSText(c.lon));
     lblNorthing->setText(QStringLiteral("Northing: ") + utmText(c.utm.Northing));
     lblEasting->setText(QStringLiteral("Easting: ") + utmText(c.utm.Easting));
     lblZone->setText(QStringLiteral("Zone: ") + c.utm.Zone);
@@ -319,17 +319,17 @@ void frmPosition::keyPressEvent(QKeyEvent* event) {
 void frmPosition::cmdFSUIPC_Click() {
     gCoordinate.lat.Char = gAircraftLat.Char;
     gCoordinate.lon.Char = gAircraftLon.Char;
-    TextLatDeg->setText(NumText(gAircraftLat.Degrees));
-    TextLatMin->setText(NumText(gAircraftLat.decimalMinutesSeconds));
-    TextLonDeg->setText(NumText(gAircraftLon.Degrees));
-    TextLonMin->setText(NumText(gAircraftLon.decimalMinutesSeconds));
+    TextLatDeg->setText(numText(gAircraftLat.Degrees));
+    TextLatMin->setText(numText(gAircraftLat.decimalMinutesSeconds));
+    TextLonDeg->setText(numText(gAircraftLon.Degrees));
+    TextLonMin->setText(numText(gAircraftLon.decimalMinutesSeconds));
     // As if typed: the aircraft's latitude and longitude become the source.
     latitudeTyped();
     longitudeTyped();
     cmdRefresh_Click();
 }
 
-void ShowPositioner(SceneryModelClass* scenery, WindowClass* window, const UTMCoordClass& refUTM) {
+void showPositioner(SceneryModelClass* scenery, WindowClass* window, const UTMCoordClass& refUTM) {
     frmPosition dialog;
     dialog.mScenery = scenery;
     dialog.mWindow = window;
@@ -337,12 +337,12 @@ void ShowPositioner(SceneryModelClass* scenery, WindowClass* window, const UTMCo
     dialog.exec();
 }
 
-bool EditPosition(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
+bool editPosition(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
                   int16_t positionMode, CoordinateClass& coordinate) {
     gCoordinate = coordinate;
     gPositionMode = positionMode;
     gOKFlag = 0;
-    ShowPositioner(&scenery, &window, refUTM);
+    showPositioner(&scenery, &window, refUTM);
     if (gOKFlag != -1)
         return false;
     coordinate = gCoordinate;

@@ -91,12 +91,12 @@ private:
 
 // The opener's pattern: sets the dialog's fields and shows it modally. The
 // caller fills gCoordinate and gPositionMode first and reads gOKFlag after.
-void ShowPositioner(SceneryModelClass* scenery, WindowClass* window, const UTMCoordClass& refUTM);
+void showPositioner(SceneryModelClass* scenery, WindowClass* window, const UTMCoordClass& refUTM);
 
 // The same on a coordinate of the caller's (the editors' positioner hook):
 // gCoordinate and gPositionMode are handed over and, on OK, coordinate is
 // taken back. True on OK.
-bool EditPosition(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
+bool editPosition(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
                   int16_t positionMode, CoordinateClass& coordinate);
 
 } // namespace vmk

@@ -39,10 +39,10 @@ QString chooserFilter(const QString& pattern) {
 
 } // namespace
 
-QString BrowseForFolder(const QString& boxText) {
+QString browseForFolder(const QString& boxText) {
     gBrowsePath = boxText;
     gBrowseFilter.clear();
-    const QString chosen = ChooseFolder(kTitle, startFolder(gBrowsePath));
+    const QString chosen = chooseFolder(kTitle, startFolder(gBrowsePath));
     if (chosen.trimmed().isEmpty()) {
         gBrowsePath.clear();
         return QString();
@@ -52,10 +52,10 @@ QString BrowseForFolder(const QString& boxText) {
     return gBrowsePath;
 }
 
-QString BrowseForProgram(const QString& boxText, const QString& pattern) {
+QString browseForProgram(const QString& boxText, const QString& pattern) {
     gBrowsePath = GetDirectory(boxText);
     gBrowseFilter = pattern;
-    const QString chosen = OpenFileName(kTitle, startFolder(gBrowsePath), chooserFilter(pattern));
+    const QString chosen = openFileName(kTitle, startFolder(gBrowsePath), chooserFilter(pattern));
     if (chosen.trimmed().isEmpty()) {
         gBrowsePath.clear();
         gBrowseFilter.clear();

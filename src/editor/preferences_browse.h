@@ -12,12 +12,12 @@ namespace vmk {
 // A folder, starting in the folder the box names. Returns the chosen folder
 // followed by "/" (the root gives "//", so cutting one separator leaves it), or
 // the empty text after Cancel.
-QString BrowseForFolder(const QString& boxText);
+QString browseForFolder(const QString& boxText);
 
 // A program file matching the pattern ("*.exe;*.com", "*.EXE"; any case, and
 // every file on request since programs here seldom have an extension),
 // starting in the folder part of the box. Returns the chosen file's full path,
 // or the empty text after Cancel.
-QString BrowseForProgram(const QString& boxText, const QString& pattern);
+QString browseForProgram(const QString& boxText, const QString& pattern);
 
 } // namespace vmk

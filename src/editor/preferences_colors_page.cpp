@@ -72,7 +72,7 @@ const QString kSchemeNote =
 
 void setColorRole(QWidget* widget, QPalette::ColorRole role, int32_t color) {
     QPalette palette = widget->palette();
-    palette.setColor(role, QColorOf(color));
+    palette.setColor(role, qColorOf(color));
     widget->setPalette(palette);
 }
 
@@ -81,19 +81,19 @@ void setColorRole(QWidget* widget, QPalette::ColorRole role, int32_t color) {
 PreferencesColorsPage::PreferencesColorsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pageColors"));
 
-    optColor = NamedOptions(this, QStringLiteral("optColor"),
+    optColor = namedOptions(this, QStringLiteral("optColor"),
                             {QStringLiteral("Scheme 1 (Default)"), QStringLiteral("Scheme 2"),
                              QStringLiteral("Scheme 3")});
     cmdResetColorScheme = new QPushButton(QStringLiteral("Reset to Default"), this);
     cmdResetColorScheme->setObjectName(QStringLiteral("cmdResetColorScheme"));
     cmdResetColorScheme->setAutoDefault(false);
 
-    fraColorScheme = NamedFrame(this, QStringLiteral("fraColorScheme"),
-                                QStringLiteral("Color Scheme Definition"));
+    fraColorScheme =
+        newFrame(this, QStringLiteral("fraColorScheme"), QStringLiteral("Color Scheme Definition"));
     fraColorScheme->setAutoFillBackground(true);
     fraColorScheme->installEventFilter(this);
-    Label24 = NamedLabel(fraColorScheme, QStringLiteral("Label24"), QStringLiteral("Background:"));
-    lblBackground = NamedLabel(fraColorScheme, QStringLiteral("lblBackground"), QString());
+    Label24 = newLabel(fraColorScheme, QStringLiteral("Label24"), QStringLiteral("Background:"));
+    lblBackground = newLabel(fraColorScheme, QStringLiteral("lblBackground"), QString());
     lblBackground->setAutoFillBackground(true);
     lblBackground->setFrameShape(QFrame::Box);
     lblBackground->setMinimumSize(60, 18);
@@ -104,8 +104,8 @@ PreferencesColorsPage::PreferencesColorsPage(QWidget* parent) : QWidget(parent) 
     grid->addWidget(lblBackground, 0, 1);
     int i = 0;
     for (const ColorLabelRow& row : kColorLabels) {
-        QLabel* label = NamedLabel(fraColorScheme, QString::fromLatin1(row.name),
-                                   QString::fromLatin1(row.caption));
+        QLabel* label = newLabel(fraColorScheme, QString::fromLatin1(row.name),
+                                 QString::fromLatin1(row.caption));
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
         mLabels.append({label, row.member});
@@ -124,8 +124,8 @@ PreferencesColorsPage::PreferencesColorsPage(QWidget* parent) : QWidget(parent) 
     top->addWidget(fraColorScheme, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addWidget(NamedLabel(this, QStringLiteral("lblClickNote"), kClickNote));
-    auto* note = NamedLabel(this, QStringLiteral("lblSchemeNote"), kSchemeNote);
+    layout->addWidget(newLabel(this, QStringLiteral("lblClickNote"), kClickNote));
+    auto* note = newLabel(this, QStringLiteral("lblSchemeNote"), kSchemeNote);
     note->setWordWrap(true);
     layout->addWidget(note);
 
@@ -141,7 +141,7 @@ PreferencesColorsPage::PreferencesColorsPage(QWidget* parent) : QWidget(parent) 
 void PreferencesColorsPage::fill(const std::array<ColorSchemeStruct, 3>& schemes, int shown) {
     mSchemes = schemes;
     const int n = shown >= 0 && shown <= 2 ? shown : 0;
-    CheckOption(optColor, n);
+    checkOption(optColor, n);
     showScheme(n);
 }
 

@@ -25,7 +25,7 @@ const QString kConfigNote = QStringLiteral(
 
 // A folder of a configuration as stored: trimmed, one trailing separator cut.
 QString configurationFolder(const QLineEdit* box) {
-    return WithoutTrailingSeparator(box->text().trimmed());
+    return withoutTrailingSeparator(box->text().trimmed());
 }
 
 } // namespace
@@ -34,20 +34,20 @@ PreferencesConfigPage::PreferencesConfigPage(QWidget* parent) : QWidget(parent) 
     setObjectName(QStringLiteral("pageConfiguration"));
 
     QGroupBox* options =
-        NamedFrame(this, QStringLiteral("fraCompileOptions"), QStringLiteral("Compile Options"));
+        newFrame(this, QStringLiteral("fraCompileOptions"), QStringLiteral("Compile Options"));
     chkFSRunning =
-        NamedCheckBox(options, QStringLiteral("chkFSRunning"),
-                      QStringLiteral("Check for Flight Simulator Open before Installing scenery"));
+        newCheck(options, QStringLiteral("chkFSRunning"),
+                 QStringLiteral("Check for Flight Simulator Open before Installing scenery"));
     chkEditScenerycfg =
-        NamedCheckBox(options, QStringLiteral("chkEditScenerycfg"),
-                      QStringLiteral("Edit the FS Scenery.cfg file upon BGL file installation."));
+        newCheck(options, QStringLiteral("chkEditScenerycfg"),
+                 QStringLiteral("Edit the FS Scenery.cfg file upon BGL file installation."));
     auto* optionsLayout = new QVBoxLayout(options);
     optionsLayout->addWidget(chkFSRunning);
     optionsLayout->addWidget(chkEditScenerycfg);
 
-    QGroupBox* versions = NamedFrame(this, QStringLiteral("fraFSVersion"),
-                                     QStringLiteral("Flight Simulator Version"));
-    fsVersion = NamedOptions(versions, QStringLiteral("fsVersion"),
+    QGroupBox* versions =
+        newFrame(this, QStringLiteral("fraFSVersion"), QStringLiteral("Flight Simulator Version"));
+    fsVersion = namedOptions(versions, QStringLiteral("fsVersion"),
                              {QStringLiteral("&FS 5.1"), QStringLiteral("FS 9&5"),
                               QStringLiteral("FS 9&8"), QStringLiteral("FS &2000"),
                               QStringLiteral("CFS I"), QStringLiteral("CFS II and III"),
@@ -57,12 +57,12 @@ PreferencesConfigPage::PreferencesConfigPage(QWidget* parent) : QWidget(parent) 
         versionsLayout->addWidget(fsVersion[i], i % 4, i / 4);
 
     QGroupBox* sets =
-        NamedFrame(this, QStringLiteral("fraConfigSets"), QStringLiteral("Configuration Sets"));
-    optConfig = NamedOptions(sets, QStringLiteral("optConfig"),
+        newFrame(this, QStringLiteral("fraConfigSets"), QStringLiteral("Configuration Sets"));
+    optConfig = namedOptions(sets, QStringLiteral("optConfig"),
                              {QStringLiteral("Configuration A"), QStringLiteral("Configuration B"),
                               QStringLiteral("Configuration C")});
     optActiveConfig =
-        NamedOptions(sets, QStringLiteral("optActiveConfig"), {QString(), QString(), QString()});
+        namedOptions(sets, QStringLiteral("optActiveConfig"), {QString(), QString(), QString()});
     auto* setsLayout = new QGridLayout(sets);
     setsLayout->addWidget(new QLabel(QStringLiteral("Displayed"), sets), 0, 0);
     setsLayout->addWidget(new QLabel(QStringLiteral("Active"), sets), 0, 1);
@@ -70,43 +70,42 @@ PreferencesConfigPage::PreferencesConfigPage(QWidget* parent) : QWidget(parent) 
         setsLayout->addWidget(optConfig[i], i + 1, 0);
         setsLayout->addWidget(optActiveConfig[i], i + 1, 1, Qt::AlignHCenter);
     }
-    auto* note = NamedLabel(sets, QStringLiteral("lblConfigNote"), kConfigNote);
+    auto* note = newLabel(sets, QStringLiteral("lblConfigNote"), kConfigNote);
     note->setWordWrap(true);
     setsLayout->addWidget(note, 4, 0, 1, 2);
 
     QGroupBox* folders =
-        NamedFrame(this, QStringLiteral("fraFileDirectories"), QStringLiteral("File Directories:"));
+        newFrame(this, QStringLiteral("fraFileDirectories"), QStringLiteral("File Directories:"));
     // Design captions in French; setCaptions gives the English.
-    Label3 = NamedLabel(folders, QStringLiteral("Label3"), QStringLiteral("Chemin FS :"));
-    txtFSPath = NamedTextBox(folders, QStringLiteral("txtFSPath"));
-    Command5 = BrowseButton(folders, QStringLiteral("Command5"));
-    Label1 = NamedLabel(folders, QStringLiteral("Label1"), QStringLiteral("Chemin fichiers BGL :"));
-    txtBGLPath = NamedTextBox(folders, QStringLiteral("txtBGLPath"));
-    Command6 = BrowseButton(folders, QStringLiteral("Command6"));
-    Label25 = NamedLabel(folders, QStringLiteral("Label25"), QStringLiteral("Fichiers AFD BGL:"));
-    txtAFDBGLPath = NamedTextBox(folders, QStringLiteral("txtAFDBGLPath"));
-    Command16 = BrowseButton(folders, QStringLiteral("Command16"));
-    Label28 =
-        NamedLabel(folders, QStringLiteral("Label28"), QStringLiteral("Fichiers Exclude BGL:"));
-    txtExclBGLPath = NamedTextBox(folders, QStringLiteral("txtExclBGLPath"));
-    Command18 = BrowseButton(folders, QStringLiteral("Command18"));
-    Label22 = NamedLabel(folders, QStringLiteral("Label22"), QStringLiteral("Fichiers Texture :"));
-    txtTexturePath = NamedTextBox(folders, QStringLiteral("txtTexturePath"));
-    Command15 = BrowseButton(folders, QStringLiteral("Command15"));
+    Label3 = newLabel(folders, QStringLiteral("Label3"), QStringLiteral("Chemin FS :"));
+    txtFSPath = newBox(folders, QStringLiteral("txtFSPath"));
+    Command5 = browseButton(folders, QStringLiteral("Command5"));
+    Label1 = newLabel(folders, QStringLiteral("Label1"), QStringLiteral("Chemin fichiers BGL :"));
+    txtBGLPath = newBox(folders, QStringLiteral("txtBGLPath"));
+    Command6 = browseButton(folders, QStringLiteral("Command6"));
+    Label25 = newLabel(folders, QStringLiteral("Label25"), QStringLiteral("Fichiers AFD BGL:"));
+    txtAFDBGLPath = newBox(folders, QStringLiteral("txtAFDBGLPath"));
+    Command16 = browseButton(folders, QStringLiteral("Command16"));
+    Label28 = newLabel(folders, QStringLiteral("Label28"), QStringLiteral("Fichiers Exclude BGL:"));
+    txtExclBGLPath = newBox(folders, QStringLiteral("txtExclBGLPath"));
+    Command18 = browseButton(folders, QStringLiteral("Command18"));
+    Label22 = newLabel(folders, QStringLiteral("Label22"), QStringLiteral("Fichiers Texture :"));
+    txtTexturePath = newBox(folders, QStringLiteral("txtTexturePath"));
+    Command15 = browseButton(folders, QStringLiteral("Command15"));
     auto* foldersLayout = new QVBoxLayout(folders);
-    foldersLayout->addLayout(PathRow(Label3, txtFSPath, Command5));
-    foldersLayout->addLayout(PathRow(Label1, txtBGLPath, Command6));
-    foldersLayout->addLayout(PathRow(Label25, txtAFDBGLPath, Command16));
-    foldersLayout->addLayout(PathRow(Label28, txtExclBGLPath, Command18));
-    foldersLayout->addLayout(PathRow(Label22, txtTexturePath, Command15));
+    foldersLayout->addLayout(pathRow(Label3, txtFSPath, Command5));
+    foldersLayout->addLayout(pathRow(Label1, txtBGLPath, Command6));
+    foldersLayout->addLayout(pathRow(Label25, txtAFDBGLPath, Command16));
+    foldersLayout->addLayout(pathRow(Label28, txtExclBGLPath, Command18));
+    foldersLayout->addLayout(pathRow(Label22, txtTexturePath, Command15));
 
-    QGroupBox* macros = NamedFrame(this, QStringLiteral("fraUserMacros"),
-                                   QStringLiteral("User Custom Macros Directory"));
-    txtUserMacroDirectory = NamedTextBox(macros, QStringLiteral("txtUserMacroDirectory"));
-    Command11 = BrowseButton(macros, QStringLiteral("Command11"));
+    QGroupBox* macros = newFrame(this, QStringLiteral("fraUserMacros"),
+                                 QStringLiteral("User Custom Macros Directory"));
+    txtUserMacroDirectory = newBox(macros, QStringLiteral("txtUserMacroDirectory"));
+    Command11 = browseButton(macros, QStringLiteral("Command11"));
     auto* macrosLayout = new QVBoxLayout(macros);
     macrosLayout->addLayout(
-        PathRow(new QLabel(QStringLiteral("Path :"), macros), txtUserMacroDirectory, Command11));
+        pathRow(new QLabel(QStringLiteral("Path :"), macros), txtUserMacroDirectory, Command11));
 
     auto* left = new QVBoxLayout;
     left->addWidget(options);
@@ -126,7 +125,7 @@ PreferencesConfigPage::PreferencesConfigPage(QWidget* parent) : QWidget(parent) 
                 optConfig_Click(i);
         });
     const auto browseFolder = [this](QLineEdit* box) {
-        const QString folder = BrowseForFolder(box->text());
+        const QString folder = browseForFolder(box->text());
         if (!folder.isEmpty())
             box->setText(folder);
     };
@@ -140,7 +139,7 @@ PreferencesConfigPage::PreferencesConfigPage(QWidget* parent) : QWidget(parent) 
 }
 
 void PreferencesConfigPage::setCaptions(bool french) {
-    SetCaptions(
+    setLanguageCaptions(
         {
             {Label1, QStringLiteral("Default BGL path :"), QStringLiteral("Chemin fichiers BGL :")},
             {Label22, QStringLiteral("Texture Path:"), QStringLiteral("Fichiers Texture :")},
@@ -158,15 +157,15 @@ void PreferencesConfigPage::fill(const std::array<ConfigurationClass, 3>& config
     mConfigs = configurations;
     mShown = activeIndex >= 0 && activeIndex <= 2 ? activeIndex : 0;
     showConfiguration(mShown);
-    CheckOption(optConfig, mShown);
-    CheckOption(optActiveConfig, mShown);
-    ShowFlag(chkEditScenerycfg, desktop.AutoEditScenery);
+    checkOption(optConfig, mShown);
+    checkOption(optActiveConfig, mShown);
+    showFlag(chkEditScenerycfg, desktop.AutoEditScenery);
 }
 
 void PreferencesConfigPage::showConfiguration(int n) {
     const ConfigurationClass& c = mConfigs[static_cast<size_t>(n)];
-    ShowFlag(chkFSRunning, c.CheckFSRunning);
-    CheckOption(fsVersion, c.fsVersion);
+    showFlag(chkFSRunning, c.CheckFSRunning);
+    checkOption(fsVersion, c.fsVersion);
     txtFSPath->setText(c.FSDirectory);
     txtBGLPath->setText(c.BGLDirectory);
     txtAFDBGLPath->setText(c.AFDBGLDirectory);
@@ -183,11 +182,11 @@ void PreferencesConfigPage::storeShown() {
     c.ExcludeBGLDirectory = configurationFolder(txtExclBGLPath);
     c.TEXTUREDirectory = configurationFolder(txtTexturePath);
     // Kept as typed, blanks and all.
-    c.UserMacroDirectory = WithoutTrailingSeparator(txtUserMacroDirectory->text());
-    const int version = CheckedOption(fsVersion);
+    c.UserMacroDirectory = withoutTrailingSeparator(txtUserMacroDirectory->text());
+    const int version = checkedOption(fsVersion);
     if (version >= 0)
         c.fsVersion = static_cast<int16_t>(version);
-    c.CheckFSRunning = CheckedFlag(chkFSRunning);
+    c.CheckFSRunning = checkedFlag(chkFSRunning);
 }
 
 void PreferencesConfigPage::optConfig_Click(int n) {
@@ -199,12 +198,12 @@ void PreferencesConfigPage::optConfig_Click(int n) {
 }
 
 int PreferencesConfigPage::activeIndex() const {
-    const int active = CheckedOption(optActiveConfig);
+    const int active = checkedOption(optActiveConfig);
     return active >= 0 ? active : mShown;
 }
 
 void PreferencesConfigPage::storeDesktop(DesktopClass& desktop) const {
-    desktop.AutoEditScenery = CheckedFlag(chkEditScenerycfg);
+    desktop.AutoEditScenery = checkedFlag(chkEditScenerycfg);
 }
 
 bool PreferencesConfigPage::eventFilter(QObject* watched, QEvent* event) {
@@ -217,7 +216,7 @@ void PreferencesConfigPage::txtTexturePath_GotFocus() {
     // Proposed from the BGL folder the shown configuration holds, not from the
     // box being edited.
     if (const auto proposal =
-            ProposedTextureFolder(mConfigs[static_cast<size_t>(mShown)].BGLDirectory))
+            proposedTextureFolder(mConfigs[static_cast<size_t>(mShown)].BGLDirectory))
         txtTexturePath->setText(*proposal);
 }
 

@@ -11,42 +11,14 @@
 
 namespace vmk {
 
-QString ControlArrayName(const QString& name, int index) {
-    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
-
-QCheckBox* NamedCheckBox(QWidget* parent, const QString& name, const QString& caption) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QLineEdit* NamedTextBox(QWidget* parent, const QString& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QGroupBox* NamedFrame(QWidget* parent, const QString& name, const QString& caption) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    return frame;
-}
-
-QPushButton* BrowseButton(QWidget* parent, const QString& name) {
+QPushButton* browseButton(QWidget* parent, const QString& name) {
     auto* button = new QPushButton(QStringLiteral("..."), parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
 }
 
-QList<QRadioButton*> NamedOptions(QWidget* parent, const QString& name,
+QList<QRadioButton*> namedOptions(QWidget* parent, const QString& name,
                                   const QList<QString>& captions) {
     // A group of its own, so options of different groups on one page do not
     // uncheck each other.
@@ -55,22 +27,22 @@ QList<QRadioButton*> NamedOptions(QWidget* parent, const QString& name,
     QList<QRadioButton*> options;
     for (int i = 0; i < captions.size(); ++i) {
         auto* option = new QRadioButton(captions[i], parent);
-        option->setObjectName(ControlArrayName(name, i));
+        option->setObjectName(arrayName(name, i));
         group->addButton(option, i);
         options.append(option);
     }
     return options;
 }
 
-void ShowFlag(QCheckBox* box, int16_t flag) {
+void showFlag(QCheckBox* box, int16_t flag) {
     box->setChecked(flag != 0);
 }
 
-int16_t CheckedFlag(const QCheckBox* box) {
+int16_t checkedFlag(const QCheckBox* box) {
     return box->isChecked() ? int16_t{-1} : int16_t{0};
 }
 
-void CheckOption(const QList<QRadioButton*>& options, int index) {
+void checkOption(const QList<QRadioButton*>& options, int index) {
     if (index >= 0 && index < options.size()) {
         options[index]->setChecked(true);
         return;
@@ -86,14 +58,14 @@ void CheckOption(const QList<QRadioButton*>& options, int index) {
     }
 }
 
-int CheckedOption(const QList<QRadioButton*>& options) {
+int checkedOption(const QList<QRadioButton*>& options) {
     for (int i = 0; i < options.size(); ++i)
         if (options[i]->isChecked())
             return i;
     return -1;
 }
 
-void SetCaption(QWidget* control, const QString& caption) {
+void setCaption(QWidget* control, const QString& caption) {
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(caption);
     else if (auto* label = qobject_cast<QLabel*>(control))
@@ -102,12 +74,12 @@ void SetCaption(QWidget* control, const QString& caption) {
         frame->setTitle(caption);
 }
 
-void SetCaptions(const QList<LanguageCaptions>& captions, bool french) {
+void setLanguageCaptions(const QList<LanguageCaptions>& captions, bool french) {
     for (const LanguageCaptions& entry : captions)
-        SetCaption(entry.control, french ? entry.french : entry.english);
+        setCaption(entry.control, french ? entry.french : entry.english);
 }
 
-QBoxLayout* PathRow(QLabel* label, QLineEdit* box, QPushButton* browse) {
+QBoxLayout* pathRow(QLabel* label, QLineEdit* box, QPushButton* browse) {
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(box, 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "airport/dialog_controls.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -19,29 +21,23 @@ namespace vmk {
 // object names (an element of a control array as "optColor(2)"), and the way
 // check boxes and option groups show and give their values.
 
-QString ControlArrayName(const QString& name, int index);
-
-QCheckBox* NamedCheckBox(QWidget* parent, const QString& name, const QString& caption);
-QLineEdit* NamedTextBox(QWidget* parent, const QString& name);
-QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& caption);
-QGroupBox* NamedFrame(QWidget* parent, const QString& name, const QString& caption);
 // A browse button ("...") that never becomes the default button.
-QPushButton* BrowseButton(QWidget* parent, const QString& name);
+QPushButton* browseButton(QWidget* parent, const QString& name);
 // Options of one group, named name(0), name(1), ...; exclusive among themselves.
-QList<QRadioButton*> NamedOptions(QWidget* parent, const QString& name,
+QList<QRadioButton*> namedOptions(QWidget* parent, const QString& name,
                                   const QList<QString>& captions);
 
 // Checked when the flag is non-zero; -1 when checked, 0 when not.
-void ShowFlag(QCheckBox* box, int16_t flag);
-int16_t CheckedFlag(const QCheckBox* box);
+void showFlag(QCheckBox* box, int16_t flag);
+int16_t checkedFlag(const QCheckBox* box);
 
 // Checks the option at the index; an index outside the group leaves none checked.
-void CheckOption(const QList<QRadioButton*>& options, int index);
+void checkOption(const QList<QRadioButton*>& options, int index);
 // The index of the first checked option, -1 when none is.
-int CheckedOption(const QList<QRadioButton*>& options);
+int checkedOption(const QList<QRadioButton*>& options);
 
 // The caption of a button, check box, option, label or frame.
-void SetCaption(QWidget* control, const QString& caption);
+void setCaption(QWidget* control, const QString& caption);
 
 // One control's captions in the two languages of the dialogs.
 struct LanguageCaptions {
@@ -49,9 +45,9 @@ struct LanguageCaptions {
     QString english;
     QString french;
 };
-void SetCaptions(const QList<LanguageCaptions>& captions, bool french);
+void setLanguageCaptions(const QList<LanguageCaptions>& captions, bool french);
 
 // A label, a text box and a browse button on one line.
-QBoxLayout* PathRow(QLabel* label, QLineEdit* box, QPushButton* browse);
+QBoxLayout* pathRow(QLabel* label, QLineEdit* box, QPushButton* browse);
 
 } // namespace vmk

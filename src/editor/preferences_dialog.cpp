@@ -101,7 +101,7 @@ PreferencesDialog::PreferencesDialog(SceneryModelClass* scenery, WindowClass* wi
     layout->addWidget(tabOptions, 1);
     layout->addLayout(buttons);
 
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
     Form_Load();
 }
 
@@ -110,7 +110,7 @@ WindowClass& PreferencesDialog::window() {
 }
 
 void PreferencesDialog::Form_Load() {
-    setWindowTitle(BoxTitle(QStringLiteral(" Preferences")));
+    setWindowTitle(boxTitle(QStringLiteral(" Preferences")));
     const int page = gDialogParam >= 1 && gDialogParam <= 4 ? gDialogParam : 1;
     tabOptions->setCurrentIndex(page - 1);
     fillControls();
@@ -118,7 +118,7 @@ void PreferencesDialog::Form_Load() {
 }
 
 void PreferencesDialog::fillControls() {
-    const bool french = DialogsUseFrench();
+    const bool french = dialogsUseFrench();
     Command2->setText(french ? QStringLiteral("&Annuler") : QStringLiteral("&Cancel"));
     Command3->setText(french ? QStringLiteral("A&ide") : QStringLiteral("&Help"));
     displayPage->setCaptions(french);
@@ -190,14 +190,14 @@ void PreferencesDialog::storeSceneryBGLDirectory(const DesktopClass& desktop, Wi
     const QString fileFolder = displayPage->fileBGLPath().trimmed();
     if (fileFolder.isEmpty())
         view.UseFileBGLDirectory = 0;
-    const QString folder = WithoutTrailingSeparator(
+    const QString folder = withoutTrailingSeparator(
         view.UseFileBGLDirectory ? fileFolder : desktop.ActiveConfig().BGLDirectory);
     mScenery->BGLDirectory = folder;
     createFolderWhenMissing(folder);
 }
 
 void PreferencesDialog::cmdDefaults_Click() {
-    if (MsgBox(kResetQuestion, BoxButtons::YesNo, BoxIcon::Exclamation, kResetTitle) !=
+    if (msgBox(kResetQuestion, BoxButtons::YesNo, BoxIcon::Exclamation, kResetTitle) !=
         BoxResult::Yes)
         return;
     // A failed reset has reported itself; the dialog keeps its values.
@@ -246,7 +246,7 @@ void PreferencesDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void ShowPreferences(int16_t page, SceneryModelClass* scenery, WindowClass* window,
+void showPreferences(int16_t page, SceneryModelClass* scenery, WindowClass* window,
                      std::function<void()> applyToOpenWindows, QWidget* parent) {
     gDialogParam = page;
     PreferencesDialog dialog(scenery, window, parent);

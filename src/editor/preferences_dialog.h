@@ -88,7 +88,7 @@ private:
 
 // Opens the preferences modally at a page (gDialogParam), for the map window
 // whose document and view are given (nullptr for none).
-void ShowPreferences(int16_t page, SceneryModelClass* scenery, WindowClass* window,
+void showPreferences(int16_t page, SceneryModelClass* scenery, WindowClass* window,
                      std::function<void()> applyToOpenWindows, QWidget* parent = nullptr);
 
 } // namespace vmk

@@ -56,38 +56,37 @@ PreferencesDisplayPage::PreferencesDisplayPage(QWidget* parent) : QWidget(parent
 
 void PreferencesDisplayPage::buildDesktopOptions() {
     fraDesktopOptions =
-        NamedFrame(this, QStringLiteral("fraDesktopOptions"), QStringLiteral("Desktop Options"));
+        newFrame(this, QStringLiteral("fraDesktopOptions"), QStringLiteral("Desktop Options"));
     QWidget* f = fraDesktopOptions;
-    chkPanArrows = NamedCheckBox(f, QStringLiteral("chkPanArrows"),
-                                 QStringLiteral("Enable Panning Cursor Arrows"));
-    txtPanStep = NamedTextBox(f, QStringLiteral("txtPanStep"));
-    txtSelectPixels = NamedTextBox(f, QStringLiteral("txtSelectPixels"));
-    txtDragPixels = NamedTextBox(f, QStringLiteral("txtDragPixels"));
+    chkPanArrows =
+        newCheck(f, QStringLiteral("chkPanArrows"), QStringLiteral("Enable Panning Cursor Arrows"));
+    txtPanStep = newBox(f, QStringLiteral("txtPanStep"));
+    txtSelectPixels = newBox(f, QStringLiteral("txtSelectPixels"));
+    txtDragPixels = newBox(f, QStringLiteral("txtDragPixels"));
     fraEditingStep =
-        NamedFrame(f, QStringLiteral("fraEditingStep"), QStringLiteral("Object Editing Step Size"));
-    txtShiftIncr = NamedTextBox(fraEditingStep, QStringLiteral("txtShiftIncr"));
-    txtCtrlIncr = NamedTextBox(fraEditingStep, QStringLiteral("txtCtrlIncr"));
-    txtAltIncr = NamedTextBox(fraEditingStep, QStringLiteral("txtAltIncr"));
+        newFrame(f, QStringLiteral("fraEditingStep"), QStringLiteral("Object Editing Step Size"));
+    txtShiftIncr = newBox(fraEditingStep, QStringLiteral("txtShiftIncr"));
+    txtCtrlIncr = newBox(fraEditingStep, QStringLiteral("txtCtrlIncr"));
+    txtAltIncr = newBox(fraEditingStep, QStringLiteral("txtAltIncr"));
     // The design captions of the controls that have two languages are the
     // French ones; setCaptions gives the English.
     CheckAirToolBar =
-        NamedCheckBox(f, QStringLiteral("CheckAirToolBar"), QStringLiteral("&Barre d'&outils"));
-    chkFSUIPC =
-        NamedCheckBox(f, QStringLiteral("chkFSUIPC"), QStringLiteral("Show FSUIPC Status Bar"));
-    CheckSave = NamedCheckBox(f, QStringLiteral("CheckSave"),
-                              QStringLiteral("&Sauvegarde auto avant génération"));
-    chkAutoReload = NamedCheckBox(f, QStringLiteral("chkAutoReload"),
-                                  QStringLiteral("Reload last File upon Startup"));
+        newCheck(f, QStringLiteral("CheckAirToolBar"), QStringLiteral("&Barre d'&outils"));
+    chkFSUIPC = newCheck(f, QStringLiteral("chkFSUIPC"), QStringLiteral("Show FSUIPC Status Bar"));
+    CheckSave = newCheck(f, QStringLiteral("CheckSave"),
+                         QStringLiteral("&Sauvegarde auto avant génération"));
+    chkAutoReload = newCheck(f, QStringLiteral("chkAutoReload"),
+                             QStringLiteral("Reload last File upon Startup"));
     chkAutoBackup =
-        NamedCheckBox(f, QStringLiteral("chkAutoBackup"),
-                      QStringLiteral("Create a backup VMK file in Recycle Bin upon loading"));
-    chkZoomGrid = NamedCheckBox(f, QStringLiteral("chkZoomGrid"),
-                                QStringLiteral("Keep Grid Visible at High Zoom"));
-    chkXMLWindow = NamedCheckBox(f, QStringLiteral("chkXMLWindow"),
-                                 QStringLiteral("Show Window when running BGLComp"));
+        newCheck(f, QStringLiteral("chkAutoBackup"),
+                 QStringLiteral("Create a backup VMK file in Recycle Bin upon loading"));
+    chkZoomGrid = newCheck(f, QStringLiteral("chkZoomGrid"),
+                           QStringLiteral("Keep Grid Visible at High Zoom"));
+    chkXMLWindow = newCheck(f, QStringLiteral("chkXMLWindow"),
+                            QStringLiteral("Show Window when running BGLComp"));
     fraConversion =
-        NamedFrame(f, QStringLiteral("fraConversion"), QStringLiteral("Coordinate Conversion"));
-    optConversion = NamedOptions(
+        newFrame(f, QStringLiteral("fraConversion"), QStringLiteral("Coordinate Conversion"));
+    optConversion = namedOptions(
         fraConversion, QStringLiteral("optConversion"),
         {QStringLiteral("Simple Non-Geoid Conversion"), QStringLiteral("Precise UTM Coordinates")});
 
@@ -119,39 +118,36 @@ void PreferencesDisplayPage::buildDesktopOptions() {
 }
 
 void PreferencesDisplayPage::buildFileOptions() {
-    frmFileOptions = NamedFrame(this, QStringLiteral("frmFileOptions"), kWindowOptions);
+    frmFileOptions = newFrame(this, QStringLiteral("frmFileOptions"), kWindowOptions);
     QWidget* f = frmFileOptions;
     CheckAirStatusBar =
-        NamedCheckBox(f, QStringLiteral("CheckAirStatusBar"), QStringLiteral("&Barre d'é&tat"));
-    CheckAirScrollBars = NamedCheckBox(f, QStringLiteral("CheckAirScrollBars"),
-                                       QStringLiteral("&Barres de défilement"));
-    CheckGrille =
-        NamedCheckBox(f, QStringLiteral("CheckGrille"), QStringLiteral("Afficher &grille"));
-    TextGrille = NamedTextBox(f, QStringLiteral("TextGrille"));
+        newCheck(f, QStringLiteral("CheckAirStatusBar"), QStringLiteral("&Barre d'é&tat"));
+    CheckAirScrollBars =
+        newCheck(f, QStringLiteral("CheckAirScrollBars"), QStringLiteral("&Barres de défilement"));
+    CheckGrille = newCheck(f, QStringLiteral("CheckGrille"), QStringLiteral("Afficher &grille"));
+    TextGrille = newBox(f, QStringLiteral("TextGrille"));
     TextGrille->setMaximumWidth(80);
-    Grille1 = NamedLabel(f, QStringLiteral("Grille1"), QStringLiteral("mètres"));
-    CheckLat = NamedCheckBox(f, QStringLiteral("CheckLat"), QStringLiteral("Afficher &lat/lon"));
-    CheckTexture = NamedCheckBox(f, QStringLiteral("CheckTexture"),
-                                 QStringLiteral("Existence des fichiers &textures"));
-    CheckAirPolPoint = NamedCheckBox(f, QStringLiteral("CheckAirPolPoint"),
-                                     QStringLiteral("Afficher points de pol&ygones"));
+    Grille1 = newLabel(f, QStringLiteral("Grille1"), QStringLiteral("mètres"));
+    CheckLat = newCheck(f, QStringLiteral("CheckLat"), QStringLiteral("Afficher &lat/lon"));
+    CheckTexture = newCheck(f, QStringLiteral("CheckTexture"),
+                            QStringLiteral("Existence des fichiers &textures"));
+    CheckAirPolPoint = newCheck(f, QStringLiteral("CheckAirPolPoint"),
+                                QStringLiteral("Afficher points de pol&ygones"));
     chkShowExclude =
-        NamedCheckBox(f, QStringLiteral("chkShowExclude"), QStringLiteral("Afficher Exclude Area"));
+        newCheck(f, QStringLiteral("chkShowExclude"), QStringLiteral("Afficher Exclude Area"));
     chkShowFlatten =
-        NamedCheckBox(f, QStringLiteral("chkShowFlatten"), QStringLiteral("Afficher Flatten Area"));
+        newCheck(f, QStringLiteral("chkShowFlatten"), QStringLiteral("Afficher Flatten Area"));
     checkColor =
-        NamedCheckBox(f, QStringLiteral("checkColor"), QStringLiteral("Afficher &Coleur objets"));
-    chkShowCornerIndex = NamedCheckBox(f, QStringLiteral("chkShowCornerIndex"),
-                                       QStringLiteral("Show Apron Corner Numbers"));
-    chkSaveBGLDirectory =
-        NamedCheckBox(f, QStringLiteral("chkSaveBGLDirectory"),
-                      QStringLiteral("Save BGL File Location with KRV Scenery File"));
-    Label21 = NamedLabel(f, QStringLiteral("Label21"), QStringLiteral("Chemin fichiers BGL :"));
-    txtFileBGLPath = NamedTextBox(f, QStringLiteral("txtFileBGLPath"));
-    Command14 = BrowseButton(f, QStringLiteral("Command14"));
-    fraFileColor =
-        NamedFrame(f, QStringLiteral("fraFileColor"), QStringLiteral("File Color Scheme"));
-    optFileColor = NamedOptions(fraFileColor, QStringLiteral("optFileColor"),
+        newCheck(f, QStringLiteral("checkColor"), QStringLiteral("Afficher &Coleur objets"));
+    chkShowCornerIndex = newCheck(f, QStringLiteral("chkShowCornerIndex"),
+                                  QStringLiteral("Show Apron Corner Numbers"));
+    chkSaveBGLDirectory = newCheck(f, QStringLiteral("chkSaveBGLDirectory"),
+                                   QStringLiteral("Save BGL File Location with KRV Scenery File"));
+    Label21 = newLabel(f, QStringLiteral("Label21"), QStringLiteral("Chemin fichiers BGL :"));
+    txtFileBGLPath = newBox(f, QStringLiteral("txtFileBGLPath"));
+    Command14 = browseButton(f, QStringLiteral("Command14"));
+    fraFileColor = newFrame(f, QStringLiteral("fraFileColor"), QStringLiteral("File Color Scheme"));
+    optFileColor = namedOptions(fraFileColor, QStringLiteral("optFileColor"),
                                 {QStringLiteral("Scheme 1 (Default)"), QStringLiteral("Scheme 2"),
                                  QStringLiteral("Scheme 3")});
 
@@ -170,13 +166,13 @@ void PreferencesDisplayPage::buildFileOptions() {
     for (QWidget* box : {CheckLat, CheckTexture, CheckAirPolPoint, chkShowExclude, chkShowFlatten,
                          checkColor, chkShowCornerIndex, chkSaveBGLDirectory})
         layout->addWidget(box);
-    layout->addLayout(PathRow(Label21, txtFileBGLPath, Command14));
+    layout->addLayout(pathRow(Label21, txtFileBGLPath, Command14));
     layout->addWidget(fraFileColor);
     layout->addStretch(1);
 }
 
 void PreferencesDisplayPage::setCaptions(bool french) {
-    SetCaptions(
+    setLanguageCaptions(
         {
             {Label21, QStringLiteral("File BGL Path:"), QStringLiteral("Chemin fichiers BGL :")},
             {CheckAirScrollBars, QStringLiteral("&Scroll bars"),
@@ -209,47 +205,47 @@ void PreferencesDisplayPage::fill(const DesktopClass& desktop, const WindowClass
 
     // With the arrows off the box is empty; ticking it proposes 50 m.
     mPanStep = desktop.PanArrowFlag ? desktop.PanStep : 50;
-    ShowFlag(chkPanArrows, desktop.PanArrowFlag);
+    showFlag(chkPanArrows, desktop.PanArrowFlag);
     chkPanArrows_Click();
     txtSelectPixels->setText(QString::number(desktop.SelectPixels));
     txtDragPixels->setText(QString::number(desktop.DragPixels));
-    txtShiftIncr->setText(EditStepText(desktop.shiftincr));
-    txtCtrlIncr->setText(EditStepText(desktop.ctrlincr));
-    txtAltIncr->setText(EditStepText(desktop.altincr));
-    ShowFlag(CheckAirToolBar, desktop.ToolBar);
-    ShowFlag(chkFSUIPC, desktop.ShowFSUIPC);
-    ShowFlag(CheckSave, desktop.AutoSaveFlag);
-    ShowFlag(chkAutoReload, desktop.AutoReloadFlag);
-    ShowFlag(chkAutoBackup, desktop.AutoBackupFlag);
-    ShowFlag(chkZoomGrid, desktop.ZoomGridFlag);
-    ShowFlag(chkXMLWindow, desktop.XMLWindowFlag);
-    CheckOption(optConversion, desktop.CoordinateSystem == 1 ? 1 : 0);
+    txtShiftIncr->setText(editStepText(desktop.shiftincr));
+    txtCtrlIncr->setText(editStepText(desktop.ctrlincr));
+    txtAltIncr->setText(editStepText(desktop.altincr));
+    showFlag(CheckAirToolBar, desktop.ToolBar);
+    showFlag(chkFSUIPC, desktop.ShowFSUIPC);
+    showFlag(CheckSave, desktop.AutoSaveFlag);
+    showFlag(chkAutoReload, desktop.AutoReloadFlag);
+    showFlag(chkAutoBackup, desktop.AutoBackupFlag);
+    showFlag(chkZoomGrid, desktop.ZoomGridFlag);
+    showFlag(chkXMLWindow, desktop.XMLWindowFlag);
+    checkOption(optConversion, desktop.CoordinateSystem == 1 ? 1 : 0);
 
-    ShowFlag(CheckAirStatusBar, window.StatusBar);
-    ShowFlag(CheckAirScrollBars, window.Scrollbars);
+    showFlag(CheckAirStatusBar, window.StatusBar);
+    showFlag(CheckAirScrollBars, window.Scrollbars);
     // A grid that is off shows no spacing; ticking it proposes 1000 m.
     mGridSpace = window.showGrid ? window.GridSpaceM : 0;
-    ShowFlag(CheckGrille, window.showGrid);
+    showFlag(CheckGrille, window.showGrid);
     CheckGrille_Click();
-    ShowFlag(CheckLat, window.ShowLatLong);
-    ShowFlag(CheckTexture, window.showTexture);
+    showFlag(CheckLat, window.ShowLatLong);
+    showFlag(CheckTexture, window.showTexture);
     // Polygon points are only drawn with the polygons.
-    ShowFlag(CheckAirPolPoint, window.ShowPolygons ? window.ShowPoints : int16_t{0});
+    showFlag(CheckAirPolPoint, window.ShowPolygons ? window.ShowPoints : int16_t{0});
     CheckAirPolPoint->setEnabled(window.ShowPolygons != 0);
-    ShowFlag(chkShowExclude, window.showExclude);
-    ShowFlag(chkShowFlatten, window.showFlatten);
-    ShowFlag(checkColor, window.showColoration);
-    ShowFlag(chkShowCornerIndex, window.showCornerIndex);
-    ShowFlag(chkSaveBGLDirectory, window.UseFileBGLDirectory);
+    showFlag(chkShowExclude, window.showExclude);
+    showFlag(chkShowFlatten, window.showFlatten);
+    showFlag(checkColor, window.showColoration);
+    showFlag(chkShowCornerIndex, window.showCornerIndex);
+    showFlag(chkSaveBGLDirectory, window.UseFileBGLDirectory);
     txtFileBGLPath->setText(scenery ? scenery->BGLDirectory : QString());
-    CheckOption(optFileColor,
+    checkOption(optFileColor,
                 window.ColorScheme >= 0 && window.ColorScheme <= 2 ? window.ColorScheme : 0);
 }
 
 void PreferencesDisplayPage::chkPanArrows_Click() {
     const bool on = chkPanArrows->isChecked();
     txtPanStep->setEnabled(on);
-    txtPanStep->setText(on ? FormatNumber(mPanStep, QStringLiteral("#0")) : QString());
+    txtPanStep->setText(on ? formatNumber(mPanStep, QStringLiteral("#0")) : QString());
 }
 
 void PreferencesDisplayPage::CheckGrille_Click() {
@@ -258,11 +254,11 @@ void PreferencesDisplayPage::CheckGrille_Click() {
         mGridSpace = 1000;
     TextGrille->setEnabled(on);
     Grille1->setEnabled(on);
-    TextGrille->setText(on ? FormatNumber(mGridSpace, QStringLiteral("###0")) : QString());
+    TextGrille->setText(on ? formatNumber(mGridSpace, QStringLiteral("###0")) : QString());
 }
 
 void PreferencesDisplayPage::Command14_Click() {
-    const QString folder = BrowseForFolder(txtFileBGLPath->text());
+    const QString folder = browseForFolder(txtFileBGLPath->text());
     if (!folder.isEmpty())
         txtFileBGLPath->setText(folder);
 }
@@ -272,45 +268,45 @@ QWidget* PreferencesDisplayPage::checkGrid() {
         TextGrille->setText(QStringLiteral("0"));
         return nullptr;
     }
-    const double spacing = GridSpacingFromText(TextGrille->text());
-    TextGrille->setText(NumText(spacing));
-    if (GridSpacingAccepted(spacing))
+    const double spacing = gridSpacingFromText(TextGrille->text());
+    TextGrille->setText(numText(spacing));
+    if (gridSpacingAccepted(spacing))
         return nullptr;
-    MsgBox(kGridMessage, BoxButtons::OK, BoxIcon::Critical, ErrorTitle());
+    msgBox(kGridMessage, BoxButtons::OK, BoxIcon::Critical, errorTitle());
     return TextGrille;
 }
 
 void PreferencesDisplayPage::store(DesktopClass& desktop, WindowClass& window) const {
-    desktop.PanArrowFlag = CheckedFlag(chkPanArrows);
-    desktop.PanStep = PanStepFromText(txtPanStep->text());
-    desktop.SelectPixels = SelectPixelsFromText(txtSelectPixels->text());
-    desktop.DragPixels = DragPixelsFromText(txtDragPixels->text());
-    desktop.shiftincr = EditStepFromText(txtShiftIncr->text(), 100);
-    desktop.ctrlincr = EditStepFromText(txtCtrlIncr->text(), 500);
-    desktop.altincr = EditStepFromText(txtAltIncr->text(), 2000);
-    desktop.ToolBar = CheckedFlag(CheckAirToolBar);
-    desktop.ShowFSUIPC = CheckedFlag(chkFSUIPC);
-    desktop.AutoSaveFlag = CheckedFlag(CheckSave);
-    desktop.AutoReloadFlag = CheckedFlag(chkAutoReload);
-    desktop.AutoBackupFlag = CheckedFlag(chkAutoBackup);
-    desktop.ZoomGridFlag = CheckedFlag(chkZoomGrid);
+    desktop.PanArrowFlag = checkedFlag(chkPanArrows);
+    desktop.PanStep = panStepFromText(txtPanStep->text());
+    desktop.SelectPixels = selectPixelsFromText(txtSelectPixels->text());
+    desktop.DragPixels = dragPixelsFromText(txtDragPixels->text());
+    desktop.shiftincr = editStepFromText(txtShiftIncr->text(), 100);
+    desktop.ctrlincr = editStepFromText(txtCtrlIncr->text(), 500);
+    desktop.altincr = editStepFromText(txtAltIncr->text(), 2000);
+    desktop.ToolBar = checkedFlag(CheckAirToolBar);
+    desktop.ShowFSUIPC = checkedFlag(chkFSUIPC);
+    desktop.AutoSaveFlag = checkedFlag(CheckSave);
+    desktop.AutoReloadFlag = checkedFlag(chkAutoReload);
+    desktop.AutoBackupFlag = checkedFlag(chkAutoBackup);
+    desktop.ZoomGridFlag = checkedFlag(chkZoomGrid);
     desktop.XMLWindowFlag = chkXMLWindow->isChecked() ? 1 : 0;
     desktop.CoordinateSystem = optConversion[1]->isChecked() ? 1 : 0;
 
-    window.StatusBar = CheckedFlag(CheckAirStatusBar);
-    window.Scrollbars = CheckedFlag(CheckAirScrollBars);
-    window.showGrid = CheckedFlag(CheckGrille);
+    window.StatusBar = checkedFlag(CheckAirStatusBar);
+    window.Scrollbars = checkedFlag(CheckAirScrollBars);
+    window.showGrid = checkedFlag(CheckGrille);
     // checkGrid has left the number read (or "0" for no grid) in the box.
-    window.GridSpaceM = CLng(GridSpacingFromText(TextGrille->text()));
-    window.ShowLatLong = CheckedFlag(CheckLat);
-    window.showTexture = CheckedFlag(CheckTexture);
-    window.ShowPoints = CheckedFlag(CheckAirPolPoint);
-    window.showExclude = CheckedFlag(chkShowExclude);
-    window.showFlatten = CheckedFlag(chkShowFlatten);
-    window.showColoration = CheckedFlag(checkColor);
-    window.showCornerIndex = CheckedFlag(chkShowCornerIndex);
-    window.UseFileBGLDirectory = CheckedFlag(chkSaveBGLDirectory);
-    const int scheme = CheckedOption(optFileColor);
+    window.GridSpaceM = cLng(gridSpacingFromText(TextGrille->text()));
+    window.ShowLatLong = checkedFlag(CheckLat);
+    window.showTexture = checkedFlag(CheckTexture);
+    window.ShowPoints = checkedFlag(CheckAirPolPoint);
+    window.showExclude = checkedFlag(chkShowExclude);
+    window.showFlatten = checkedFlag(chkShowFlatten);
+    window.showColoration = checkedFlag(checkColor);
+    window.showCornerIndex = checkedFlag(chkShowCornerIndex);
+    window.UseFileBGLDirectory = checkedFlag(chkSaveBGLDirectory);
+    const int scheme = checkedOption(optFileColor);
     if (scheme >= 0)
         window.ColorScheme = static_cast<int16_t>(scheme);
 }

@@ -39,12 +39,12 @@ PreferencesFoldersPage::PreferencesFoldersPage(QWidget* parent) : QWidget(parent
     // box and its browse button.
     auto frame = [&](const QString& caption, QLabel* label, QLineEdit*& box, const QString& boxName,
                      QPushButton*& browse, const QString& browseName) {
-        QGroupBox* group = NamedFrame(this, QString(), caption);
+        QGroupBox* group = newFrame(this, QString(), caption);
         label->setParent(group);
-        box = NamedTextBox(group, boxName);
-        browse = BrowseButton(group, browseName);
+        box = newBox(group, boxName);
+        browse = browseButton(group, browseName);
         auto* inner = new QVBoxLayout(group);
-        inner->addLayout(PathRow(label, box, browse));
+        inner->addLayout(pathRow(label, box, browse));
         layout->addWidget(group);
         return group;
     };
@@ -62,10 +62,10 @@ PreferencesFoldersPage::PreferencesFoldersPage(QWidget* parent) : QWidget(parent
           Command12, QStringLiteral("Command12"));
     frame(QStringLiteral("Zip File Creator Executable"), path(QStringLiteral("Path/Filename :")),
           txtZipFile, QStringLiteral("txtZipFile"), Command13, QStringLiteral("Command13"));
-    Label10 = NamedLabel(nullptr, QStringLiteral("Label10"), QStringLiteral("Commande :"));
+    Label10 = newLabel(nullptr, QStringLiteral("Label10"), QStringLiteral("Commande :"));
     frame(QStringLiteral("BGL File Disassembler"), Label10, txtDisassembler,
           QStringLiteral("txtDisassembler"), Command9, QStringLiteral("Command9"));
-    Label12 = NamedLabel(nullptr, QStringLiteral("Label12"), QStringLiteral("Commande :"));
+    Label12 = newLabel(nullptr, QStringLiteral("Label12"), QStringLiteral("Commande :"));
     fraTextEditor = frame(QStringLiteral("Text Editor"), Label12, Editor, QStringLiteral("Editor"),
                           Command8, QStringLiteral("Command8"));
     fraTextEditor->setObjectName(QStringLiteral("fraTextEditor"));
@@ -74,12 +74,12 @@ PreferencesFoldersPage::PreferencesFoldersPage(QWidget* parent) : QWidget(parent
     layout->addStretch(1);
 
     const auto browseFolder = [this](QLineEdit* box) {
-        const QString folder = BrowseForFolder(box->text());
+        const QString folder = browseForFolder(box->text());
         if (!folder.isEmpty())
             box->setText(folder);
     };
     const auto browseProgram = [this](QLineEdit* box, const QString& pattern) {
-        const QString file = BrowseForProgram(box->text(), pattern);
+        const QString file = browseForProgram(box->text(), pattern);
         if (!file.isEmpty())
             box->setText(file);
     };
@@ -99,10 +99,11 @@ PreferencesFoldersPage::PreferencesFoldersPage(QWidget* parent) : QWidget(parent
 }
 
 void PreferencesFoldersPage::setCaptions(bool french) {
-    SetCaptions({{fraTextEditor, QStringLiteral("Text editor"), QStringLiteral("Text Editor")},
-                 {Label10, QStringLiteral("Command line :"), QStringLiteral("Commande :")},
-                 {Label12, QStringLiteral("Command line :"), QStringLiteral("Commande :")}},
-                french);
+    setLanguageCaptions(
+        {{fraTextEditor, QStringLiteral("Text editor"), QStringLiteral("Text Editor")},
+         {Label10, QStringLiteral("Command line :"), QStringLiteral("Commande :")},
+         {Label12, QStringLiteral("Command line :"), QStringLiteral("Commande :")}},
+        french);
 }
 
 void PreferencesFoldersPage::fill(const DesktopClass& desktop) {
@@ -121,15 +122,15 @@ QWidget* PreferencesFoldersPage::checkEditor() {
         Editor->setText(kDefaultEditor);
     if (programExists(Editor->text()))
         return nullptr;
-    MsgBox(Editor->text() + kMissingEditor, BoxButtons::OK, BoxIcon::Critical, ErrorTitle());
+    msgBox(Editor->text() + kMissingEditor, BoxButtons::OK, BoxIcon::Critical, errorTitle());
     return Editor;
 }
 
 void PreferencesFoldersPage::store(DesktopClass& desktop) const {
-    desktop.MDLTextureDirectory = WithoutTrailingSeparator(txtMDLTexture->text());
-    desktop.DefaultVMKDirectory = WithoutTrailingSeparator(txtDefaultVMKDirectory->text());
-    desktop.MDLDirectory = WithoutTrailingSeparator(txtMacroDirectory->text());
-    desktop.BMP2KDirectory = WithoutTrailingSeparator(txtBMP2KDirectory->text());
+    desktop.MDLTextureDirectory = withoutTrailingSeparator(txtMDLTexture->text());
+    desktop.DefaultVMKDirectory = withoutTrailingSeparator(txtDefaultVMKDirectory->text());
+    desktop.MDLDirectory = withoutTrailingSeparator(txtMacroDirectory->text());
+    desktop.BMP2KDirectory = withoutTrailingSeparator(txtBMP2KDirectory->text());
     desktop.ZIPFileDirectory = txtZipFile->text();
     desktop.DisassemblerDirectory = txtDisassembler->text();
     desktop.TextEditor = Editor->text();

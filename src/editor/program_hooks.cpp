@@ -27,7 +27,7 @@ namespace vmk {
 namespace {
 
 void redrawActiveMap() {
-    frmMain* frame = MainFrame();
+    frmMain* frame = mainFrame();
     if (!frame)
         return;
     if (QMdiSubWindow* active = frame->ActiveDocument())
@@ -37,51 +37,51 @@ void redrawActiveMap() {
 
 // The map window's project commands on the generation's steps.
 void installProjectTasks() {
-    ProjectTaskHooks& tasks = ProjectTasks();
+    ProjectTaskHooks& tasks = projectTasks();
     tasks.generateXml = [](SceneryModelClass& scenery) {
         return GenerateSceneryXML(scenery, frameGenerationHost());
     };
     tasks.compileListEmpty = [] { return gCompileList.isEmpty(); };
     tasks.setCompileFlag = [](int16_t flag) { gCompileFlag = flag; };
-    tasks.showGeneratedSource = ShowGeneratedSourceFiles;
-    tasks.compileBgl = CompileGeneratedSources;
-    tasks.generateAndCompile = GenerateAndCompileSources;
+    tasks.showGeneratedSource = showGeneratedSourceFiles;
+    tasks.compileBgl = compileGeneratedSources;
+    tasks.generateAndCompile = generateAndCompileSources;
     tasks.installBglFiles = [](SceneryModelClass& scenery, WindowClass& window) {
         return InstallBGLFiles(scenery, window) == InstallOutcome::Installed;
     };
     tasks.makeMdlLibrary = CompileMDLLibrary;
-    tasks.viewSource = ShowSourceCode;
-    tasks.viewCompileLog = ShowCompileLog;
+    tasks.viewSource = showSourceCode;
+    tasks.viewCompileLog = showCompileLog;
 }
 
 } // namespace
 
-void InstallProgramHooks() {
-    SetPositionerHook(EditPosition);
-    SetHelpHook([](int32_t context) { ShowHelpTopic(context); });
-    SetFrameTitleHook([](const QString& title) {
-        if (frmMain* frame = MainFrame())
+void installProgramHooks() {
+    setPositionerHook(editPosition);
+    setHelpHook([](int32_t context) { showHelpTopic(context); });
+    setFrameTitleHook([](const QString& title) {
+        if (frmMain* frame = mainFrame())
             frame->setWindowTitle(title);
     });
-    SetMapPreviewRedraw(redrawActiveMap);
+    setMapPreviewRedraw(redrawActiveMap);
     installProjectTasks();
-    InstallProgressWindow();
-    InstallMessagesWindowLog();
-    InstallTaxiwayDialogs();
+    installProgressWindow();
+    installMessagesWindowLog();
+    installTaxiwayDialogs();
     // The editors' previews open the code window; the message list's
     // "XML Code" button shows the generated sources through the project tasks.
-    InstallGenerationWindows();
-    MessagesWindow::setXmlCodeAction(ShowGeneratedSourceTask);
+    installGenerationWindows();
+    MessagesWindow::setXmlCodeAction(showGeneratedSourceTask);
 }
 
-void RemoveProgramHooks() {
-    SetPositionerHook({});
-    SetHelpHook({});
-    SetFrameTitleHook({});
-    SetMapPreviewRedraw({});
+void removeProgramHooks() {
+    setPositionerHook({});
+    setHelpHook({});
+    setFrameTitleHook({});
+    setMapPreviewRedraw({});
     MessagesWindow::setXmlCodeAction({});
-    ResetProjectTasks();
-    RemoveTaxiwayDialogs();
+    resetProjectTasks();
+    removeTaxiwayDialogs();
 }
 
 } // namespace vmk

@@ -9,8 +9,8 @@ namespace vmk {
 // compile dialog's source tab. The start-up installs them once; tests leave
 // them alone (or install their own), so that no test waits on a real modal
 // dialog.
-void InstallProgramHooks();
+void installProgramHooks();
 // Every hook above empty again.
-void RemoveProgramHooks();
+void removeProgramHooks();
 
 } // namespace vmk

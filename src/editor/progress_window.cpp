@@ -2,8 +2,8 @@
 
 #include "core/form_placement.h"
 #include "core/globals.h"
-#include "editor/editor_globals.h"
 #include "core/twips.h"
+#include "editor/editor_globals.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -17,7 +17,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("FrmProg"));
     if (gAppVersion.VersionText.isEmpty())
-        InitAppVersion();
+        initAppVersion();
     setWindowTitle(QStringLiteral("Vellumark ") + gAppVersion.VersionText);
 
     Label1 = new QLabel(this);
@@ -66,7 +66,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
         Lib->setText(QStringLiteral("Loading KRV "));
     ProgressBar2->setValue(0);
 
-    setFixedSize(TwipsToPixels(5400, this), TwipsToPixels(2000, this));
+    setFixedSize(twipsToPixels(5400, this), twipsToPixels(2000, this));
     CenterForm(this);
 }
 
@@ -96,8 +96,8 @@ void ProgressWindow::closeEvent(QCloseEvent* event) {
         QWidget::closeEvent(event);
 }
 
-void InstallProgressWindow() {
-    SetLoadProgressDisplayMaker([]() -> std::unique_ptr<ProgressDisplay> {
+void installProgressWindow() {
+    setLoadProgressDisplayMaker([]() -> std::unique_ptr<ProgressDisplay> {
         gProgressMode = QStringLiteral("load");
         auto window = std::make_unique<ProgressWindow>();
         window->show();

@@ -37,6 +37,6 @@ protected:
 };
 
 // Makes the progress window the display of every project load.
-void InstallProgressWindow();
+void installProgressWindow();
 
 } // namespace vmk

@@ -22,7 +22,7 @@ const QString kSourcePackage = QStringLiteral("The scenery source files list");
 
 void sayNotAvailable(const QString& task) {
     MessagesWindow& messages = frmMessages();
-    messages.EnsureVisible(messages.AddLine(TaskNotAvailableText(task)));
+    messages.EnsureVisible(messages.AddLine(taskNotAvailableText(task)));
     // A run that disabled Close has ended here.
     messages.SetCloseEnabled(true);
     messages.ShowMessages();
@@ -48,88 +48,88 @@ bool succeeded(const Hook& hook, const QString& task, Args&... args) {
 
 } // namespace
 
-ProjectTaskHooks& ProjectTasks() {
+ProjectTaskHooks& projectTasks() {
     static ProjectTaskHooks hooks;
     return hooks;
 }
 
-void ResetProjectTasks() {
-    ProjectTasks() = ProjectTaskHooks();
+void resetProjectTasks() {
+    projectTasks() = ProjectTaskHooks();
 }
 
-QString TaskNotAvailableText(const QString& task) {
+QString taskNotAvailableText(const QString& task) {
     return task + QStringLiteral(" is not available yet");
 }
 
-bool GenerateXmlTask(SceneryModelClass& scenery) {
-    return succeeded(ProjectTasks().generateXml, kGenerateXml, scenery);
+bool generateXmlTask(SceneryModelClass& scenery) {
+    return succeeded(projectTasks().generateXml, kGenerateXml, scenery);
 }
 
-bool CompileListEmptyTask() {
-    const auto& hook = ProjectTasks().compileListEmpty;
+bool compileListEmptyTask() {
+    const auto& hook = projectTasks().compileListEmpty;
     return hook ? hook() : true;
 }
 
-void SetCompileFlagTask(int16_t flag) {
+void setCompileFlagTask(int16_t flag) {
     // Without the installer nobody reads the flag.
-    if (const auto& hook = ProjectTasks().setCompileFlag)
+    if (const auto& hook = projectTasks().setCompileFlag)
         hook(flag);
 }
 
-void ShowGeneratedSourceTask() {
-    run(ProjectTasks().showGeneratedSource, kSource);
+void showGeneratedSourceTask() {
+    run(projectTasks().showGeneratedSource, kSource);
 }
 
-bool CompileBglTask(SceneryModelClass& scenery, WindowClass& window) {
-    return succeeded(ProjectTasks().compileBgl, kCompile, scenery, window);
+bool compileBglTask(SceneryModelClass& scenery, WindowClass& window) {
+    return succeeded(projectTasks().compileBgl, kCompile, scenery, window);
 }
 
-bool GenerateAndCompileTask(SceneryModelClass& scenery, WindowClass& window) {
-    return succeeded(ProjectTasks().generateAndCompile, kGenerateAndCompile, scenery, window);
+bool generateAndCompileTask(SceneryModelClass& scenery, WindowClass& window) {
+    return succeeded(projectTasks().generateAndCompile, kGenerateAndCompile, scenery, window);
 }
 
-bool InstallBglFilesTask(SceneryModelClass& scenery, WindowClass& window) {
-    return succeeded(ProjectTasks().installBglFiles, kInstall, scenery, window);
+bool installBglFilesTask(SceneryModelClass& scenery, WindowClass& window) {
+    return succeeded(projectTasks().installBglFiles, kInstall, scenery, window);
 }
 
-void MakeMdlLibraryTask(SceneryModelClass& scenery, WindowClass& window) {
-    run(ProjectTasks().makeMdlLibrary, kMdlLibrary, scenery, window);
+void makeMdlLibraryTask(SceneryModelClass& scenery, WindowClass& window) {
+    run(projectTasks().makeMdlLibrary, kMdlLibrary, scenery, window);
 }
 
-void ViewSourceTask(SceneryModelClass& scenery, WindowClass& window) {
-    run(ProjectTasks().viewSource, kSource, scenery, window);
+void viewSourceTask(SceneryModelClass& scenery, WindowClass& window) {
+    run(projectTasks().viewSource, kSource, scenery, window);
 }
 
-void ViewCompileLogTask(SceneryModelClass& scenery, WindowClass& window) {
-    run(ProjectTasks().viewCompileLog, kCompileLog, scenery, window);
+void viewCompileLogTask(SceneryModelClass& scenery, WindowClass& window) {
+    run(projectTasks().viewCompileLog, kCompileLog, scenery, window);
 }
 
-bool ImportXmlTask(frmScenery& map) {
-    if (const auto& hook = ProjectTasks().importXml)
+bool importXmlTask(frmScenery& map) {
+    if (const auto& hook = projectTasks().importXml)
         return hook(map);
     sayNotAvailable(kImportXml);
     return false;
 }
 
-bool ImportBglTask(frmScenery& map) {
-    if (const auto& hook = ProjectTasks().importBgl)
+bool importBglTask(frmScenery& map) {
+    if (const auto& hook = projectTasks().importBgl)
         return hook(map);
     sayNotAvailable(kImportBgl);
     return false;
 }
 
-void DistributionListTask(SceneryModelClass& scenery, WindowClass& window) {
-    run(ProjectTasks().distributionList, kDistribution, scenery, window);
+void distributionListTask(SceneryModelClass& scenery, WindowClass& window) {
+    run(projectTasks().distributionList, kDistribution, scenery, window);
 }
 
-void SourcePackageTask(SceneryModelClass& scenery, WindowClass& window) {
-    run(ProjectTasks().sourcePackage, kSourcePackage, scenery, window);
+void sourcePackageTask(SceneryModelClass& scenery, WindowClass& window) {
+    run(projectTasks().sourcePackage, kSourcePackage, scenery, window);
 }
 
-void RemakeTreeTask(frmScenery& map) {
+void remakeTreeTask(frmScenery& map) {
     // A refresh that follows other commands: without a tree there is nothing
     // to rebuild and nothing worth a line.
-    if (const auto& hook = ProjectTasks().remakeTree)
+    if (const auto& hook = projectTasks().remakeTree)
         hook(map);
     else
         map.RefreshObjectTree();

@@ -13,7 +13,7 @@ class frmScenery;
 // The work behind the map window's project commands that lives elsewhere: the
 // generator, the compile dialog, the installer, the importers, the package
 // lists, shift and rotate, and the object tree. The map window reaches it only
-// through the functions below; each calls its hook in ProjectTasks(), which the
+// through the functions below; each calls its hook in projectTasks(), which the
 // program fills at start-up and a test may replace. A task whose hook is empty
 // puts "<task> is not available yet" into the message list and shows the list,
 // so that a command never fails silently (the tree's refresh excepted: it has
@@ -59,32 +59,32 @@ struct ProjectTaskHooks {
 };
 
 // The hooks in force.
-ProjectTaskHooks& ProjectTasks();
+ProjectTaskHooks& projectTasks();
 // Every hook empty again (each task then says it is not available).
-void ResetProjectTasks();
+void resetProjectTasks();
 
 // ---- The tasks, as the map window calls them ----
 // The generate, compile and install tasks say whether they succeeded; a task
 // that is not available has not.
-bool GenerateXmlTask(SceneryModelClass& scenery);
+bool generateXmlTask(SceneryModelClass& scenery);
 // True when no hook says otherwise: nothing can have been generated.
-bool CompileListEmptyTask();
-void SetCompileFlagTask(int16_t flag);
-void ShowGeneratedSourceTask();
-bool CompileBglTask(SceneryModelClass& scenery, WindowClass& window);
-bool GenerateAndCompileTask(SceneryModelClass& scenery, WindowClass& window);
-bool InstallBglFilesTask(SceneryModelClass& scenery, WindowClass& window);
-void MakeMdlLibraryTask(SceneryModelClass& scenery, WindowClass& window);
-void ViewSourceTask(SceneryModelClass& scenery, WindowClass& window);
-void ViewCompileLogTask(SceneryModelClass& scenery, WindowClass& window);
+bool compileListEmptyTask();
+void setCompileFlagTask(int16_t flag);
+void showGeneratedSourceTask();
+bool compileBglTask(SceneryModelClass& scenery, WindowClass& window);
+bool generateAndCompileTask(SceneryModelClass& scenery, WindowClass& window);
+bool installBglFilesTask(SceneryModelClass& scenery, WindowClass& window);
+void makeMdlLibraryTask(SceneryModelClass& scenery, WindowClass& window);
+void viewSourceTask(SceneryModelClass& scenery, WindowClass& window);
+void viewCompileLogTask(SceneryModelClass& scenery, WindowClass& window);
 // False when nothing was imported (also when the importer is not available).
-bool ImportXmlTask(frmScenery& map);
-bool ImportBglTask(frmScenery& map);
-void DistributionListTask(SceneryModelClass& scenery, WindowClass& window);
-void SourcePackageTask(SceneryModelClass& scenery, WindowClass& window);
-void RemakeTreeTask(frmScenery& map);
+bool importXmlTask(frmScenery& map);
+bool importBglTask(frmScenery& map);
+void distributionListTask(SceneryModelClass& scenery, WindowClass& window);
+void sourcePackageTask(SceneryModelClass& scenery, WindowClass& window);
+void remakeTreeTask(frmScenery& map);
 
 // The line a task without its hook leaves in the message list.
-QString TaskNotAvailableText(const QString& task);
+QString taskNotAvailableText(const QString& task);
 
 } // namespace vmk

@@ -2,14 +2,14 @@
 
 namespace vmk {
 
-bool SameRecentFile(const QString& a, const QString& b) {
+bool sameRecentFile(const QString& a, const QString& b) {
     return a.toUpper() == b.toUpper();
 }
 
 bool AddRecentFile(DesktopClass& desktop, const QString& path) {
     if (path.isEmpty())
         return false;
-    if (SameRecentFile(desktop.RecentFile(1), path)) {
+    if (sameRecentFile(desktop.RecentFile(1), path)) {
         if (desktop.RecentFile(1) == path)
             return false;
         desktop.setRecentFile(1, path);
@@ -19,7 +19,7 @@ bool AddRecentFile(DesktopClass& desktop, const QString& path) {
     // close; with no match the whole list moves and the last entry drops out.
     int gap = kRecentFileCount;
     for (int k = 2; k <= kRecentFileCount; ++k) {
-        if (SameRecentFile(desktop.RecentFile(k), path)) {
+        if (sameRecentFile(desktop.RecentFile(k), path)) {
             gap = k;
             break;
         }

@@ -22,6 +22,6 @@ constexpr int kRecentFileCount = 9;
 bool AddRecentFile(DesktopClass& desktop, const QString& path);
 
 // Whether two recent-file paths name the same entry.
-bool SameRecentFile(const QString& a, const QString& b);
+bool sameRecentFile(const QString& a, const QString& b);
 
 } // namespace vmk

@@ -82,12 +82,12 @@ QLabel* buddyLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
 std::optional<double> typedNumber(const QLineEdit* box) {
     if (box->text().trimmed().isEmpty())
         return 0.0;
-    return DoubleFromText(box->text());
+    return doubleFromText(box->text());
 }
 
 // The whole-degree position the simulator's declination table is read at.
 int16_t wholeDegrees(const QLineEdit* degrees, const QLineEdit* minutes, bool negative) {
-    const int16_t whole = CInt(ParseDecimal(degrees->text()) + ParseDecimal(minutes->text()) / 60);
+    const int16_t whole = cInt(ParseDecimal(degrees->text()) + ParseDecimal(minutes->text()) / 60);
     return negative ? static_cast<int16_t>(-whole) : whole;
 }
 
@@ -120,7 +120,7 @@ dlgScenery::dlgScenery(QWidget* parent)
     if (gGridNames.isEmpty() || gDatumNames.isEmpty())
         InitUTMTables();
     buildControls();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
 }
 
 void dlgScenery::buildControls() {
@@ -260,12 +260,12 @@ void dlgScenery::loadForm() {
     if (!mScenery)
         return;
     const SceneryModelClass& s = *mScenery;
-    setWindowTitle(BoxTitle(QStringLiteral(" Scenery Reference Data Dialog")) +
+    setWindowTitle(boxTitle(QStringLiteral(" Scenery Reference Data Dialog")) +
                    QStringLiteral(" in ") + s.filename);
 
     // A stored position that is not a list position selects nothing.
     const auto listPosition = [](const QString& stored, const QComboBox* list) {
-        const auto index = Int16FromText(stored);
+        const auto index = int16FromText(stored);
         return index && *index >= 0 && *index < list->count() ? int(*index) : -1;
     };
     cmbGrid->setCurrentIndex(listPosition(s.UTMGrid, cmbGrid));
@@ -273,13 +273,13 @@ void dlgScenery::loadForm() {
 
     ComboLat->setCurrentIndex(s.centerLat.Char.left(1).toUpper() == QLatin1String("N") ? kNorth
                                                                                        : 1);
-    TextLatDeg->setText(NumText(s.centerLat.Degrees));
-    TextLatMin->setText(NumText(s.centerLat.decimalMinutesSeconds));
+    TextLatDeg->setText(numText(s.centerLat.Degrees));
+    TextLatMin->setText(numText(s.centerLat.decimalMinutesSeconds));
     ComboLon->setCurrentIndex(s.centerLon.Char.left(1).toUpper() == QLatin1String("E") ? kEast : 1);
-    TextLonDeg->setText(NumText(s.centerLon.Degrees));
-    TextLonMin->setText(NumText(s.centerLon.decimalMinutesSeconds));
-    lblEquivLat->setText(LatLonEquivalentText(s.centerLat));
-    lblEquivLong->setText(LatLonEquivalentText(s.centerLon));
+    TextLonDeg->setText(numText(s.centerLon.Degrees));
+    TextLonMin->setText(numText(s.centerLon.decimalMinutesSeconds));
+    lblEquivLat->setText(latLonEquivalentText(s.centerLat));
+    lblEquivLong->setText(latLonEquivalentText(s.centerLon));
     lblNorthing->setText(QStringLiteral("Northing: ") +
                          FormatDecimal(s.utm.Northing, QStringLiteral("0.0#####")) +
                          QStringLiteral(" m"));
@@ -289,7 +289,7 @@ void dlgScenery::loadForm() {
     lblZone->setText(QStringLiteral("  Zone: ") + s.utm.Zone);
 
     if (s.altitude.Number > 0) {
-        TxtSceneAltitude->setText(SingleText(s.altitude.Number));
+        TxtSceneAltitude->setText(singleText(s.altitude.Number));
         const QString unit = s.altitude.unit.toUpper();
         ComboSceneAltitude->setCurrentIndex(
             unit == QLatin1String("FT") || unit == QLatin1String("F") ? kFeet : 0);
@@ -313,12 +313,12 @@ void dlgScenery::showDeclination() {
     const int16_t lat = wholeDegrees(TextLatDeg, TextLatMin, ComboLat->currentIndex() != kNorth);
     const int16_t lon = wholeDegrees(TextLonDeg, TextLonMin, ComboLon->currentIndex() != kEast);
     mFSMagDec = GetMagDec(lat, lon);
-    lblFSMagDec->setText(FSMagDecText(mFSMagDec, QStringLiteral("#.000")));
+    lblFSMagDec->setText(fsMagDecText(mFSMagDec, QStringLiteral("#.000")));
 }
 
 bool dlgScenery::validateForm() {
     const auto refuse = [](const QString& message, QLineEdit* box) {
-        MsgBox(message, BoxButtons::OK, BoxIcon::Exclamation, BoxTitle());
+        msgBox(message, BoxButtons::OK, BoxIcon::Exclamation, boxTitle());
         box->setFocus();
         box->selectAll();
         return false;
@@ -392,12 +392,12 @@ void dlgScenery::Command3_Click() {
     storeForm();
     SceneryModelClass& s = *mScenery;
     if (mFSMagDec && std::fabs(s.MagVar - *mFSMagDec) > 0.1 &&
-        MsgBox(kMagDecWarning, BoxButtons::YesNo, BoxIcon::Information,
-               BoxTitle(QStringLiteral(" Warning Message"))) == BoxResult::Yes)
+        msgBox(kMagDecWarning, BoxButtons::YesNo, BoxIcon::Information,
+               boxTitle(QStringLiteral(" Warning Message"))) == BoxResult::Yes)
         s.MagVar = *mFSMagDec;
-    if (frmMain* frame = MainFrame()) {
+    if (frmMain* frame = mainFrame()) {
         if (gAppVersion.VersionText.isEmpty())
-            InitAppVersion();
+            initAppVersion();
         frame->setWindowTitle(gAppVersion.VersionText + QStringLiteral(" - ") + s.name +
                               QStringLiteral(" - ") + s.pathfilename);
     }
@@ -424,7 +424,7 @@ void dlgScenery::done(int result) {
     QDialog::done(result);
 }
 
-void ShowSceneryReferenceDialog(SceneryModelClass& scenery) {
+void showSceneryReferenceDialog(SceneryModelClass& scenery) {
     dlgScenery dialog;
     dialog.mScenery = &scenery;
     dialog.exec();

@@ -86,6 +86,6 @@ private:
 };
 
 // Shows the dialog modally for the document.
-void ShowSceneryReferenceDialog(SceneryModelClass& scenery);
+void showSceneryReferenceDialog(SceneryModelClass& scenery);
 
 } // namespace vmk

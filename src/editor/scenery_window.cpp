@@ -59,7 +59,7 @@ int16_t inverted(int16_t flag) {
 
 // A zoom rounded to hundredths, halves to even.
 double hundredths(double zoom) {
-    return RoundHalfEven(Round15(zoom * 100)) / 100;
+    return roundHalfEven(round15(zoom * 100)) / 100;
 }
 
 QString panelName(int index) {
@@ -67,18 +67,18 @@ QString panelName(int index) {
 }
 
 void setButtonEnabled(const char* key, bool enabled) {
-    if (frmMain* frame = MainFrame())
+    if (frmMain* frame = mainFrame())
         if (QAction* button = frame->Button(QString::fromLatin1(key)))
             button->setEnabled(enabled);
 }
 
 void syncFrameMenus(const WindowClass& window) {
-    if (frmMain* frame = MainFrame())
+    if (frmMain* frame = mainFrame())
         frame->SyncMenuToButtons(window);
 }
 
 void checkFrameItem(const char* item, int16_t flag) {
-    if (frmMain* frame = MainFrame())
+    if (frmMain* frame = mainFrame())
         if (QAction* action = frame->MenuItem(QString::fromLatin1(item)))
             action->setChecked(flag != 0);
 }
@@ -103,14 +103,14 @@ frmScenery::frmScenery(QWidget* parent)
     HitCandidate = &mNothing;
     FirstTaxiPoint = &mNothing;
     SecondTaxiPoint = &mNothing;
-    InstallClipboardInFrame();
+    installClipboardInFrame();
     buildControls();
     mWindow.SetWindowColors();
     InitiateScenery();
     // A window opening stops the live display until the frame's menus are in
     // step with it again.
     stopLiveDisplay();
-    if (frmMain* frame = MainFrame())
+    if (frmMain* frame = mainFrame())
         mActivation = connect(
             frame->mdiArea, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* window) { onActivated(window && window == parentWidget()); });
@@ -120,7 +120,7 @@ frmScenery::~frmScenery() {
     // The frame may be going away around this window.
     disconnect(mActivation);
     if (mScenery->objects.Contains(gLastDrawnMap))
-        ResetLastDrawnMap();
+        resetLastDrawnMap();
 }
 
 void frmScenery::buildControls() {
@@ -186,13 +186,13 @@ void frmScenery::InitiateScenery() {
     recomputeOrigin();
     mCoastLineMode = 0;
     HitCandidate = &mNothing;
-    ResetLastDrawnMap();
+    resetLastDrawnMap();
     SelectNothing();
 }
 
 void frmScenery::recomputeOrigin() {
-    mWindow.OriginX = CLng(width() / 2.0 - 10);
-    mWindow.OriginY = CLng(height() / 2.0 - 10);
+    mWindow.OriginX = cLng(width() / 2.0 - 10);
+    mWindow.OriginY = cLng(height() / 2.0 - 10);
 }
 
 // ---------------------------------------------------------------------------
@@ -211,7 +211,7 @@ bool frmScenery::HasSelection() {
         SelectNothing();
         return false;
     }
-    return !IsNothing(mSelectedObject);
+    return !isNothing(mSelectedObject);
 }
 
 void frmScenery::PaintOnMap(const std::function<void(QPainter& pic, QPainter& temp)>& draw) {
@@ -230,12 +230,12 @@ void frmScenery::PaintOnMap(const std::function<void(QPainter& pic, QPainter& te
 
 void frmScenery::drawObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t color,
                             int16_t selected, int16_t penmode, const char* routine) {
-    DrawMapObject(object, pic, temp, color, mWindow, selected, *mScenery, penmode,
+    drawMapObject(object, pic, temp, color, mWindow, selected, *mScenery, penmode,
                   [&](const QString& description) { reportDrawError(routine, description); });
 }
 
 void frmScenery::reportDrawError(const char* routine, const QString& description) {
-    const QString view = QStringLiteral("Zoom = ") + NumText(mWindow.ZoomMPerPixel) +
+    const QString view = QStringLiteral("Zoom = ") + numText(mWindow.ZoomMPerPixel) +
                          QStringLiteral(" xloc,yloc = ") + QString::number(mWindow.xloc) + ':' +
                          QString::number(mWindow.yloc);
     const QString routineName = QString::fromLatin1(routine);
@@ -243,7 +243,7 @@ void frmScenery::reportDrawError(const char* routine, const QString& description
                              ? QStringLiteral("Error in GraphDraw: ") + description + '\n' + view
                              : QStringLiteral("Error in ") + routineName + QStringLiteral(" \n") +
                                    description + view;
-    MsgBox(text, BoxButtons::OK, BoxIcon::Information, ErrorTitle());
+    msgBox(text, BoxButtons::OK, BoxIcon::Information, errorTitle());
 }
 
 // ---------------------------------------------------------------------------
@@ -270,7 +270,7 @@ void frmScenery::GraphInit() {
     for (const char* key : {"Redo", "Undo", "Cut"})
         setButtonEnabled(key, false);
     syncFrameMenus(mWindow);
-    picScene->setBackgroundColor(ColorOf(mWindow.Colors.clrBackground));
+    picScene->setBackgroundColor(colorOf(mWindow.Colors.clrBackground));
     picScene->show();
     GraphResize();
     picScene->setCursor(Qt::CrossCursor);
@@ -288,7 +288,7 @@ void frmScenery::GraphInit() {
     // The keys that need a selected point; a selected object enables them again.
     for (const char* key : {"T", "INS", "xF12", "xF11"})
         setButtonEnabled(key, false);
-    if (frmMain* frame = MainFrame()) {
+    if (frmMain* frame = mainFrame()) {
         for (int i = 1; i <= 10; ++i)
             frame->SetLayerItemChecked(i, mWindow.Layer(i) != 0);
         frame->SyncLayerMenus();
@@ -301,17 +301,17 @@ void frmScenery::GraphDraw() {
     if (picScene->isHidden())
         return;
 
-    const QColor background = ColorOf(mWindow.Colors.clrBackground);
+    const QColor background = colorOf(mWindow.Colors.clrBackground);
     picScene->setBackgroundColor(background);
     // The picture is cleared: no aircraft symbol and no background map on it any more.
     gAircraftX = 0;
     gAircraftY = 0;
     gAircraftHeading = 0;
     mAircraftDrawn = false;
-    ResetLastDrawnMap();
+    resetLastDrawnMap();
 
     PaintOnMap([&](QPainter& pic, QPainter& temp) {
-        pic.fillRect(QRect(0, 0, PictureWidth(pic), PictureHeight(pic)), background);
+        pic.fillRect(QRect(0, 0, pictureWidth(pic), pictureHeight(pic)), background);
         pic.setPen(QPen(Qt::SolidLine));
         drawBackgroundMaps(pic, temp);
         GraphGrid(pic, mWindow);
@@ -324,7 +324,7 @@ void frmScenery::GraphDraw() {
         drawLayers(pic, temp);
         if (mWindow.ShowNorthArrow != 0)
             DrawNorthArrow(70, 170, pic, gAirportStruct.MagVar, mWindow);
-        DrawHiddenLayerLines(pic, mWindow);
+        drawHiddenLayerLines(pic, mWindow);
     });
     gRedrawFlag = 0;
     MajMenuSections();
@@ -345,7 +345,7 @@ void frmScenery::drawBackgroundMaps(QPainter& pic, QPainter& temp) {
 }
 
 void frmScenery::drawLayers(QPainter& pic, QPainter& temp) {
-    DrawMapLayers(pic, temp, *mScenery, mWindow,
+    drawMapLayers(pic, temp, *mScenery, mWindow,
                   [&](const QString& description) { reportDrawError("GraphDraw", description); });
 }
 
@@ -444,7 +444,7 @@ void frmScenery::holdCentreWhileZooming(double oldZoom, double newZoom, int64_t&
                                         int64_t& yloc) const {
     const double ratio = newZoom / oldZoom;
     const auto held = [ratio](int32_t origin, int32_t position) {
-        const double moved = RoundHalfEven((origin - static_cast<double>(position)) / ratio);
+        const double moved = roundHalfEven((origin - static_cast<double>(position)) / ratio);
         if (!std::isfinite(moved) || std::fabs(moved) > 1e15)
             return int64_t{position};
         return int64_t{origin} - static_cast<int64_t>(moved);
@@ -483,8 +483,8 @@ void frmScenery::ImageZoomMinus() {
         int64_t yloc = 0;
         holdCentreWhileZooming(zoom, next, xloc, yloc);
         mWindow.ZoomMPerPixel = next;
-        mWindow.xloc = CLng(static_cast<double>(xloc));
-        mWindow.yloc = CLng(static_cast<double>(yloc));
+        mWindow.xloc = cLng(static_cast<double>(xloc));
+        mWindow.yloc = cLng(static_cast<double>(yloc));
         GraphDraw();
         GraphDrawSelectedObject();
         ClearSelectAllPoints();
@@ -517,15 +517,15 @@ void frmScenery::ImageCenter() {
 }
 
 void frmScenery::mnuCreateCenterHere_Click() {
-    mWindow.xloc = CLng(mWindow.xloc + RoundHalfEven(mWindow.OriginX - mWindow.Cursor_X));
-    mWindow.yloc = CLng(mWindow.yloc + RoundHalfEven(mWindow.OriginY - mWindow.Cursor_Y));
+    mWindow.xloc = cLng(mWindow.xloc + roundHalfEven(mWindow.OriginX - mWindow.Cursor_X));
+    mWindow.yloc = cLng(mWindow.yloc + roundHalfEven(mWindow.OriginY - mWindow.Cursor_Y));
     GraphDraw();
     GraphDrawSelectedObject();
 }
 
 void frmScenery::mnuCreateCenterFSUIPC_Click() {
-    mWindow.xloc = CLng(mWindow.OriginX - gAircraftX / mWindow.ZoomMPerPixel);
-    mWindow.yloc = CLng(mWindow.OriginY + gAircraftY / mWindow.ZoomMPerPixel);
+    mWindow.xloc = cLng(mWindow.OriginX - gAircraftX / mWindow.ZoomMPerPixel);
+    mWindow.yloc = cLng(mWindow.OriginY + gAircraftY / mWindow.ZoomMPerPixel);
     GraphDraw();
     GraphDrawSelectedObject();
 }
@@ -546,7 +546,7 @@ void frmScenery::mnuLayer_Click(int index) {
     if (index < 1 || index > 10)
         return;
     mWindow.setLayer(index, inverted(mWindow.Layer(index)));
-    if (frmMain* frame = MainFrame()) {
+    if (frmMain* frame = mainFrame()) {
         frame->SetLayerItemChecked(index, mWindow.Layer(index) != 0);
         frame->SyncLayerMenus();
     }
@@ -556,7 +556,7 @@ void frmScenery::mnuLayer_Click(int index) {
 void frmScenery::setAllLayers(int16_t visible) {
     for (int i = 1; i <= 10; ++i)
         mWindow.setLayer(i, visible);
-    if (frmMain* frame = MainFrame()) {
+    if (frmMain* frame = mainFrame()) {
         for (int i = 1; i <= 10; ++i)
             frame->SetLayerItemChecked(i, visible != 0);
         frame->SyncLayerMenus();
@@ -624,7 +624,7 @@ void frmScenery::ResetLayers() {
 // Status bar and menus
 
 void frmScenery::ShowStatusPanels(double X, double Y, StatusVariant variant) {
-    const StatusPanelTexts texts = StatusPanels(*mScenery, mWindow, X, Y, variant);
+    const StatusPanelTexts texts = statusPanels(*mScenery, mWindow, X, Y, variant);
     mPanels[0]->setText(texts.panel1);
     mPanels[1]->setText(texts.panel2);
     mPanels[1]->setToolTip(texts.panel2ToolTip);
@@ -634,14 +634,14 @@ void frmScenery::ShowStatusPanels(double X, double Y, StatusVariant variant) {
 
 void frmScenery::Toolbar3Maj() {
     HasSelection();
-    mPanels[3]->setText(SelectionText(*mSelectedObject));
+    mPanels[3]->setText(selectionText(*mSelectedObject));
     syncFrameMenus(mWindow);
 }
 
 void frmScenery::ClearSelectAllPoints() {
     for (SceneryObject& object : mScenery->objects)
         object.setAllPointsFlag(false);
-    if (frmMain* frame = MainFrame()) {
+    if (frmMain* frame = mainFrame()) {
         if (QAction* item = frame->MenuItem(QStringLiteral("mnuCreateSelectPolygon"))) {
             item->setText(QStringLiteral("Select Entire Object"));
             item->setVisible(true);
@@ -655,7 +655,7 @@ bool frmScenery::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         for (QLabel* panel : mPanels) {
             if (watched == panel) {
-                mPanels[3]->setText(ViewOriginText(mWindow));
+                mPanels[3]->setText(viewOriginText(mWindow));
                 break;
             }
         }

@@ -35,7 +35,7 @@ int modifierState(Qt::KeyboardModifiers modifiers) {
 
 // A nudge increment: the setting in centimetres as whole metres, halves to even.
 double nudgeMetres(int32_t centimetres) {
-    return RoundHalfEven(centimetres / 100.0);
+    return roundHalfEven(centimetres / 100.0);
 }
 
 bool isArrow(int key) {
@@ -69,7 +69,7 @@ void frmScenery::keyPressEvent(QKeyEvent* event) {
 
 bool frmScenery::mapKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_F1) {
-        ShowHelpContents();
+        showHelpContents();
         return true;
     }
     if (picScene->isHidden())
@@ -85,7 +85,7 @@ bool frmScenery::mapKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         break;
     case Qt::Key_Space:
         SelectNothing();
-        EmptyClipboard();
+        emptyClipboard();
         gRedrawFlag = -1;
         break;
     case Qt::Key_Insert:
@@ -134,8 +134,8 @@ void frmScenery::arrowKey(int key, int state) {
     case 0: {
         const QPointF step = arrowStep(key, gDesktop.PanStep);
         // The map moves against the arrow: Left shows more of the west.
-        mWindow.xloc -= CLng(step.x());
-        mWindow.yloc += CLng(step.y());
+        mWindow.xloc -= cLng(step.x());
+        mWindow.yloc += cLng(step.y());
         SaveWindowSettings(mScenery->filename, mWindow);
         gRedrawFlag = -1;
         return;
@@ -155,7 +155,7 @@ void frmScenery::arrowKey(int key, int state) {
     case 5:
     case 6: {
         const double d = state == 3 ? 50 : state == 5 ? 500 : 10;
-        if (!IsNothing(gLastDrawnMap) && mScenery->objects.Contains(gLastDrawnMap)) {
+        if (!isNothing(gLastDrawnMap) && mScenery->objects.Contains(gLastDrawnMap)) {
             const QPointF step = arrowStep(key, d);
             // Through the map's own move, so that its latitude and longitude
             // follow and the move is saved with the project.
@@ -271,7 +271,7 @@ void frmScenery::InsertSelectionPoint() {
 void frmScenery::ToggleTaxiEdge() {
     if (!HasSelection() || mSelectedObject->otype() != QLatin1String("Apron"))
         return;
-    if (!EditHooks().toggleTaxiEdge || !EditHooks().toggleTaxiEdge(*this))
+    if (!editHooks().toggleTaxiEdge || !editHooks().toggleTaxiEdge(*this))
         return;
     mScenery->FileModifiedFlag = -1;
     GraphDraw();

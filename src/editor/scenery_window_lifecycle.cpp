@@ -62,18 +62,18 @@ struct ProjectFileNames {
 };
 
 QSize frameClientSize() {
-    if (frmMain* frame = MainFrame())
+    if (frmMain* frame = mainFrame())
         return frame->mdiArea->viewport()->size();
     return {};
 }
 
 void setFrameMenuOptions() {
-    if (frmMain* frame = MainFrame())
+    if (frmMain* frame = mainFrame())
         frame->SetMenuOptions();
 }
 
 void addRecentFile(const QString& path) {
-    if (frmMain* frame = MainFrame())
+    if (frmMain* frame = mainFrame())
         frame->AddRecentFile(path);
 }
 
@@ -91,13 +91,13 @@ void emptyAirportMenu(frmMain& frame) {
 }
 
 void showNewProjectInformation() {
-    MsgBox(QStringLiteral("Airport objects such as runways, aprons, and taxiways cannot be created "
+    msgBox(QStringLiteral("Airport objects such as runways, aprons, and taxiways cannot be created "
                           "until the Airport Object is defined.\r\n"
                           "Go to Sections / Airport Data / <new> to create and define the "
                           "Airport.\r\n"
                           "Placement of other scenery objects does not need an Airport object "
                           "defined."),
-           BoxButtons::OK, BoxIcon::Information, BoxTitle(QStringLiteral("Information")));
+           BoxButtons::OK, BoxIcon::Information, boxTitle(QStringLiteral("Information")));
 }
 
 } // namespace
@@ -113,7 +113,7 @@ void frmScenery::StartNewFile(const QString& path) {
     ResetSceneryModel(*mScenery);
     // A new project starts without a current airport: none of another
     // document's airports may be linked into it.
-    ResetCurrentAirport();
+    resetCurrentAirport();
     InitializeScenery(*mScenery, mWindow);
     InitiateScenery();
     for (int i = 1; i <= 10; ++i)
@@ -130,7 +130,7 @@ void frmScenery::StartNewFile(const QString& path) {
 void frmScenery::SetupImportFile() {
     hideTreeWindow();
     ResetSceneryModel(*mScenery);
-    ResetCurrentAirport();
+    resetCurrentAirport();
     InitializeScenery(*mScenery, mWindow);
     InitiateScenery();
     for (int i = 1; i <= 10; ++i)
@@ -174,7 +174,7 @@ void frmScenery::LoadFile(const QString& nFilename, int /*roflag*/) {
 }
 
 void frmScenery::LoadFilePaths(const QString& fname) {
-    SetProjectFilePaths(*mScenery, fname);
+    setProjectFilePaths(*mScenery, fname);
 }
 
 // ---------------------------------------------------------------------------
@@ -188,14 +188,14 @@ bool frmScenery::SaveSceneryFile() {
     if (name.right(3) == QLatin1String("KRV") ||
         name.compare(kDefaultNewName, Qt::CaseInsensitive) == 0 || mScenery->pathfilename.isEmpty())
         return SaveAsSceneryFile();
-    const bool saved = SaveProjectFile(*mScenery, SaveMode::User);
+    const bool saved = saveProjectFile(*mScenery, SaveMode::User);
     TreeWindow().ReMakeTree();
     return saved;
 }
 
 bool frmScenery::SaveAsSceneryFile() {
-    QString name = SaveFileName(QStringLiteral("Save Vellumark Scenery File"), mScenery->filepath,
-                                ProjectFileFilter(), mScenery->filename);
+    QString name = saveFileName(QStringLiteral("Save Vellumark Scenery File"), mScenery->filepath,
+                                projectFileFilter(), mScenery->filename);
     if (name.isEmpty())
         return false;
     if (name.right(4).toUpper() != kProjectExtension)
@@ -203,7 +203,7 @@ bool frmScenery::SaveAsSceneryFile() {
     // The new name holds only once the file is written under it.
     const ProjectFileNames before = ProjectFileNames::of(*mScenery);
     LoadFilePaths(name);
-    if (!SaveProjectFile(*mScenery, SaveMode::User)) {
+    if (!saveProjectFile(*mScenery, SaveMode::User)) {
         before.restore(*mScenery);
         return false;
     }
@@ -218,8 +218,8 @@ bool frmScenery::SaveAsSceneryFile() {
 QString frmScenery::AskSave() {
     if (mScenery->FileModifiedFlag == 0)
         return QStringLiteral("no");
-    switch (MsgBox(mScenery->filename + QStringLiteral(" has been modified. Save ?"),
-                   BoxButtons::YesNoCancel, BoxIcon::Exclamation, BoxTitle())) {
+    switch (msgBox(mScenery->filename + QStringLiteral(" has been modified. Save ?"),
+                   BoxButtons::YesNoCancel, BoxIcon::Exclamation, boxTitle())) {
     case BoxResult::Yes:
         // A save that did not happen (Save As cancelled, a failed write, a
         // partial project not confirmed) keeps the window and its changes.
@@ -251,7 +251,7 @@ void frmScenery::closeEvent(QCloseEvent* event) {
     SaveWindowSettings(mScenery->filename, mWindow);
     const bool cancelled = AskSave() == QLatin1String("cancel");
     stopLiveDisplay();
-    if (frmMain* frame = MainFrame())
+    if (frmMain* frame = mainFrame())
         emptyAirportMenu(*frame);
     if (cancelled)
         event->ignore();
@@ -273,7 +273,7 @@ void frmScenery::showDocumentTitle() {
 }
 
 void frmScenery::stopLiveDisplay() {
-    if (frmMain* frame = MainFrame()) {
+    if (frmMain* frame = mainFrame()) {
         frame->timFSUIPC->stop();
         if (QAction* item = frame->MenuItem(QStringLiteral("mnuViewFSUIPC")))
             item->setChecked(false);
@@ -291,7 +291,7 @@ void frmScenery::openSceneryDataDialog() {
 void frmScenery::onActivated(bool active) {
     if (active) {
         LoadAirportMenu(*mScenery);
-        if (frmMain* frame = MainFrame())
+        if (frmMain* frame = mainFrame())
             frame->SyncMenuToButtons(mWindow);
         FirstTaxiPoint = &mNothing;
         SecondTaxiPoint = &mNothing;

@@ -18,7 +18,7 @@ frmObjTree& frmScenery::TreeWindow() {
 }
 
 void frmScenery::raiseTreeWindow() {
-    if (mTreeWindow && ObjectTreeItemChecked())
+    if (mTreeWindow && objectTreeItemChecked())
         mTreeWindow->raise();
 }
 
@@ -29,8 +29,8 @@ void frmScenery::hideTreeWindow() {
 
 void frmScenery::mnuViewObjectTree_Click() {
     // Without a frame the tree's own visibility stands for the check mark.
-    const bool checked = MainFrame() ? !ObjectTreeItemChecked() : !TreeWindow().isVisible();
-    CheckObjectTreeItem(checked);
+    const bool checked = mainFrame() ? !objectTreeItemChecked() : !TreeWindow().isVisible();
+    checkObjectTreeItem(checked);
     if (checked) {
         TreeWindow().ReMakeTree();
         TreeWindow().show();

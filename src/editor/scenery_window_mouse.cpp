@@ -41,8 +41,8 @@ constexpr int kPanBand = 50;
 // Palette colour 14 of the 16-colour palette: the rubber line's yellow.
 const QColor kRubberColour(255, 255, 0);
 
-int32_t pixelOf(double value) {
-    return CLng(value);
+int32_t wholePixel(double value) {
+    return cLng(value);
 }
 
 Qt::CursorShape arrowShape(const QString& name) {
@@ -56,9 +56,9 @@ Qt::CursorShape arrowShape(const QString& name) {
 }
 
 bool isTaxiPoint(const SceneryObject* object) {
-    if (IsNothing(object))
+    if (isNothing(object))
         return false;
-    const SceneryKind* kind = KindOfOtype(object->otype());
+    const SceneryKind* kind = kindOfOtype(object->otype());
     return kind && kind->className == QLatin1String("TaxiPointClass");
 }
 
@@ -100,7 +100,7 @@ void frmScenery::mapMousePress(Qt::MouseButton button, Qt::KeyboardModifiers mod
 
     if (gEdgeLightMode != 0) {
         PaintOnMap([&](QPainter& pic, QPainter&) {
-            pic.setPen(ColorOf(mWindow.Colors.clrSelected));
+            pic.setPen(colorOf(mWindow.Colors.clrSelected));
             pic.drawPoint(at.toPoint());
         });
     }
@@ -109,7 +109,7 @@ void frmScenery::mapMousePress(Qt::MouseButton button, Qt::KeyboardModifiers mod
         StrokeActive = -1;
         mStrokePixel = at.toPoint();
         PaintOnMap([&](QPainter& pic, QPainter&) {
-            pic.setPen(QPen(ColorOf(mWindow.Colors.clrSelected), 2, Qt::SolidLine));
+            pic.setPen(QPen(colorOf(mWindow.Colors.clrSelected), 2, Qt::SolidLine));
             pic.drawPoint(mStrokePixel);
         });
         gNewPoints.points = {StrokePoint};
@@ -120,8 +120,8 @@ void frmScenery::mapMousePress(Qt::MouseButton button, Qt::KeyboardModifiers mod
         if (MeasureAnchorSet != 0 && RubberEndX > 0)
             PaintOnMap(
                 [&](QPainter& pic, QPainter&) { drawRubberLine(pic, RubberEndX, RubberEndY); });
-        MeasureAnchorX = CLng(X);
-        MeasureAnchorY = CLng(Y);
+        MeasureAnchorX = cLng(X);
+        MeasureAnchorY = cLng(Y);
         MeasureAnchorSet = -1;
         // No rubber line stands on the map until the pointer moves.
         RubberEndX = 0;
@@ -145,8 +145,8 @@ void frmScenery::mapMousePress(Qt::MouseButton button, Qt::KeyboardModifiers mod
         GraphDrawSelectedObject();
     }
     if (button == Qt::MiddleButton || keys.testFlag(Qt::ShiftModifier)) {
-        mWindow.xloc = CLng(mWindow.xloc + RoundHalfEven(mWindow.OriginX - at.x()));
-        mWindow.yloc = CLng(mWindow.yloc + RoundHalfEven(mWindow.OriginY - at.y()));
+        mWindow.xloc = cLng(mWindow.xloc + roundHalfEven(mWindow.OriginX - at.x()));
+        mWindow.yloc = cLng(mWindow.yloc + roundHalfEven(mWindow.OriginY - at.y()));
         GraphDraw();
         GraphDrawSelectedObject();
     }
@@ -181,18 +181,18 @@ bool frmScenery::panWithArrows(QPointF at) {
 }
 
 void frmScenery::runHitTest(QPointF at) {
-    ClickPixelX = pixelOf(at.x());
-    ClickPixelY = pixelOf(at.y());
+    ClickPixelX = wholePixel(at.x());
+    ClickPixelY = wholePixel(at.y());
     ClickMapX = PixelToMetersX(at.x(), mWindow);
     ClickMapY = PixelToMetersY(at.y(), mWindow);
     HitCandidate = &mNothing;
-    const HitResult hit = FindNearestObject(mScenery->objects, mWindow, ClickMapX, ClickMapY,
+    const HitResult hit = findNearestObject(mScenery->objects, mWindow, ClickMapX, ClickMapY,
                                             ClickPixelX, ClickPixelY);
     if (hit.object)
         HitCandidate = hit.object;
     ClearSelectionHighlight();
     DragMode = 0;
-    if (!IsNothing(HitCandidate)) {
+    if (!isNothing(HitCandidate)) {
         mSelectedObject = HitCandidate;
         mSelectedObject->SetSelectMenuOptions(mWindow);
         int32_t index = 0;
@@ -208,7 +208,7 @@ void frmScenery::runHitTest(QPointF at) {
     // selections.
     if (!isTaxiPoint(mSelectedObject))
         FirstTaxiPoint = &mNothing;
-    else if (IsNothing(FirstTaxiPoint) || !mScenery->objects.Contains(FirstTaxiPoint))
+    else if (isNothing(FirstTaxiPoint) || !mScenery->objects.Contains(FirstTaxiPoint))
         FirstTaxiPoint = mSelectedObject;
     raiseTreeWindow();
 }
@@ -286,8 +286,8 @@ void frmScenery::dragTo(QPointF at) {
         drawObject(selection, pic, temp, colour, -1, 7, "GraphDraw");
     });
     mPanels[3]->setText(QStringLiteral("Press the ESC key to cancel Drag Operation."));
-    DragLastX = pixelOf(at.x());
-    DragLastY = pixelOf(at.y());
+    DragLastX = wholePixel(at.x());
+    DragLastY = wholePixel(at.y());
     selection.MoveObject(PixelToMetersX(at.x(), mWindow), PixelToMetersY(at.y(), mWindow),
                          *mScenery, 0, 0);
     mScenery->FileModifiedFlag = -1;
@@ -299,7 +299,7 @@ void frmScenery::dragTo(QPointF at) {
 void frmScenery::drawRubberLine(QPainter& pic, int32_t toX, int32_t toY) {
     const QPointF anchor(mWindow.xloc + MeasureAnchorX / mWindow.ZoomMPerPixel,
                          mWindow.yloc - MeasureAnchorY / mWindow.ZoomMPerPixel);
-    SetDrawMode(pic, 7);
+    setDrawMode(pic, 7);
     pic.setPen(QPen(kRubberColour, 1, Qt::SolidLine));
     pic.drawLine(anchor, QPointF(toX, toY));
 }
@@ -309,22 +309,22 @@ void frmScenery::measureTo(QPointF at) {
     const double Y = PixelToMetersY(at.y(), mWindow);
     const MeasureReading reading =
         Measure(MeasureAnchorX, MeasureAnchorY, X, Y, gAirportStruct.MagVar);
-    mPanels[1]->setText(MeasureDistanceText(reading));
-    mPanels[2]->setText(MeasureHeadingText(reading));
+    mPanels[1]->setText(measureDistanceText(reading));
+    mPanels[2]->setText(measureHeadingText(reading));
     mPanels[0]->clear();
     PaintOnMap([&](QPainter& pic, QPainter&) {
         if (RubberEndX > 0)
             drawRubberLine(pic, RubberEndX, RubberEndY);
-        drawRubberLine(pic, pixelOf(at.x()), pixelOf(at.y()));
+        drawRubberLine(pic, wholePixel(at.x()), wholePixel(at.y()));
     });
-    RubberEndX = pixelOf(at.x());
-    RubberEndY = pixelOf(at.y());
+    RubberEndX = wholePixel(at.x());
+    RubberEndY = wholePixel(at.y());
 }
 
 void frmScenery::strokeTo(QPointF at) {
     const QPoint to = at.toPoint();
     PaintOnMap([&](QPainter& pic, QPainter&) {
-        pic.setPen(QPen(ColorOf(mWindow.Colors.clrSelected), 2, Qt::SolidLine));
+        pic.setPen(QPen(colorOf(mWindow.Colors.clrSelected), 2, Qt::SolidLine));
         pic.drawLine(mStrokePixel, to);
     });
     mStrokePixel = to;
@@ -346,14 +346,14 @@ void frmScenery::endStroke(QPointF at) {
     StrokeActive = 0;
     const QPoint to = at.toPoint();
     PaintOnMap([&](QPainter& pic, QPainter&) {
-        pic.setPen(QPen(ColorOf(mWindow.Colors.clrSelected), 2, Qt::SolidLine));
+        pic.setPen(QPen(colorOf(mWindow.Colors.clrSelected), 2, Qt::SolidLine));
         pic.drawLine(mStrokePixel, to);
     });
     CellPointStruct last;
     GetCellIndex(*mScenery, PixelToMetersX(at.x(), mWindow), PixelToMetersY(at.y(), mWindow), last);
     gNewPoints.points.append(last);
-    if (EditHooks().showCoastlineTool)
-        EditHooks().showCoastlineTool();
+    if (editHooks().showCoastlineTool)
+        editHooks().showCoastlineTool();
     GraphDraw();
     GraphDrawSelectedObject();
 }
@@ -376,8 +376,8 @@ void frmScenery::mapMouseRelease(Qt::MouseButton button, QPointF at) {
     const double X = PixelToMetersX(at.x(), mWindow);
     const double Y = PixelToMetersY(at.y(), mWindow);
     if (gEdgeLightMode != 0) {
-        if (EditHooks().addApronEdgeLight)
-            EditHooks().addApronEdgeLight(X, Y);
+        if (editHooks().addApronEdgeLight)
+            editHooks().addApronEdgeLight(X, Y);
         GraphDraw();
         return;
     }
@@ -395,7 +395,7 @@ void frmScenery::mapMouseRelease(Qt::MouseButton button, QPointF at) {
     const bool selected = HasSelection();
     mWindow.Cursor_X = static_cast<float>(at.x());
     mWindow.Cursor_Y = static_cast<float>(at.y());
-    frmMain* frame = MainFrame();
+    frmMain* frame = mainFrame();
     if (!frame)
         return;
     for (const char* name : {"mnuCreateEdit", "mnuCreateEdit2"})
@@ -453,7 +453,7 @@ void frmScenery::mnuCreateSelectPolygon_Click() {
         else
             drawObject(selection, pic, temp, 0, 0, 13, "GraphDraw");
     });
-    if (frmMain* frame = MainFrame())
+    if (frmMain* frame = mainFrame())
         if (QAction* item = frame->MenuItem(QStringLiteral("mnuCreateSelectPolygon")))
             item->setText(all ? QStringLiteral("De-select Entire Object")
                               : QStringLiteral("Select Entire Object"));

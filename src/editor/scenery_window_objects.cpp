@@ -82,9 +82,9 @@ const char* const kAirportCreateItems[] = {
 };
 
 bool isKind(const SceneryObject* object, const char* className) {
-    if (IsNothing(object))
+    if (isNothing(object))
         return false;
-    const SceneryKind* kind = KindOfOtype(object->otype());
+    const SceneryKind* kind = kindOfOtype(object->otype());
     return kind && kind->className == QLatin1String(className);
 }
 
@@ -94,7 +94,7 @@ bool isKind(const SceneryObject* object, const char* className) {
 // Creating
 
 void frmScenery::createKind(const QString& className, const QString& sceneryObjectType) {
-    std::unique_ptr<SceneryObject> object = NewObjectOfClass(className);
+    std::unique_ptr<SceneryObject> object = newObjectOfClass(className);
     // A kind that is not built yet has nothing to create.
     if (!object)
         return;
@@ -102,8 +102,8 @@ void frmScenery::createKind(const QString& className, const QString& sceneryObje
     mPendingObject = std::move(object);
     mSelectedObject = mPendingObject.get();
     mPendingObject->ConstructObject(*mScenery, mWindow, QString());
-    if (!sceneryObjectType.isEmpty() && EditHooks().presetObjectType)
-        EditHooks().presetObjectType(*mPendingObject, sceneryObjectType);
+    if (!sceneryObjectType.isEmpty() && editHooks().presetObjectType)
+        editHooks().presetObjectType(*mPendingObject, sceneryObjectType);
     CreateNewObject();
 }
 
@@ -141,7 +141,7 @@ void frmScenery::mnuCreateTaxiSegment_Click() {
         createKind(QStringLiteral("TaxiSegmentClass"));
         return;
     }
-    std::unique_ptr<SceneryObject> segment = NewObjectOfClass(QStringLiteral("TaxiSegmentClass"));
+    std::unique_ptr<SceneryObject> segment = newObjectOfClass(QStringLiteral("TaxiSegmentClass"));
     if (!segment)
         return;
     SecondTaxiPoint = mSelectedObject;
@@ -151,7 +151,7 @@ void frmScenery::mnuCreateTaxiSegment_Click() {
     mPendingObject = std::move(segment);
     mSelectedObject = mPendingObject.get();
     mPendingObject->ConstructObject(*mScenery, mWindow, QString());
-    JoinTaxiSegment(*mPendingObject, first, second);
+    joinTaxiSegment(*mPendingObject, first, second);
     CreateNewObject();
     FirstTaxiPoint = &mNothing;
     SecondTaxiPoint = &mNothing;
@@ -215,10 +215,10 @@ std::unique_ptr<SceneryObject> frmScenery::deleteSelection() {
         const QString key = mSelectedObject->keystring();
         removed = mScenery->objects.Take(mSelectedObject);
         if (!removed)
-            MsgBox(QStringLiteral("Object ") + key + QStringLiteral(" not found"), BoxButtons::OK,
+            msgBox(QStringLiteral("Object ") + key + QStringLiteral(" not found"), BoxButtons::OK,
                    BoxIcon::Critical, QStringLiteral("Vellumark Error"));
         if (removed.get() == gLastDrawnMap)
-            ResetLastDrawnMap();
+            resetLastDrawnMap();
         SelectNothing();
         HitCandidate = &mNothing;
         rebuildObjectTree();
@@ -241,12 +241,12 @@ void frmScenery::EditCut() {
     // Only an object that has really left the project goes to the clipboard:
     // a refused delete leaves the clipboard as it was.
     if (std::unique_ptr<SceneryObject> removed = deleteSelection())
-        SetClipboardObject(std::move(removed));
+        setClipboardObject(std::move(removed));
     Toolbar3Maj();
 }
 
 void frmScenery::copySelectionToClipboard() {
-    SetClipboardObject(HasSelection() ? CopyObject(*mSelectedObject, *mScenery, mWindow) : nullptr);
+    setClipboardObject(HasSelection() ? copyObject(*mSelectedObject, *mScenery, mWindow) : nullptr);
 }
 
 void frmScenery::EditCopy() {
@@ -266,7 +266,7 @@ void frmScenery::mnuCreatePaste_Click() {
 }
 
 void frmScenery::PasteObjectAt(double X, double Y) {
-    std::unique_ptr<SceneryObject> object = TakeClipboardObject();
+    std::unique_ptr<SceneryObject> object = takeClipboardObject();
     if (!object)
         return;
     object->setAllPointsFlag(true);
@@ -275,7 +275,7 @@ void frmScenery::PasteObjectAt(double X, double Y) {
     // The clipboard's object belongs to no document, so the project never
     // holds it twice; the clipboard then gets a fresh copy of the selection.
     if (!mScenery->objects.AddWithIndexBump(object)) {
-        SetClipboardObject(std::move(object));
+        setClipboardObject(std::move(object));
         return;
     }
     copySelectionToClipboard();
@@ -311,7 +311,7 @@ void frmScenery::ProcessToolbarClick(const QString& key) {
     } else if (key == QLatin1String("BGL")) {
         QMetaObject::invokeMethod(this, "mnuFileFullCompile_Click", Qt::DirectConnection);
     } else if (key == QLatin1String("Launch")) {
-        if (frmMain* frame = MainFrame())
+        if (frmMain* frame = mainFrame())
             frame->LaunchFlightSim();
     } else if (key == QLatin1String("Cut")) {
         EditCut();
@@ -351,7 +351,7 @@ void frmScenery::rebuildObjectTree() {
 }
 
 bool frmScenery::objectTreeChecked() const {
-    frmMain* frame = MainFrame();
+    frmMain* frame = mainFrame();
     QAction* item = frame ? frame->MenuItem(QStringLiteral("mnuViewObjectTree")) : nullptr;
     return item && item->isChecked();
 }
@@ -391,8 +391,8 @@ void frmScenery::mnuSectionCoastliner_Click() { openSelectionList(QStringLiteral
 
 void frmScenery::MNU_SectionsChoice_Click(int index) {
     if (index == 1) {
-        if (EditHooks().showSourceIncludes)
-            EditHooks().showSourceIncludes(*this);
+        if (editHooks().showSourceIncludes)
+            editHooks().showSourceIncludes(*this);
         mScenery->FileModifiedFlag = -1;
     } else if (index == 4) {
         AccessObject();
@@ -405,7 +405,7 @@ void frmScenery::MNU_SectionsChoice_Click(int index) {
 }
 
 void frmScenery::mnuSectionScenery_Click() {
-    ShowSceneryReferenceDialog(*mScenery);
+    showSceneryReferenceDialog(*mScenery);
     redrawWhenAsked();
 }
 
@@ -416,13 +416,13 @@ void frmScenery::mnuSectionEdgeLights_Click() {
         dialog.exec();
     }
     redrawWhenAsked();
-    if (gOKFlag != 0 && IsCurrentAirportOf(*mScenery))
-        WriteBackCurrentAirport();
+    if (gOKFlag != 0 && isCurrentAirportOf(*mScenery))
+        writeBackCurrentAirport();
 }
 
 void frmScenery::mnuSectionMDLObjects_Click() {
-    if (EditHooks().showMDLObjects)
-        EditHooks().showMDLObjects(*this);
+    if (editHooks().showMDLObjects)
+        editHooks().showMDLObjects(*this);
 }
 
 void frmScenery::mnuSectionAirport_Click(const QString& wstr) {
@@ -430,17 +430,17 @@ void frmScenery::mnuSectionAirport_Click(const QString& wstr) {
         auto* airport = dynamic_cast<AirportClass*>(&object);
         if (!airport || airport->ICAOIdent() != wstr)
             continue;
-        MakeAirportCurrent(*airport);
+        makeAirportCurrent(*airport);
         airport->EditObject(*mScenery, mWindow);
         LoadAirportMenu(*mScenery);
         // The edited airport stays the current one, whatever the menu's order.
         if (mScenery->objects.Contains(airport))
-            MakeAirportCurrent(*airport);
-        if (frmMain* frame = MainFrame())
+            makeAirportCurrent(*airport);
+        if (frmMain* frame = mainFrame())
             frame->SetAirportMenu();
         mScenery->FileModifiedFlag = -1;
-        mWindow.xloc = CLng(mWindow.OriginX - gAirportStruct.posX / mWindow.ZoomMPerPixel);
-        mWindow.yloc = CLng(mWindow.OriginY + gAirportStruct.posY / mWindow.ZoomMPerPixel);
+        mWindow.xloc = cLng(mWindow.OriginX - gAirportStruct.posX / mWindow.ZoomMPerPixel);
+        mWindow.yloc = cLng(mWindow.OriginY + gAirportStruct.posY / mWindow.ZoomMPerPixel);
         GraphDraw();
         return;
     }
@@ -449,8 +449,8 @@ void frmScenery::mnuSectionAirport_Click(const QString& wstr) {
     const AirportStruct previousRecord = gAirportStruct;
     std::unique_ptr<SceneryObject> owned = std::make_unique<AirportClass>();
     auto* airport = static_cast<AirportClass*>(owned.get());
-    if (IsCurrentAirportOf(*mScenery))
-        WriteBackCurrentAirport();
+    if (isCurrentAirportOf(*mScenery))
+        writeBackCurrentAirport();
     gCurrentAirport = airport;
     airport->ConstructObject(*mScenery, mWindow, QString());
     gCancelFlag = 0;
@@ -463,8 +463,8 @@ void frmScenery::mnuSectionAirport_Click(const QString& wstr) {
     mScenery->FileModifiedFlag = -1;
     LoadAirportMenu(*mScenery);
     // The new airport is the one being worked on.
-    MakeAirportCurrent(*airport);
-    if (frmMain* frame = MainFrame())
+    makeAirportCurrent(*airport);
+    if (frmMain* frame = mainFrame())
         frame->SetAirportMenu();
     GraphDraw();
     GraphDrawSelectedObject();
@@ -474,7 +474,7 @@ void frmScenery::mnuSectionAirport_Click(const QString& wstr) {
 // Menu state
 
 void frmScenery::MajMenuSections() {
-    frmMain* frame = MainFrame();
+    frmMain* frame = mainFrame();
     if (!frame)
         return;
     const SceneryModelClass& s = *mScenery;

@@ -40,14 +40,14 @@ const QString kBackgroundInfo =
 enum PreferencePage : int16_t { kDisplayPage = 1, kDirectoryPage, kCompilePage, kColorPage };
 
 void setFrameMenuOptions() {
-    if (frmMain* frame = MainFrame())
+    if (frmMain* frame = mainFrame())
         frame->SetMenuOptions();
 }
 
 // Every open map window takes the colours of its scheme, which the
 // preferences may just have changed, and is drawn with them.
 void applyPreferencesToOpenWindows(frmScenery* caller) {
-    frmMain* frame = MainFrame();
+    frmMain* frame = mainFrame();
     if (!frame) {
         SetWindowColors(caller->mWindow);
         return;
@@ -77,9 +77,9 @@ void frmScenery::addClosingLines(const QString& boldLine) {
 }
 
 void frmScenery::mnuFileGenerateXML_Click() {
-    GenerateXmlTask(*mScenery);
-    ShowGeneratedSourceTask();
-    RemakeTreeTask(*this);
+    generateXmlTask(*mScenery);
+    showGeneratedSourceTask();
+    remakeTreeTask(*this);
     GraphDraw();
     GraphDrawSelectedObject();
 }
@@ -95,27 +95,27 @@ void frmScenery::mnuFileGenerateBGL_Click() {
     // A source that could not be written is not compiled, and a failed run
     // is never reported complete.
     bool generated = true;
-    if (CompileListEmptyTask())
-        generated = GenerateXmlTask(*mScenery);
-    SetCompileFlagTask(kTrue);
-    const bool compiled = generated && CompileBglTask(*mScenery, mWindow);
+    if (compileListEmptyTask())
+        generated = generateXmlTask(*mScenery);
+    setCompileFlagTask(kTrue);
+    const bool compiled = generated && compileBglTask(*mScenery, mWindow);
     addClosingLines(compiled ? kBGLComplete : kBGLFailed);
-    RemakeTreeTask(*this);
+    remakeTreeTask(*this);
     GraphDraw();
     GraphDrawSelectedObject();
 }
 
 void frmScenery::mnuFileCopyBGL_Click() {
-    SetCompileFlagTask(0);
-    InstallBglFilesTask(*mScenery, mWindow);
+    setCompileFlagTask(0);
+    installBglFilesTask(*mScenery, mWindow);
 }
 
 void frmScenery::mnuFileFullCompile_Click() {
-    SetCompileFlagTask(kTrue);
-    const bool compiled = GenerateAndCompileTask(*mScenery, mWindow);
+    setCompileFlagTask(kTrue);
+    const bool compiled = generateAndCompileTask(*mScenery, mWindow);
     // The installer judges the compile result itself and says what it skipped.
-    const bool installed = InstallBglFilesTask(*mScenery, mWindow);
-    RemakeTreeTask(*this);
+    const bool installed = installBglFilesTask(*mScenery, mWindow);
+    remakeTreeTask(*this);
     addClosingLines(compiled && installed ? kFullComplete : kFullFailed);
     frmMessages().ShowMessages();
     GraphDraw();
@@ -123,29 +123,29 @@ void frmScenery::mnuFileFullCompile_Click() {
 }
 
 void frmScenery::mnuFileMDLLibrary_Click() {
-    MakeMdlLibraryTask(*mScenery, mWindow);
+    makeMdlLibraryTask(*mScenery, mWindow);
 }
 
 void frmScenery::mnuFileGenerateSCASM_Click() {
-    SetCompileFlagTask(kTrue);
+    setCompileFlagTask(kTrue);
 }
 
 void frmScenery::mnuFileGenerateBGLC_Click() {
-    SetCompileFlagTask(kTrue);
+    setCompileFlagTask(kTrue);
 }
 
 void frmScenery::mnuFileGenerateAFD_Click() {
-    SetCompileFlagTask(kTrue);
+    setCompileFlagTask(kTrue);
 }
 
 void frmScenery::mnuViewXML_Click() {
-    ViewSourceTask(*mScenery, mWindow);
-    RemakeTreeTask(*this);
+    viewSourceTask(*mScenery, mWindow);
+    remakeTreeTask(*this);
 }
 
 void frmScenery::mnuViewCOMPILELog_Click() {
-    ViewCompileLogTask(*mScenery, mWindow);
-    RemakeTreeTask(*this);
+    viewCompileLogTask(*mScenery, mWindow);
+    remakeTreeTask(*this);
 }
 
 // ---------------------------------------------------------------------------
@@ -153,7 +153,7 @@ void frmScenery::mnuViewCOMPILELog_Click() {
 
 void frmScenery::ImportXML() {
     // A cancelled or failed import leaves the paths, the view and the title.
-    if (!ImportXmlTask(*this))
+    if (!importXmlTask(*this))
         return;
     LoadFilePaths(mScenery->filename);
     InitiateScenery();
@@ -174,23 +174,23 @@ void frmScenery::ImportXML() {
     mWindow.xloc = mWindow.OriginX;
     mWindow.yloc = mWindow.OriginY;
     GraphMain();
-    RemakeTreeTask(*this);
+    remakeTreeTask(*this);
     setFrameMenuOptions();
     // The imported airports are this window's: the airport menu lists them.
     LoadAirportMenu(*mScenery);
 }
 
 void frmScenery::ImportBGL() {
-    if (ImportBglTask(*this))
+    if (importBglTask(*this))
         ImportXML();
 }
 
 void frmScenery::mnuOptionsFileList_Click() {
-    DistributionListTask(*mScenery, mWindow);
+    distributionListTask(*mScenery, mWindow);
 }
 
 void frmScenery::mnuOptionsSourceFileList_Click() {
-    SourcePackageTask(*mScenery, mWindow);
+    sourcePackageTask(*mScenery, mWindow);
 }
 
 // ---------------------------------------------------------------------------
@@ -198,7 +198,7 @@ void frmScenery::mnuOptionsSourceFileList_Click() {
 
 void frmScenery::showPreferencesPage(int16_t page) {
     gDialogParam = page;
-    ShowPreferences(
+    showPreferences(
         page, mScenery.get(), &mWindow, [this] { applyPreferencesToOpenWindows(this); }, this);
     setFrameMenuOptions();
     if (gRedrawFlag == kTrue) {
@@ -254,7 +254,7 @@ void frmScenery::mnuFileImportBackground_Click() {
             GraphDraw();
         return;
     }
-    MsgBox(kBackgroundInfo, BoxButtons::OK, BoxIcon::Information, QStringLiteral("Vellumark"));
+    msgBox(kBackgroundInfo, BoxButtons::OK, BoxIcon::Information, QStringLiteral("Vellumark"));
 }
 
 void frmScenery::ViewObjectTree() {}

@@ -42,7 +42,7 @@ frmSelOb::frmSelOb(frmScenery* owner, QWidget* parent) : QDialog(parent), frmOwn
     setModal(true);
     setWindowTitle(kSelectionCaption);
     buildControls();
-    resize(TwipsToPixels(9000, this), TwipsToPixels(5000, this));
+    resize(twipsToPixels(9000, this), twipsToPixels(5000, this));
     FillList();
 }
 
@@ -69,7 +69,7 @@ void frmSelOb::buildControls() {
 void frmSelOb::FillList() {
     BusyPointer busy;
     const QString keyword = gSelectionType;
-    setWindowTitle(SelectionListCaption(keyword));
+    setWindowTitle(selectionListCaption(keyword));
     const bool french = gDesktop.language == 1;
     Command4->setText(french ? QStringLiteral("Edition") : QStringLiteral("&Edit Object"));
     Command3->setText(french ? QStringLiteral("&Sélection") : QStringLiteral("&Select"));
@@ -77,13 +77,13 @@ void frmSelOb::FillList() {
     Command2->setText(french ? QStringLiteral("A&ide") : QStringLiteral("&Help"));
 
     ListView1->clear();
-    const QStringList columns = SelectionListColumns(keyword);
+    const QStringList columns = selectionListColumns(keyword);
     ListView1->setColumnCount(columns.size());
     ListView1->setHeaderLabels(columns);
-    ListView1->setColumnWidth(0, TwipsToPixels(500, this));
+    ListView1->setColumnWidth(0, twipsToPixels(500, this));
     if (!frmOwner || !frmOwner->mScenery)
         return;
-    for (const SelectionRow& row : SelectionListRows(keyword, frmOwner->mScenery->objects)) {
+    for (const SelectionRow& row : selectionListRows(keyword, frmOwner->mScenery->objects)) {
         auto* item = new QTreeWidgetItem(ListView1);
         item->setText(0, row.number);
         for (int i = 0; i < row.cells.size(); ++i)
@@ -107,8 +107,8 @@ void frmSelOb::SelectFromList() {
     const double Y = object ? object->posY() : 0;
     if (view.ZoomMPerPixel == 0)
         return;
-    view.xloc = CLng(view.OriginX - X / view.ZoomMPerPixel);
-    view.yloc = CLng(view.OriginY + Y / view.ZoomMPerPixel);
+    view.xloc = cLng(view.OriginX - X / view.ZoomMPerPixel);
+    view.yloc = cLng(view.OriginY + Y / view.ZoomMPerPixel);
 }
 
 void frmSelOb::finish(int16_t okFlag) {
@@ -133,7 +133,7 @@ void frmSelOb::Command1_Click() {
 }
 
 void frmSelOb::Command2_Click() {
-    ShowHelpTopic(kHelpContext);
+    showHelpTopic(kHelpContext);
 }
 
 void frmSelOb::showEvent(QShowEvent* event) {
@@ -169,12 +169,12 @@ void frmSelOb::resizeEvent(QResizeEvent* event) {
 }
 
 void frmSelOb::layOut() {
-    const int margin = TwipsToPixels(120, this);
-    const int buttonTop = std::max(0, height() - TwipsToPixels(500, this));
+    const int margin = twipsToPixels(120, this);
+    const int buttonTop = std::max(0, height() - twipsToPixels(500, this));
     ListView1->setGeometry(margin, margin, std::max(0, width() - 2 * margin),
-                           std::max(0, height() - margin - TwipsToPixels(700, this)));
-    const int buttonWidth = TwipsToPixels(1300, this);
-    const int buttonHeight = TwipsToPixels(375, this);
+                           std::max(0, height() - margin - twipsToPixels(700, this)));
+    const int buttonWidth = twipsToPixels(1300, this);
+    const int buttonHeight = twipsToPixels(375, this);
     int left = margin;
     for (QPushButton* button : {Command4, Command3, Command1, Command2}) {
         button->setGeometry(left, buttonTop, buttonWidth, buttonHeight);

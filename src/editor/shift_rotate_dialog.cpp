@@ -80,12 +80,12 @@ void frmShiftRotate::buildControls() {
     layout->addLayout(grid);
     layout->addWidget(note);
     layout->addLayout(buttons);
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
 }
 
 void frmShiftRotate::cmdExecute_Click() {
     if (mScenery)
-        ShiftRotateScenery(*mScenery, ReadShiftRotateMove(txtXShift->text(), txtYShift->text(),
+        shiftRotateScenery(*mScenery, readShiftRotateMove(txtXShift->text(), txtYShift->text(),
                                                           txtRotate->text()));
     gRedrawFlag = -1;
     accept();

@@ -32,7 +32,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmSplash"));
     if (gAppVersion.VersionText.isEmpty())
-        InitAppVersion();
+        initAppVersion();
 
     Label1 = splashLabel(this, QStringLiteral("Label1"), QStringLiteral("Vellumark"), 28, true);
     Label2 = splashLabel(this, QStringLiteral("Label2"), gAppVersion.VersionText, 11, false);
@@ -57,7 +57,7 @@ SplashWindow::SplashWindow(QWidget* parent)
 
 void SplashWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(rect(), BrandPicture(size()));
+    painter.drawPixmap(rect(), brandPicture(size()));
 }
 
 } // namespace vmk

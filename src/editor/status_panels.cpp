@@ -23,10 +23,10 @@ QString whole(int32_t value) {
 
 } // namespace
 
-QString UserNumber(double value, const QString& pattern) {
+QString userNumber(double value, const QString& pattern) {
     // The patterns give "," for grouping and "." for the decimal point; both
     // become the user's own.
-    const QString formatted = FormatNumber(value, pattern);
+    const QString formatted = formatNumber(value, pattern);
     const QLocale locale;
     const QString group = locale.groupSeparator();
     const QString point = locale.decimalPoint();
@@ -43,83 +43,83 @@ QString UserNumber(double value, const QString& pattern) {
     return out;
 }
 
-QString MapScaleText(double X, double Y, double zoom, bool englishUnits) {
+QString mapScaleText(double X, double Y, double zoom, bool englishUnits) {
     const QString pattern = zoom < 0.5 ? QStringLiteral("##,##0.000") : QStringLiteral("##,##0.00");
     const double factor = englishUnits ? 1 / kMetersPerFoot : 1;
     const QString unit = englishUnits ? QStringLiteral(" ft") : QStringLiteral(" m");
-    return QStringLiteral(" Map scale : X= ") + UserNumber(X * factor, pattern) + unit +
-           QStringLiteral("  Y= ") + UserNumber(Y * factor, pattern) + unit +
-           QStringLiteral("  Zoom = ") + UserNumber(zoom, QStringLiteral("#0.00")) +
+    return QStringLiteral(" Map scale : X= ") + userNumber(X * factor, pattern) + unit +
+           QStringLiteral("  Y= ") + userNumber(Y * factor, pattern) + unit +
+           QStringLiteral("  Zoom = ") + userNumber(zoom, QStringLiteral("#0.00")) +
            QStringLiteral(" m/pixel");
 }
 
-QString CellText(const CellPointStruct& cell) {
+QString cellText(const CellPointStruct& cell) {
     return QStringLiteral("   Cell: (") + Str(cell.CellX) + ',' + Str(cell.CellY) +
            QStringLiteral(") Point (") + Str(cell.PointX) + ',' + Str(cell.PointY) +
            QStringLiteral(")   Area: (") + Str(cell.AreaX) + ',' + Str(cell.AreaY) +
            QStringLiteral(") Point (") + Str(cell.SubX) + ',' + Str(cell.SubY) + ')';
 }
 
-QString RealPositionText(double realX, double realY, StatusVariant variant,
+QString realPositionText(double realX, double realY, StatusVariant variant,
                          const QString& cellText) {
     const bool pointer = variant == StatusVariant::Pointer;
     const QString pattern = pointer ? QStringLiteral("##,##0.0") : QStringLiteral("##,##0.00");
     const double distance = std::sqrt(realX * realX + realY * realY);
-    return QStringLiteral(" Real : X= ") + UserNumber(realX, pattern) + QStringLiteral(" m  Y= ") +
-           UserNumber(realY, pattern) + QStringLiteral(" m  Dist= ") +
-           UserNumber(distance,
+    return QStringLiteral(" Real : X= ") + userNumber(realX, pattern) + QStringLiteral(" m  Y= ") +
+           userNumber(realY, pattern) + QStringLiteral(" m  Dist= ") +
+           userNumber(distance,
                       pointer ? QStringLiteral("##,##0 m") : QStringLiteral("##,##0.00 m")) +
            cellText;
 }
 
-QString LatLonPositionText(const LatLonClass& lat, const LatLonClass& lon,
+QString latLonPositionText(const LatLonClass& lat, const LatLonClass& lon,
                            const QString& cellText) {
-    return QStringLiteral(" Lat/Lon : ") + LatLonDMText(lat) + QStringLiteral("  ") +
-           LatLonDMText(lon) + cellText;
+    return QStringLiteral(" Lat/Lon : ") + latLonDMText(lat) + QStringLiteral("  ") +
+           latLonDMText(lon) + cellText;
 }
 
-QString CoordinateSystemText(bool utmMode, const UTMCoordClass& utm) {
+QString coordinateSystemText(bool utmMode, const UTMCoordClass& utm) {
     if (!utmMode)
         return QStringLiteral(" Simple Coordinate Conversion ");
-    return QStringLiteral(" UTM Easting: ") + UserNumber(utm.Easting, QStringLiteral("0,000.00")) +
-           QStringLiteral("  Northing:") + UserNumber(utm.Northing, QStringLiteral("0,000.00")) +
+    return QStringLiteral(" UTM Easting: ") + userNumber(utm.Easting, QStringLiteral("0,000.00")) +
+           QStringLiteral("  Northing:") + userNumber(utm.Northing, QStringLiteral("0,000.00")) +
            QStringLiteral(" Zone: ") + utm.Zone;
 }
 
-StatusPanelTexts StatusPanels(SceneryModelClass& scenery, const WindowClass& window, double X,
+StatusPanelTexts statusPanels(SceneryModelClass& scenery, const WindowClass& window, double X,
                               double Y, StatusVariant variant) {
     StatusPanelTexts texts;
-    texts.panel1 = MapScaleText(X, Y, window.ZoomMPerPixel, gDesktop.EnglishUnitsFlag != 0);
+    texts.panel1 = mapScaleText(X, Y, window.ZoomMPerPixel, gDesktop.EnglishUnitsFlag != 0);
 
     LatLonClass lat;
     LatLonClass lon;
     UTMCoordClass utm;
     XYToLatLon(scenery, X, Y, lat, lon, utm);
 
-    QString cellText;
+    QString cellPart;
     if (window.ShowCellArea == -1) {
         CellPointStruct cell;
         GetCellIndex(scenery, X, Y, cell);
-        cellText = CellText(cell);
+        cellPart = cellText(cell);
     }
     if (window.ShowLatLong != 0) {
-        texts.panel2 = LatLonPositionText(lat, lon, cellText);
+        texts.panel2 = latLonPositionText(lat, lon, cellPart);
     } else {
         const double scale = scenery.ScaleCMper100m;
-        texts.panel2 = RealPositionText(X / scale, Y / scale, variant, cellText);
+        texts.panel2 = realPositionText(X / scale, Y / scale, variant, cellPart);
     }
-    texts.panel2ToolTip = cellText;
-    texts.panel3 = CoordinateSystemText(UsesUTMGrid(), utm);
+    texts.panel2ToolTip = cellPart;
+    texts.panel3 = coordinateSystemText(usesUTMGrid(), utm);
     return texts;
 }
 
-QString SelectionText(const SceneryObject& selection) {
+QString selectionText(const SceneryObject& selection) {
     return selection.Ident() + QStringLiteral(" at (") +
-           UserNumber(selection.posX(), QStringLiteral("#,##0.00")) + ',' +
-           UserNumber(selection.posY(), QStringLiteral("#,##0.00")) + ')';
+           userNumber(selection.posX(), QStringLiteral("#,##0.00")) + ',' +
+           userNumber(selection.posY(), QStringLiteral("#,##0.00")) + ')';
 }
 
-QString ViewOriginText(const WindowClass& window) {
+QString viewOriginText(const WindowClass& window) {
     return QStringLiteral("origin: ") + whole(window.OriginX) + ' ' + whole(window.OriginY) +
            QStringLiteral("-- crax,y = ") + whole(window.xloc) + ' ' + whole(window.yloc);
 }

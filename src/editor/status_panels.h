@@ -14,7 +14,7 @@ class WindowClass;
 
 // A number by a picture pattern ("##,##0.00", "0,000.00", "##,##0 m"...),
 // shown with the user's thousands and decimal separators.
-QString UserNumber(double value, const QString& pattern);
+QString userNumber(double value, const QString& pattern);
 
 // Which number forms the position panels use: after a zoom or a nudge (View)
 // or while the pointer moves (Pointer: real X and Y with one decimal, the
@@ -31,24 +31,24 @@ struct StatusPanelTexts {
 
 // Panel 1: " Map scale : X= ... m  Y= ... m  Zoom = ... m/pixel" (feet with
 // English units).
-QString MapScaleText(double X, double Y, double zoom, bool englishUnits);
+QString mapScaleText(double X, double Y, double zoom, bool englishUnits);
 // The terrain indexes of a point: "   Cell: ( 1, 2) Point (...)   Area: (...) Point (...)".
-QString CellText(const CellPointStruct& cell);
+QString cellText(const CellPointStruct& cell);
 // Panel 2 in map units: " Real : X= ... m  Y= ... m  Dist= ... m" + cell text.
-QString RealPositionText(double realX, double realY, StatusVariant variant,
+QString realPositionText(double realX, double realY, StatusVariant variant,
                          const QString& cellText);
 // Panel 2 in latitude and longitude: " Lat/Lon : " + both in degrees and minutes + cell text.
-QString LatLonPositionText(const LatLonClass& lat, const LatLonClass& lon, const QString& cellText);
+QString latLonPositionText(const LatLonClass& lat, const LatLonClass& lon, const QString& cellText);
 // Panel 3: the UTM position in UTM mode, else " Simple Coordinate Conversion ".
-QString CoordinateSystemText(bool utmMode, const UTMCoordClass& utm);
+QString coordinateSystemText(bool utmMode, const UTMCoordClass& utm);
 
 // All three panels for map point (X, Y) of the document under the view.
-StatusPanelTexts StatusPanels(SceneryModelClass& scenery, const WindowClass& window, double X,
+StatusPanelTexts statusPanels(SceneryModelClass& scenery, const WindowClass& window, double X,
                               double Y, StatusVariant variant);
 
 // Panel 4 for the selection: its Ident + " at (" + posX + "," + posY + ")".
-QString SelectionText(const SceneryObject& selection);
+QString selectionText(const SceneryObject& selection);
 // Panel 4 after a click on a panel: the view's origin and position.
-QString ViewOriginText(const WindowClass& window);
+QString viewOriginText(const WindowClass& window);
 
 } // namespace vmk

@@ -63,7 +63,7 @@ frmUTMConversion::frmUTMConversion(QWidget* parent) : QDialog(parent) {
     if (gGridNames.isEmpty() || gDatumNames.isEmpty())
         InitUTMTables();
     buildControls();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
 }
 
 void frmUTMConversion::buildControls() {
@@ -177,17 +177,17 @@ void frmUTMConversion::Command1_Click() {
     const double northing = ParseDecimal(txtNorthing->text());
     const double easting = ParseDecimal(txtEasting->text());
     if (txtZone->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("ERROR - Zone required for UTM Conversion"));
+        msgBox(QStringLiteral("ERROR - Zone required for UTM Conversion"));
         return;
     }
     mUTM.Zone = txtZone->text();
-    mUTM.ZoneCM = UTMZoneCentralMeridian(mUTM.Zone);
+    mUTM.ZoneCM = utmZoneCentralMeridian(mUTM.Zone);
     txtZoneCM->setText(QString::number(mUTM.ZoneCM));
     try {
         CoordinateConverter converter;
         converter.SetAltitude(ParseDecimal(txtAltitude->text()), 0);
         converter.setGrid(static_cast<int16_t>(cmbGrid->currentIndex()));
-        converter.setZone(UTMZoneNumber(mUTM.Zone));
+        converter.setZone(utmZoneNumber(mUTM.Zone));
         converter.setEasting(easting);
         converter.setNorthing(northing);
         converter.SetDatum(static_cast<int16_t>(cmbGeoid->currentIndex()));
@@ -197,13 +197,13 @@ void frmUTMConversion::Command1_Click() {
         ClearLatLon(mLon);
         converter.GetLongitude(mLon.Degrees, mLon.Minutes, mLon.Seconds, mLon.Char);
         NormalizeLatLon(mLon, QStringLiteral("LON"));
-        txtLat->setText(NumText(mLat.DecimalDegrees));
-        txtLong->setText(NumText(mLon.DecimalDegrees));
-        lblEquivLat->setText(LatLonDMSText(mLat));
-        lblEquivLong->setText(LatLonDMSText(mLon));
+        txtLat->setText(numText(mLat.DecimalDegrees));
+        txtLong->setText(numText(mLon.DecimalDegrees));
+        lblEquivLat->setText(latLonDMSText(mLat));
+        lblEquivLong->setText(latLonDMSText(mLon));
         lblAltitude->setText(FormatDecimal(converter.GetAltitude(0), QStringLiteral("#.0#")));
     } catch (const CoordinateConverterError& error) {
-        MsgBox(error.description());
+        msgBox(error.description());
     }
 }
 
@@ -219,27 +219,27 @@ void frmUTMConversion::Command2_Click() {
         NormalizeLatLon(mLon, QStringLiteral("LON"));
         converter.SetLatitude(mLat.Degrees, mLat.Minutes, mLat.Seconds, mLat.Char);
         converter.SetLongitude(mLon.Degrees, mLon.Minutes, mLon.Seconds, mLon.Char);
-        lblEquivLat->setText(LatLonDMSText(mLat));
-        lblEquivLong->setText(LatLonDMSText(mLon));
+        lblEquivLat->setText(latLonDMSText(mLat));
+        lblEquivLong->setText(latLonDMSText(mLon));
         converter.setGrid(static_cast<int16_t>(cmbGrid->currentIndex()));
         mUTM.Easting = converter.Easting();
         mUTM.Northing = converter.Northing();
         mUTM.Zone = converter.Zone();
-        mUTM.ZoneCM = UTMZoneCentralMeridian(mUTM.Zone);
+        mUTM.ZoneCM = utmZoneCentralMeridian(mUTM.Zone);
         txtNorthing->setText(FormatDecimal(mUTM.Northing, QStringLiteral("0.#####")));
         txtEasting->setText(FormatDecimal(mUTM.Easting, QStringLiteral("0.#####")));
         txtZone->setText(mUTM.Zone);
         // National grids without zones have no central meridian to show.
         txtZoneCM->setText(mUTM.Zone.isEmpty() ? QString() : QString::number(mUTM.ZoneCM));
     } catch (const CoordinateConverterError& error) {
-        MsgBox(error.description());
+        msgBox(error.description());
     }
 }
 
 void frmUTMConversion::cmdCalcZone_Click() {
     // A central meridian that is not a number leaves the zone as it is.
     if (const auto meridian = typedNumber(txtZoneCM->text()))
-        txtZone->setText(NumText(std::trunc((*meridian + 183) / 6)));
+        txtZone->setText(numText(std::trunc((*meridian + 183) / 6)));
 }
 
 void frmUTMConversion::cmdClear_Click() {

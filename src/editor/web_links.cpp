@@ -47,15 +47,15 @@ QString addressAt(const QStringList& addresses, int index) {
 
 } // namespace
 
-QString InternetHelpAddress(int index) {
+QString internetHelpAddress(int index) {
     return addressAt(internetHelpAddresses(), index);
 }
 
-QString LinkAddress(int index) {
+QString linkAddress(int index) {
     return addressAt(linkAddresses(), index);
 }
 
-BrowserWindow* OpenBrowserWindow(const QString& address) {
+BrowserWindow* openBrowserWindow(const QString& address) {
     if (address.isEmpty())
         return nullptr;
     auto* window = new BrowserWindow;

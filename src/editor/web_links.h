@@ -10,11 +10,11 @@ class BrowserWindow;
 // items (1..14), and the browser window each of them opens.
 
 // Empty for an item that opens nothing (Links item 1) and for an index out of range.
-QString InternetHelpAddress(int index);
-QString LinkAddress(int index);
+QString internetHelpAddress(int index);
+QString linkAddress(int index);
 
 // A new browser window (frmBrowser) starting at the address, shown without
 // waiting; every call makes another window. nullptr for an empty address.
-BrowserWindow* OpenBrowserWindow(const QString& address);
+BrowserWindow* openBrowserWindow(const QString& address);
 
 } // namespace vmk

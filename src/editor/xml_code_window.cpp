@@ -47,17 +47,17 @@ void frmXMLCode::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-void ShowXMLCodeWindow(const QString& text, QWidget* parent) {
+void showXMLCodeWindow(const QString& text, QWidget* parent) {
     frmXMLCode window(parent);
     window.rtfXML->setPlainText(text);
     window.exec();
 }
 
-void InstallGenerationWindows() {
-    SetCodeWindowHook([](const QString& text) { ShowXMLCodeWindow(text); });
-    SetXMLCodeViewer([](const QString& text, QWidget* parent) { ShowXMLCodeWindow(text, parent); });
+void installGenerationWindows() {
+    setCodeWindowHook([](const QString& text) { showXMLCodeWindow(text); });
+    setXMLCodeViewer([](const QString& text, QWidget* parent) { showXMLCodeWindow(text, parent); });
     MessagesWindow::setXmlCodeAction([] {
-        dlgCompile& dialog = CompileDialog();
+        dlgCompile& dialog = compileDialog();
         dialog.SSTab1->setCurrentIndex(dlgCompile::kXMLTab);
         dialog.exec();
     });

@@ -24,10 +24,10 @@ protected:
 };
 
 // Shows the text in a new code window, modally.
-void ShowXMLCodeWindow(const QString& text, QWidget* parent = nullptr);
+void showXMLCodeWindow(const QString& text, QWidget* parent = nullptr);
 
 // Points the editors' preview buttons and the message list's "XML Code" button
 // at the code window and the compile dialog. Called once at start-up.
-void InstallGenerationWindows();
+void installGenerationWindows();
 
 } // namespace vmk

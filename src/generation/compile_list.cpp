@@ -1,5 +1,7 @@
 #include "generation/compile_list.h"
 
+#include "core/path_parts.h"
+
 namespace vmk {
 
 CompileList gCompileList;
@@ -35,14 +37,7 @@ bool ModelDataList::Contains(const QString& name) const {
     return false;
 }
 
-QString JoinPath(const QString& folder, const QString& name) {
-    if (folder.isEmpty())
-        return name;
-    const bool windows = folder.contains(QLatin1Char('\\')) && !folder.contains(QLatin1Char('/'));
-    return folder + (windows ? QLatin1Char('\\') : QLatin1Char('/')) + name;
-}
-
-QString RootOfFileName(const QString& name) {
+QString rootOfFileName(const QString& name) {
     return name.contains(QLatin1Char('.')) ? name.left(name.size() - 4) : name;
 }
 

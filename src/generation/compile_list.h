@@ -76,8 +76,8 @@ extern int16_t gCompileOKFlag;
 extern int16_t gCompileFlag;
 
 // A folder and a file name joined with the separator the folder already uses.
-QString JoinPath(const QString& folder, const QString& name);
+QString joinPath(const QString& folder, const QString& name);
 // A file name without its last four characters when it holds a ".".
-QString RootOfFileName(const QString& name);
+QString rootOfFileName(const QString& name);
 
 } // namespace vmk

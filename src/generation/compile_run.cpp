@@ -47,7 +47,7 @@ QString programInFolder(const QString& folder, const QString& word) {
 
 } // namespace
 
-CompilerTool ChooseCompiler(const QString& sourcePath) {
+CompilerTool chooseCompiler(const QString& sourcePath) {
     if (hasSuffix(sourcePath, ".SCA"))
         return CompilerTool::SCASM;
     if (hasSuffix(sourcePath, ".ASM"))
@@ -55,7 +55,7 @@ CompilerTool ChooseCompiler(const QString& sourcePath) {
     return CompilerTool::BGLComp;
 }
 
-const CompilerTexts& TextsOf(CompilerTool tool) {
+const CompilerTexts& textsOf(CompilerTool tool) {
     static const CompilerTexts bglcomp{
         QStringLiteral("BGLCOMP"),
         QStringLiteral("Running BGLCOMP to Compile XML "),
@@ -91,35 +91,35 @@ const CompilerTexts& TextsOf(CompilerTool tool) {
     return bglcomp;
 }
 
-QString CompilerFolder() {
+QString compilerFolder() {
     const QString program = gDesktop.CompilerDirectory.trimmed();
     if (program.isEmpty())
         return {};
     return QFileInfo(resolveStoredPath(program)).absolutePath();
 }
 
-QString CompilerProgram(CompilerTool tool) {
+QString compilerProgram(CompilerTool tool) {
     if (tool == CompilerTool::BGLComp) {
         const QString program = gDesktop.CompilerDirectory.trimmed();
         return program.isEmpty() ? QString() : resolveStoredPath(program);
     }
-    const QString folder = CompilerFolder();
+    const QString folder = compilerFolder();
     if (folder.isEmpty())
         return {};
     return programInFolder(folder, tool == CompilerTool::SCASM ? QStringLiteral("SCASM")
                                                                : QStringLiteral("BGLC"));
 }
 
-ProcessCommand CompilerCommand(CompilerTool tool, const ClassStrings& entry) {
-    ProcessCommand command(CompilerProgram(tool));
+ProcessCommand compilerCommand(CompilerTool tool, const ClassStrings& entry) {
+    ProcessCommand command(compilerProgram(tool));
     command.pathArg(entry.XMLFilename);
-    const QString folder = CompilerFolder();
+    const QString folder = compilerFolder();
     if (!folder.isEmpty())
         command.inFolder(folder);
     return command;
 }
 
-RunVerdict JudgeCompilerRun(const ProcessResult& result, const QString& toolOutput) {
+RunVerdict judgeCompilerRun(const ProcessResult& result, const QString& toolOutput) {
     switch (result.outcome) {
     case ProcessResult::Outcome::FailedToStart:
         return RunVerdict::CannotStart;
@@ -141,24 +141,24 @@ void CompileRun::copyModelSources(const ClassStrings& entry) {
         if (source.isEmpty())
             continue;
         if (!source.contains(QLatin1Char('\\')) && !source.contains(QLatin1Char('/')))
-            source = JoinPath(gDesktop.MDLDirectory, source);
+            source = joinPath(gDesktop.MDLDirectory, source);
         source = resolveStoredPath(source);
         if (!QFileInfo(source).isFile())
             continue;
         // A name read from a project file never leaves the source's folder.
         const QString name = plainFileName(GetFileName(source));
-        if (name.isEmpty() || !copyFileReplacing(source, JoinPath(entry.Pathname, name)))
+        if (name.isEmpty() || !copyFileReplacing(source, joinPath(entry.Pathname, name)))
             messageLog().addLine(
                 QStringLiteral("Problem Copying MDL Files to Compiler Directory: "));
     }
 }
 
 void CompileRun::fail(CompilerTool tool, RunVerdict verdict) {
-    const CompilerTexts& texts = TextsOf(tool);
+    const CompilerTexts& texts = textsOf(tool);
     if (verdict == RunVerdict::CannotStart)
-        MsgBox(texts.cannotStart, BoxButtons::OK, BoxIcon::Critical, ErrorTitle());
+        msgBox(texts.cannotStart, BoxButtons::OK, BoxIcon::Critical, errorTitle());
     else if (verdict == RunVerdict::Errors)
-        MsgBox(texts.errors, BoxButtons::OK, BoxIcon::Critical, ErrorTitle());
+        msgBox(texts.errors, BoxButtons::OK, BoxIcon::Critical, errorTitle());
     else
         messageLog().addLine(texts.word + QStringLiteral(" run stopped before its end"));
     messageLog().addLine(texts.failed, true);
@@ -169,8 +169,8 @@ void CompileRun::fail(CompilerTool tool, RunVerdict verdict) {
 bool CompileRun::compileEntry(const ClassStrings& entry, QString& output) {
     MessageLog& messages = messageLog();
     copyModelSources(entry);
-    const CompilerTool tool = ChooseCompiler(entry.XMLFilename);
-    const CompilerTexts& texts = TextsOf(tool);
+    const CompilerTool tool = chooseCompiler(entry.XMLFilename);
+    const CompilerTexts& texts = textsOf(tool);
     messages.addLine(QStringLiteral(" "));
     messages.addLine(texts.running + entry.XMLFilename);
     QCoreApplication::processEvents();
@@ -183,13 +183,13 @@ bool CompileRun::compileEntry(const ClassStrings& entry, QString& output) {
         fail(tool, RunVerdict::Errors);
         return false;
     }
-    ProcessCommand command = CompilerCommand(tool, entry);
+    ProcessCommand command = compilerCommand(tool, entry);
     command.timeoutMs = mTimeoutMs;
     QString toolOutput;
     ProcessResult result;
     ExecCMDWithPipe(command, toolOutput, &mRunner, &result);
     output += toolOutput;
-    const RunVerdict verdict = JudgeCompilerRun(result, toolOutput);
+    const RunVerdict verdict = judgeCompilerRun(result, toolOutput);
     if (verdict != RunVerdict::Passed) {
         fail(tool, verdict);
         return false;
@@ -211,7 +211,7 @@ bool CompileRun::Run(QString& output) {
     return true;
 }
 
-CompileListing BuildCompileListing(const CompileList& list) {
+CompileListing buildCompileListing(const CompileList& list) {
     CompileListing listing;
     for (const ClassStrings& entry : list.entries()) {
         QString block = QStringLiteral("=============== ") + GetFileName(entry.XMLFilename) +
@@ -220,19 +220,19 @@ CompileListing BuildCompileListing(const CompileList& list) {
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.readAll();
             // The XML document is UTF-8; the assembler sources are Windows-1252.
-            const QString text = ChooseCompiler(entry.XMLFilename) == CompilerTool::BGLComp
+            const QString text = chooseCompiler(entry.XMLFilename) == CompilerTool::BGLComp
                                      ? QString::fromUtf8(bytes)
                                      : decodeWindows1252(bytes);
             int number = 0;
             for (const QString& line : splitLines(text))
-                block += FormatNumber(++number, QStringLiteral("00000")) + QStringLiteral(" - ") +
+                block += formatNumber(++number, QStringLiteral("00000")) + QStringLiteral(" - ") +
                          line + kCRLF;
         } else {
             block += QStringLiteral("*** Source file not found: ") + entry.XMLFilename +
                      QStringLiteral(" ***") + kCRLF;
         }
         block += kCRLF;
-        if (ChooseCompiler(entry.XMLFilename) == CompilerTool::SCASM)
+        if (chooseCompiler(entry.XMLFilename) == CompilerTool::SCASM)
             listing.scasm += block;
         else
             listing.xml += block;

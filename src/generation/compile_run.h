@@ -26,23 +26,23 @@ struct CompilerTexts {
 
 // The compiler of a source, by the suffix of its file name (any case): ".SCA"
 // SCASM, ".ASM" BGLC, anything else BGLComp. Folder names play no part.
-CompilerTool ChooseCompiler(const QString& sourcePath);
-const CompilerTexts& TextsOf(CompilerTool tool);
+CompilerTool chooseCompiler(const QString& sourcePath);
+const CompilerTexts& textsOf(CompilerTool tool);
 
 // The program file of a compiler: BGLComp is the configured compiler path;
 // SCASM and BGLC are looked for in the same folder (any case, with or without
 // ".exe").
-QString CompilerProgram(CompilerTool tool);
+QString compilerProgram(CompilerTool tool);
 // The compiler folder: where the compilers run (their include files are there).
-QString CompilerFolder();
+QString compilerFolder();
 // The compiler with the source path as its one argument, run in the compiler folder.
-ProcessCommand CompilerCommand(CompilerTool tool, const ClassStrings& entry);
+ProcessCommand compilerCommand(CompilerTool tool, const ClassStrings& entry);
 
 enum class RunVerdict { Passed, CannotStart, Errors, Stopped };
 // The judgement of a finished run from what the tool itself printed (never a
 // header the program adds): "ERROR" in any case fails it; so does a program
 // that could not start, crashed, was cancelled or hung.
-RunVerdict JudgeCompilerRun(const ProcessResult& result, const QString& toolOutput);
+RunVerdict judgeCompilerRun(const ProcessResult& result, const QString& toolOutput);
 
 // The compile run over the compile list: each entry's compiler in list order,
 // the model sources copied beside each source first, every step in the message
@@ -73,6 +73,6 @@ struct CompileListing {
     QString xml;
     QString scasm;
 };
-CompileListing BuildCompileListing(const CompileList& list);
+CompileListing buildCompileListing(const CompileList& list);
 
 } // namespace vmk

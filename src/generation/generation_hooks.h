@@ -22,7 +22,7 @@ struct GenerationHooks {
     // True for a scenery object that calls a macro file (its SCASM call line
     // goes into the side file).
     std::function<bool(SceneryObject& object)> callsMacro;
-    // Writes the land/water-mask and vector sources (through WriteSourceFile)
+    // Writes the land/water-mask and vector sources (through writeSourceFile)
     // and adds their entries to the compile list.
     std::function<void(SceneryModelClass& scenery)> writeBGLCSources;
     // Builds and compiles the MDL library of the scenery.

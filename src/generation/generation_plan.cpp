@@ -59,7 +59,7 @@ void GenerationPlan::writeParts(SceneryModelClass& scenery, PartWriting writing)
     mFirstUnwritten = mPieces.size();
     const auto write = [&](int i) { writePiece(*pending[static_cast<size_t>(i)], scenery); };
     if (writing == PartWriting::Parallel)
-        RunInParallel(static_cast<int>(pending.size()), write);
+        runInParallel(static_cast<int>(pending.size()), write);
     else
         for (size_t i = 0; i < pending.size(); ++i)
             write(static_cast<int>(i));

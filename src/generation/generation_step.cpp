@@ -16,26 +16,26 @@ constexpr int kGeneralErrorNumber = 5;
 
 } // namespace
 
-void ReportGenerationError(const QString& title, const QString& prefix, int number,
+void reportGenerationError(const QString& title, const QString& prefix, int number,
                            const QString& description, const QString& continuing) {
-    MsgBox(prefix + QString::number(number) + QLatin1Char(' ') + description +
+    msgBox(prefix + QString::number(number) + QLatin1Char(' ') + description +
                QStringLiteral("\r\n") + continuing,
            BoxButtons::OK, BoxIcon::Exclamation, title);
 }
 
-void RunGenerationStep(const QString& title, const QString& prefix, const QString& continuing,
+void runGenerationStep(const QString& title, const QString& prefix, const QString& continuing,
                        const std::function<void()>& step) {
     try {
         step();
     } catch (const XMLValueOverflow& e) {
-        ReportGenerationError(title, prefix, e.number(), e.description(), continuing);
+        reportGenerationError(title, prefix, e.number(), e.description(), continuing);
     } catch (const std::exception& e) {
-        ReportGenerationError(title, prefix, kGeneralErrorNumber, QString::fromLocal8Bit(e.what()),
+        reportGenerationError(title, prefix, kGeneralErrorNumber, QString::fromLocal8Bit(e.what()),
                               continuing);
     }
 }
 
-void CreateFileIfMissing(const QString& path) {
+void createFileIfMissing(const QString& path) {
     if (QFileInfo::exists(path))
         return;
     QFile file(path);

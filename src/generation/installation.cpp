@@ -23,7 +23,7 @@ namespace vmk {
 namespace {
 
 void refuseWhileSimulatorRuns() {
-    MsgBox(
+    msgBox(
         QStringLiteral("ERROR - Microsoft Flight Simulator is running. \r\n"
                        "Flight Simulator must not be running when installing this new scenery.\r\n"
                        "Scenery files not installed in the Flight Simulator directory.  Close "
@@ -53,8 +53,8 @@ bool installCompiledFile(const ClassStrings& entry, const QString& directory) {
     }
     messages.addLine(QStringLiteral("Problem Installing BGL Files from: ") +
                      GetFileName(entry.XMLFilename) + QStringLiteral(" in ") + directory);
-    MsgBox(QStringLiteral("Problem installing the BGL File: ") + name + QStringLiteral(" to FS"),
-           BoxButtons::OK, BoxIcon::None, BoxTitle());
+    msgBox(QStringLiteral("Problem installing the BGL File: ") + name + QStringLiteral(" to FS"),
+           BoxButtons::OK, BoxIcon::None, boxTitle());
     return false;
 }
 
@@ -99,9 +99,9 @@ InstallOutcome InstallBGLFiles(SceneryModelClass& scenery, WindowClass& window) 
         installTextures();
         outcome = all ? InstallOutcome::Installed : InstallOutcome::Partly;
         if (gCompileFlag == 0 && all)
-            MsgBox(scenery.BGLFilename.toUpper() + QStringLiteral(" installed in ") +
+            msgBox(scenery.BGLFilename.toUpper() + QStringLiteral(" installed in ") +
                        scenery.BGLDirectory,
-                   BoxButtons::OK, BoxIcon::Information, BoxTitle());
+                   BoxButtons::OK, BoxIcon::Information, boxTitle());
     } else {
         messageLog().addLine(QStringLiteral("BGL Files and Textures NOT INSTALLED due to Errors"));
     }
@@ -123,10 +123,10 @@ QString programOf(int version) {
 
 void reportLaunchFailure(int version, int number, const QString& description) {
     const bool combat = version == 4 || version == 5;
-    MsgBox((combat ? QStringLiteral("Error Starting Combat Flight Simulator ")
+    msgBox((combat ? QStringLiteral("Error Starting Combat Flight Simulator ")
                    : QStringLiteral("Error Starting Flight Simulator ")) +
                QStringLiteral("\r\n") + QString::number(number) + QLatin1Char(' ') + description,
-           BoxButtons::OK, BoxIcon::Exclamation, ErrorTitle());
+           BoxButtons::OK, BoxIcon::Exclamation, errorTitle());
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 namespace vmk {
 
-void RunInParallel(int count, const std::function<void(int)>& work) {
+void runInParallel(int count, const std::function<void(int)>& work) {
     std::atomic<int> next{0};
     std::mutex failureLock;
     std::exception_ptr failure;

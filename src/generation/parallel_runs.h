@@ -8,6 +8,6 @@ namespace vmk {
 // one, and returns when all are done. A call that finds the pool busy does
 // the work on this thread. When a run throws, the others still run; the
 // first failure is thrown again here once all are done.
-void RunInParallel(int count, const std::function<void(int)>& work);
+void runInParallel(int count, const std::function<void(int)>& work);
 
 } // namespace vmk

@@ -39,7 +39,7 @@ SideFileObjects sideFileObjects(const SceneryModelClass& scenery) {
     for (SceneryObject& object : scenery.objects) {
         if (!object.active())
             continue;
-        const SceneryKind* kind = KindOfOtype(object.otype());
+        const SceneryKind* kind = kindOfOtype(object.otype());
         if (!kind)
             continue;
         if (kind->className == flatten)
@@ -69,7 +69,7 @@ QString bound(double value) {
 }
 
 void step(const std::function<void()>& run) {
-    RunGenerationStep(LegacyErrorTitle(), QStringLiteral("ERROR in Generating SCASM code: "),
+    runGenerationStep(legacyErrorTitle(), QStringLiteral("ERROR in Generating SCASM code: "),
                       QStringLiteral("Aerodex will attempt to continue Compilation"), run);
 }
 
@@ -77,7 +77,7 @@ void step(const std::function<void()>& run) {
 
 QString CreateSCASMHeader(const SceneryModelClass& scenery, const QDateTime& now) {
     if (gAppVersion.VersionText.isEmpty())
-        InitAppVersion();
+        initAppVersion();
     const QString rule = QStringLiteral(";") + QString(75, QLatin1Char('-'));
     const QLocale locale;
     QString text;
@@ -87,7 +87,7 @@ QString CreateSCASMHeader(const SceneryModelClass& scenery, const QDateTime& now
     text += QStringLiteral("; ") + locale.toString(now.date(), QLocale::LongFormat) +
             QStringLiteral("  -  ") + locale.toString(now.time(), QLocale::LongFormat) + kCRLF;
     text += rule + kCRLF;
-    text += QStringLiteral(";  MagVar = ") + CommaToPoint(NumText(scenery.MagVar)) + kCRLF;
+    text += QStringLiteral(";  MagVar = ") + CommaToPoint(numText(scenery.MagVar)) + kCRLF;
     text += rule + kCRLF;
     text += kCRLF;
     text += QStringLiteral("Set(  FSVERS 0x800 ) ") + kCRLF;
@@ -154,10 +154,10 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
 
     ClassStrings entry;
     entry.Pathname = scenery.filepath;
-    entry.RootFilename = RootOfFileName(scenery.XMLFilename);
-    entry.XMLFilename = JoinPath(entry.Pathname, entry.RootFilename + QStringLiteral("_API.SCA"));
-    entry.BGLFilename = JoinPath(entry.Pathname, entry.RootFilename + QStringLiteral("_API.BGL"));
-    CreateFileIfMissing(entry.BGLFilename);
+    entry.RootFilename = rootOfFileName(scenery.XMLFilename);
+    entry.XMLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral("_API.SCA"));
+    entry.BGLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral("_API.BGL"));
+    createFileIfMissing(entry.BGLFilename);
     gCompileList.Add(QStringLiteral("2"), entry);
 
     MessageLog& messages = messageLog();
@@ -181,13 +181,13 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
 
     QString error;
     const QByteArray bytes = encodeWindows1252(source.text());
-    const bool written = WriteSourceFile(entry.XMLFilename, {bytes}, &error);
+    const bool written = writeSourceFile(entry.XMLFilename, {bytes}, &error);
     if (written) {
         messages.addLine(QStringLiteral("*** Generated Scenery SCASM File: ") + entry.XMLFilename +
                          QStringLiteral(" ***"));
     } else {
         gCompileList.Find(QStringLiteral("2"))->SourceWritten = false;
-        ReportGenerationError(LegacyErrorTitle(),
+        reportGenerationError(legacyErrorTitle(),
                               QStringLiteral("ERROR in Generating SCASM code: "),
                               kPathFileAccessError, error,
                               QStringLiteral("Aerodex will attempt to continue Compilation"));
@@ -195,8 +195,9 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
                          QStringLiteral(" ***"));
     }
     messages.addLine(gAbortFlag != 0 || !written
-                             ? QStringLiteral("*** SCASM CODE GENERATION STOPPED ***")
-                             : QStringLiteral("*** DONE GENERATION SCASM CODE ***"), true);
+                         ? QStringLiteral("*** SCASM CODE GENERATION STOPPED ***")
+                         : QStringLiteral("*** DONE GENERATION SCASM CODE ***"),
+                     true);
     messages.setCloseEnabled(true);
     return written;
 }

@@ -21,7 +21,7 @@ QFileDevice::Permissions permissionsFor(const QFileInfo& target) {
 
 } // namespace
 
-bool WriteSourceFile(const QString& path, const std::vector<QByteArrayView>& runs, QString* error) {
+bool writeSourceFile(const QString& path, const std::vector<QByteArrayView>& runs, QString* error) {
     const QFileInfo target(path);
     // Beside the target, so that the rename stays on one file system. No
     // sync to disk: a generated source can always be generated again.

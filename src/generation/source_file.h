@@ -11,6 +11,6 @@ namespace vmk {
 // temporary file beside the target, which replaces the target only once it
 // is whole: a failed or interrupted generation leaves the old source as it
 // was. True when written; otherwise error says why (path and reason).
-bool WriteSourceFile(const QString& path, const std::vector<QByteArrayView>& runs, QString* error);
+bool writeSourceFile(const QString& path, const std::vector<QByteArrayView>& runs, QString* error);
 
 } // namespace vmk

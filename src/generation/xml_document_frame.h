@@ -15,7 +15,7 @@ extern const QString kXMLClosingTag;
 
 // The simulator's name in the generated-by comment for a configuration version
 // (0 "FS v5.1" .. 7 "FS 2004", anything else "Unknown").
-QString SimulatorVersionName(int fsVersion);
+QString simulatorVersionName(int fsVersion);
 
 // The XML declaration, the opening FSData element with its schema attributes,
 // the generated-by comment (version text, the active configuration's simulator)

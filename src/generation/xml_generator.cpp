@@ -62,7 +62,7 @@ using KindBuckets = QHash<QString, QList<SceneryObject*>>;
 class XMLGeneration {
 public:
     XMLGeneration(SceneryModelClass& scenery, GenerationHost& host, PartWriting writing)
-        : mScenery(scenery), mHost(host), mWriting(writing), mErrorTitle(ErrorTitle()) {}
+        : mScenery(scenery), mHost(host), mWriting(writing), mErrorTitle(errorTitle()) {}
 
     bool Run();
     // A failure outside every step: nothing is written or compiled.
@@ -70,7 +70,7 @@ public:
 
 private:
     void step(const std::function<void()>& run) {
-        RunGenerationStep(mErrorTitle, kErrorPrefix, kContinuing, run);
+        runGenerationStep(mErrorTitle, kErrorPrefix, kContinuing, run);
         // A step may have changed the current airport.
         mDatum = nullptr;
     }
@@ -119,7 +119,7 @@ private:
 
 void XMLGeneration::planPart(SceneryObject& object, int16_t pass, bool skipBlank) {
     if (!mDatum)
-        mDatum = &mPlan.keepDatum(CurrentAirportDatum());
+        mDatum = &mPlan.keepDatum(currentAirportDatum());
     object.PrepareXML(mScenery, pass);
     mPlan.addPart(object, pass, skipBlank, *mDatum);
 }
@@ -140,9 +140,9 @@ void XMLGeneration::reportPartFailures() {
 ClassStrings XMLGeneration::documentEntry() const {
     ClassStrings entry;
     entry.Pathname = mScenery.filepath;
-    entry.RootFilename = RootOfFileName(mScenery.XMLFilename);
-    entry.XMLFilename = JoinPath(entry.Pathname, entry.RootFilename + QStringLiteral(".XML"));
-    entry.BGLFilename = JoinPath(entry.Pathname, entry.RootFilename + QStringLiteral(".BGL"));
+    entry.RootFilename = rootOfFileName(mScenery.XMLFilename);
+    entry.XMLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral(".XML"));
+    entry.BGLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral(".BGL"));
     return entry;
 }
 
@@ -160,7 +160,7 @@ void XMLGeneration::indexObjects() {
     for (SceneryObject& object : mScenery.objects) {
         const QString otype = object.otype();
         if (!kindRun || otype != runOtype) {
-            const SceneryKind* kind = KindOfOtype(otype);
+            const SceneryKind* kind = kindOfOtype(otype);
             const QString className = kind ? kind->className : QString();
             kindRun = &mBuckets[className];
             byIdent = &mByAirport[className];
@@ -180,7 +180,7 @@ void XMLGeneration::countUnresolvedLinks() {
     if (mWrittenSegments.isEmpty())
         return;
     if (mScenery.objects.ChangeCount() == mSegmentsGatheredAt) {
-        mUnresolvedLinks = CountUnresolvedTaxiLinks(mScenery, mWrittenSegments);
+        mUnresolvedLinks = countUnresolvedTaxiLinks(mScenery, mWrittenSegments);
         return;
     }
     // A retried network preparation may have removed a segment gathered earlier.
@@ -189,7 +189,7 @@ void XMLGeneration::countUnresolvedLinks() {
     for (SceneryObject* segment : std::as_const(mWrittenSegments))
         if (mScenery.objects.Contains(segment))
             segments.append(segment);
-    mUnresolvedLinks = CountUnresolvedTaxiLinks(mScenery, segments);
+    mUnresolvedLinks = countUnresolvedTaxiLinks(mScenery, segments);
 }
 
 bool XMLGeneration::anyActiveApron() const {
@@ -208,7 +208,7 @@ void XMLGeneration::writeObject(SceneryObject& object, int16_t pass, bool skipBl
     bool appended = false;
     try {
         object.PrepareXML(mScenery, pass);
-        appended = object.AppendXML(doc, mScenery, CurrentAirportDatum(), pass);
+        appended = object.AppendXML(doc, mScenery, currentAirportDatum(), pass);
     } catch (...) {
         // A failed part leaves nothing behind, as a text that was never written.
         doc.Truncate(mark);
@@ -286,7 +286,7 @@ XMLGeneration::airportLeftCurrentBy(const std::vector<SceneryObject*>& objects) 
 
 void XMLGeneration::writeAirport(AirportClass& airport) {
     step([&] {
-        MakeAirportCurrent(airport);
+        makeAirportCurrent(airport);
         mMessages.addLine(QStringLiteral("Generating Airport ") + gAirportStruct.ICAOIdent);
     });
     const QString ident = gAirportStruct.ICAOIdent;
@@ -361,26 +361,26 @@ void XMLGeneration::writeTopLevel() {
         if (!object.active())
             continue;
         if (AirportClass* leftCurrent = airportLeftCurrentBy(passedOver))
-            step([&] { MakeAirportCurrent(*leftCurrent); });
+            step([&] { makeAirportCurrent(*leftCurrent); });
         passedOver.clear();
         // An airport object's top-level part (a runway's markers) takes its
         // airport's values, not those of the airport written last.
         if (runPart == SceneryObject::XMLPart::Concurrent) {
             if (AirportClass* airport = airportToMakeCurrent(object.ICAOIdent()))
-                step([&] { MakeAirportCurrent(*airport); });
+                step([&] { makeAirportCurrent(*airport); });
             planPart(object, 2, true);
             continue;
         }
         step([&] {
             if (AirportClass* airport = airportToMakeCurrent(object.ICAOIdent()))
-                MakeAirportCurrent(*airport);
+                makeAirportCurrent(*airport);
             writeObject(object, 2, true);
         });
     }
     if (AirportClass* leftCurrent = airportLeftCurrentBy(passedOver))
-        step([&] { MakeAirportCurrent(*leftCurrent); });
+        step([&] { makeAirportCurrent(*leftCurrent); });
     if (lastWritten && mScenery.objects.Contains(lastWritten))
-        step([&] { MakeAirportCurrent(*lastWritten); });
+        step([&] { makeAirportCurrent(*lastWritten); });
 }
 
 bool XMLGeneration::Run() {
@@ -388,8 +388,8 @@ bool XMLGeneration::Run() {
     gModelDataList.Clear();
     // Parts may be written on several threads, which only read the scenery:
     // a value its flat conversions repair on first use is repaired now.
-    if (!UsesUTMGrid())
-        RepairFlatScale(mScenery);
+    if (!usesUTMGrid())
+        repairFlatScale(mScenery);
     gMDLTextureList.clear();
     gCompileOKFlag = 0;
     if (gDesktop.AutoSaveFlag != 0)
@@ -398,11 +398,11 @@ bool XMLGeneration::Run() {
 
     // Placeholders, so that later steps find the files even before a compile.
     if (mScenery.filename.contains(QLatin1Char('.'))) {
-        CreateFileIfMissing(JoinPath(mScenery.filepath, mScenery.XMLFilename));
-        CreateFileIfMissing(JoinPath(mScenery.filepath, mScenery.BGLFilename));
+        createFileIfMissing(joinPath(mScenery.filepath, mScenery.XMLFilename));
+        createFileIfMissing(joinPath(mScenery.filepath, mScenery.BGLFilename));
     }
     ClassStrings entry = documentEntry();
-    CreateFileIfMissing(entry.BGLFilename);
+    createFileIfMissing(entry.BGLFilename);
     gCompileList.Add(QStringLiteral("1"), entry);
 
     mMessages.clearLines();
@@ -437,8 +437,9 @@ bool XMLGeneration::Run() {
     reportPartFailures();
     const bool written = writeDocument(entry);
     mMessages.addLine(gAbortFlag != 0 || !written
-                              ? QStringLiteral("*** XML CODE GENERATION STOPPED ***")
-                              : QStringLiteral("*** DONE GENERATION XML CODE ***"), true);
+                          ? QStringLiteral("*** XML CODE GENERATION STOPPED ***")
+                          : QStringLiteral("*** DONE GENERATION XML CODE ***"),
+                      true);
     mMessages.setCloseEnabled(true);
 
     bool allWritten = written;
@@ -456,21 +457,21 @@ bool XMLGeneration::Run() {
 
 bool XMLGeneration::writeDocument(const ClassStrings& entry) {
     QString error;
-    if (WriteSourceFile(entry.XMLFilename, mPlan.runs(), &error)) {
+    if (writeSourceFile(entry.XMLFilename, mPlan.runs(), &error)) {
         mMessages.addLine(QStringLiteral("*** Generated Scenery XML File: ") +
                           mScenery.XMLFilename + QStringLiteral(" ***"));
         return true;
     }
     // Compiling would take an older document for this one.
     gCompileList.Item(1).SourceWritten = false;
-    ReportGenerationError(mErrorTitle, kErrorPrefix, kPathFileAccessError, error, kContinuing);
+    reportGenerationError(mErrorTitle, kErrorPrefix, kPathFileAccessError, error, kContinuing);
     mMessages.addLine(QStringLiteral("*** XML File NOT WRITTEN: ") + entry.XMLFilename +
                       QStringLiteral(" ***"));
     return false;
 }
 
 void XMLGeneration::ReportAbandoned(const std::exception& error) {
-    ReportGenerationError(mErrorTitle, kErrorPrefix, kGeneralErrorNumber,
+    reportGenerationError(mErrorTitle, kErrorPrefix, kGeneralErrorNumber,
                           QString::fromLocal8Bit(error.what()), kContinuing);
     if (ClassStrings* document = gCompileList.Find(QStringLiteral("1")))
         document->SourceWritten = false;

@@ -12,39 +12,39 @@
 
 namespace vmk {
 
-QColor ColorOf(int32_t value) {
+QColor colorOf(int32_t value) {
     const auto v = static_cast<uint32_t>(value);
     return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
                   static_cast<int>((v >> 16) & 0xFF));
 }
 
-QPointF MapToPixelF(const WindowClass& window, double X, double Y) {
+QPointF mapToPixelF(const WindowClass& window, double X, double Y) {
     return {window.xloc + X / window.ZoomMPerPixel, window.yloc - Y / window.ZoomMPerPixel};
 }
 
-std::optional<int> PixelOf(double value) {
+std::optional<int> pixelOf(double value) {
     if (!std::isfinite(value))
         return std::nullopt;
-    const double r = RoundHalfEven(value);
+    const double r = roundHalfEven(value);
     if (r > std::numeric_limits<int32_t>::max() || r < std::numeric_limits<int32_t>::min())
         return std::nullopt;
     return static_cast<int>(r);
 }
 
-std::optional<QPoint> MapToPixel(const WindowClass& window, double X, double Y) {
-    const QPointF p = MapToPixelF(window, X, Y);
-    const std::optional<int> x = PixelOf(p.x());
-    const std::optional<int> y = PixelOf(p.y());
+std::optional<QPoint> mapToPixel(const WindowClass& window, double X, double Y) {
+    const QPointF p = mapToPixelF(window, X, Y);
+    const std::optional<int> x = pixelOf(p.x());
+    const std::optional<int> y = pixelOf(p.y());
     if (!x || !y)
         return std::nullopt;
     return QPoint(*x, *y);
 }
 
-int PictureWidth(const QPainter& pic) {
+int pictureWidth(const QPainter& pic) {
     return pic.device() ? pic.device()->width() : 0;
 }
 
-int PictureHeight(const QPainter& pic) {
+int pictureHeight(const QPainter& pic) {
     return pic.device() ? pic.device()->height() : 0;
 }
 
@@ -64,7 +64,7 @@ QPoint RotateVector(QPoint vector, double angle) {
     } else {
         a = x <= 0 ? 3 * kPi / 2 : kPi / 2;
     }
-    return {CLng(r * std::sin(angle + a)), CLng(r * std::cos(angle + a))};
+    return {cLng(r * std::sin(angle + a)), cLng(r * std::cos(angle + a))};
 }
 
 void FillPolygonOnPicture(QPainter& pic, int32_t fillColor, std::span<const QPoint> points,
@@ -74,7 +74,7 @@ void FillPolygonOnPicture(QPainter& pic, int32_t fillColor, std::span<const QPoi
     polygon.reserve(static_cast<qsizetype>(n));
     for (size_t i = 0; i < n; ++i) {
         // A point the view cannot place is left out; the rest still fill.
-        if (const auto pixel = MapToPixel(window, points[i].x(), points[i].y()))
+        if (const auto pixel = mapToPixel(window, points[i].x(), points[i].y()))
             polygon << *pixel;
     }
     if (polygon.isEmpty())
@@ -83,7 +83,7 @@ void FillPolygonOnPicture(QPainter& pic, int32_t fillColor, std::span<const QPoi
     QPen pen = pic.pen();
     pen.setWidth(1);
     pic.setPen(pen);
-    pic.setBrush(QBrush(ColorOf(fillColor), Qt::SolidPattern));
+    pic.setBrush(QBrush(colorOf(fillColor), Qt::SolidPattern));
     pic.drawPolygon(polygon, Qt::WindingFill);
     pic.restore();
 }
@@ -97,12 +97,12 @@ void DrawLineSegments(QPainter& pic, std::span<const PixelSegment> segments, int
 }
 
 void DrawPointMarker(double X, double Y, int32_t color, QPainter& pic, const WindowClass& window) {
-    const std::optional<QPoint> centre = MapToPixel(window, X, Y);
+    const std::optional<QPoint> centre = mapToPixel(window, X, Y);
     if (!centre)
         return;
     pic.save();
     QPen pen = pic.pen();
-    pen.setColor(ColorOf(color));
+    pen.setColor(colorOf(color));
     pic.setPen(pen);
     pic.setBrush(Qt::NoBrush);
     pic.drawEllipse(QPointF(*centre), 2, 2);

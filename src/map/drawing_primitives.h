@@ -21,21 +21,21 @@ class WindowClass;
 // drawn at pixel (xloc + X / ZoomMPerPixel, yloc - Y / ZoomMPerPixel).
 
 // A colour value (red + 256 x green + 65536 x blue) as a QColor; the top byte is ignored.
-QColor ColorOf(int32_t value);
+QColor colorOf(int32_t value);
 
 // The pixel of a map point, unrounded.
-QPointF MapToPixelF(const WindowClass& window, double X, double Y);
+QPointF mapToPixelF(const WindowClass& window, double X, double Y);
 // The pixel of a map point, rounded to whole pixels (halves to even). Nothing
 // when the view cannot place the point (a zoom of 0, a point beyond the
 // 32-bit pixel range).
-std::optional<QPoint> MapToPixel(const WindowClass& window, double X, double Y);
+std::optional<QPoint> mapToPixel(const WindowClass& window, double X, double Y);
 // A pixel position rounded to a whole pixel (halves to even); nothing when it
 // is not a finite number within the 32-bit range.
-std::optional<int> PixelOf(double value);
+std::optional<int> pixelOf(double value);
 
 // The picture's width and height in pixels.
-int PictureWidth(const QPainter& pic);
-int PictureHeight(const QPainter& pic);
+int pictureWidth(const QPainter& pic);
+int pictureHeight(const QPainter& pic);
 
 // Turns an integer vector by angle radians. On the map picture, whose y grows
 // downwards, a positive angle turns the vector anticlockwise. The result is

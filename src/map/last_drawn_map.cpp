@@ -10,7 +10,7 @@ BlankClass gNoMap;
 
 SceneryObject* gLastDrawnMap = &gNoMap;
 
-void ResetLastDrawnMap() {
+void resetLastDrawnMap() {
     gLastDrawnMap = &gNoMap;
 }
 

@@ -8,6 +8,6 @@ class SceneryObject;
 // keyboard map moves act on it); the null object when none was drawn. Never null.
 extern SceneryObject* gLastDrawnMap;
 // gLastDrawnMap becomes the null object.
-void ResetLastDrawnMap();
+void resetLastDrawnMap();
 
 } // namespace vmk

@@ -12,7 +12,7 @@ double PixelToMetersY(double pixelY, const WindowClass& window) {
     return (window.yloc - pixelY) * window.ZoomMPerPixel;
 }
 
-QPointF CursorMapPosition(const WindowClass& nWindow) {
+QPointF cursorMapPosition(const WindowClass& nWindow) {
     return {(nWindow.Cursor_X - nWindow.xloc) * nWindow.ZoomMPerPixel,
             -(nWindow.Cursor_Y - nWindow.yloc) * nWindow.ZoomMPerPixel};
 }

@@ -11,6 +11,6 @@ double PixelToMetersX(double pixelX, const WindowClass& window);
 double PixelToMetersY(double pixelY, const WindowClass& window);
 
 // The map point under the window's last click, where new objects are placed.
-QPointF CursorMapPosition(const WindowClass& nWindow);
+QPointF cursorMapPosition(const WindowClass& nWindow);
 
 } // namespace vmk

@@ -46,7 +46,7 @@ QString layerKey(int i) {
 
 // Half the frame's client extent minus 10, as the map window centres its origin.
 int32_t homePixel(int extent) {
-    return CLng(extent / 2.0 - 10);
+    return cLng(extent / 2.0 - 10);
 }
 
 // A view stored on another screen, or by hand, is brought back into reach.
@@ -68,7 +68,7 @@ void checkView(WindowClass& w) {
 
 } // namespace
 
-QString WindowSettingsSection(const QString& fileName) {
+QString windowSettingsSection(const QString& fileName) {
     const qsizetype cut = std::max(fileName.lastIndexOf('/'), fileName.lastIndexOf('\\'));
     return QStringLiteral("Files\\") + fileName.mid(cut + 1);
 }
@@ -79,7 +79,7 @@ void LoadWindowSettings(const QString& fileName, WindowClass& w, const QSize& fr
         QString::number(frameClientSize.isValid() ? homePixel(frameClientSize.width()) : 0);
     const QString homeY =
         QString::number(frameClientSize.isValid() ? homePixel(frameClientSize.height()) : 0);
-    const QString section = WindowSettingsSection(fileName);
+    const QString section = windowSettingsSection(fileName);
     // A file without a name has no section of its own: every key takes its default.
     auto stored = [&](const QString& key, const QString& defaultText) {
         return fileName.isEmpty() ? defaultText : ReadSetting(section, key, defaultText);
@@ -89,16 +89,16 @@ void LoadWindowSettings(const QString& fileName, WindowClass& w, const QSize& fr
         const QString text = stored(key, defaultText);
         std::optional<Field> value;
         if constexpr (std::is_same_v<Field, double>)
-            value = DoubleFromText(text);
+            value = doubleFromText(text);
         else if constexpr (std::is_same_v<Field, int32_t>)
-            value = Int32FromText(text);
+            value = int32FromText(text);
         else
-            value = Int16FromText(text);
+            value = int16FromText(text);
         if (value)
             field = *value;
     };
     auto readFlag = [&](const QString& key, bool defaultValue, int16_t& field) {
-        if (const auto value = FlagFromText(stored(key, FlagText(Flag(defaultValue)))))
+        if (const auto value = flagFromText(stored(key, flagText(Flag(defaultValue)))))
             field = *value;
     };
 
@@ -125,18 +125,18 @@ void LoadWindowSettings(const QString& fileName, WindowClass& w, const QSize& fr
 
 void SaveWindowSettings(const QString& fileName, WindowClass& w) {
     if (!fileName.isEmpty()) {
-        const QString section = WindowSettingsSection(fileName);
-        WriteNumberSetting(section, QStringLiteral("ZoomFactor"), w.ZoomMPerPixel);
-        WriteNumberSetting(section, QStringLiteral("CurrentX"), w.xloc);
-        WriteNumberSetting(section, QStringLiteral("OriginX"), w.OriginX);
-        WriteNumberSetting(section, QStringLiteral("CurrentY"), w.yloc);
-        WriteNumberSetting(section, QStringLiteral("OriginY"), w.OriginY);
+        const QString section = windowSettingsSection(fileName);
+        writeNumberSetting(section, QStringLiteral("ZoomFactor"), w.ZoomMPerPixel);
+        writeNumberSetting(section, QStringLiteral("CurrentX"), w.xloc);
+        writeNumberSetting(section, QStringLiteral("OriginX"), w.OriginX);
+        writeNumberSetting(section, QStringLiteral("CurrentY"), w.yloc);
+        writeNumberSetting(section, QStringLiteral("OriginY"), w.OriginY);
         for (int i = 1; i <= 10; ++i)
-            WriteFlagSetting(section, layerKey(i), w.Layer(i));
-        WriteNumberSetting(section, QStringLiteral("ColorScheme"), w.ColorScheme);
-        WriteNumberSetting(section, QStringLiteral("GridSpace"), w.GridSpaceM);
+            writeFlagSetting(section, layerKey(i), w.Layer(i));
+        writeNumberSetting(section, QStringLiteral("ColorScheme"), w.ColorScheme);
+        writeNumberSetting(section, QStringLiteral("GridSpace"), w.GridSpaceM);
         for (const ViewFlag& flag : kFlags)
-            WriteFlagSetting(section, QLatin1String(flag.key), w.*flag.member);
+            writeFlagSetting(section, QLatin1String(flag.key), w.*flag.member);
     }
     SetWindowColors(w);
 }

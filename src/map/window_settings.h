@@ -12,7 +12,7 @@ class WindowClass;
 
 // The section of a project file: only its plain name keys the view, so a name
 // with folders in it cannot reach another section.
-QString WindowSettingsSection(const QString& fileName);
+QString windowSettingsSection(const QString& fileName);
 
 // Loads the stored view of the file into the window, then sets the window's
 // colours from its scheme. `frameClientSize` is the frame's client size in

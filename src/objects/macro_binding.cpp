@@ -26,7 +26,7 @@ QStringList gMacroRemapTo;
 QString gLastMacroRemap;
 std::function<void(const QString& text)> gMacroLoadDisplay;
 
-void ClearMacroRemaps() {
+void clearMacroRemaps() {
     gMacroRemapFrom.clear();
     gMacroRemapTo.clear();
 }
@@ -49,7 +49,7 @@ bool continueAfterFault(const QString& routine, const QString& description, int 
                          description + QLatin1Char(' ') + QString::number(number) +
                          QStringLiteral("\r\nPlease report this error at ") + kReportAddress +
                          QStringLiteral(" \r\n\r\nContinue Loading File?");
-    const BoxResult answer = MsgBox(text, BoxButtons::OKCancel, BoxIcon::Exclamation, ErrorTitle());
+    const BoxResult answer = msgBox(text, BoxButtons::OKCancel, BoxIcon::Exclamation, errorTitle());
     gAbortFlag = answer == BoxResult::Cancel ? -1 : 0;
     return gAbortFlag == 0;
 }
@@ -155,7 +155,7 @@ void askForMacroFile(const QString& stored) {
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     gBrowsePath = GetDirectory(gLastMacroRemap);
     gBrowseFilter.clear();
-    ShowMissingMacroDialog(stored);
+    showMissingMacroDialog(stored);
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -207,7 +207,7 @@ bool hasValue(const QStringList& parts, qsizetype index) {
 // An outline coordinate: the part's leading number, "." the only decimal
 // point, rounded to a whole number (halves to even).
 int32_t outlineNumber(const QString& part) {
-    return CLng(Val(part));
+    return cLng(val(part));
 }
 
 void readDensity(const QStringList& parts, APIHeaderStruct& header) {
@@ -261,8 +261,8 @@ void readApiSize(const QStringList& parts, APIHeaderStruct& header,
     if (parts.size() < 2)
         return;
     const double s = nScenery.ScaleCMper100m;
-    const int32_t a = CLng(ParseDecimal(parts.at(0)) / 2 * s);
-    const int32_t b = CLng(ParseDecimal(parts.at(1)) / 2 * s);
+    const int32_t a = cLng(ParseDecimal(parts.at(0)) / 2 * s);
+    const int32_t b = cLng(ParseDecimal(parts.at(1)) / 2 * s);
     const int32_t x[4] = {-a, -a, a, a};
     const int32_t y[4] = {-b, b, b, -b};
     std::vector<DesignLineStruct> lines;
@@ -302,7 +302,7 @@ void readHeaderLine(const HeaderLine& line, APIHeaderStruct& header,
         for (qsizetype i = 0; i < 10 && i < parts.size(); ++i)
             header.ParamDescr[i] = parts.at(i).trimmed();
     } else if (key == QLatin1String("DEFAULTRANGE")) {
-        const double range = RoundHalfEven(ParseDecimal(parts.at(0)));
+        const double range = roundHalfEven(ParseDecimal(parts.at(0)));
         header.DefaultRange.Number = std::isfinite(range) && range >= 1 ? range : 1;
         if (hasValue(parts, 1))
             header.DefaultRange.unit = parts.at(1).trimmed();

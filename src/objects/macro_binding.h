@@ -21,14 +21,14 @@ struct UserAPIStruct;
 // stores the reference handed back (a replacement chosen for a missing file).
 
 // Missing macro paths and the replacements chosen for them during one load,
-// entry k of the one paired with entry k of the other. Emptied by ClearMacroRemaps.
+// entry k of the one paired with entry k of the other. Emptied by clearMacroRemaps.
 extern QStringList gMacroRemapFrom;
 extern QStringList gMacroRemapTo;
 // The replacement chosen last (its folder is searched first for the next
 // missing file); empty at program start.
 extern QString gLastMacroRemap;
 // Every project load starts with no remembered replacement (gLastMacroRemap stays).
-void ClearMacroRemaps();
+void clearMacroRemaps();
 
 // Shows a line of the binding's progress ("User API Loading: " + file name) in
 // the loader's progress window; the loader sets it while its window is up.

@@ -87,9 +87,9 @@ int32_t depthOfFormat(QImage::Format format) {
 // Numbers in a project file: 15 significant digits, "." as decimal point,
 // never an exponent.
 QString fileNumber(double value) {
-    QString text = NumText(value);
+    QString text = numText(value);
     if (text.contains(QLatin1Char('E'))) {
-        text = QString::number(Round15(value), 'f', 30);
+        text = QString::number(round15(value), 'f', 30);
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);
         if (text.endsWith(QLatin1Char('.')))
@@ -150,9 +150,9 @@ Destination destinationOf(int32_t width, int32_t height, double posX, double pos
     const double z = nWindow.ZoomMPerPixel;
     // One image pixel covers k / z pixels of the map.
     const double k = 100.0 / BitmapScale * nWindow.ScaleCMper100m;
-    return {RoundHalfEven(nWindow.xloc + posX / z - (width / 2.0) / z * k),
-            RoundHalfEven(nWindow.yloc - posY / z - (height / 2.0) / z * k),
-            RoundHalfEven(width / z * k), RoundHalfEven(height / z * k)};
+    return {roundHalfEven(nWindow.xloc + posX / z - (width / 2.0) / z * k),
+            roundHalfEven(nWindow.yloc - posY / z - (height / 2.0) / z * k),
+            roundHalfEven(width / z * k), roundHalfEven(height / z * k)};
 }
 
 // Above this many map pixels per picture pixel, each picture pixel is filled
@@ -195,7 +195,7 @@ void drawStretched(QPainter& pic, const QImage& picture, const Destination& d) {
     // Edges far outside the device are held where a rectangle can still
     // reach them; the painter clips the rest.
     const auto edge = [](double origin, double scale, int i) {
-        return static_cast<int>(std::clamp(RoundHalfEven(origin + i * scale), -kFarEdge, kFarEdge));
+        return static_cast<int>(std::clamp(roundHalfEven(origin + i * scale), -kFarEdge, kFarEdge));
     };
     for (int y = y0; y < y1; ++y) {
         const int cellTop = edge(d.top, scaleY, y);
@@ -211,7 +211,7 @@ void drawStretched(QPainter& pic, const QImage& picture, const Destination& d) {
 
 } // namespace
 
-bool ReadBitmapHeader(const QString& path, BitmapHeader& header, BitmapError& error) {
+bool readBitmapHeader(const QString& path, BitmapHeader& header, BitmapError& error) {
     header = BitmapHeader();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
@@ -239,10 +239,10 @@ bool ReadBitmapHeader(const QString& path, BitmapHeader& header, BitmapError& er
     return true;
 }
 
-bool LoadBitmapImage(const QString& path, QImage& image, BitmapError& error, BitmapHeader* header) {
+bool loadBitmapImage(const QString& path, QImage& image, BitmapError& error, BitmapHeader* header) {
     image = QImage();
     BitmapHeader read;
-    if (!ReadBitmapHeader(path, read, error))
+    if (!readBitmapHeader(path, read, error))
         return false;
     QImageReader reader(path);
     if (!reader.read(&image) || image.isNull() || image.width() <= 0 || image.height() <= 0) {
@@ -255,7 +255,7 @@ bool LoadBitmapImage(const QString& path, QImage& image, BitmapError& error, Bit
     return true;
 }
 
-QString BitmapColorsText(int32_t bitsPerPixel) {
+QString bitmapColorsText(int32_t bitsPerPixel) {
     switch (bitsPerPixel) {
     case 1:
         return QStringLiteral("2");
@@ -268,7 +268,7 @@ QString BitmapColorsText(int32_t bitsPerPixel) {
     }
 }
 
-QRect BitmapDestinationRect(int32_t width, int32_t height, double posX, double posY,
+QRect bitmapDestinationRect(int32_t width, int32_t height, double posX, double posY,
                             double BitmapScale, const WindowClass& nWindow) {
     const Destination d = destinationOf(width, height, posX, posY, BitmapScale, nWindow);
     return QRect(static_cast<int>(d.left), static_cast<int>(d.top), static_cast<int>(d.width),
@@ -298,8 +298,8 @@ QString MapClass::CreateXML(SceneryModelClass&, int16_t) {
 }
 
 void MapClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {
-    mIndex = CountNewObject(nScenery, kOtype);
-    const QPointF cursor = CursorMapPosition(nWindow);
+    mIndex = countNewObject(nScenery, kOtype);
+    const QPointF cursor = cursorMapPosition(nWindow);
     mStruct.posX = cursor.x();
     mStruct.posY = cursor.y();
     renewLatLon(nScenery);
@@ -308,7 +308,7 @@ void MapClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow
 }
 
 bool MapClass::DeleteObject(SceneryModelClass& nScenery) {
-    return ConfirmDeleteObject(*this, nScenery);
+    return confirmDeleteObject(*this, nScenery);
 }
 
 // A bitmap is never the nearest object: it is picked through the object tree
@@ -361,7 +361,7 @@ bool MapClass::pictureFor(const SceneryModelClass& nScenery, BitmapError& error)
         info.size() == mPictureSize)
         return true;
     mPicturePath.clear();
-    if (!LoadBitmapImage(path, mPicture, error))
+    if (!loadBitmapImage(path, mPicture, error))
         return false;
     mPicturePath = path;
     mPictureStamp = info.lastModified();
@@ -373,15 +373,15 @@ bool MapClass::pictureFor(const SceneryModelClass& nScenery, BitmapError& error)
 // saved project, keeps it active.
 void MapClass::reportDrawingFailure(const BitmapError& error, const WindowClass& nWindow) {
     mDrawingFailed = true;
-    MsgBox(QStringLiteral("Error in showing Bitmap - ") + QString::number(error.number) +
+    msgBox(QStringLiteral("Error in showing Bitmap - ") + QString::number(error.number) +
                QStringLiteral(" - ") + error.description + QStringLiteral("\r\nAPIError Number=0") +
-               QStringLiteral("\r\nZoom = ") + NumText(nWindow.ZoomMPerPixel) +
-               QStringLiteral("  mStruct.BitmapScale=") + NumText(mStruct.BitmapScale),
-           BoxButtons::OK, BoxIcon::Information, ErrorTitle());
+               QStringLiteral("\r\nZoom = ") + numText(nWindow.ZoomMPerPixel) +
+               QStringLiteral("  mStruct.BitmapScale=") + numText(mStruct.BitmapScale),
+           BoxButtons::OK, BoxIcon::Information, errorTitle());
 }
 
 void MapClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    RunEditor(*this, [&] { ShowMapDialog(nScenery, nWindow, *this); });
+    runEditor(*this, [&] { showMapDialog(nScenery, nWindow, *this); });
     if (gCancelFlag != kTrue)
         ResumeDrawing();
 }
@@ -390,7 +390,7 @@ void MapClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
 // that the move is saved, and the document is marked modified.
 void MapClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
                           double incrY) {
-    MovePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
+    movePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
     renewLatLon(nScenery);
     nScenery.FileModifiedFlag = kTrue;
 }
@@ -400,24 +400,24 @@ void MapClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& param
     if (key == QLatin1String("-MAPFILE") || key == QLatin1String("-BITMAPFILE")) {
         mStruct.path = joinedValues(params);
     } else if (key == QLatin1String("-MAPSCALE")) {
-        readValue(params, 3, mStruct.BitmapScale, DoubleFromText);
-        readValue(params, 4, mStruct.width, Int32FromText);
-        readValue(params, 5, mStruct.height, Int32FromText);
+        readValue(params, 3, mStruct.BitmapScale, doubleFromText);
+        readValue(params, 4, mStruct.width, int32FromText);
+        readValue(params, 5, mStruct.height, int32FromText);
     } else if (key == QLatin1String("-BITMAPSCALE")) {
         // Older files kept the map's position in metres, not in degrees.
-        readValue(params, 3, mStruct.BitmapScale, DoubleFromText);
-        readValue(params, 4, mStruct.posX, DoubleFromText);
-        readValue(params, 5, mStruct.posY, DoubleFromText);
-        readValue(params, 6, mStruct.width, Int32FromText);
-        readValue(params, 7, mStruct.height, Int32FromText);
+        readValue(params, 3, mStruct.BitmapScale, doubleFromText);
+        readValue(params, 4, mStruct.posX, doubleFromText);
+        readValue(params, 5, mStruct.posY, doubleFromText);
+        readValue(params, 6, mStruct.width, int32FromText);
+        readValue(params, 7, mStruct.height, int32FromText);
         renewLatLon(nScenery);
         mPositionInMetres = true;
     } else if (key == QLatin1String("-ACTIVE")) {
-        readValue(params, 3, mStruct.active, FlagFromText);
+        readValue(params, 3, mStruct.active, flagFromText);
     } else if (key == QLatin1String("-DISPLAY")) {
-        readValue(params, 3, mStruct.displaylayer, Int16FromText);
-        readValue(params, 4, mStruct.color, Int32FromText);
-        readValue(params, 5, mStruct.fillColor, Int32FromText);
+        readValue(params, 3, mStruct.displaylayer, int16FromText);
+        readValue(params, 4, mStruct.color, int32FromText);
+        readValue(params, 5, mStruct.fillColor, int32FromText);
     } else if (key == QLatin1String("-LATITUDE")) {
         readLatLon(mStruct.latitude, params.value(3), QStringLiteral("LAT"));
         mPositionInMetres = false;
@@ -430,7 +430,7 @@ void MapClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& param
 }
 
 void MapClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    ApplySelectMenuOptions(nWindow, QString());
+    applySelectMenuOptions(nWindow, QString());
 }
 
 QString MapClass::Ident() const {
@@ -457,7 +457,7 @@ void MapClass::InitializeObject(SceneryModelClass& nScenery) {
 void MapClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
     const QChar blank = QLatin1Char(' ');
     nfile.append(kSection + blank + QString::number(mIndex));
-    nfile.append(QStringLiteral("-ACTIVE = ") + FlagText(mStruct.active));
+    nfile.append(QStringLiteral("-ACTIVE = ") + flagText(mStruct.active));
     nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(mStruct.displaylayer) + blank +
                  QString::number(mStruct.color) + blank + QString::number(mStruct.fillColor));
     nfile.append(QStringLiteral("-MAPFILE = ") + fileText(mStruct.path));
@@ -487,7 +487,7 @@ void MapClass::ResetColors(int16_t mode, WindowClass&) {
 }
 
 void MapClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
-    AddObjectTreeNode(objTree, tnode, keystring(),
+    addObjectTreeNode(objTree, tnode, keystring(),
                       Str(mIndex) + QStringLiteral(" - ") + GetFileName(mStruct.path), active());
 }
 
@@ -499,7 +499,7 @@ QString MapClass::otype() const {
     return kOtype;
 }
 
-double MapKeyMoveDistance(Qt::KeyboardModifiers modifiers) {
+double mapKeyMoveDistance(Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers held =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held == (Qt::ShiftModifier | Qt::ControlModifier))
@@ -511,7 +511,7 @@ double MapKeyMoveDistance(Qt::KeyboardModifiers modifiers) {
     return 0;
 }
 
-bool MoveLastDrawnMap(SceneryModelClass& nScenery, double dx, double dy) {
+bool moveLastDrawnMap(SceneryModelClass& nScenery, double dx, double dy) {
     // The pointer may be left from an older redraw or another document: only
     // a map this document still holds is moved.
     if (!gLastDrawnMap || !nScenery.objects.Contains(gLastDrawnMap))
@@ -523,22 +523,22 @@ bool MoveLastDrawnMap(SceneryModelClass& nScenery, double dx, double dy) {
     return true;
 }
 
-bool KeyMoveLastDrawnMap(SceneryModelClass& nScenery, int key, Qt::KeyboardModifiers modifiers) {
-    const double d = MapKeyMoveDistance(modifiers);
+bool keyMoveLastDrawnMap(SceneryModelClass& nScenery, int key, Qt::KeyboardModifiers modifiers) {
+    const double d = mapKeyMoveDistance(modifiers);
     if (d == 0)
         return false;
     switch (key) {
     case Qt::Key_Left:
-        MoveLastDrawnMap(nScenery, -d, 0);
+        moveLastDrawnMap(nScenery, -d, 0);
         return true;
     case Qt::Key_Right:
-        MoveLastDrawnMap(nScenery, d, 0);
+        moveLastDrawnMap(nScenery, d, 0);
         return true;
     case Qt::Key_Up:
-        MoveLastDrawnMap(nScenery, 0, d);
+        moveLastDrawnMap(nScenery, 0, d);
         return true;
     case Qt::Key_Down:
-        MoveLastDrawnMap(nScenery, 0, -d);
+        moveLastDrawnMap(nScenery, 0, -d);
         return true;
     default:
         return false;

@@ -60,19 +60,19 @@ struct BitmapError {
 // Reads the header of a picture file (BMP or any format Qt reads). False, with
 // the reason, when the file is missing, cannot be opened, is not a picture or
 // gives a width or height of 0.
-bool ReadBitmapHeader(const QString& path, BitmapHeader& header, BitmapError& error);
+bool readBitmapHeader(const QString& path, BitmapHeader& header, BitmapError& error);
 // Reads the whole picture (and its header, when asked for); false, with the
-// reason, as ReadBitmapHeader, and also when the picture data is damaged.
-bool LoadBitmapImage(const QString& path, QImage& image, BitmapError& error,
+// reason, as readBitmapHeader, and also when the picture data is damaged.
+bool loadBitmapImage(const QString& path, QImage& image, BitmapError& error,
                      BitmapHeader* header = nullptr);
 // The colour count shown for a bit depth: "2" for 1 bit, "16" for 4, "256" for
 // 8, "16.7 million" above 8, empty otherwise.
-QString BitmapColorsText(int32_t bitsPerPixel);
+QString bitmapColorsText(int32_t bitsPerPixel);
 
 // The map pixels a picture of width x height pixels covers: its centre at
 // (posX, posY), one image pixel covering (100 / BitmapScale) x the window's
 // ScaleCMper100m metres. Edges rounded to whole pixels, halves to even.
-QRect BitmapDestinationRect(int32_t width, int32_t height, double posX, double posY,
+QRect bitmapDestinationRect(int32_t width, int32_t height, double posX, double posY,
                             double BitmapScale, const WindowClass& nWindow);
 
 // A background bitmap. It is drawn under every other object (the map window
@@ -144,13 +144,13 @@ private:
 // The keyboard moves of the background map: with an arrow key, Shift+Ctrl
 // moves it 50 m, Shift+Alt 500 m and Ctrl+Alt 10 m in the arrow's direction;
 // 0 for any other key or keys held (Shift+Ctrl+Alt among them).
-double MapKeyMoveDistance(Qt::KeyboardModifiers modifiers);
+double mapKeyMoveDistance(Qt::KeyboardModifiers modifiers);
 // Moves gLastDrawnMap by (dx, dy) metres (MapClass::MoveBy) when it is a
 // background map of this document; false, and nothing moves, otherwise.
-bool MoveLastDrawnMap(SceneryModelClass& nScenery, double dx, double dy);
+bool moveLastDrawnMap(SceneryModelClass& nScenery, double dx, double dy);
 // The map window's key handler for an arrow key: moves gLastDrawnMap by the
 // distance of the keys held. True when the keys are a map move (the window
 // then redraws), also when there was no map to move.
-bool KeyMoveLastDrawnMap(SceneryModelClass& nScenery, int key, Qt::KeyboardModifiers modifiers);
+bool keyMoveLastDrawnMap(SceneryModelClass& nScenery, int key, Qt::KeyboardModifiers modifiers);
 
 } // namespace vmk

@@ -2,12 +2,12 @@
 
 #include "core/coordinates.h"
 #include "core/desktop_settings.h"
+#include "core/dialog_language.h"
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/path_parts.h"
 #include "core/scenery_model.h"
-#include "core/dialog_language.h"
 #include "platform/path_resolver.h"
 #include "platform/text_box_selection.h"
 #include "platform/user_prompts.h"
@@ -131,7 +131,7 @@ QLineEdit* textBox(const QString& name, QWidget* parent) {
 
 } // namespace
 
-void SetMapPreviewRedraw(MapPreviewRedraw redraw) {
+void setMapPreviewRedraw(MapPreviewRedraw redraw) {
     previewRedraw() = std::move(redraw);
 }
 
@@ -141,7 +141,7 @@ frmMap::frmMap(QWidget* parent)
     setModal(true);
     buildControls();
     setCaptions();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
 }
 
 void frmMap::buildControls() {
@@ -279,8 +279,8 @@ void frmMap::buildControls() {
 }
 
 void frmMap::setCaptions() {
-    setWindowTitle(BoxTitle(kCaptionSuffix));
-    const bool french = DialogsUseFrench();
+    setWindowTitle(boxTitle(kCaptionSuffix));
+    const bool french = dialogsUseFrench();
     lblPattern->setText(french ? kPatternFrench : kPatternEnglish);
     lblScale->setText(french ? kScaleFrench : kScaleEnglish);
     Command1->setText(french ? kCancelFrench : kCancelEnglish);
@@ -301,7 +301,7 @@ void frmMap::Form_Load() {
     setCaptions();
     mPatterns = picturePatterns();
     fillDrives();
-    setFolder(ProgramFolder());
+    setFolder(programFolder());
     LabelBitmap->clear();
     // Cancel puts everything back as it was, the repairs below included.
     mOpening = gMapStruct;
@@ -454,7 +454,7 @@ void frmMap::File1_Click() {
     QImage picture;
     BitmapHeader header;
     BitmapError error;
-    if (!LoadBitmapImage(path, picture, error, &header)) {
+    if (!loadBitmapImage(path, picture, error, &header)) {
         // Nothing to show for a file that is not a picture; OK will say why.
         mHeaderRead = false;
         LabelBitmap->clear();
@@ -466,7 +466,7 @@ void frmMap::File1_Click() {
     mHeaderPath = path;
     LabelBitmap->setText(QStringLiteral("Image : ") + QString::number(header.width) +
                          QStringLiteral(" x ") + QString::number(header.height) +
-                         QStringLiteral(" pixels, ") + BitmapColorsText(header.bitsPerPixel) +
+                         QStringLiteral(" pixels, ") + bitmapColorsText(header.bitsPerPixel) +
                          QStringLiteral(" colors"));
     // The longer side fills the preview's 256 pixels.
     const double f = std::max(header.width, header.height) / static_cast<double>(kPreviewSide);
@@ -528,7 +528,7 @@ bool frmMap::ValidateMapScale() {
     }
     if (message.isEmpty())
         return true;
-    MsgBox(message, BoxButtons::OK, BoxIcon::Critical, QStringLiteral("Vellumark"));
+    msgBox(message, BoxButtons::OK, BoxIcon::Critical, QStringLiteral("Vellumark"));
     TextGeneralEchelle->setFocus();
     return false;
 }
@@ -543,9 +543,9 @@ void frmMap::Command3_Click() {
     QImage picture;
     BitmapHeader header;
     BitmapError error;
-    if (!LoadBitmapImage(chosen, picture, error, &header)) {
-        MsgBox(kLoadError + QString::number(error.number) + QLatin1Char(' ') + error.description,
-               BoxButtons::OK, BoxIcon::Critical, ErrorTitle());
+    if (!loadBitmapImage(chosen, picture, error, &header)) {
+        msgBox(kLoadError + QString::number(error.number) + QLatin1Char(' ') + error.description,
+               BoxButtons::OK, BoxIcon::Critical, errorTitle());
         return;
     }
     gMapStruct.path = storedPathFor(chosen);
@@ -592,7 +592,7 @@ void frmMap::keyPressEvent(QKeyEvent* event) {
 // Help topic 150 of the help file; the help pages are not part of this build.
 void frmMap::Command2_Click() {}
 
-void ShowMapDialog(SceneryModelClass& nScenery, WindowClass& nWindow, MapClass& object) {
+void showMapDialog(SceneryModelClass& nScenery, WindowClass& nWindow, MapClass& object) {
     frmMap dialog;
     dialog.mScenery = &nScenery;
     dialog.mWindow = &nWindow;

@@ -24,7 +24,7 @@ namespace vmk {
 // once. The map window installs it; until then the preview only updates the
 // map object.
 using MapPreviewRedraw = std::function<void()>;
-void SetMapPreviewRedraw(MapPreviewRedraw redraw);
+void setMapPreviewRedraw(MapPreviewRedraw redraw);
 
 // The background-map dialog: chooses the picture through drive, folder and
 // file lists, previews it, and sets its scale, position and display options.
@@ -117,6 +117,6 @@ private:
 };
 
 // Shows the dialog modally on gMapStruct for the map object.
-void ShowMapDialog(SceneryModelClass& nScenery, WindowClass& nWindow, MapClass& object);
+void showMapDialog(SceneryModelClass& nScenery, WindowClass& nWindow, MapClass& object);
 
 } // namespace vmk

@@ -93,7 +93,7 @@ void MissingMacroDialog::cmdCancel_Click() {
 
 bool MissingMacroDialog::checkAndStore() {
     gBrowseFilter = kBrowsePattern;
-    const QString chosen = OpenFileName(QString(), gBrowsePath, kChooserFilter);
+    const QString chosen = openFileName(QString(), gBrowsePath, kChooserFilter);
     // Only an existing file answers the question; anything else leaves the
     // dialog open, as a cancelled choice does.
     if (chosen.isEmpty() || !FileExists(chosen)) {
@@ -107,7 +107,7 @@ bool MissingMacroDialog::checkAndStore() {
     return true;
 }
 
-void ShowMissingMacroDialog(const QString& missingPath) {
+void showMissingMacroDialog(const QString& missingPath) {
     MissingMacroDialog dialog;
     dialog.Label1->setText(missingPath);
     dialog.exec();

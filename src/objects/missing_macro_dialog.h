@@ -39,6 +39,6 @@ private:
 };
 
 // Shows the dialog modally with the missing path in Label1.
-void ShowMissingMacroDialog(const QString& missingPath);
+void showMissingMacroDialog(const QString& missingPath);
 
 } // namespace vmk

@@ -11,19 +11,19 @@
 
 namespace vmk {
 
-void RegisterObjectKinds() {
-    RegisterObjectClass(QStringLiteral("MapClass"), MakeObject<MapClass>);
+void registerObjectKinds() {
+    registerObjectClass(QStringLiteral("MapClass"), makeObject<MapClass>);
     for (const char* word : {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"})
-        SetShiftRotateRule(QString::fromLatin1(word), MovePointObject);
+        setShiftRotateRule(QString::fromLatin1(word), movePointObject);
     // The picture itself is not turned, only its centre moves.
-    SetShiftRotateRule(QStringLiteral("Bitmap"), PointRecordRule(gMapStruct));
+    setShiftRotateRule(QStringLiteral("Bitmap"), pointRecordRule(gMapStruct));
     // Macro objects are made again from the objects that name them.
-    SetShiftRotateRule(QStringLiteral("UserAPI"), KeepInPlace);
-    SetLoadStartStep(QStringLiteral("macros"), ClearMacroRemaps);
-    AddSelectionRowReader(QStringLiteral("MAP"), RecordRowReader<MapClass>([](MapClass&) {
+    setShiftRotateRule(QStringLiteral("UserAPI"), keepInPlace);
+    setLoadStartStep(QStringLiteral("macros"), clearMacroRemaps);
+    addSelectionRowReader(QStringLiteral("MAP"), recordRowReader<MapClass>([](MapClass&) {
                               const MapStruct& s = gMapStruct;
-                              return QStringList{GetFileName(s.path), NumText(s.BitmapScale),
-                                                 YesNoText(s.active != 0)};
+                              return QStringList{GetFileName(s.path), numText(s.BitmapScale),
+                                                 yesNoText(s.active != 0)};
                           }));
 }
 

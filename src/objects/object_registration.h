@@ -6,6 +6,6 @@ namespace vmk {
 // objects to come) with the document core: the classes their project-file
 // sections make, how they move with the whole scenery, and what a load starts
 // afresh. Called once at start-up.
-void RegisterObjectKinds();
+void registerObjectKinds();
 
 } // namespace vmk

@@ -125,17 +125,17 @@ bool CheckTextures(SceneryModelClass& scenery) {
             continue;
         allFound = false;
         const BoxResult answer =
-            MsgBox(QStringLiteral("WARNING - Texture File: ") + name +
+            msgBox(QStringLiteral("WARNING - Texture File: ") + name +
                        QStringLiteral(" Not Found in FlightSim Directory, Scenery Will Not Show "
                                       "Correctly.\r\nContinue Checking Textures?"),
-                   BoxButtons::YesNo, BoxIcon::Information, BoxTitle());
+                   BoxButtons::YesNo, BoxIcon::Information, boxTitle());
         if (answer == BoxResult::No)
             return false;
     }
     return allFound;
 }
 
-QList<QRgb>& TexturePalette() {
+QList<QRgb>& texturePalette() {
     static QList<QRgb> palette = [] {
         QList<QRgb> grey;
         for (int i = 0; i < 256; ++i)
@@ -157,7 +157,7 @@ bool readRawTexture(const QString& path, QImage& image) {
     if (bytes.size() < 256 * 256)
         return false;
     QImage raw(256, 256, QImage::Format_Indexed8);
-    raw.setColorTable(TexturePalette());
+    raw.setColorTable(texturePalette());
     for (int row = 0; row < 256; ++row)
         memcpy(raw.scanLine(255 - row), bytes.constData() + row * 256, 256);
     image = raw;
@@ -186,7 +186,7 @@ bool R8BMP(QImage& image, QString& path, QString& description) {
     const QString file = resolveStoredPath(path);
     const QFileInfo info(file);
     const qint64 sizeKB =
-        info.isFile() ? static_cast<qint64>(RoundHalfEven(info.size() / 1024.0)) : 0;
+        info.isFile() ? static_cast<qint64>(roundHalfEven(info.size() / 1024.0)) : 0;
     image = QImage();
     if (sizeKB == 0)
         return false;
@@ -207,8 +207,8 @@ bool R8BMP(QImage& image, QString& path, QString& description) {
             continue;
         const bool read = sizeKB == 64 ? readRawTexture(file, image) : image.load(file);
         if (!read) {
-            MsgBox(QStringLiteral("Error in R8BMP 481 Invalid picture: ") + file, BoxButtons::OK,
-                   BoxIcon::Information, ErrorTitle());
+            msgBox(QStringLiteral("Error in R8BMP 481 Invalid picture: ") + file, BoxButtons::OK,
+                   BoxIcon::Information, errorTitle());
             image = QImage();
             return false;
         }

@@ -37,7 +37,7 @@ bool CheckTextures(SceneryModelClass& scenery);
 // The colours a raw 256 x 256 texture (one byte per pixel) is shown in:
 // the simulator's palette when the built-in tables have filled it, grey
 // levels until then.
-QList<QRgb>& TexturePalette();
+QList<QRgb>& texturePalette();
 
 // The texture preview: reads the texture at path (a bare name is looked up with
 // FindTextureFile, then in the program's Texture folder, and path receives

@@ -26,14 +26,14 @@ void InitAPIHeader(APIHeaderStruct& header) {
     header = APIHeaderStruct{};
 }
 
-void SetUserAPIEditor(UserAPIEditor editor) {
+void setUserAPIEditor(UserAPIEditor editor) {
     userAPIEditor() = std::move(editor);
 }
 
 UserAPIClass::UserAPIClass() = default;
 
 void UserAPIClass::ConstructWithoutWindow(SceneryModelClass& nScenery) {
-    mIndex = CountNewObject(nScenery, kOtype);
+    mIndex = countNewObject(nScenery, kOtype);
     mStruct.active = kTrue;
 }
 
@@ -58,7 +58,7 @@ void UserAPIClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWi
 }
 
 bool UserAPIClass::DeleteObject(SceneryModelClass& nScenery) {
-    return ConfirmDeleteObject(*this, nScenery);
+    return confirmDeleteObject(*this, nScenery);
 }
 
 // Never the nearest object: a macro object has no place on the map.
@@ -73,7 +73,7 @@ void UserAPIClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow)
     const UserAPIEditor& editor = userAPIEditor();
     if (!editor)
         return;
-    RunEditor(*this, [&] { editor(nScenery, nWindow, *this); });
+    runEditor(*this, [&] { editor(nScenery, nWindow, *this); });
 }
 
 void UserAPIClass::MoveObject(double, double, SceneryModelClass&, double, double) {}
@@ -82,13 +82,13 @@ void UserAPIClass::MoveObject(double, double, SceneryModelClass&, double, double
 void UserAPIClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
     const QString key = params.value(1);
     if (key == QLatin1String("-ACTIVE")) {
-        if (const auto flag = FlagFromText(params.value(3)))
+        if (const auto flag = flagFromText(params.value(3)))
             mStruct.active = *flag;
     } else if (key == QLatin1String("-DISPLAY")) {
-        mStruct.displaylayer = CInt(ParseDecimal(params.value(3)));
-        if (const auto color = LeadingInt32FromText(params.value(4)))
+        mStruct.displaylayer = cInt(ParseDecimal(params.value(3)));
+        if (const auto color = leadingInt32FromText(params.value(4)))
             mStruct.DisplayColor = *color;
-        if (const auto color = LeadingInt32FromText(params.value(5)))
+        if (const auto color = leadingInt32FromText(params.value(5)))
             mStruct.FillColor = *color;
     }
 }
@@ -130,7 +130,7 @@ void UserAPIClass::ResetColors(int16_t mode, WindowClass& nWindow) {
 void UserAPIClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
     const QString text = Str(mIndex) + QStringLiteral(": - API ") + GetFileName(mStruct.APIFile) +
                          QLatin1Char(' ') + mStruct.Header.Description;
-    AddObjectTreeNode(objTree, tnode, keystring(), text, active());
+    addObjectTreeNode(objTree, tnode, keystring(), text, active());
 }
 
 void UserAPIClass::UpdateCoordsFromLatLon(SceneryModelClass&) {}

@@ -87,7 +87,7 @@ class UserAPIClass;
 // then EditObject does nothing.
 using UserAPIEditor =
     std::function<void(SceneryModelClass& nScenery, WindowClass& nWindow, UserAPIClass& object)>;
-void SetUserAPIEditor(UserAPIEditor editor);
+void setUserAPIEditor(UserAPIEditor editor);
 
 // The macro object of one macro file within a document: every scenery object
 // that calls the file shares it. It holds the file's header and is never

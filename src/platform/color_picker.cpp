@@ -7,10 +7,10 @@ namespace vmk {
 namespace {
 
 std::optional<int32_t> desktopPicker(int32_t initial, QWidget* parent) {
-    const QColor chosen = QColorDialog::getColor(QColorOf(initial), parent);
+    const QColor chosen = QColorDialog::getColor(qColorOf(initial), parent);
     if (!chosen.isValid())
         return std::nullopt;
-    return ColorValueOf(chosen);
+    return colorValueOf(chosen);
 }
 
 ColorPicker& currentPicker() {
@@ -20,11 +20,11 @@ ColorPicker& currentPicker() {
 
 } // namespace
 
-QColor QColorOf(int32_t color) {
+QColor qColorOf(int32_t color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-int32_t ColorValueOf(const QColor& color) {
+int32_t colorValueOf(const QColor& color) {
     return color.red() + 256 * color.green() + 65536 * color.blue();
 }
 

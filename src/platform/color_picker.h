@@ -12,8 +12,8 @@ namespace vmk {
 // The colour chooser of the desktop. Colours of the program are 32-bit values
 // red + 256 x green + 65536 x blue.
 
-QColor QColorOf(int32_t color);
-int32_t ColorValueOf(const QColor& color);
+QColor qColorOf(int32_t color);
+int32_t colorValueOf(const QColor& color);
 
 // Asks for a colour, starting at the given one; nothing after Cancel.
 using ColorPicker = std::function<std::optional<int32_t>(int32_t initial, QWidget* parent)>;

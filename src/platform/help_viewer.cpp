@@ -48,12 +48,12 @@ bool copyOut(const QString& resource, const QString& target) {
 
 } // namespace
 
-QString HelpPagesFolder() {
+QString helpPagesFolder() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
         .filePath(QStringLiteral("help"));
 }
 
-bool HelpPageExists(const QString& page) {
+bool helpPageExists(const QString& page) {
     ensureRegistered();
     // Only plain names of the help folder: a name never reaches outside it.
     if (page.isEmpty() || page.contains(QLatin1Char('/')) || page.startsWith(QLatin1Char('.')))
@@ -61,10 +61,10 @@ bool HelpPageExists(const QString& page) {
     return QFileInfo(kResourceFolder + QLatin1Char('/') + page).isFile();
 }
 
-bool OpenHelpPage(const QString& page) {
-    if (!HelpPageExists(page))
+bool openHelpPage(const QString& page) {
+    if (!helpPageExists(page))
         return false;
-    const QString folder = HelpPagesFolder();
+    const QString folder = helpPagesFolder();
     if (!QDir().mkpath(folder))
         return false;
     QDirIterator pages(kResourceFolder, QDir::Files);
@@ -73,7 +73,7 @@ bool OpenHelpPage(const QString& page) {
         if (!copyOut(resource, QDir(folder).filePath(QFileInfo(resource).fileName())))
             return false;
     }
-    return OpenInDesktopBrowser(QUrl::fromLocalFile(QDir(folder).filePath(page)));
+    return openInDesktopBrowser(QUrl::fromLocalFile(QDir(folder).filePath(page)));
 }
 
 } // namespace vmk

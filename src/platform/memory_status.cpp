@@ -30,7 +30,7 @@ QHash<QString, double> meminfoValues(const QString& meminfo) {
 
 } // namespace
 
-int MemoryLoadFromMeminfo(const QString& meminfo) {
+int memoryLoadFromMeminfo(const QString& meminfo) {
     const QHash<QString, double> values = meminfoValues(meminfo);
     const double total = values.value(QStringLiteral("MemTotal"), 0);
     if (total <= 0)
@@ -50,11 +50,11 @@ int MemoryLoadFromMeminfo(const QString& meminfo) {
     return static_cast<int>(std::lround(load));
 }
 
-int MemoryLoadPercent() {
+int memoryLoadPercent() {
     QFile file(QStringLiteral("/proc/meminfo"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
-    return MemoryLoadFromMeminfo(QString::fromLatin1(file.readAll()));
+    return memoryLoadFromMeminfo(QString::fromLatin1(file.readAll()));
 }
 
 } // namespace vmk

@@ -13,7 +13,7 @@ MessageLog* gLog = nullptr;
 
 } // namespace
 
-void SetMessageLog(MessageLog* log) {
+void setMessageLog(MessageLog* log) {
     gLog = log;
 }
 

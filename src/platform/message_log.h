@@ -23,7 +23,7 @@ public:
 };
 
 // The installed log (not owned; null takes it away).
-void SetMessageLog(MessageLog* log);
+void setMessageLog(MessageLog* log);
 MessageLog& messageLog();
 
 } // namespace vmk

@@ -6,11 +6,11 @@
 
 namespace vmk {
 
-QTreeWidgetItem* AddObjectTreeNode(QTreeWidget& objTree, QTreeWidgetItem* tnode, const QString& key,
+QTreeWidgetItem* addObjectTreeNode(QTreeWidget& objTree, QTreeWidgetItem* tnode, const QString& key,
                                    const QString& text, bool active) {
     auto* node = tnode ? new QTreeWidgetItem(tnode) : new QTreeWidgetItem(&objTree);
     node->setText(0, text);
-    SetTreeNodeKey(node, key);
+    setTreeNodeKey(node, key);
     // White and yellow of the standard 16-colour palette.
     node->setBackground(0, active ? QColor(255, 255, 255) : QColor(255, 255, 0));
     return node;

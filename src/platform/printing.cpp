@@ -14,7 +14,7 @@ PrinterChooser& replacement() {
 }
 } // namespace
 
-bool ChoosePrinter(QPrinter& printer, QWidget* parent) {
+bool choosePrinter(QPrinter& printer, QWidget* parent) {
     if (replacement())
         return replacement()(printer, parent);
     QPrintDialog dialog(&printer, parent);
@@ -25,18 +25,18 @@ void setPrinterChooser(PrinterChooser chooser) {
     replacement() = std::move(chooser);
 }
 
-bool PrintPicture(QPrinter& printer, const QImage& picture) {
+bool printPicture(QPrinter& printer, const QImage& picture) {
     if (picture.isNull())
         return false;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(PictureRectOnPage(picture.size(), painter.viewport()), picture);
+    painter.drawImage(pictureRectOnPage(picture.size(), painter.viewport()), picture);
     return painter.end();
 }
 
-QRect PictureRectOnPage(const QSize& picture, const QRect& page) {
+QRect pictureRectOnPage(const QSize& picture, const QRect& page) {
     // The map keeps its proportions: stretched to the page's shape it would
     // no longer measure true.
     QSize size = picture;

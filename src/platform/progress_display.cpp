@@ -16,11 +16,11 @@ ProgressDisplayMaker gMaker = nullptr;
 
 } // namespace
 
-void SetLoadProgressDisplayMaker(ProgressDisplayMaker make) {
+void setLoadProgressDisplayMaker(ProgressDisplayMaker make) {
     gMaker = make;
 }
 
-std::unique_ptr<ProgressDisplay> NewLoadProgressDisplay() {
+std::unique_ptr<ProgressDisplay> newLoadProgressDisplay() {
     if (gMaker)
         return gMaker();
     return std::make_unique<SilentProgress>();

@@ -22,8 +22,8 @@ public:
 // Makes the display of a project load, already shown. Installed once by the
 // program; null takes it away.
 using ProgressDisplayMaker = std::unique_ptr<ProgressDisplay> (*)();
-void SetLoadProgressDisplayMaker(ProgressDisplayMaker make);
+void setLoadProgressDisplayMaker(ProgressDisplayMaker make);
 // A new shown display, or one that shows nothing when none is installed.
-std::unique_ptr<ProgressDisplay> NewLoadProgressDisplay();
+std::unique_ptr<ProgressDisplay> newLoadProgressDisplay();
 
 } // namespace vmk

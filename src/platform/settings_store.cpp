@@ -16,7 +16,7 @@ QString groupOf(const QString& section) {
 }
 
 // One store object for the whole run: writing goes to memory and reaches the
-// file on SyncSettings, at the end of the run or when Qt's own timer flushes it,
+// file on syncSettings, at the end of the run or when Qt's own timer flushes it,
 // so a dialog that stores a hundred keys writes the file once, not a hundred times.
 std::unique_ptr<QSettings>& storeObject() {
     static std::unique_ptr<QSettings> settings;
@@ -38,7 +38,7 @@ QString keyPath(const QString& section, const QString& key) {
 
 } // namespace
 
-void ReopenSettingsStore() {
+void reopenSettingsStore() {
     auto& settings = storeObject();
     if (settings)
         settings->sync();
@@ -56,11 +56,11 @@ void WriteSetting(const QString& section, const QString& key, const QString& val
     store().setValue(keyPath(section, key), value);
 }
 
-bool SettingExists(const QString& section, const QString& key) {
+bool settingExists(const QString& section, const QString& key) {
     return store().contains(keyPath(section, key));
 }
 
-bool SettingsSectionExists(const QString& section) {
+bool settingsSectionExists(const QString& section) {
     QSettings& s = store();
     const QString g = groupOf(section);
     if (!g.isEmpty())
@@ -71,14 +71,14 @@ bool SettingsSectionExists(const QString& section) {
     return exists;
 }
 
-bool RemoveSettingsSection(const QString& section) {
-    if (groupOf(section).isEmpty() || !SettingsSectionExists(section))
+bool removeSettingsSection(const QString& section) {
+    if (groupOf(section).isEmpty() || !settingsSectionExists(section))
         return false;
     store().remove(groupOf(section));
     return true;
 }
 
-bool RemoveSetting(const QString& section, const QString& key) {
+bool removeSetting(const QString& section, const QString& key) {
     const QString path = keyPath(section, key);
     if (!store().contains(path))
         return false;
@@ -86,7 +86,7 @@ bool RemoveSetting(const QString& section, const QString& key) {
     return true;
 }
 
-QStringList SettingsSections(const QString& section) {
+QStringList settingsSections(const QString& section) {
     QSettings& s = store();
     const QString g = groupOf(section);
     if (g.isEmpty())
@@ -97,11 +97,11 @@ QStringList SettingsSections(const QString& section) {
     return groups;
 }
 
-void ClearAllSettings() {
+void clearAllSettings() {
     store().clear();
 }
 
-bool SyncSettings(int* errorNumber, QString* errorDescription) {
+bool syncSettings(int* errorNumber, QString* errorDescription) {
     QSettings& s = store();
     s.sync();
     const QSettings::Status status = s.status();

@@ -10,24 +10,24 @@ namespace vmk {
 
 // Writes what is pending and opens the store afresh at the place QSettings
 // now points to (after QSettings::setPath).
-void ReopenSettingsStore();
+void reopenSettingsStore();
 
 QString ReadSetting(const QString& section, const QString& key,
                     const QString& defaultValue = QString());
 void WriteSetting(const QString& section, const QString& key, const QString& value);
-bool SettingExists(const QString& section, const QString& key);
+bool settingExists(const QString& section, const QString& key);
 // Removes one section with everything below it; false when it did not exist.
-bool RemoveSettingsSection(const QString& section);
+bool removeSettingsSection(const QString& section);
 // Removes one value; false when it did not exist.
-bool RemoveSetting(const QString& section, const QString& key);
+bool removeSetting(const QString& section, const QString& key);
 // The immediate sections below the given section (the empty text: the top of the store).
-QStringList SettingsSections(const QString& section = QString());
+QStringList settingsSections(const QString& section = QString());
 // True when the section holds any value or section (the empty text: the whole store).
-bool SettingsSectionExists(const QString& section);
+bool settingsSectionExists(const QString& section);
 // Removes every section and value of the program's store.
-void ClearAllSettings();
+void clearAllSettings();
 // Writes pending changes to disk; false when the store could not be written, with
 // the failure's number (QSettings::Status) and description when asked for.
-bool SyncSettings(int* errorNumber = nullptr, QString* errorDescription = nullptr);
+bool syncSettings(int* errorNumber = nullptr, QString* errorDescription = nullptr);
 
 } // namespace vmk

@@ -36,7 +36,7 @@ void SelectAllText(QLineEdit* box) {
         box->selectAll();
 }
 
-void SelectAllTextOnFocus(QWidget* dialog) {
+void selectAllTextOnFocus(QWidget* dialog) {
     if (!dialog)
         return;
     auto* filter = dialog->findChild<SelectAllOnFocus*>(QStringLiteral("SelectAllOnFocus"),

@@ -9,6 +9,6 @@ namespace vmk {
 void SelectAllText(QLineEdit* box);
 // Makes every text box (and number box) of a dialog select its whole text when it gets the focus.
 // A dialog calls it once its boxes exist; calling it again also covers boxes added since.
-void SelectAllTextOnFocus(QWidget* dialog);
+void selectAllTextOnFocus(QWidget* dialog);
 
 } // namespace vmk

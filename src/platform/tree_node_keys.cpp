@@ -5,20 +5,20 @@
 
 namespace vmk {
 
-QString TreeNodeKey(const QTreeWidgetItem* node) {
+QString treeNodeKey(const QTreeWidgetItem* node) {
     return node ? node->data(0, kTreeNodeKeyRole).toString() : QString();
 }
 
-void SetTreeNodeKey(QTreeWidgetItem* node, const QString& key) {
+void setTreeNodeKey(QTreeWidgetItem* node, const QString& key) {
     if (node)
         node->setData(0, kTreeNodeKeyRole, key);
 }
 
-QTreeWidgetItem* FindTreeNode(const QTreeWidget* tree, const QString& key) {
+QTreeWidgetItem* findTreeNode(const QTreeWidget* tree, const QString& key) {
     if (!tree)
         return nullptr;
     for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it)
-        if (TreeNodeKey(*it) == key)
+        if (treeNodeKey(*it) == key)
             return *it;
     return nullptr;
 }
@@ -39,13 +39,13 @@ bool AddTreeNodeKey(QTreeWidget* tree, QTreeWidgetItem* node, const QString& key
     if (!tree)
         return false;
     for (QTreeWidgetItem* child : childrenOf(tree, node))
-        if (TreeNodeKey(child) == key)
+        if (treeNodeKey(child) == key)
             return true;
-    QTreeWidgetItem* root = FindTreeNode(tree, QStringLiteral("r"));
+    QTreeWidgetItem* root = findTreeNode(tree, QStringLiteral("r"));
     if (!root)
         return false;
     auto* added = new QTreeWidgetItem(root, QStringList{key});
-    SetTreeNodeKey(added, key);
+    setTreeNodeKey(added, key);
     return true;
 }
 
@@ -54,13 +54,13 @@ QString AddTreeNodeText(QTreeWidget* tree, QTreeWidgetItem* parent, const QStrin
         return {};
     for (QTreeWidgetItem* child : childrenOf(tree, parent))
         if (child->text(0) == text)
-            return TreeNodeKey(child);
+            return treeNodeKey(child);
     const QString key = (parent ? parent->text(0).trimmed() : QString()) + text.trimmed();
-    if (FindTreeNode(tree, key))
+    if (findTreeNode(tree, key))
         return key;
     auto* added = parent ? new QTreeWidgetItem(parent, QStringList{text})
                          : new QTreeWidgetItem(tree, QStringList{text});
-    SetTreeNodeKey(added, key);
+    setTreeNodeKey(added, key);
     return key;
 }
 

@@ -10,10 +10,10 @@ namespace vmk {
 
 // Tree nodes of the object tree carry their key as item data under this role.
 constexpr int kTreeNodeKeyRole = Qt::UserRole + 1;
-QString TreeNodeKey(const QTreeWidgetItem* node);
-void SetTreeNodeKey(QTreeWidgetItem* node, const QString& key);
+QString treeNodeKey(const QTreeWidgetItem* node);
+void setTreeNodeKey(QTreeWidgetItem* node, const QString& key);
 // The node with that key anywhere in the tree, or nullptr.
-QTreeWidgetItem* FindTreeNode(const QTreeWidget* tree, const QString& key);
+QTreeWidgetItem* findTreeNode(const QTreeWidget* tree, const QString& key);
 // True when a child of node (a top-level item when node is null) has the key;
 // otherwise adds a node with that key and text under the root node (key "r")
 // and returns true; false when the tree has no root node.

@@ -11,7 +11,7 @@ UrlOpener& replacement() {
 }
 } // namespace
 
-bool OpenInDesktopBrowser(const QUrl& url) {
+bool openInDesktopBrowser(const QUrl& url) {
     if (!url.isValid() || url.isEmpty())
         return false;
     if (replacement())

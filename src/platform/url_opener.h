@@ -9,7 +9,7 @@ namespace vmk {
 using UrlOpener = std::function<bool(const QUrl&)>;
 
 // Hands the address to the desktop's browser; false when that could not be started.
-bool OpenInDesktopBrowser(const QUrl& url);
+bool openInDesktopBrowser(const QUrl& url);
 // Replaces the opener (tests, so that no browser starts); an empty function
 // restores the desktop's.
 void setUrlOpener(UrlOpener opener);

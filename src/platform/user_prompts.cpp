@@ -14,24 +14,36 @@ QPointer<QWidget> gPromptParent;
 
 QMessageBox::StandardButton toStandard(BoxResult result) {
     switch (result) {
-    case BoxResult::OK: return QMessageBox::Ok;
-    case BoxResult::Cancel: return QMessageBox::Cancel;
-    case BoxResult::Abort: return QMessageBox::Abort;
-    case BoxResult::Retry: return QMessageBox::Retry;
-    case BoxResult::Ignore: return QMessageBox::Ignore;
-    case BoxResult::Yes: return QMessageBox::Yes;
-    case BoxResult::No: return QMessageBox::No;
+    case BoxResult::OK:
+        return QMessageBox::Ok;
+    case BoxResult::Cancel:
+        return QMessageBox::Cancel;
+    case BoxResult::Abort:
+        return QMessageBox::Abort;
+    case BoxResult::Retry:
+        return QMessageBox::Retry;
+    case BoxResult::Ignore:
+        return QMessageBox::Ignore;
+    case BoxResult::Yes:
+        return QMessageBox::Yes;
+    case BoxResult::No:
+        return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
 
 QMessageBox::Icon toIcon(BoxIcon icon) {
     switch (icon) {
-    case BoxIcon::Critical: return QMessageBox::Critical;
-    case BoxIcon::Question: return QMessageBox::Question;
-    case BoxIcon::Exclamation: return QMessageBox::Warning;
-    case BoxIcon::Information: return QMessageBox::Information;
-    case BoxIcon::None: break;
+    case BoxIcon::Critical:
+        return QMessageBox::Critical;
+    case BoxIcon::Question:
+        return QMessageBox::Question;
+    case BoxIcon::Exclamation:
+        return QMessageBox::Warning;
+    case BoxIcon::Information:
+        return QMessageBox::Information;
+    case BoxIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -82,8 +94,7 @@ public:
                                          : QFileDialog::DontConfirmOverwrite);
         }
         case FileRequest::Kind::Folder:
-            return QFileDialog::getExistingDirectory(gPromptParent, request.title,
-                                                     request.folder);
+            return QFileDialog::getExistingDirectory(gPromptParent, request.title, request.folder);
         }
         return {};
     }
@@ -96,52 +107,61 @@ std::shared_ptr<UserPrompts>& current() {
 
 } // namespace
 
-UserPrompts& prompts() { return *current(); }
+UserPrompts& prompts() {
+    return *current();
+}
 
 void setPrompts(std::shared_ptr<UserPrompts> replacement) {
     current() = replacement ? std::move(replacement) : std::make_shared<QtPrompts>();
 }
 
-void setPromptParent(QWidget* parent) { gPromptParent = parent; }
+void setPromptParent(QWidget* parent) {
+    gPromptParent = parent;
+}
 
 QList<BoxResult> buttonsOf(BoxButtons buttons) {
     switch (buttons) {
-    case BoxButtons::OK: return {BoxResult::OK};
-    case BoxButtons::OKCancel: return {BoxResult::OK, BoxResult::Cancel};
+    case BoxButtons::OK:
+        return {BoxResult::OK};
+    case BoxButtons::OKCancel:
+        return {BoxResult::OK, BoxResult::Cancel};
     case BoxButtons::AbortRetryIgnore:
         return {BoxResult::Abort, BoxResult::Retry, BoxResult::Ignore};
-    case BoxButtons::YesNoCancel: return {BoxResult::Yes, BoxResult::No, BoxResult::Cancel};
-    case BoxButtons::YesNo: return {BoxResult::Yes, BoxResult::No};
-    case BoxButtons::RetryCancel: return {BoxResult::Retry, BoxResult::Cancel};
+    case BoxButtons::YesNoCancel:
+        return {BoxResult::Yes, BoxResult::No, BoxResult::Cancel};
+    case BoxButtons::YesNo:
+        return {BoxResult::Yes, BoxResult::No};
+    case BoxButtons::RetryCancel:
+        return {BoxResult::Retry, BoxResult::Cancel};
     }
     return {BoxResult::OK};
 }
 
-BoxResult MsgBox(const QString& text, BoxButtons buttons, BoxIcon icon, const QString& title,
+BoxResult msgBox(const QString& text, BoxButtons buttons, BoxIcon icon, const QString& title,
                  int defaultButton) {
     return prompts().message({title, text, icon, buttons, defaultButton});
 }
 
-QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    return InputBoxOrCancel(prompt, title, defaultText).value_or(QString());
+QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return inputBoxOrCancel(prompt, title, defaultText).value_or(QString());
 }
 
-std::optional<QString> InputBoxOrCancel(const QString& prompt, const QString& title,
+std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title,
                                         const QString& defaultText) {
     return prompts().input({title, prompt, defaultText});
 }
 
-QString OpenFileName(const QString& title, const QString& folder, const QString& filter) {
+QString openFileName(const QString& title, const QString& folder, const QString& filter) {
     return prompts().chooseFile({FileRequest::Kind::Open, title, folder, filter, {}});
 }
 
-QString SaveFileName(const QString& title, const QString& folder, const QString& filter,
+QString saveFileName(const QString& title, const QString& folder, const QString& filter,
                      const QString& fileName, bool confirmOverwrite) {
     return prompts().chooseFile(
         {FileRequest::Kind::Save, title, folder, filter, fileName, confirmOverwrite});
 }
 
-QString ChooseFolder(const QString& title, const QString& folder) {
+QString chooseFolder(const QString& title, const QString& folder) {
     return prompts().chooseFile({FileRequest::Kind::Folder, title, folder, {}, {}});
 }
 

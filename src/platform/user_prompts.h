@@ -60,18 +60,18 @@ void setPrompts(std::shared_ptr<UserPrompts> replacement);
 void setPromptParent(QWidget* parent);
 
 // Convenience forms of the calls the program makes everywhere.
-BoxResult MsgBox(const QString& text, BoxButtons buttons = BoxButtons::OK,
+BoxResult msgBox(const QString& text, BoxButtons buttons = BoxButtons::OK,
                  BoxIcon icon = BoxIcon::None, const QString& title = QString(),
                  int defaultButton = 0);
 // Returns the typed text, or the empty text when cancelled.
-QString InputBox(const QString& prompt, const QString& title = QString(),
+QString inputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
-std::optional<QString> InputBoxOrCancel(const QString& prompt, const QString& title = QString(),
+std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title = QString(),
                                         const QString& defaultText = QString());
-QString OpenFileName(const QString& title, const QString& folder, const QString& filter);
-QString SaveFileName(const QString& title, const QString& folder, const QString& filter,
+QString openFileName(const QString& title, const QString& folder, const QString& filter);
+QString saveFileName(const QString& title, const QString& folder, const QString& filter,
                      const QString& fileName = QString(), bool confirmOverwrite = true);
-QString ChooseFolder(const QString& title, const QString& folder);
+QString chooseFolder(const QString& title, const QString& folder);
 
 // The buttons of a box in the order they are shown.
 QList<BoxResult> buttonsOf(BoxButtons buttons);

@@ -7,15 +7,15 @@
 
 namespace vmk {
 
-void InstallTaxiwayDialogs() {
-    SetTaxiEditorHook(TaxiEditor::Point, ShowTaxiPointDialog);
-    SetTaxiEditorHook(TaxiEditor::Segment, ShowTaxiSegmentDialog);
-    SetTaxiEditorHook(TaxiEditor::Parking, ShowTaxiParkingDialog);
+void installTaxiwayDialogs() {
+    setTaxiEditorHook(TaxiEditor::Point, showTaxiPointDialog);
+    setTaxiEditorHook(TaxiEditor::Segment, showTaxiSegmentDialog);
+    setTaxiEditorHook(TaxiEditor::Parking, showTaxiParkingDialog);
 }
 
-void RemoveTaxiwayDialogs() {
+void removeTaxiwayDialogs() {
     for (TaxiEditor kind : {TaxiEditor::Point, TaxiEditor::Segment, TaxiEditor::Parking})
-        SetTaxiEditorHook(kind, nullptr);
+        setTaxiEditorHook(kind, nullptr);
 }
 
 } // namespace vmk

@@ -5,8 +5,8 @@ namespace vmk {
 // Makes the taxiway point, segment and parking objects open their editors
 // (dlgTaxiPoint, dlgTaxiSegment, dlgTaxiPark) when edited. The program calls
 // it once at start-up.
-void InstallTaxiwayDialogs();
+void installTaxiwayDialogs();
 // Takes them away again: an edit then counts as Cancel.
-void RemoveTaxiwayDialogs();
+void removeTaxiwayDialogs();
 
 } // namespace vmk

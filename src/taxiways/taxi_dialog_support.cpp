@@ -31,9 +31,9 @@ QStringList layerItems() {
 
 } // namespace
 
-QLabel* NewAirportLabel(QWidget* parent, const QString& ident) {
+QLabel* newAirportLabel(QWidget* parent, const QString& ident) {
     QLabel* label =
-        NewLabel(parent, QStringLiteral("lblAirport"), QStringLiteral("Airport: ") + ident);
+        newLabel(parent, QStringLiteral("lblAirport"), QStringLiteral("Airport: ") + ident);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -44,25 +44,25 @@ QLabel* NewAirportLabel(QWidget* parent, const QString& ident) {
     return label;
 }
 
-QString OwnAirportIdent(const QString& recordIdent) {
+QString ownAirportIdent(const QString& recordIdent) {
     return recordIdent.trimmed().isEmpty() ? gAirportStruct.ICAOIdent : recordIdent;
 }
 
 void TaxiDisplayOptions::build(QWidget* parent, int32_t background) {
     mBackground = background;
-    Frame3 = NewFrame(parent, QStringLiteral("Frame3"), QStringLiteral("Airport Display Options"));
-    optVisible[0] = NewOption(Frame3, ArrayName("optVisible", 0), QStringLiteral("Active"));
-    optVisible[1] = NewOption(Frame3, ArrayName("optVisible", 1), QStringLiteral("Hidden"));
-    lstDisplayLayer = NewList(Frame3, QStringLiteral("lstDisplayLayer"), layerItems());
-    txtDisplayColor = NewBox(Frame3, QStringLiteral("txtDisplayColor"));
-    txtFillColor = NewBox(Frame3, QStringLiteral("txtFillColor"));
+    Frame3 = newFrame(parent, QStringLiteral("Frame3"), QStringLiteral("Airport Display Options"));
+    optVisible[0] = newOption(Frame3, arrayName("optVisible", 0), QStringLiteral("Active"));
+    optVisible[1] = newOption(Frame3, arrayName("optVisible", 1), QStringLiteral("Hidden"));
+    lstDisplayLayer = newList(Frame3, QStringLiteral("lstDisplayLayer"), layerItems());
+    txtDisplayColor = newBox(Frame3, QStringLiteral("txtDisplayColor"));
+    txtFillColor = newBox(Frame3, QStringLiteral("txtFillColor"));
     // A longer comment read from a file is shown whole; only typing is limited.
-    TextComment = NavaidTextBox(QStringLiteral("TextComment"), Frame3, 80);
+    TextComment = navaidTextBox(QStringLiteral("TextComment"), Frame3, 80);
     cmdDefaultColor =
-        NewButton(Frame3, QStringLiteral("cmdDefaultColor"), QStringLiteral("Defaults"));
-    MakeColorBox(txtDisplayColor, [this](int32_t color) { ShowColorBox(txtDisplayColor, color); });
-    MakeColorBox(txtFillColor,
-                 [this](int32_t color) { ShowFillColorBox(txtFillColor, color, mBackground); });
+        newButton(Frame3, QStringLiteral("cmdDefaultColor"), QStringLiteral("Defaults"));
+    makeColorBox(txtDisplayColor, [this](int32_t color) { showColorBox(txtDisplayColor, color); });
+    makeColorBox(txtFillColor,
+                 [this](int32_t color) { showFillColorBox(txtFillColor, color, mBackground); });
 
     auto* grid = new QGridLayout(Frame3);
     grid->addWidget(optVisible[0], 0, 0);
@@ -82,11 +82,11 @@ void TaxiDisplayOptions::build(QWidget* parent, int32_t background) {
 
 void TaxiDisplayOptions::show(int16_t active, int16_t displaylayer, int32_t displayColor,
                               int32_t fillColor, const QString& comment) {
-    ShowOptions({optVisible[0], optVisible[1]}, active != 0 ? 0 : 1, active);
-    ShowChoice(lstDisplayLayer, displaylayer >= 1 && displaylayer <= 10 ? displaylayer - 1 : -1,
+    showOptions({optVisible[0], optVisible[1]}, active != 0 ? 0 : 1, active);
+    showChoice(lstDisplayLayer, displaylayer >= 1 && displaylayer <= 10 ? displaylayer - 1 : -1,
                QString::number(displaylayer));
-    ShowColorBox(txtDisplayColor, displayColor);
-    ShowFillColorBox(txtFillColor, fillColor, mBackground);
+    showColorBox(txtDisplayColor, displayColor);
+    showFillColorBox(txtFillColor, fillColor, mBackground);
     TextComment->setText(comment);
 }
 
@@ -97,11 +97,11 @@ void TaxiDisplayOptions::store(int16_t& active, int16_t& displaylayer, int32_t& 
         active = Flag(optVisible[0]->isChecked());
     if (!Unchanged(lstDisplayLayer) && lstDisplayLayer->currentIndex() >= 0)
         displaylayer = static_cast<int16_t>(lstDisplayLayer->currentIndex() + 1);
-    displayColor = ColorFrom(txtDisplayColor, displayColor);
-    fillColor = FillColorFrom(txtFillColor, mBackground, fillColor);
+    displayColor = colorFrom(txtDisplayColor, displayColor);
+    fillColor = fillColorFrom(txtFillColor, mBackground, fillColor);
 }
 
-void ShowWord(QComboBox* list, const QString& word) {
+void showWord(QComboBox* list, const QString& word) {
     int index = list->findText(word, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0 && !word.isEmpty()) {
         list->addItem(word);
@@ -110,7 +110,7 @@ void ShowWord(QComboBox* list, const QString& word) {
     list->setCurrentIndex(index);
 }
 
-void ShowWord(QListWidget* list, const QString& word) {
+void showWord(QListWidget* list, const QString& word) {
     const auto found = list->findItems(word, Qt::MatchExactly | Qt::MatchCaseSensitive);
     QListWidgetItem* item = found.isEmpty() ? nullptr : found.first();
     if (!item && !word.isEmpty()) {
@@ -122,17 +122,17 @@ void ShowWord(QListWidget* list, const QString& word) {
         list->scrollToItem(item);
 }
 
-QString WordFrom(const QComboBox* list, const QString& previous) {
+QString wordFrom(const QComboBox* list, const QString& previous) {
     return list->currentIndex() >= 0 ? list->currentText() : previous;
 }
 
-QString WordFrom(const QListWidget* list, const QString& previous) {
+QString wordFrom(const QListWidget* list, const QString& previous) {
     const QListWidgetItem* item = list->currentItem();
     return item && item->isSelected() ? item->text() : previous;
 }
 
-std::optional<int32_t> TypedWholeNumber(const QString& text) {
-    const std::optional<double> value = TypedNumber(text);
+std::optional<int32_t> typedWholeNumber(const QString& text) {
+    const std::optional<double> value = typedNumber(text);
     if (!value || *value != std::floor(*value) || *value < std::numeric_limits<int32_t>::min() ||
         *value > std::numeric_limits<int32_t>::max())
         return std::nullopt;

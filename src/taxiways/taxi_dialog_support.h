@@ -20,13 +20,13 @@ namespace vmk {
 // What the taxiway point, segment and parking editors share.
 
 // The label across the top, yellow on black: "Airport: " + ident.
-QLabel* NewAirportLabel(QWidget* parent, const QString& ident);
+QLabel* newAirportLabel(QWidget* parent, const QString& ident);
 
 // The airport an edited taxiway object belongs to: its own ident, the current
 // airport's only when it has none. An object edited after another airport
 // became current (a generation makes every airport current in turn) stays
 // with its own airport.
-QString OwnAirportIdent(const QString& recordIdent);
+QString ownAirportIdent(const QString& recordIdent);
 
 // The frame "Airport Display Options" of the three editors: Active/Hidden,
 // layer, the two colour boxes (a double-click picks a colour), the comment
@@ -57,14 +57,14 @@ private:
 // Lists of fixed words. A stored word that is not among the items is kept:
 // it is shown as an extra item after them (an empty word shows no choice),
 // so storing gives it back unless the user chose another item.
-void ShowWord(QComboBox* list, const QString& word);
-void ShowWord(QListWidget* list, const QString& word);
+void showWord(QComboBox* list, const QString& word);
+void showWord(QListWidget* list, const QString& word);
 // The chosen word; previous when nothing is chosen.
-QString WordFrom(const QComboBox* list, const QString& previous);
-QString WordFrom(const QListWidget* list, const QString& previous);
+QString wordFrom(const QComboBox* list, const QString& previous);
+QString wordFrom(const QListWidget* list, const QString& previous);
 
 // A whole number typed in a box ("12", " -3 "); nothing for any other text,
 // "12.5" included.
-std::optional<int32_t> TypedWholeNumber(const QString& text);
+std::optional<int32_t> typedWholeNumber(const QString& text);
 
 } // namespace vmk

@@ -20,11 +20,11 @@ std::array<TaxiEditorHook, 3>& hooks() {
 
 } // namespace
 
-void SetTaxiEditorHook(TaxiEditor editor, TaxiEditorHook hook) {
+void setTaxiEditorHook(TaxiEditor editor, TaxiEditorHook hook) {
     hooks()[static_cast<size_t>(editor)] = std::move(hook);
 }
 
-void ShowTaxiEditor(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass& nWindow,
+void showTaxiEditor(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass& nWindow,
                     SceneryObject& object) {
     const TaxiEditorHook& hook = hooks()[static_cast<size_t>(editor)];
     if (!hook) {
@@ -34,10 +34,10 @@ void ShowTaxiEditor(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass&
     hook(nScenery, nWindow, object);
 }
 
-void EditTaxiObject(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass& nWindow,
+void editTaxiObject(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass& nWindow,
                     SceneryObject& object) {
     const QString key = object.keystring();
-    RunEditor(object, [&] { ShowTaxiEditor(editor, nScenery, nWindow, object); });
+    runEditor(object, [&] { showTaxiEditor(editor, nScenery, nWindow, object); });
     if (gCancelFlag == -1)
         return;
     if (object.keystring() != key && nScenery.objects.Contains(&object))

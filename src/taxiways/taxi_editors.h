@@ -16,17 +16,17 @@ enum class TaxiEditor { Point, Segment, Parking };
 
 using TaxiEditorHook =
     std::function<void(SceneryModelClass& nScenery, WindowClass& nWindow, SceneryObject& object)>;
-void SetTaxiEditorHook(TaxiEditor editor, TaxiEditorHook hook);
+void setTaxiEditorHook(TaxiEditor editor, TaxiEditorHook hook);
 
 // Shows the kind's editor. Without an editor installed nothing can be changed:
 // the call counts as Cancel (gCancelFlag -1), so the object stays as it was.
-void ShowTaxiEditor(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass& nWindow,
+void showTaxiEditor(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass& nWindow,
                     SceneryObject& object);
 
-// The edit pattern of the network's kinds (RunEditor with the kind's editor);
+// The edit pattern of the network's kinds (runEditor with the kind's editor);
 // after OK the object is filed under its new key when it changed, and the
 // network's segments follow their ends (UpdateTaxiSegments).
-void EditTaxiObject(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass& nWindow,
+void editTaxiObject(TaxiEditor editor, SceneryModelClass& nScenery, WindowClass& nWindow,
                     SceneryObject& object);
 
 } // namespace vmk

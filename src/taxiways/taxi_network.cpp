@@ -142,7 +142,7 @@ void takeEnd(const EndNode<Node>& end, QString& guid, int32_t& index, double& x,
 
 // OK goes on (true), Cancel stops the re-linking (false).
 bool reportBadDefinition(const TaxiSegmentClass& segment) {
-    return MsgBox(QStringLiteral("Error in Taxiway Segment: ") + QString::number(segment.Index()) +
+    return msgBox(QStringLiteral("Error in Taxiway Segment: ") + QString::number(segment.Index()) +
                       QStringLiteral(" - Bad Taxipoint Definition") + kCRLF,
                   BoxButtons::OKCancel, BoxIcon::Exclamation,
                   QStringLiteral("Vellumark Definition Error")) == BoxResult::OK;
@@ -151,11 +151,11 @@ bool reportBadDefinition(const TaxiSegmentClass& segment) {
 bool reportUpdateFailure(const TaxiSegmentClass& segment, const std::exception& error) {
     int32_t number = 0;
     QString description;
-    DescribeError(error, number, description);
-    return MsgBox(QStringLiteral("Error in UpdateTaxiSegments with Segment: ") +
+    describeError(error, number, description);
+    return msgBox(QStringLiteral("Error in UpdateTaxiSegments with Segment: ") +
                       segment.keystring() + kCRLF + QString::number(number) + QLatin1Char(' ') +
                       description,
-                  BoxButtons::OKCancel, BoxIcon::Exclamation, ErrorTitle()) == BoxResult::OK;
+                  BoxButtons::OKCancel, BoxIcon::Exclamation, errorTitle()) == BoxResult::OK;
 }
 
 template <class Node>
@@ -249,7 +249,7 @@ int32_t nextNodeIndex(const SceneryModelClass& scenery, const QString& ident) {
 // airport's (gAirportStruct) when it is this document's airport of that
 // ident, else the record of the document's first airport of that ident.
 AirportStruct* namesRecordOf(const QString& ident, SceneryModelClass& scenery) {
-    if (gAirportStruct.ICAOIdent == ident && IsCurrentAirportOf(scenery))
+    if (gAirportStruct.ICAOIdent == ident && isCurrentAirportOf(scenery))
         return &gAirportStruct;
     for (SceneryObject& object : scenery.objects) {
         auto* airport = dynamic_cast<AirportClass*>(&object);
@@ -273,7 +273,7 @@ int32_t namePosition(AirportStruct& record, const QString& name) {
     const qsizetype found = record.TaxiwayNames.indexOf(name);
     if (found >= 0)
         return static_cast<int32_t>(found + 1);
-    AddTaxiwayName(record, name);
+    addTaxiwayName(record, name);
     mirrorCurrentNames(&record);
     return static_cast<int32_t>(record.TaxiwayNames.size());
 }
@@ -307,8 +307,8 @@ void splitStep(const std::function<void()>& action) {
     } catch (const std::exception& error) {
         int32_t number = 0;
         QString description;
-        DescribeError(error, number, description);
-        MsgBox(QStringLiteral("Error in SplitTaxiSegments: ") + QString::number(number) +
+        describeError(error, number, description);
+        msgBox(QStringLiteral("Error in SplitTaxiSegments: ") + QString::number(number) +
                    QLatin1Char(' ') + description,
                BoxButtons::OK, BoxIcon::Exclamation,
                QStringLiteral("Vellumark Program Error Message"));
@@ -342,11 +342,11 @@ QString FindTaxiParkingByIndex(const SceneryModelClass& scenery, int32_t index,
     return findByIndex<TaxiParkingClass>(scenery, index, ident, X, Y);
 }
 
-int32_t NextTaxiPointIndex(const SceneryModelClass& scenery, const QString& ident) {
+int32_t nextTaxiPointIndex(const SceneryModelClass& scenery, const QString& ident) {
     return nextNodeIndex<TaxiPointClass>(scenery, ident);
 }
 
-int32_t NextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& ident) {
+int32_t nextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& ident) {
     return nextNodeIndex<TaxiParkingClass>(scenery, ident);
 }
 
@@ -380,7 +380,7 @@ void SplitTaxiSegments(SceneryModelClass& scenery, WindowClass& window, const QS
         auto made = std::make_unique<TaxiPointClass>();
         made->ConstructObject(scenery, window, QString());
         made->setICAOIdent(ident);
-        made->setIndex(NextTaxiPointIndex(scenery, ident));
+        made->setIndex(nextTaxiPointIndex(scenery, ident));
         made->record().posX = (original.StartX + original.EndX) / 2;
         made->record().posY = (original.StartY + original.EndY) / 2;
         made->InitializeObject(scenery);
@@ -464,7 +464,7 @@ void AssignTaxiNameIndexes(const QList<SceneryObject*>& segments) {
     }
 }
 
-int CountUnresolvedTaxiLinks(const SceneryModelClass& scenery,
+int countUnresolvedTaxiLinks(const SceneryModelClass& scenery,
                              const QList<SceneryObject*>& segments) {
     if (segments.isEmpty())
         return 0;
@@ -502,7 +502,7 @@ void AssignTaxiSegmentGUIDs(SceneryModelClass& scenery) {
     }
 }
 
-void AddTaxiwayName(AirportStruct& airport, const QString& name, const QString& key) {
+void addTaxiwayName(AirportStruct& airport, const QString& name, const QString& key) {
     QStringList& keys = airport.TaxiwayNameKeys;
     keys = keys.mid(0, airport.TaxiwayNames.size());
     while (keys.size() < airport.TaxiwayNames.size())

@@ -35,8 +35,8 @@ QString FindTaxiParkingByIndex(const SceneryModelClass& scenery, int32_t index,
 
 // The Index a new taxi point (parking spot) of the airport takes: one more
 // than the highest of the airport's points (spots), 1 when it has none.
-int32_t NextTaxiPointIndex(const SceneryModelClass& scenery, const QString& ident);
-int32_t NextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& ident);
+int32_t nextTaxiPointIndex(const SceneryModelClass& scenery, const QString& ident);
+int32_t nextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& ident);
 // While a project file is read into the document, the numbers come from the
 // load's own tally of the objects filed so far.
 
@@ -72,7 +72,7 @@ void AssignTaxiNameIndexes(const QList<SceneryObject*>& segments);
 // The ends of these segments that name no object of the right kind (a parking
 // spot for a PARKING end, else a taxi point) anywhere in the document. One
 // walk of the document, however many segments.
-int CountUnresolvedTaxiLinks(const SceneryModelClass& scenery,
+int countUnresolvedTaxiLinks(const SceneryModelClass& scenery,
                              const QList<SceneryObject*>& segments);
 
 // Name of every segment of the current airport from the current airport's
@@ -88,6 +88,6 @@ void AssignTaxiSegmentGUIDs(SceneryModelClass& scenery);
 
 // Appends a taxiway name to an airport record under a key ("" for none),
 // keeping TaxiwayNameKeys in step with TaxiwayNames.
-void AddTaxiwayName(AirportStruct& airport, const QString& name, const QString& key = QString());
+void addTaxiwayName(AirportStruct& airport, const QString& name, const QString& key = QString());
 
 } // namespace vmk

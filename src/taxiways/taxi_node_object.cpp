@@ -19,12 +19,12 @@ template <class Fields> TaxiNodeObject<Fields>::TaxiNodeObject() {
 template <class Fields>
 void TaxiNodeObject<Fields>::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery,
                                         double incrX, double incrY) {
-    MovePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
+    movePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
     InitializeObject(nScenery);
 }
 
 template <class Fields> void TaxiNodeObject<Fields>::SetSelectMenuOptions(WindowClass& nWindow) {
-    ApplySelectMenuOptions(nWindow, QString());
+    applySelectMenuOptions(nWindow, QString());
 }
 
 template <class Fields> bool TaxiNodeObject<Fields>::InsertPoint(SceneryModelClass&, WindowClass&) {
@@ -52,7 +52,7 @@ SceneryObject::XMLPart TaxiNodeObject<Fields>::XMLPartOf(int16_t mode) const {
         return XMLPart::Any;
     if (mode == 2)
         return XMLPart::None;
-    return UsesUTMGrid() ? XMLPart::Any : XMLPart::Concurrent;
+    return usesUTMGrid() ? XMLPart::Any : XMLPart::Concurrent;
 }
 
 template <class Fields> void TaxiNodeObject<Fields>::MoveNext() {}
@@ -67,30 +67,30 @@ void TaxiNodeObject<Fields>::UpdateCoordsFromLatLon(SceneryModelClass& nScenery)
 template <class Fields> bool TaxiNodeObject<Fields>::ReadNodeKey(const QStringList& params) {
     Record& s = mStruct;
     const QString key = params.value(1);
-    const QString v1 = KrvValue(params, 1);
+    const QString v1 = krvValue(params, 1);
     if (key == QLatin1String("-ACTIVE")) {
-        KrvTruth(v1, s.active);
+        krvTruth(v1, s.active);
     } else if (key == QLatin1String("-DISPLAY")) {
-        KrvWholeNumber(v1, s.displaylayer);
-        KrvWholeNumber(KrvValue(params, 2), s.DisplayColor);
-        KrvWholeNumber(KrvValue(params, 3), s.FillColor);
+        krvWholeNumber(v1, s.displaylayer);
+        krvWholeNumber(krvValue(params, 2), s.DisplayColor);
+        krvWholeNumber(krvValue(params, 3), s.FillColor);
     } else if (key == QLatin1String("-GUID")) {
         // A node never goes without an identity: an empty value keeps the one
         // it was made with.
-        const QString guid = KrvJoinedValues(params, 1);
+        const QString guid = krvJoinedValues(params, 1);
         if (!guid.isEmpty())
             s.GUID = guid;
     } else if (key == QLatin1String("-INDEX")) {
-        KrvWholeNumber(v1, s.Index);
+        krvWholeNumber(v1, s.Index);
     } else if (key == QLatin1String("-ICAO")) {
         s.ICAOIdent = v1;
     } else if (key == QLatin1String("-COMMENT")) {
-        s.Comment = KrvJoinedValues(params, 1);
+        s.Comment = krvJoinedValues(params, 1);
     } else if (key == QLatin1String("-LATITUDE")) {
-        if (KrvDecimal(v1, s.latitude.DecimalDegrees))
+        if (krvDecimal(v1, s.latitude.DecimalDegrees))
             NormalizeLatLon(s.latitude, QStringLiteral("LAT"));
     } else if (key == QLatin1String("-LONGITUDE")) {
-        if (KrvDecimal(v1, s.longitude.DecimalDegrees))
+        if (krvDecimal(v1, s.longitude.DecimalDegrees))
             NormalizeLatLon(s.longitude, QStringLiteral("LON"));
     } else {
         return false;

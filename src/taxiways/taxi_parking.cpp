@@ -48,7 +48,7 @@ std::unique_ptr<SceneryObject> TaxiParkingClass::Duplicate() const {
 QString TaxiParkingClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
     if (mode == 2)
         return {};
-    return TaxiwayParkingElement(mode == 1 ? gTaxiParkingStruct : mStruct, nScenery);
+    return taxiwayParkingElement(mode == 1 ? gTaxiParkingStruct : mStruct, nScenery);
 }
 
 bool TaxiParkingClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery,
@@ -57,16 +57,16 @@ bool TaxiParkingClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScene
     if (mode == 1)
         return false;
     if (mode != 2)
-        AppendTaxiwayParkingElement(doc, mStruct, nScenery);
+        appendTaxiwayParkingElement(doc, mStruct, nScenery);
     return true;
 }
 
 void TaxiParkingClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                                        const QString&) {
-    const int32_t highest = NextTaxiParkingIndex(nScenery, gAirportStruct.ICAOIdent) - 1;
-    CountNewObject(nScenery, otype());
+    const int32_t highest = nextTaxiParkingIndex(nScenery, gAirportStruct.ICAOIdent) - 1;
+    countNewObject(nScenery, otype());
     mSectionNumber = highest + 2;
-    const QPointF at = CursorMapPosition(nWindow);
+    const QPointF at = cursorMapPosition(nWindow);
     mStruct.posX = at.x();
     mStruct.posY = at.y();
     mStruct.Number = mSectionNumber;
@@ -80,11 +80,11 @@ void TaxiParkingClass::ConstructObject(SceneryModelClass& nScenery, WindowClass&
 
 bool TaxiParkingClass::DeleteObject(SceneryModelClass& nScenery) {
     if (usedBySegments(nScenery, mStruct.GUID)) {
-        MsgBox(kUsedParkingMessage, BoxButtons::OK, BoxIcon::Exclamation,
+        msgBox(kUsedParkingMessage, BoxButtons::OK, BoxIcon::Exclamation,
                QStringLiteral("Vellumark Error Message"));
         return false;
     }
-    return ConfirmDeleteObject(*this, nScenery);
+    return confirmDeleteObject(*this, nScenery);
 }
 
 double TaxiParkingClass::DistanceFromPoint(double cMapX, double cMapY, double, double,
@@ -98,11 +98,11 @@ void TaxiParkingClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor, W
                                   int16_t, SceneryModelClass&, int16_t penmode) {
     if (mObjColor != nWindow.Colors.clrSelected)
         mObjColor = mStruct.DisplayColor;
-    DrawTaxiParking(pic, mStruct, nWindow, mObjColor, penmode);
+    drawTaxiParking(pic, mStruct, nWindow, mObjColor, penmode);
 }
 
 void TaxiParkingClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    EditTaxiObject(TaxiEditor::Parking, nScenery, nWindow, *this);
+    editTaxiObject(TaxiEditor::Parking, nScenery, nWindow, *this);
 }
 
 void TaxiParkingClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
@@ -110,24 +110,24 @@ void TaxiParkingClass::ReadKRVFile(SceneryModelClass&, const QStringList& params
         return;
     TaxiParkingStruct& s = mStruct;
     const QString key = params.value(1);
-    const QString v1 = KrvValue(params, 1);
+    const QString v1 = krvValue(params, 1);
     if (key == QLatin1String("-CODES")) {
-        s.AirlineCodes = KrvJoinedValues(params, 1);
+        s.AirlineCodes = krvJoinedValues(params, 1);
     } else if (key == QLatin1String("-POSX")) {
-        KrvDecimal(v1, s.posX);
+        krvDecimal(v1, s.posX);
     } else if (key == QLatin1String("-POSY")) {
-        KrvDecimal(v1, s.posY);
+        krvDecimal(v1, s.posY);
     } else if (key == QLatin1String("-ORIENTATION")) {
-        KrvDecimal(v1, s.Heading);
+        krvDecimal(v1, s.Heading);
     } else if (key == QLatin1String("-NUMBER")) {
-        KrvWholeNumber(v1, s.Number);
+        krvWholeNumber(v1, s.Number);
     } else if (key == QLatin1String("-NAME")) {
         s.Name = v1;
     } else if (key == QLatin1String("-PUSHBACK")) {
         s.Pushback = v1;
     } else if (key == QLatin1String("-TYPE")) {
-        s.Type = KrvInnerValue(params, 1);
-        KrvDecimal(KrvValue(params, 2), s.Radius);
+        s.Type = krvInnerValue(params, 1);
+        krvDecimal(krvValue(params, 2), s.Radius);
     }
     // Any other key, the next section's header among them, is ignored.
 }
@@ -140,26 +140,26 @@ void TaxiParkingClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int1
     const TaxiParkingStruct& s = mStruct;
     const QChar blank(QLatin1Char(' '));
     nfile.append(QStringLiteral("TAXIPARK ") + QString::number(mSectionNumber));
-    nfile.append(QStringLiteral("-ICAO = ") + KrvText(s.ICAOIdent));
-    nfile.append(QStringLiteral("-ACTIVE = ") + KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-ICAO = ") + krvText(s.ICAOIdent));
+    nfile.append(QStringLiteral("-ACTIVE = ") + krvTruthWord(s.active));
     nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + blank +
                  QString::number(s.DisplayColor) + blank + QString::number(s.FillColor));
     nfile.append(QStringLiteral("-INDEX = ") + QString::number(s.Index));
-    nfile.append(QStringLiteral("-GUID = ") + KrvText(s.GUID));
-    nfile.append(QStringLiteral("-NAME = ") + KrvText(s.Name));
+    nfile.append(QStringLiteral("-GUID = ") + krvText(s.GUID));
+    nfile.append(QStringLiteral("-NAME = ") + krvText(s.Name));
     nfile.append(QStringLiteral("-NUMBER = ") + QString::number(s.Number));
-    nfile.append(QStringLiteral("-PUSHBACK = ") + KrvText(s.Pushback));
-    nfile.append(QStringLiteral("-TYPE = ") + KrvInnerWord(s.Type) + blank + NumText(s.Radius));
-    nfile.append(QStringLiteral("-POSX = ") + NumText(s.posX));
-    nfile.append(QStringLiteral("-POSY = ") + NumText(s.posY));
-    nfile.append(QStringLiteral("-ORIENTATION = ") + NumText(s.Heading));
-    nfile.append(QStringLiteral("-CODES = ") + KrvText(s.AirlineCodes));
-    nfile.append(QStringLiteral("-COMMENT = ") + KrvText(s.Comment));
+    nfile.append(QStringLiteral("-PUSHBACK = ") + krvText(s.Pushback));
+    nfile.append(QStringLiteral("-TYPE = ") + krvInnerWord(s.Type) + blank + numText(s.Radius));
+    nfile.append(QStringLiteral("-POSX = ") + numText(s.posX));
+    nfile.append(QStringLiteral("-POSY = ") + numText(s.posY));
+    nfile.append(QStringLiteral("-ORIENTATION = ") + numText(s.Heading));
+    nfile.append(QStringLiteral("-CODES = ") + krvText(s.AirlineCodes));
+    nfile.append(QStringLiteral("-COMMENT = ") + krvText(s.Comment));
     nfile.append(QStringLiteral(" "));
 }
 
 void TaxiParkingClass::RotateObject(double orientation, SceneryModelClass&) {
-    mStruct.Heading = RotateHeading(mStruct.Heading, orientation);
+    mStruct.Heading = rotateHeading(mStruct.Heading, orientation);
 }
 
 void TaxiParkingClass::CheckParameters(WindowClass&) {}
@@ -182,8 +182,8 @@ void TaxiParkingClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) 
                    QStringLiteral(": ") + s.Type + QLatin1Char(' ') + s.AirlineCodes;
     if (!s.AirlineCodes.isEmpty())
         text += QLatin1Char(' ');
-    text += LatLonDMText(s.latitude) + QLatin1Char(' ') + LatLonDMText(s.longitude);
-    AddTaxiwayTreeNode(objTree, tnode, s.ICAOIdent, keystring(), text, active());
+    text += latLonDMText(s.latitude) + QLatin1Char(' ') + latLonDMText(s.longitude);
+    addTaxiwayTreeNode(objTree, tnode, s.ICAOIdent, keystring(), text, active());
 }
 
 QString TaxiParkingClass::otype() const {

@@ -22,7 +22,7 @@
 
 namespace vmk {
 
-const QStringList& ParkingTypeWords() {
+const QStringList& parkingTypeWords() {
     static const QStringList words{
         QStringLiteral("DOCK_GA"),        QStringLiteral("GATE_HEAVY"),
         QStringLiteral("GATE_MEDIUM"),    QStringLiteral("GATE_SMALL"),
@@ -33,7 +33,7 @@ const QStringList& ParkingTypeWords() {
     return words;
 }
 
-const QStringList& ParkingNameWords() {
+const QStringList& parkingNameWords() {
     static const QStringList words = [] {
         QStringList list{QStringLiteral("DOCK"), QStringLiteral("E_PARKING"),
                          QStringLiteral("GATE")};
@@ -49,7 +49,7 @@ const QStringList& ParkingNameWords() {
     return words;
 }
 
-const QStringList& PushbackWords() {
+const QStringList& pushbackWords() {
     static const QStringList words{QStringLiteral("NONE"), QStringLiteral("LEFT"),
                                    QStringLiteral("RIGHT"), QStringLiteral("BOTH")};
     return words;
@@ -68,28 +68,28 @@ dlgTaxiPark::dlgTaxiPark(SceneryModelClass& scenery, WindowClass& window, Scener
     setWindowTitle(QStringLiteral("Parking"));
     buildControls();
     Form_Load();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
 }
 
 void dlgTaxiPark::buildControls() {
-    lblAirport = NewAirportLabel(this, QString());
-    txtIndex = NewBox(this, QStringLiteral("txtIndex"));
+    lblAirport = newAirportLabel(this, QString());
+    txtIndex = newBox(this, QStringLiteral("txtIndex"));
     txtIndex->setReadOnly(true);
-    txtXCoord = NewBox(this, QStringLiteral("txtXCoord"));
-    txtYCoord = NewBox(this, QStringLiteral("txtYCoord"));
-    txtRadius = NewBox(this, QStringLiteral("txtRadius"));
-    TextOrientation = NewBox(this, QStringLiteral("TextOrientation"));
-    cboType = NewList(this, QStringLiteral("cboType"), ParkingTypeWords());
-    cboName = NewList(this, QStringLiteral("cboName"), ParkingNameWords());
-    cboPushback = NewList(this, QStringLiteral("cboPushback"), PushbackWords());
-    txtNumber = NewBox(this, QStringLiteral("txtNumber"));
-    txtAirlineCodes = NewBox(this, QStringLiteral("txtAirlineCodes"));
+    txtXCoord = newBox(this, QStringLiteral("txtXCoord"));
+    txtYCoord = newBox(this, QStringLiteral("txtYCoord"));
+    txtRadius = newBox(this, QStringLiteral("txtRadius"));
+    TextOrientation = newBox(this, QStringLiteral("TextOrientation"));
+    cboType = newList(this, QStringLiteral("cboType"), parkingTypeWords());
+    cboName = newList(this, QStringLiteral("cboName"), parkingNameWords());
+    cboPushback = newList(this, QStringLiteral("cboPushback"), pushbackWords());
+    txtNumber = newBox(this, QStringLiteral("txtNumber"));
+    txtAirlineCodes = newBox(this, QStringLiteral("txtAirlineCodes"));
 
     auto* grid = new QGridLayout;
     int row = 0;
     const auto addRow = [&](int labelIndex, const QString& caption, QWidget* control,
                             QWidget* unit = nullptr) {
-        grid->addWidget(NewLabel(this, ArrayName("lblCoordinate", labelIndex), caption), row, 0);
+        grid->addWidget(newLabel(this, arrayName("lblCoordinate", labelIndex), caption), row, 0);
         grid->addWidget(control, row, 1);
         if (unit)
             grid->addWidget(unit, row, 2);
@@ -98,13 +98,13 @@ void dlgTaxiPark::buildControls() {
     addRow(2, QStringLiteral("Parking Point Index:"), txtIndex);
     addRow(0, QStringLiteral("Airport Coordinate X:"), txtXCoord);
     addRow(1, QStringLiteral("Airport Coordinate Y:"), txtYCoord);
-    grid->addWidget(NewLabel(this, ArrayName("lblRadius", 3), QStringLiteral("Radius:")), row, 0);
+    grid->addWidget(newLabel(this, arrayName("lblRadius", 3), QStringLiteral("Radius:")), row, 0);
     grid->addWidget(txtRadius, row, 1);
-    grid->addWidget(NewLabel(this, ArrayName("lblRadius", 0), QStringLiteral("meters")), row++, 2);
-    grid->addWidget(NewLabel(this, ArrayName("lblRadius", 1), QStringLiteral("Orientation:")), row,
+    grid->addWidget(newLabel(this, arrayName("lblRadius", 0), QStringLiteral("meters")), row++, 2);
+    grid->addWidget(newLabel(this, arrayName("lblRadius", 1), QStringLiteral("Orientation:")), row,
                     0);
     grid->addWidget(TextOrientation, row, 1);
-    grid->addWidget(NewLabel(this, QStringLiteral("LabelOrientationDeg"), QStringLiteral("deg.")),
+    grid->addWidget(newLabel(this, QStringLiteral("LabelOrientationDeg"), QStringLiteral("deg.")),
                     row++, 2);
     addRow(4, QStringLiteral("Type:"), cboType);
     addRow(5, QStringLiteral("Name:"), cboName);
@@ -113,17 +113,17 @@ void dlgTaxiPark::buildControls() {
     addRow(3, QStringLiteral("Airline Codes:"), txtAirlineCodes);
 
     QGroupBox* position =
-        NewFrame(this, QStringLiteral("FrameComment"), QStringLiteral("Position"));
+        newFrame(this, QStringLiteral("FrameComment"), QStringLiteral("Position"));
     auto* positionLayout = new QVBoxLayout(position);
     for (int i = 0; i < 2; ++i) {
-        lblCoord[i] = NewLabel(position, ArrayName("lblCoord", i));
+        lblCoord[i] = newLabel(position, arrayName("lblCoord", i));
         positionLayout->addWidget(lblCoord[i]);
     }
     display.build(this, mWindow->Colors.clrBackground);
 
-    OKButton = NewButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    CancelButton = NewButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    cmdXML = NewButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
+    OKButton = newButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
+    CancelButton = newButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    cmdXML = newButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
     useButtons(OKButton, CancelButton);
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
 
@@ -142,37 +142,37 @@ void dlgTaxiPark::buildControls() {
 
 void dlgTaxiPark::Form_Load() {
     const TaxiParkingStruct& s = gTaxiParkingStruct;
-    lblAirport->setText(QStringLiteral("Airport: ") + OwnAirportIdent(s.ICAOIdent));
+    lblAirport->setText(QStringLiteral("Airport: ") + ownAirportIdent(s.ICAOIdent));
     txtIndex->setText(QString::number(s.Index));
-    ShowNumber(txtXCoord, s.posX, FormatNumber(s.posX, QStringLiteral("#0.000")));
-    ShowNumber(txtYCoord, s.posY, FormatNumber(s.posY, QStringLiteral("#0.000")));
-    lblCoord[0]->setText(LatLonDMText(s.latitude));
-    lblCoord[1]->setText(LatLonDMText(s.longitude));
-    ShowNumber(txtRadius, s.Radius, FormatNumber(s.Radius, QStringLiteral("#0")));
-    ShowNumber(TextOrientation, s.Heading, FormatNumber(s.Heading, QStringLiteral("#0")));
+    showNumber(txtXCoord, s.posX, formatNumber(s.posX, QStringLiteral("#0.000")));
+    showNumber(txtYCoord, s.posY, formatNumber(s.posY, QStringLiteral("#0.000")));
+    lblCoord[0]->setText(latLonDMText(s.latitude));
+    lblCoord[1]->setText(latLonDMText(s.longitude));
+    showNumber(txtRadius, s.Radius, formatNumber(s.Radius, QStringLiteral("#0")));
+    showNumber(TextOrientation, s.Heading, formatNumber(s.Heading, QStringLiteral("#0")));
     txtAirlineCodes->setText(s.AirlineCodes);
-    ShowWord(cboType, s.Type);
-    ShowWord(cboName, s.Name);
-    ShowWord(cboPushback, s.Pushback);
-    txtNumber->setText(FormatNumber(s.Number, QStringLiteral("#0")));
+    showWord(cboType, s.Type);
+    showWord(cboName, s.Name);
+    showWord(cboPushback, s.Pushback);
+    txtNumber->setText(formatNumber(s.Number, QStringLiteral("#0")));
     display.show(s.active, s.displaylayer, s.DisplayColor, s.FillColor, s.Comment);
 }
 
 void dlgTaxiPark::FormToStruct(TaxiParkingStruct& s) {
     display.store(s.active, s.displaylayer, s.DisplayColor, s.FillColor, s.Comment);
-    s.ICAOIdent = OwnAirportIdent(s.ICAOIdent);
-    s.posX = NumberFrom(txtXCoord);
-    s.posY = NumberFrom(txtYCoord);
+    s.ICAOIdent = ownAirportIdent(s.ICAOIdent);
+    s.posX = numberFrom(txtXCoord);
+    s.posY = numberFrom(txtYCoord);
     XYToLatLon(*mScenery, s.posX, s.posY, s.latitude, s.longitude, s.utm);
-    s.Radius = NumberFrom(txtRadius);
+    s.Radius = numberFrom(txtRadius);
     s.AirlineCodes = txtAirlineCodes->text();
-    s.Type = WordFrom(cboType, s.Type);
-    s.Name = WordFrom(cboName, s.Name);
-    s.Pushback = WordFrom(cboPushback, s.Pushback);
-    if (const std::optional<int32_t> number = TypedWholeNumber(txtNumber->text()))
+    s.Type = wordFrom(cboType, s.Type);
+    s.Name = wordFrom(cboName, s.Name);
+    s.Pushback = wordFrom(cboPushback, s.Pushback);
+    if (const std::optional<int32_t> number = typedWholeNumber(txtNumber->text()))
         s.Number = *number;
     // Not wrapped: a typed -10 stays -10.
-    s.Heading = NumberFrom(TextOrientation);
+    s.Heading = numberFrom(TextOrientation);
 }
 
 bool dlgTaxiPark::checkAndStore() {
@@ -183,10 +183,10 @@ bool dlgTaxiPark::checkAndStore() {
 void dlgTaxiPark::cmdXML_Click() {
     FormToStruct(gTaxiParkingStruct);
     TaxiParkingClass preview;
-    ShowCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : preview.CreateXML(*mScenery, 1));
+    showCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : preview.CreateXML(*mScenery, 1));
 }
 
-void ShowTaxiParkingDialog(SceneryModelClass& nScenery, WindowClass& nWindow,
+void showTaxiParkingDialog(SceneryModelClass& nScenery, WindowClass& nWindow,
                            SceneryObject& object) {
     dlgTaxiPark dialog(nScenery, nWindow, &object);
     dialog.exec();

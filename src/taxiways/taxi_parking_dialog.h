@@ -59,12 +59,12 @@ private:
 };
 
 // The words of the three lists, in their order.
-const QStringList& ParkingTypeWords();
-const QStringList& ParkingNameWords();
-const QStringList& PushbackWords();
+const QStringList& parkingTypeWords();
+const QStringList& parkingNameWords();
+const QStringList& pushbackWords();
 
 // Shows the parking editor modally on gTaxiParkingStruct for the spot.
-void ShowTaxiParkingDialog(SceneryModelClass& nScenery, WindowClass& nWindow,
+void showTaxiParkingDialog(SceneryModelClass& nScenery, WindowClass& nWindow,
                            SceneryObject& object);
 
 } // namespace vmk

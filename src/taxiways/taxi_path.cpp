@@ -43,17 +43,17 @@ std::optional<int32_t> pathNumber(const QString& text) {
 }
 
 void readRounded(const QString& text, int16_t& value) {
-    KrvWholeNumber(text, value);
+    krvWholeNumber(text, value);
 }
 
 void readDecimal(const QString& text, double& value) {
-    KrvDecimal(text, value);
+    krvDecimal(text, value);
 }
 
 int32_t roundedPixels(double value) {
     if (!std::isfinite(value))
         return 0;
-    return static_cast<int32_t>(std::clamp(RoundHalfEven(value), -1.0e6, 1.0e6));
+    return static_cast<int32_t>(std::clamp(roundHalfEven(value), -1.0e6, 1.0e6));
 }
 
 QPen penOf(const QColor& color, int width, Qt::PenStyle style) {
@@ -75,7 +75,7 @@ QString TaxiClass::CreateXML(SceneryModelClass&, int16_t) {
 
 void TaxiClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow, const QString&) {
     TaxiStruct& s = mStruct;
-    mIndex = CountNewObject(nScenery, otype());
+    mIndex = countNewObject(nScenery, otype());
     mAllPointsFlag = kFalse;
     s.SelectedPoint = 0;
     mHitPoint = 0;
@@ -132,17 +132,17 @@ bool TaxiClass::DeleteObject(SceneryModelClass& nScenery) {
         s.Points.erase(s.Points.begin() + (k - 1));
         // The two legs that met at the point become one: the leg into it
         // runs on to the next point (the first point loses its leg out).
-        CompletePathSegments(s);
+        completePathSegments(s);
         const int32_t removedLeg = (k == 1) ? 1 : std::min(k, s.NumPoints - 1);
         if (removedLeg >= 1 && removedLeg <= static_cast<int32_t>(s.Segments.size()))
             s.Segments.erase(s.Segments.begin() + (removedLeg - 1));
         s.NumPoints -= 1;
-        CompletePathSegments(s);
+        completePathSegments(s);
         s.SelectedPoint = (k == 1) ? s.NumPoints : k - 1;
         mHitPoint = s.SelectedPoint;
         return false;
     }
-    const bool remove = ConfirmDeleteObject(*this, nScenery);
+    const bool remove = confirmDeleteObject(*this, nScenery);
     mHitPoint = s.SelectedPoint;
     return remove;
 }
@@ -182,12 +182,12 @@ void TaxiClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWind
     const int32_t n = std::min<int32_t>(s.NumPoints, static_cast<int32_t>(s.Points.size()));
     auto pixel = [&](int32_t i) {
         const TaxiPointStruct& p = s.Points[static_cast<size_t>(i - 1)];
-        return MapToPixelF(nWindow, p.posX, p.posY);
+        return mapToPixelF(nWindow, p.posX, p.posY);
     };
     pic.save();
     pic.setRenderHint(QPainter::Antialiasing, false);
-    SetDrawMode(pic, penmode);
-    const QColor line = ColorOf(nSelected != 0 && mAllPointsFlag != 0 ? nWindow.Colors.clrSelected
+    setDrawMode(pic, penmode);
+    const QColor line = colorOf(nSelected != 0 && mAllPointsFlag != 0 ? nWindow.Colors.clrSelected
                                                                       : s.DisplayColor);
     int32_t r = 1;
     const int32_t legs = std::min<int32_t>(n - 1, static_cast<int32_t>(s.Segments.size()));
@@ -218,7 +218,7 @@ void TaxiClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWind
     for (int32_t i = 1; i < n; ++i)
         pic.drawLine(pixel(i), pixel(i + 1));
     if (nSelected != 0 && hasSelectedPoint()) {
-        pic.setPen(penOf(ColorOf(nWindow.Colors.clrSelected), 1, Qt::SolidLine));
+        pic.setPen(penOf(colorOf(nWindow.Colors.clrSelected), 1, Qt::SolidLine));
         pic.setBrush(kLightCyan);
         const int32_t radius = gDesktop.DragPixels;
         pic.drawEllipse(pixel(s.SelectedPoint), radius, radius);
@@ -227,7 +227,7 @@ void TaxiClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWind
 }
 
 void TaxiClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    RunEditor(*this, [&] { ShowTaxiDialog(nScenery, nWindow, *this); });
+    runEditor(*this, [&] { showTaxiDialog(nScenery, nWindow, *this); });
 }
 
 void TaxiClass::MoveObject(double xctr, double yctr, SceneryModelClass&, double incrX,
@@ -262,23 +262,23 @@ void TaxiClass::MoveObject(double xctr, double yctr, SceneryModelClass&, double 
 void TaxiClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
     TaxiStruct& s = mStruct;
     const QString key = params.value(1);
-    const QString v1 = KrvValue(params, 1);
-    auto value = [&](int k) { return KrvInnerValue(params, k); };
+    const QString v1 = krvValue(params, 1);
+    auto value = [&](int k) { return krvInnerValue(params, k); };
     if (key == QLatin1String("-ACTIVE")) {
-        KrvTruth(v1, s.active);
+        krvTruth(v1, s.active);
     } else if (key == QLatin1String("-DISPLAY")) {
-        KrvWholeNumber(v1, s.displaylayer);
-        KrvWholeNumber(KrvValue(params, 2), s.DisplayColor);
-        KrvWholeNumber(KrvValue(params, 3), s.FillColor);
+        krvWholeNumber(v1, s.displaylayer);
+        krvWholeNumber(krvValue(params, 2), s.DisplayColor);
+        krvWholeNumber(krvValue(params, 3), s.FillColor);
     } else if (key == QLatin1String("-COMMENT")) {
-        s.Comment = KrvJoinedValues(params, 1);
+        s.Comment = krvJoinedValues(params, 1);
     } else if (key == QLatin1String("-POINT")) {
         const std::optional<int32_t> n = pathNumber(v1);
         if (!n)
             return;
-        TaxiPointStruct& p = PathPoint(s, *n);
-        readDecimal(KrvValue(params, 2), p.posX);
-        readDecimal(KrvValue(params, 3), p.posY);
+        TaxiPointStruct& p = pathPoint(s, *n);
+        readDecimal(krvValue(params, 2), p.posX);
+        readDecimal(krvValue(params, 3), p.posY);
         p.Type = value(4);
         p.Orientation = value(5);
         p.displaylayer = 4;
@@ -289,18 +289,18 @@ void TaxiClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
         const std::optional<int32_t> n = pathNumber(v1);
         if (!n)
             return;
-        TaxiSegmentStruct& leg = PathSegment(s, *n);
-        readRounded(KrvValue(params, 2), leg.CenterLineLighted);
-        readRounded(KrvValue(params, 3), leg.CenterLine);
-        readRounded(KrvValue(params, 4), leg.LeftEdgeLighted);
+        TaxiSegmentStruct& leg = pathSegment(s, *n);
+        readRounded(krvValue(params, 2), leg.CenterLineLighted);
+        readRounded(krvValue(params, 3), leg.CenterLine);
+        readRounded(krvValue(params, 4), leg.LeftEdgeLighted);
         leg.LeftEdge = value(5);
-        readRounded(KrvValue(params, 6), leg.RightEdgeLighted);
+        readRounded(krvValue(params, 6), leg.RightEdgeLighted);
         leg.RightEdge = value(7);
         leg.Surface = value(8);
         leg.Type = value(9);
-        readDecimal(KrvValue(params, 10), leg.Width);
+        readDecimal(krvValue(params, 10), leg.Width);
         leg.WidthUnit = value(11);
-        KrvWholeNumber(KrvValue(params, 12), leg.WeightLimit);
+        krvWholeNumber(krvValue(params, 12), leg.WeightLimit);
         leg.StartIndex = *n;
         leg.EndIndex = *n + 1;
         leg.displaylayer = 4;
@@ -310,43 +310,43 @@ void TaxiClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
         const std::optional<int32_t> n = pathNumber(v1);
         if (!n)
             return;
-        TaxiSegmentStruct& leg = PathSegment(s, *n);
+        TaxiSegmentStruct& leg = pathSegment(s, *n);
         leg.Name = value(2);
         leg.RunwayNumber = value(3);
         leg.RunwayDesignator = value(4);
     } else if (key == QLatin1String("-WIDTH") || key == QLatin1String("-LARGEUR")) {
-        TaxiSegmentStruct& leg = PathSegment(s, 1);
+        TaxiSegmentStruct& leg = pathSegment(s, 1);
         readDecimal(v1, leg.Width);
-        leg.WidthUnit = KrvValue(params, 2);
+        leg.WidthUnit = krvValue(params, 2);
     } else if (key == QLatin1String("-CENTERSTRIPE")) {
-        TaxiSegmentStruct& leg = PathSegment(s, 1);
+        TaxiSegmentStruct& leg = pathSegment(s, 1);
         readRounded(v1, leg.CenterLine);
-        readRounded(KrvValue(params, 2), leg.CenterLineLighted);
+        readRounded(krvValue(params, 2), leg.CenterLineLighted);
     } else if (key == QLatin1String("-LEFTEDGE")) {
-        TaxiSegmentStruct& leg = PathSegment(s, 1);
+        TaxiSegmentStruct& leg = pathSegment(s, 1);
         readRounded(v1, leg.LeftEdgeLighted);
-        leg.LeftEdge = KrvValue(params, 2);
+        leg.LeftEdge = krvValue(params, 2);
     } else if (key == QLatin1String("-RIGHTEDGE")) {
-        TaxiSegmentStruct& leg = PathSegment(s, 1);
+        TaxiSegmentStruct& leg = pathSegment(s, 1);
         readRounded(v1, leg.RightEdgeLighted);
-        leg.RightEdge = KrvValue(params, 2);
+        leg.RightEdge = krvValue(params, 2);
     } else if (key == QLatin1String("-WEIGHTLIMIT")) {
-        KrvWholeNumber(v1, PathSegment(s, 1).WeightLimit);
+        krvWholeNumber(v1, pathSegment(s, 1).WeightLimit);
     } else if (key == QLatin1String("-SURFACE")) {
-        TaxiSegmentStruct& leg = PathSegment(s, 1);
+        TaxiSegmentStruct& leg = pathSegment(s, 1);
         leg.Surface = v1;
-        leg.Type = KrvValue(params, 2);
+        leg.Type = krvValue(params, 2);
     } else if (key == QLatin1String("-RUNWAY")) {
-        TaxiSegmentStruct& leg = PathSegment(s, 1);
+        TaxiSegmentStruct& leg = pathSegment(s, 1);
         leg.RunwayNumber = v1;
-        leg.RunwayDesignator = KrvValue(params, 2);
+        leg.RunwayDesignator = krvValue(params, 2);
     }
     // -MAX, -TYPE, -DRAWDETAIL, -DRAWSURFACE and any other key: no effect;
     // the number of points is that of the last -POINT line read.
 }
 
 void TaxiClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    ApplySelectMenuOptions(nWindow, QStringLiteral("Select Entire Road/Taxiway"));
+    applySelectMenuOptions(nWindow, QStringLiteral("Select Entire Road/Taxiway"));
 }
 
 QString TaxiClass::Ident() const {
@@ -363,7 +363,7 @@ bool TaxiClass::InsertPoint(SceneryModelClass&, WindowClass&) {
     const int32_t a = s.SelectedPoint;
     const int32_t n = s.NumPoints;
     s.Points.resize(static_cast<size_t>(n));
-    CompletePathSegments(s);
+    completePathSegments(s);
     s.Segments.resize(static_cast<size_t>(std::max(n - 1, 0)));
     TaxiPointStruct added = s.Points[static_cast<size_t>(a - 1)];
     if (a == n) {
@@ -390,7 +390,7 @@ bool TaxiClass::InsertPoint(SceneryModelClass&, WindowClass&) {
     point.Type = QStringLiteral("NORMAL");
     point.Orientation = QStringLiteral("FORWARD");
     s.NumPoints = n + 1;
-    CompletePathSegments(s);
+    completePathSegments(s);
     s.SelectedPoint = a + 1;
     mHitPoint = a + 1;
     return true;
@@ -400,14 +400,14 @@ void TaxiClass::InitializeObject(SceneryModelClass&) {
     TaxiStruct& s = mStruct;
     s.NumPoints = std::max<int32_t>(s.NumPoints, 0);
     for (int32_t i = 1; i <= s.NumPoints; ++i) {
-        TaxiPointStruct& p = PathPoint(s, i);
+        TaxiPointStruct& p = pathPoint(s, i);
         p.Index = i;
         if (p.Orientation.trimmed().isEmpty())
             p.Orientation = QStringLiteral("FORWARD");
         if (p.Type.trimmed().isEmpty())
             p.Type = QStringLiteral("NORMAL");
     }
-    CompletePathSegments(s);
+    completePathSegments(s);
     for (TaxiSegmentStruct& leg : s.Segments) {
         if (leg.Name.isEmpty())
             leg.Name = Str(mIndex);
@@ -418,33 +418,33 @@ void TaxiClass::InitializeObject(SceneryModelClass&) {
 
 void TaxiClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {
     TaxiStruct& s = mStruct;
-    CompletePathSegments(s);
+    completePathSegments(s);
     nfile.append(QStringLiteral("TAXI ") + QString::number(mIndex));
-    nfile.append(QStringLiteral("-ACTIVE = ") + KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-ACTIVE = ") + krvTruthWord(s.active));
     nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + kBlank +
                  QString::number(s.DisplayColor) + kBlank + QString::number(s.FillColor));
-    nfile.append(QStringLiteral("-COMMENT = ") + KrvText(s.Comment));
+    nfile.append(QStringLiteral("-COMMENT = ") + krvText(s.Comment));
     nfile.append(QStringLiteral("-MAX = ") + QString::number(s.NumPoints));
     for (int32_t i = 1; i <= s.NumPoints; ++i) {
-        const TaxiPointStruct& p = PathPoint(s, i);
-        nfile.append(QStringLiteral("-POINT = ") + QString::number(i) + kBlank + NumText(p.posX) +
-                     kBlank + NumText(p.posY) + kBlank + KrvInnerWord(p.Type) + kBlank +
-                     KrvInnerWord(p.Orientation));
+        const TaxiPointStruct& p = pathPoint(s, i);
+        nfile.append(QStringLiteral("-POINT = ") + QString::number(i) + kBlank + numText(p.posX) +
+                     kBlank + numText(p.posY) + kBlank + krvInnerWord(p.Type) + kBlank +
+                     krvInnerWord(p.Orientation));
     }
     for (int32_t j = 1; j < s.NumPoints; ++j) {
-        const TaxiSegmentStruct& leg = PathSegment(s, j);
+        const TaxiSegmentStruct& leg = pathSegment(s, j);
         const QString number = QString::number(j);
         nfile.append(QStringLiteral("-SEGMENT = ") + number + kBlank +
                      QString::number(leg.CenterLineLighted) + kBlank +
                      QString::number(leg.CenterLine) + kBlank +
-                     QString::number(leg.LeftEdgeLighted) + kBlank + KrvInnerWord(leg.LeftEdge) +
+                     QString::number(leg.LeftEdgeLighted) + kBlank + krvInnerWord(leg.LeftEdge) +
                      kBlank + QString::number(leg.RightEdgeLighted) + kBlank +
-                     KrvInnerWord(leg.RightEdge) + kBlank + KrvInnerWord(leg.Surface) + kBlank +
-                     KrvInnerWord(leg.Type) + kBlank + NumText(leg.Width) + kBlank +
-                     KrvInnerWord(leg.WidthUnit) + kBlank + QString::number(leg.WeightLimit));
-        nfile.append(QStringLiteral("-SEGMENTID = ") + number + kBlank + KrvInnerWord(leg.Name) +
-                     kBlank + KrvInnerWord(leg.RunwayNumber) + kBlank +
-                     KrvInnerWord(leg.RunwayDesignator));
+                     krvInnerWord(leg.RightEdge) + kBlank + krvInnerWord(leg.Surface) + kBlank +
+                     krvInnerWord(leg.Type) + kBlank + numText(leg.Width) + kBlank +
+                     krvInnerWord(leg.WidthUnit) + kBlank + QString::number(leg.WeightLimit));
+        nfile.append(QStringLiteral("-SEGMENTID = ") + number + kBlank + krvInnerWord(leg.Name) +
+                     kBlank + krvInnerWord(leg.RunwayNumber) + kBlank +
+                     krvInnerWord(leg.RunwayDesignator));
     }
     nfile.append(QStringLiteral(" "));
 }
@@ -496,7 +496,7 @@ void TaxiClass::ResetColors(int16_t mode, WindowClass& nWindow) {
 }
 
 void TaxiClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
-    AddTaxiwayTreeNode(objTree, tnode, mStruct.ICAOIdent, keystring(),
+    addTaxiwayTreeNode(objTree, tnode, mStruct.ICAOIdent, keystring(),
                        QStringLiteral("Taxiway ") + QString::number(mIndex), active());
 }
 

@@ -37,7 +37,7 @@ public:
     int32_t next(const QString& ident) {
         auto it = mNext.find(ident);
         if (it == mNext.end())
-            it = mNext.insert(ident, NextTaxiPointIndex(mScenery, ident));
+            it = mNext.insert(ident, nextTaxiPointIndex(mScenery, ident));
         return it.value();
     }
     void used(const QString& ident, int32_t index) {
@@ -62,13 +62,13 @@ template <class Kind> Kind* fileObject(SceneryModelClass& scenery, std::unique_p
 std::vector<TaxiPointClass*> makePoints(SceneryModelClass& scenery, TaxiClass& path,
                                         PointNumbers& numbers) {
     TaxiStruct& s = path.record();
-    CompletePathSegments(s);
+    completePathSegments(s);
     const QString ident = pathAirport(path);
     std::vector<TaxiPointClass*> made;
     for (int32_t j = 1; j <= s.NumPoints; ++j) {
-        const TaxiPointStruct& from = PathPoint(s, j);
+        const TaxiPointStruct& from = pathPoint(s, j);
         auto point = std::make_unique<TaxiPointClass>();
-        CountNewObject(scenery, point->otype());
+        countNewObject(scenery, point->otype());
         TaxiPointStruct& r = point->record();
         r.Orientation = from.Orientation;
         r.posX = from.posX;
@@ -81,9 +81,9 @@ std::vector<TaxiPointClass*> makePoints(SceneryModelClass& scenery, TaxiClass& p
             continue;
         numbers.used(ident, filed->Index());
         if (j < s.NumPoints)
-            PathSegment(s, j).StartGUID = filed->record().GUID;
+            pathSegment(s, j).StartGUID = filed->record().GUID;
         if (j > 1)
-            PathSegment(s, j - 1).EndGUID = filed->record().GUID;
+            pathSegment(s, j - 1).EndGUID = filed->record().GUID;
         made.push_back(filed);
     }
     return made;
@@ -96,9 +96,9 @@ void makeSegments(SceneryModelClass& scenery, TaxiClass& path,
     const QString ident = pathAirport(path);
     for (int32_t j = 1; j < s.NumPoints && j < static_cast<int32_t>(points.size()); ++j) {
         auto segment = std::make_unique<TaxiSegmentClass>();
-        segment->setIndex(CountNewObject(scenery, segment->otype()));
+        segment->setIndex(countNewObject(scenery, segment->otype()));
         TaxiSegmentStruct& r = segment->record();
-        r = PathSegment(s, j);
+        r = pathSegment(s, j);
         r.ICAOIdent = ident;
         // A network segment of type PARKING ends at a parking spot; a path's
         // legs end at taxi points, so such a leg becomes a taxiway.

@@ -56,7 +56,7 @@ double cellNumber(const QTreeWidgetItem* row, int column) {
 }
 
 void showCellNumber(QTreeWidgetItem* row, int column, double value) {
-    const QString text = FormatNumber(value, QStringLiteral("#0.00"));
+    const QString text = formatNumber(value, QStringLiteral("#0.00"));
     row->setText(column, text);
     row->setData(column, kShownRole, text);
     row->setData(column, kValueRole, value);
@@ -84,24 +84,24 @@ frmTaxi::frmTaxi(SceneryModelClass& scenery, WindowClass& window, TaxiClass* obj
     setObjectName(QStringLiteral("frmTaxi"));
     buildControls();
     Form_Load();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
 }
 
 void frmTaxi::buildControls() {
-    label1 = NewLabel(this, QStringLiteral("label1"), QStringLiteral("Taxiway Points:"));
+    label1 = newLabel(this, QStringLiteral("label1"), QStringLiteral("Taxiway Points:"));
     ListPoints =
-        NewReportList(this, QStringLiteral("ListPoints"),
+        newReportList(this, QStringLiteral("ListPoints"),
                       {QStringLiteral("Num"), QStringLiteral("Map X"), QStringLiteral("Map Y"),
                        QStringLiteral("Type"), QStringLiteral("Orientation")},
                       {600, 1000, 1000, 1000, 1000});
-    Label3 = NewLabel(this, QStringLiteral("Label3"),
+    Label3 = newLabel(this, QStringLiteral("Label3"),
                       QStringLiteral("Click on Point or Segment to Edit Values"));
-    Label2 = NewLabel(this, QStringLiteral("Label2"), QStringLiteral("Taxiway Segments:"));
+    Label2 = newLabel(this, QStringLiteral("Label2"), QStringLiteral("Taxiway Segments:"));
     QList<int> segmentWidths{500, 700};
     for (int i = 0; i < 12; ++i)
         segmentWidths.append(800);
     lstSegments =
-        NewReportList(this, QStringLiteral("lstSegments"),
+        newReportList(this, QStringLiteral("lstSegments"),
                       {QStringLiteral("Num"), QStringLiteral("Points"), QStringLiteral("Type"),
                        QStringLiteral("Surface"), QStringLiteral("Width"), QStringLiteral("Weight"),
                        QStringLiteral("Centerline"), QStringLiteral("CenterLights"),
@@ -110,18 +110,18 @@ void frmTaxi::buildControls() {
                        QStringLiteral("Runway"), QStringLiteral("Name")},
                       segmentWidths);
 
-    Frame3 = NewFrame(this, QStringLiteral("Frame3"), QStringLiteral("Display Options"));
-    optVisible[0] = NewOption(Frame3, ArrayName("optVisible", 0), QStringLiteral("Active"));
-    optVisible[1] = NewOption(Frame3, ArrayName("optVisible", 1), QStringLiteral("Hidden"));
-    lstDisplayLayer = NewList(Frame3, QStringLiteral("lstDisplayLayer"), layerItems());
-    txtDisplayColor = NewBox(Frame3, QStringLiteral("txtDisplayColor"));
-    txtFillColor = NewBox(Frame3, QStringLiteral("txtFillColor"));
-    Label14 = NewLabel(Frame3, QStringLiteral("Label14"),
+    Frame3 = newFrame(this, QStringLiteral("Frame3"), QStringLiteral("Display Options"));
+    optVisible[0] = newOption(Frame3, arrayName("optVisible", 0), QStringLiteral("Active"));
+    optVisible[1] = newOption(Frame3, arrayName("optVisible", 1), QStringLiteral("Hidden"));
+    lstDisplayLayer = newList(Frame3, QStringLiteral("lstDisplayLayer"), layerItems());
+    txtDisplayColor = newBox(Frame3, QStringLiteral("txtDisplayColor"));
+    txtFillColor = newBox(Frame3, QStringLiteral("txtFillColor"));
+    Label14 = newLabel(Frame3, QStringLiteral("Label14"),
                        QStringLiteral("Double-Click on color to Edit"));
-    Label18 = NewLabel(Frame3, QStringLiteral("Label18"), QStringLiteral("Display Layer:"));
-    Label19 = NewLabel(Frame3, QStringLiteral("Label19"), QStringLiteral("Display Color"));
-    Label20 = NewLabel(Frame3, QStringLiteral("Label20"), QStringLiteral("Fill Color"));
-    TextComment = NewBox(Frame3, QStringLiteral("TextComment"), 80);
+    Label18 = newLabel(Frame3, QStringLiteral("Label18"), QStringLiteral("Display Layer:"));
+    Label19 = newLabel(Frame3, QStringLiteral("Label19"), QStringLiteral("Display Color"));
+    Label20 = newLabel(Frame3, QStringLiteral("Label20"), QStringLiteral("Fill Color"));
+    TextComment = newBox(Frame3, QStringLiteral("TextComment"), 80);
     auto* display = new QGridLayout(Frame3);
     display->addWidget(optVisible[0], 0, 0);
     display->addWidget(optVisible[1], 0, 1);
@@ -134,11 +134,11 @@ void frmTaxi::buildControls() {
     display->addWidget(Label14, 4, 0, 1, 2);
     display->addWidget(TextComment, 5, 0, 1, 2);
 
-    Command3 = NewButton(this, QStringLiteral("Command3"), QStringLiteral("&Ok"));
-    Command1 = NewButton(this, QStringLiteral("Command1"), QStringLiteral("&Annuler"));
-    Command2 = NewButton(this, QStringLiteral("Command2"), QStringLiteral("A&ide"));
+    Command3 = newButton(this, QStringLiteral("Command3"), QStringLiteral("&Ok"));
+    Command1 = newButton(this, QStringLiteral("Command1"), QStringLiteral("&Annuler"));
+    Command2 = newButton(this, QStringLiteral("Command2"), QStringLiteral("A&ide"));
     Command2->hide();
-    cmdXML = NewButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
+    cmdXML = newButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
     useButtons(Command3, Command1);
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
     connect(ListPoints, &QTreeWidget::itemClicked, this,
@@ -176,12 +176,12 @@ void frmTaxi::Form_Load() {
     Command2->setText(french ? QStringLiteral("A&ide") : QStringLiteral("&Help"));
     Command3->setText(QStringLiteral("&Ok"));
 
-    ShowOptions({optVisible[0], optVisible[1]}, s.active != 0 ? 0 : 1, QVariant(s.active));
-    ShowChoice(lstDisplayLayer,
+    showOptions({optVisible[0], optVisible[1]}, s.active != 0 ? 0 : 1, QVariant(s.active));
+    showChoice(lstDisplayLayer,
                s.displaylayer >= 1 && s.displaylayer <= 10 ? s.displaylayer - 1 : -1,
                QString::number(s.displaylayer));
-    ShowColorBox(txtDisplayColor, s.DisplayColor);
-    ShowFillColorBox(txtFillColor, s.FillColor, mWindow->Colors.clrBackground);
+    showColorBox(txtDisplayColor, s.DisplayColor);
+    showFillColorBox(txtFillColor, s.FillColor, mWindow->Colors.clrBackground);
     TextComment->setText(s.Comment);
     fillPointList();
     FillSegmentList();
@@ -199,7 +199,7 @@ void frmTaxi::fillPointList() {
     ListPoints->clear();
     TaxiStruct& s = gTaxiStruct;
     for (int32_t i = 1; i <= s.NumPoints; ++i) {
-        const TaxiPointStruct& p = PathPoint(s, i);
+        const TaxiPointStruct& p = pathPoint(s, i);
         auto* row = new QTreeWidgetItem(ListPoints);
         row->setText(kNum, Str(i));
         showPointRow(row, p.posX, p.posY, p.Type, p.Orientation);
@@ -209,16 +209,16 @@ void frmTaxi::fillPointList() {
 void frmTaxi::FillSegmentList() {
     lstSegments->clear();
     TaxiStruct& s = gTaxiStruct;
-    CompletePathSegments(s);
+    completePathSegments(s);
     for (int32_t j = 1; j < s.NumPoints; ++j) {
-        const TaxiSegmentStruct& leg = PathSegment(s, j);
+        const TaxiSegmentStruct& leg = pathSegment(s, j);
         auto* row = new QTreeWidgetItem(lstSegments);
         row->setText(0, Str(j));
         row->setText(1, QString::number(leg.StartIndex) + QStringLiteral(" - ") +
                             QString::number(leg.EndIndex));
         row->setText(2, leg.Type);
         row->setText(3, leg.Surface);
-        row->setText(4, NumText(leg.Width) + QLatin1Char(' ') + leg.WidthUnit);
+        row->setText(4, numText(leg.Width) + QLatin1Char(' ') + leg.WidthUnit);
         row->setText(5, QString::number(leg.WeightLimit));
         row->setText(6, truthText(leg.CenterLine));
         row->setText(7, truthText(leg.CenterLineLighted));
@@ -237,7 +237,7 @@ void frmTaxi::ListPoints_ItemClick(QTreeWidgetItem* item) {
     const int32_t n = rowNumber(item, gTaxiStruct.NumPoints);
     if (n == 0)
         return;
-    gTaxiPointStruct = PathPoint(gTaxiStruct, n);
+    gTaxiPointStruct = pathPoint(gTaxiStruct, n);
     gTaxiPointStruct.posX = cellNumber(item, kMapX);
     gTaxiPointStruct.posY = cellNumber(item, kMapY);
     gTaxiPointStruct.Type = item->text(kType);
@@ -247,7 +247,7 @@ void frmTaxi::ListPoints_ItemClick(QTreeWidgetItem* item) {
     // kind that stands for the path's point, never the path itself.
     TaxiPointClass standIn;
     standIn.record() = gTaxiPointStruct;
-    ShowTaxiEditor(TaxiEditor::Point, *mScenery, *mWindow, standIn);
+    showTaxiEditor(TaxiEditor::Point, *mScenery, *mWindow, standIn);
     if (gCancelFlag != -1) {
         // Only the position, type and orientation of the point dialog count.
         showPointRow(item, gTaxiPointStruct.posX, gTaxiPointStruct.posY, gTaxiPointStruct.Type,
@@ -263,13 +263,13 @@ void frmTaxi::lstSegments_ItemClick(QTreeWidgetItem* item) {
     if (n == 0)
         return;
     const QString clicked = item->text(0);
-    gTaxiSegmentStruct = PathSegment(gTaxiStruct, n);
+    gTaxiSegmentStruct = pathSegment(gTaxiStruct, n);
     const int16_t cancelFlag = gCancelFlag;
     TaxiSegmentClass standIn;
     standIn.record() = gTaxiSegmentStruct;
-    ShowTaxiEditor(TaxiEditor::Segment, *mScenery, *mWindow, standIn);
+    showTaxiEditor(TaxiEditor::Segment, *mScenery, *mWindow, standIn);
     if (gCancelFlag != -1) {
-        TaxiSegmentStruct& leg = PathSegment(gTaxiStruct, n);
+        TaxiSegmentStruct& leg = pathSegment(gTaxiStruct, n);
         leg = gTaxiSegmentStruct;
         // The leg keeps joining its two points whatever the dialog did.
         leg.StartIndex = n;
@@ -290,22 +290,22 @@ void frmTaxi::FormToStruct(TaxiStruct& record) {
         const int32_t n = rowNumber(row, rows);
         if (n == 0)
             continue;
-        TaxiPointStruct& p = PathPoint(record, n);
+        TaxiPointStruct& p = pathPoint(record, n);
         p.posX = cellNumber(row, kMapX);
         p.posY = cellNumber(row, kMapY);
         p.Type = row->text(kType);
         p.Orientation = row->text(kOrientation);
     }
     record.NumPoints = rows;
-    CompletePathSegments(record);
+    completePathSegments(record);
     record.Comment = TextComment->text();
     if (!Unchanged(optVisible[0]) || !Unchanged(optVisible[1]))
         record.active = optVisible[0]->isChecked() ? kTrue : kFalse;
     if (!Unchanged(lstDisplayLayer) && lstDisplayLayer->currentIndex() >= 0)
         record.displaylayer = static_cast<int16_t>(lstDisplayLayer->currentIndex() + 1);
     // A colour box whose text is no number keeps the colour it had.
-    record.DisplayColor = ColorFrom(txtDisplayColor, record.DisplayColor);
-    record.FillColor = FillColorFrom(txtFillColor, mWindow->Colors.clrBackground, record.FillColor);
+    record.DisplayColor = colorFrom(txtDisplayColor, record.DisplayColor);
+    record.FillColor = fillColorFrom(txtFillColor, mWindow->Colors.clrBackground, record.FillColor);
 }
 
 bool frmTaxi::checkAndStore() {
@@ -315,10 +315,10 @@ bool frmTaxi::checkAndStore() {
 
 void frmTaxi::cmdXML_Click() {
     FormToStruct(gTaxiStruct);
-    ShowCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : QString());
+    showCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : QString());
 }
 
-void ShowTaxiDialog(SceneryModelClass& nScenery, WindowClass& nWindow, TaxiClass& object) {
+void showTaxiDialog(SceneryModelClass& nScenery, WindowClass& nWindow, TaxiClass& object) {
     frmTaxi dialog(nScenery, nWindow, &object);
     dialog.exec();
 }

@@ -77,6 +77,6 @@ private:
 };
 
 // Shows the editor modally on gTaxiStruct for the path.
-void ShowTaxiDialog(SceneryModelClass& nScenery, WindowClass& nWindow, TaxiClass& object);
+void showTaxiDialog(SceneryModelClass& nScenery, WindowClass& nWindow, TaxiClass& object);
 
 } // namespace vmk

@@ -6,21 +6,21 @@ namespace vmk {
 
 TaxiStruct gTaxiStruct;
 
-TaxiPointStruct& PathPoint(TaxiStruct& path, int32_t i) {
+TaxiPointStruct& pathPoint(TaxiStruct& path, int32_t i) {
     const auto needed = static_cast<size_t>(std::max(i, 1));
     if (path.Points.size() < needed)
         path.Points.resize(needed);
     return path.Points[needed - 1];
 }
 
-TaxiSegmentStruct& PathSegment(TaxiStruct& path, int32_t j) {
+TaxiSegmentStruct& pathSegment(TaxiStruct& path, int32_t j) {
     const auto needed = static_cast<size_t>(std::max(j, 1));
     if (path.Segments.size() < needed)
         path.Segments.resize(needed);
     return path.Segments[needed - 1];
 }
 
-void CompletePathSegments(TaxiStruct& path) {
+void completePathSegments(TaxiStruct& path) {
     const int32_t legs = std::max(path.NumPoints - 1, 0);
     // Older files describe one leg for the whole path: the missing legs take
     // its attributes.

@@ -34,12 +34,12 @@ struct TaxiStruct {
 constexpr int32_t kMaxTaxiPathPoints = 32767;
 
 // Point i (1-based) of the path, made when missing.
-TaxiPointStruct& PathPoint(TaxiStruct& path, int32_t i);
+TaxiPointStruct& pathPoint(TaxiStruct& path, int32_t i);
 // Leg j (1-based) of the path, made when missing.
-TaxiSegmentStruct& PathSegment(TaxiStruct& path, int32_t j);
+TaxiSegmentStruct& pathSegment(TaxiStruct& path, int32_t j);
 // Every leg j of 1..NumPoints - 1 exists (a missing one is a copy of the last
 // leg the path has, or a default leg) and names points j and j + 1.
-void CompletePathSegments(TaxiStruct& path);
+void completePathSegments(TaxiStruct& path);
 
 // The older taxi path edit record (frmTaxi and the conversion).
 extern TaxiStruct gTaxiStruct;

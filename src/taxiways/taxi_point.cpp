@@ -35,7 +35,7 @@ const QString kUnjoinablePointMessage = QStringLiteral(
 const QString kErrorMessageTitle = QStringLiteral("Vellumark Error Message");
 
 void refuseDeletion(const QString& text) {
-    MsgBox(text, BoxButtons::OK, BoxIcon::Exclamation, kErrorMessageTitle);
+    msgBox(text, BoxButtons::OK, BoxIcon::Exclamation, kErrorMessageTitle);
 }
 
 // The segments that use a point: those whose start is the point (outgoing)
@@ -107,7 +107,7 @@ std::unique_ptr<SceneryObject> TaxiPointClass::Duplicate() const {
 QString TaxiPointClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
     if (mode == 2)
         return {};
-    return TaxiwayPointElement(mode == 1 ? gTaxiPointStruct : mStruct, nScenery);
+    return taxiwayPointElement(mode == 1 ? gTaxiPointStruct : mStruct, nScenery);
 }
 
 bool TaxiPointClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery,
@@ -116,19 +116,19 @@ bool TaxiPointClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery
     if (mode == 1)
         return false;
     if (mode != 2)
-        AppendTaxiwayPointElement(doc, mStruct, nScenery);
+        appendTaxiwayPointElement(doc, mStruct, nScenery);
     return true;
 }
 
 void TaxiPointClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                                      const QString&) {
     // The highest number is taken before the point counts itself.
-    const int32_t highest = NextTaxiPointIndex(nScenery, gAirportStruct.ICAOIdent) - 1;
-    CountNewObject(nScenery, otype());
+    const int32_t highest = nextTaxiPointIndex(nScenery, gAirportStruct.ICAOIdent) - 1;
+    countNewObject(nScenery, otype());
     mSectionNumber = highest + 2;
     mAllPointsFlag = kFalse;
     mStruct.DisplayColor = nWindow.Colors.clrTaxiEdge;
-    const QPointF at = CursorMapPosition(nWindow);
+    const QPointF at = cursorMapPosition(nWindow);
     mStruct.posX = at.x();
     mStruct.posY = at.y();
     mStruct.FillColor = nWindow.Colors.clrBackground;
@@ -141,14 +141,14 @@ void TaxiPointClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& n
 bool TaxiPointClass::DeleteObject(SceneryModelClass& nScenery) {
     const PointUses uses = usesOfPoint(nScenery, mStruct.GUID);
     if (uses.total() == 0)
-        return ConfirmDeleteObject(*this, nScenery);
+        return confirmDeleteObject(*this, nScenery);
     if (uses.total() != 2) {
         refuseDeletion(kUsedPointMessage);
         return false;
     }
     if (uses.incoming && uses.incoming == uses.outgoing) {
         // A segment from the point back to itself goes with the point.
-        if (!ConfirmDeleteObject(*this, nScenery))
+        if (!confirmDeleteObject(*this, nScenery))
             return false;
         nScenery.objects.Remove(uses.incoming);
         return true;
@@ -158,7 +158,7 @@ bool TaxiPointClass::DeleteObject(SceneryModelClass& nScenery) {
         refuseDeletion(kUnjoinablePointMessage);
         return false;
     }
-    if (!ConfirmDeleteObject(*this, nScenery))
+    if (!confirmDeleteObject(*this, nScenery))
         return false;
     // The incoming segment keeps its start, type, width and name and now runs
     // on to the outgoing segment's far end.
@@ -183,23 +183,23 @@ double TaxiPointClass::DistanceFromPoint(double cMapX, double cMapY, double, dou
 
 void TaxiPointClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWindow,
                                 int16_t nSelected, SceneryModelClass&, int16_t penmode) {
-    DrawTaxiPoint(pic, mStruct, nWindow, nSelected != 0, penmode);
+    drawTaxiPoint(pic, mStruct, nWindow, nSelected != 0, penmode);
 }
 
 void TaxiPointClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    EditTaxiObject(TaxiEditor::Point, nScenery, nWindow, *this);
+    editTaxiObject(TaxiEditor::Point, nScenery, nWindow, *this);
 }
 
 void TaxiPointClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
     if (ReadNodeKey(params) || params.value(1) != QLatin1String("-POINT"))
         return; // any other key, the next section's header among them, is ignored
     TaxiPointStruct& s = mStruct;
-    KrvDecimal(KrvValue(params, 1), s.posX);
-    KrvDecimal(KrvValue(params, 2), s.posY);
-    const QString type = KrvInnerValue(params, 3);
+    krvDecimal(krvValue(params, 1), s.posX);
+    krvDecimal(krvValue(params, 2), s.posY);
+    const QString type = krvInnerValue(params, 3);
     if (!type.isEmpty())
         s.Type = type;
-    const QString orientation = KrvValue(params, 4);
+    const QString orientation = krvValue(params, 4);
     if (!orientation.isEmpty())
         s.Orientation = orientation;
 }
@@ -214,15 +214,15 @@ void TaxiPointClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_
     // Each line is put together in one piece: a large airport writes many
     // thousands of points.
     nfile.append(QStringLiteral("TAXIPOINT ") % QString::number(mSectionNumber));
-    nfile.append(QStringLiteral("-ICAO = ") % KrvText(s.ICAOIdent));
-    nfile.append(QStringLiteral("-GUID = ") % KrvText(s.GUID));
+    nfile.append(QStringLiteral("-ICAO = ") % krvText(s.ICAOIdent));
+    nfile.append(QStringLiteral("-GUID = ") % krvText(s.GUID));
     nfile.append(QStringLiteral("-INDEX = ") % QString::number(s.Index));
-    nfile.append(QStringLiteral("-ACTIVE = ") % KrvTruthWord(s.active));
+    nfile.append(QStringLiteral("-ACTIVE = ") % krvTruthWord(s.active));
     nfile.append(QStringLiteral("-DISPLAY = ") % QString::number(s.displaylayer) % blank %
                  QString::number(s.DisplayColor) % blank % QString::number(s.FillColor));
-    nfile.append(QStringLiteral("-COMMENT = ") % KrvText(s.Comment));
-    nfile.append(QStringLiteral("-POINT = ") % NumText(s.posX) % blank % NumText(s.posY) % blank %
-                 KrvInnerWord(s.Type) % blank % KrvText(s.Orientation));
+    nfile.append(QStringLiteral("-COMMENT = ") % krvText(s.Comment));
+    nfile.append(QStringLiteral("-POINT = ") % numText(s.posX) % blank % numText(s.posY) % blank %
+                 krvInnerWord(s.Type) % blank % krvText(s.Orientation));
     nfile.append(QStringLiteral(" "));
 }
 
@@ -251,9 +251,9 @@ void TaxiPointClass::ResetColors(int16_t mode, WindowClass& nWindow) {
 void TaxiPointClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
     const QString text = QStringLiteral("Node ") + QString::number(mStruct.Index) +
                          QStringLiteral(": ") + mStruct.Type + QLatin1Char(' ') +
-                         LatLonDMText(mStruct.latitude) + QLatin1Char(' ') +
-                         LatLonDMText(mStruct.longitude);
-    AddTaxiwayTreeNode(objTree, tnode, mStruct.ICAOIdent, keystring(), text, active());
+                         latLonDMText(mStruct.latitude) + QLatin1Char(' ') +
+                         latLonDMText(mStruct.longitude);
+    addTaxiwayTreeNode(objTree, tnode, mStruct.ICAOIdent, keystring(), text, active());
 }
 
 QString TaxiPointClass::otype() const {

@@ -43,61 +43,61 @@ dlgTaxiPoint::dlgTaxiPoint(SceneryModelClass& scenery, WindowClass& window, Scen
     setWindowTitle(QStringLiteral("Taxiway Point"));
     buildControls();
     Form_Load();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
 }
 
 void dlgTaxiPoint::buildControls() {
-    lblAirport = NewAirportLabel(this, QString());
-    txtIndex = NewBox(this, QStringLiteral("txtIndex"));
+    lblAirport = newAirportLabel(this, QString());
+    txtIndex = newBox(this, QStringLiteral("txtIndex"));
     txtIndex->setReadOnly(true);
-    txtXCoord = NewBox(this, QStringLiteral("txtXCoord"));
-    txtYCoord = NewBox(this, QStringLiteral("txtYCoord"));
+    txtXCoord = newBox(this, QStringLiteral("txtXCoord"));
+    txtYCoord = newBox(this, QStringLiteral("txtYCoord"));
     auto* coordinates = new QGridLayout;
     coordinates->addWidget(
-        NewLabel(this, ArrayName("lblCoordinate", 2), QStringLiteral("Point Index:")), 0, 0);
+        newLabel(this, arrayName("lblCoordinate", 2), QStringLiteral("Point Index:")), 0, 0);
     coordinates->addWidget(txtIndex, 0, 1);
     coordinates->addWidget(
-        NewLabel(this, ArrayName("lblCoordinate", 0), QStringLiteral("Airport Coordinate X:")), 1,
+        newLabel(this, arrayName("lblCoordinate", 0), QStringLiteral("Airport Coordinate X:")), 1,
         0);
     coordinates->addWidget(txtXCoord, 1, 1);
     coordinates->addWidget(
-        NewLabel(this, ArrayName("lblCoordinate", 1), QStringLiteral("Airport Coordinate Y:")), 2,
+        newLabel(this, arrayName("lblCoordinate", 1), QStringLiteral("Airport Coordinate Y:")), 2,
         0);
     coordinates->addWidget(txtYCoord, 2, 1);
 
     QGroupBox* position =
-        NewFrame(this, QStringLiteral("FrameComment"), QStringLiteral("Position"));
+        newFrame(this, QStringLiteral("FrameComment"), QStringLiteral("Position"));
     auto* positionLayout = new QVBoxLayout(position);
     for (int i = 0; i < 2; ++i) {
-        lblCoord[i] = NewLabel(position, ArrayName("lblCoord", i));
+        lblCoord[i] = newLabel(position, arrayName("lblCoord", i));
         positionLayout->addWidget(lblCoord[i]);
     }
 
-    QGroupBox* types = NewFrame(this, QStringLiteral("Frame1"), QStringLiteral("Point Type:"));
+    QGroupBox* types = newFrame(this, QStringLiteral("Frame1"), QStringLiteral("Point Type:"));
     auto* typeLayout = new QVBoxLayout(types);
     const QStringList typeCaptions{QStringLiteral("Normal"), QStringLiteral("Hold Short"),
                                    QStringLiteral("ILS Hold Short")};
     for (int i = 0; i < 3; ++i) {
-        optType[i] = NewOption(types, ArrayName("optType", i), typeCaptions[i]);
+        optType[i] = newOption(types, arrayName("optType", i), typeCaptions[i]);
         typeLayout->addWidget(optType[i]);
     }
     QGroupBox* orientation =
-        NewFrame(this, QStringLiteral("Frame2"), QStringLiteral("Orientation:"));
+        newFrame(this, QStringLiteral("Frame2"), QStringLiteral("Orientation:"));
     auto* orientationLayout = new QVBoxLayout(orientation);
     optOrientation[0] =
-        NewOption(orientation, ArrayName("optOrientation", 0), QStringLiteral("Forward"));
+        newOption(orientation, arrayName("optOrientation", 0), QStringLiteral("Forward"));
     optOrientation[1] =
-        NewOption(orientation, ArrayName("optOrientation", 1), QStringLiteral("Reverse"));
+        newOption(orientation, arrayName("optOrientation", 1), QStringLiteral("Reverse"));
     for (QRadioButton* option : optOrientation)
         orientationLayout->addWidget(option);
 
-    txtGUID = NewBox(this, QStringLiteral("txtGUID"));
+    txtGUID = newBox(this, QStringLiteral("txtGUID"));
     txtGUID->setReadOnly(true);
     display.build(this, mWindow->Colors.clrBackground);
 
-    OKButton = NewButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    CancelButton = NewButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    cmdXML = NewButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
+    OKButton = newButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
+    CancelButton = newButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    cmdXML = newButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
     useButtons(OKButton, CancelButton);
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
 
@@ -121,13 +121,13 @@ void dlgTaxiPoint::buildControls() {
 
 void dlgTaxiPoint::Form_Load() {
     TaxiPointStruct& s = gTaxiPointStruct;
-    lblAirport->setText(QStringLiteral("Airport: ") + OwnAirportIdent(s.ICAOIdent));
+    lblAirport->setText(QStringLiteral("Airport: ") + ownAirportIdent(s.ICAOIdent));
     txtIndex->setText(QString::number(s.Index));
-    ShowNumber(txtXCoord, s.posX, FormatNumber(s.posX, QStringLiteral("#0.000")));
-    ShowNumber(txtYCoord, s.posY, FormatNumber(s.posY, QStringLiteral("#0.000")));
+    showNumber(txtXCoord, s.posX, formatNumber(s.posX, QStringLiteral("#0.000")));
+    showNumber(txtYCoord, s.posY, formatNumber(s.posY, QStringLiteral("#0.000")));
     XYToLatLon(*mScenery, s.posX, s.posY, s.latitude, s.longitude, s.utm);
-    lblCoord[0]->setText(LatLonDMText(s.latitude));
-    lblCoord[1]->setText(LatLonDMText(s.longitude));
+    lblCoord[0]->setText(latLonDMText(s.latitude));
+    lblCoord[1]->setText(latLonDMText(s.longitude));
     // An unknown type shows (and is stored as) the first.
     const int type = std::max<int>(0, static_cast<int>(kTypes.indexOf(s.Type)));
     optType[type]->setChecked(true);
@@ -138,9 +138,9 @@ void dlgTaxiPoint::Form_Load() {
 
 void dlgTaxiPoint::FormToStruct(TaxiPointStruct& s) {
     display.store(s.active, s.displaylayer, s.DisplayColor, s.FillColor, s.Comment);
-    s.ICAOIdent = OwnAirportIdent(s.ICAOIdent);
-    s.posX = NumberFrom(txtXCoord);
-    s.posY = NumberFrom(txtYCoord);
+    s.ICAOIdent = ownAirportIdent(s.ICAOIdent);
+    s.posX = numberFrom(txtXCoord);
+    s.posY = numberFrom(txtYCoord);
     XYToLatLon(*mScenery, s.posX, s.posY, s.latitude, s.longitude, s.utm);
     if (optType[0]->isChecked())
         s.Type = kTypes[0];
@@ -161,10 +161,10 @@ void dlgTaxiPoint::cmdXML_Click() {
     FormToStruct(gTaxiPointStruct);
     // Mode 1 builds the element from the edit record, whoever opened the dialog.
     TaxiPointClass preview;
-    ShowCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : preview.CreateXML(*mScenery, 1));
+    showCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : preview.CreateXML(*mScenery, 1));
 }
 
-void ShowTaxiPointDialog(SceneryModelClass& nScenery, WindowClass& nWindow, SceneryObject& object) {
+void showTaxiPointDialog(SceneryModelClass& nScenery, WindowClass& nWindow, SceneryObject& object) {
     dlgTaxiPoint dialog(nScenery, nWindow, &object);
     dialog.exec();
 }

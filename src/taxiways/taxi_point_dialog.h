@@ -56,6 +56,6 @@ private:
 };
 
 // Shows the point editor modally on gTaxiPointStruct for the point.
-void ShowTaxiPointDialog(SceneryModelClass& nScenery, WindowClass& nWindow, SceneryObject& object);
+void showTaxiPointDialog(SceneryModelClass& nScenery, WindowClass& nWindow, SceneryObject& object);
 
 } // namespace vmk

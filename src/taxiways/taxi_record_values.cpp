@@ -45,7 +45,7 @@ bool readPlainDecimal(QStringView text, double& value) {
 
 } // namespace
 
-bool KrvDecimal(const QString& text, double& value) {
+bool krvDecimal(const QString& text, double& value) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
         value = 0;
@@ -61,13 +61,13 @@ bool KrvDecimal(const QString& text, double& value) {
     return true;
 }
 
-QString KrvInnerWord(const QString& text) {
-    const QString word = KrvText(text).trimmed();
+QString krvInnerWord(const QString& text) {
+    const QString word = krvText(text).trimmed();
     return word.isEmpty() ? kEmptyWord : word;
 }
 
-QString KrvInnerValue(const QStringList& params, int k) {
-    const QString value = KrvValue(params, k);
+QString krvInnerValue(const QStringList& params, int k) {
+    const QString value = krvValue(params, k);
     return value == kEmptyWord ? QString() : value;
 }
 

@@ -32,7 +32,7 @@ QString namedTypeWord(const QString& type) {
 }
 
 void readFlag(const QString& text, int16_t& value) {
-    KrvWholeNumber(text, value);
+    krvWholeNumber(text, value);
 }
 
 } // namespace
@@ -44,7 +44,7 @@ std::unique_ptr<SceneryObject> TaxiSegmentClass::Duplicate() const {
 QString TaxiSegmentClass::CreateXML(SceneryModelClass&, int16_t mode) {
     if (mode == 2)
         return {};
-    return TaxiwayPathElement(mode == 1 ? gTaxiSegmentStruct : mStruct);
+    return taxiwayPathElement(mode == 1 ? gTaxiSegmentStruct : mStruct);
 }
 
 bool TaxiSegmentClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, const ElementDatum&,
@@ -53,7 +53,7 @@ bool TaxiSegmentClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, const
     if (mode == 1)
         return false;
     if (mode != 2)
-        AppendTaxiwayPathElement(doc, mStruct);
+        appendTaxiwayPathElement(doc, mStruct);
     return true;
 }
 
@@ -68,11 +68,11 @@ void TaxiSegmentClass::ConstructObject(SceneryModelClass& nScenery, WindowClass&
     mStruct.DisplayColor = nWindow.Colors.clrTaxiEdge;
     mStruct.FillColor = nWindow.Colors.clrBackground;
     mStruct.ICAOIdent = gAirportStruct.ICAOIdent;
-    mIndex = CountNewObject(nScenery, otype());
+    mIndex = countNewObject(nScenery, otype());
 }
 
 bool TaxiSegmentClass::DeleteObject(SceneryModelClass& nScenery) {
-    return ConfirmDeleteObject(*this, nScenery);
+    return confirmDeleteObject(*this, nScenery);
 }
 
 double TaxiSegmentClass::DistanceFromPoint(double cMapX, double cMapY, double, double, double) {
@@ -83,11 +83,11 @@ double TaxiSegmentClass::DistanceFromPoint(double cMapX, double cMapY, double, d
 
 void TaxiSegmentClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWindow,
                                   int16_t nSelected, SceneryModelClass&, int16_t penmode) {
-    DrawTaxiSegment(pic, mStruct, nWindow, nSelected != 0, penmode);
+    drawTaxiSegment(pic, mStruct, nWindow, nSelected != 0, penmode);
 }
 
 void TaxiSegmentClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
-    EditTaxiObject(TaxiEditor::Segment, nScenery, nWindow, *this);
+    editTaxiObject(TaxiEditor::Segment, nScenery, nWindow, *this);
 }
 
 void TaxiSegmentClass::MoveObject(double, double, SceneryModelClass&, double, double) {}
@@ -95,23 +95,23 @@ void TaxiSegmentClass::MoveObject(double, double, SceneryModelClass&, double, do
 void TaxiSegmentClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
     TaxiSegmentStruct& s = mStruct;
     const QString key = params.value(1);
-    const QString v1 = KrvValue(params, 1);
-    const QString v2 = KrvValue(params, 2);
+    const QString v1 = krvValue(params, 1);
+    const QString v2 = krvValue(params, 2);
     if (key == QLatin1String("-ACTIVE")) {
-        KrvTruth(v1, s.active);
+        krvTruth(v1, s.active);
     } else if (key == QLatin1String("-DISPLAY")) {
-        KrvWholeNumber(v1, s.displaylayer);
-        KrvWholeNumber(v2, s.DisplayColor);
-        KrvWholeNumber(KrvValue(params, 3), s.FillColor);
+        krvWholeNumber(v1, s.displaylayer);
+        krvWholeNumber(v2, s.DisplayColor);
+        krvWholeNumber(krvValue(params, 3), s.FillColor);
     } else if (key == QLatin1String("-INDEXES")) {
-        KrvWholeNumber(v1, s.StartIndex);
-        KrvWholeNumber(v2, s.EndIndex);
+        krvWholeNumber(v1, s.StartIndex);
+        krvWholeNumber(v2, s.EndIndex);
     } else if (key == QLatin1String("-GUID")) {
         // An empty start is written as a placeholder, so the end stays the end.
-        s.StartGUID = KrvInnerValue(params, 1);
+        s.StartGUID = krvInnerValue(params, 1);
         s.EndGUID = v2;
     } else if (key == QLatin1String("-WIDTH")) {
-        KrvDecimal(v1, s.Width);
+        krvDecimal(v1, s.Width);
         s.WidthUnit = v2;
     } else if (key == QLatin1String("-CENTERSTRIPE")) {
         readFlag(v1, s.CenterLine);
@@ -127,25 +127,25 @@ void TaxiSegmentClass::ReadKRVFile(SceneryModelClass&, const QStringList& params
     } else if (key == QLatin1String("-DRAWSURFACE")) {
         readFlag(v1, s.DrawSurface);
     } else if (key == QLatin1String("-WEIGHTLIMIT")) {
-        KrvWholeNumber(v1, s.WeightLimit);
+        krvWholeNumber(v1, s.WeightLimit);
     } else if (key == QLatin1String("-SURFACE")) {
-        s.Surface = KrvInnerValue(params, 1);
+        s.Surface = krvInnerValue(params, 1);
         s.Type = v2;
     } else if (key == QLatin1String("-RUNWAY")) {
-        s.RunwayNumber = KrvInnerValue(params, 1);
+        s.RunwayNumber = krvInnerValue(params, 1);
         s.RunwayDesignator = v2;
     } else if (key == QLatin1String("-NAME")) {
         s.Name = v1;
     } else if (key == QLatin1String("-ICAO")) {
         s.ICAOIdent = v1;
     } else if (key == QLatin1String("-COMMENT")) {
-        s.Comment = KrvJoinedValues(params, 1);
+        s.Comment = krvJoinedValues(params, 1);
     }
     // Any other key, the next section's header among them, is ignored.
 }
 
 void TaxiSegmentClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    ApplySelectMenuOptions(nWindow, QString());
+    applySelectMenuOptions(nWindow, QString());
 }
 
 QString TaxiSegmentClass::Ident() const {
@@ -169,28 +169,28 @@ void TaxiSegmentClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int1
     const QChar blank(QLatin1Char(' '));
     auto number = [](int32_t value) { return QString::number(value); };
     nfile.append(QStringLiteral("TAXISEGMENT ") + number(mIndex));
-    nfile.append(QStringLiteral("-ACTIVE = ") + KrvTruthWord(s.active));
-    nfile.append(QStringLiteral("-ICAO = ") + KrvText(s.ICAOIdent));
+    nfile.append(QStringLiteral("-ACTIVE = ") + krvTruthWord(s.active));
+    nfile.append(QStringLiteral("-ICAO = ") + krvText(s.ICAOIdent));
     nfile.append(QStringLiteral("-DISPLAY = ") + number(s.displaylayer) + blank +
                  number(s.DisplayColor) + blank + number(s.FillColor));
     nfile.append(QStringLiteral("-INDEXES = ") + number(s.StartIndex) + blank + number(s.EndIndex));
-    nfile.append(QStringLiteral("-GUID = ") + KrvInnerWord(s.StartGUID) + blank +
-                 KrvText(s.EndGUID));
-    nfile.append(QStringLiteral("-WIDTH = ") + NumText(s.Width) + blank + KrvText(s.WidthUnit));
+    nfile.append(QStringLiteral("-GUID = ") + krvInnerWord(s.StartGUID) + blank +
+                 krvText(s.EndGUID));
+    nfile.append(QStringLiteral("-WIDTH = ") + numText(s.Width) + blank + krvText(s.WidthUnit));
     nfile.append(QStringLiteral("-CENTERSTRIPE = ") + number(s.CenterLine) + blank +
                  number(s.CenterLineLighted));
     nfile.append(QStringLiteral("-LEFTEDGE = ") + number(s.LeftEdgeLighted) + blank +
-                 KrvText(s.LeftEdge));
+                 krvText(s.LeftEdge));
     nfile.append(QStringLiteral("-RIGHTEDGE = ") + number(s.RightEdgeLighted) + blank +
-                 KrvText(s.RightEdge));
-    nfile.append(QStringLiteral("-SURFACE = ") + KrvInnerWord(s.Surface) + blank + KrvText(s.Type));
+                 krvText(s.RightEdge));
+    nfile.append(QStringLiteral("-SURFACE = ") + krvInnerWord(s.Surface) + blank + krvText(s.Type));
     nfile.append(QStringLiteral("-DRAWDETAIL = ") + number(s.DrawDetail));
     nfile.append(QStringLiteral("-DRAWSURFACE = ") + number(s.DrawSurface));
     nfile.append(QStringLiteral("-WEIGHTLIMIT = ") + number(s.WeightLimit));
-    nfile.append(QStringLiteral("-RUNWAY = ") + KrvInnerWord(s.RunwayNumber) + blank +
-                 KrvText(s.RunwayDesignator));
-    nfile.append(QStringLiteral("-NAME = ") + KrvText(s.Name));
-    nfile.append(QStringLiteral("-COMMENT = ") + KrvText(s.Comment));
+    nfile.append(QStringLiteral("-RUNWAY = ") + krvInnerWord(s.RunwayNumber) + blank +
+                 krvText(s.RunwayDesignator));
+    nfile.append(QStringLiteral("-NAME = ") + krvText(s.Name));
+    nfile.append(QStringLiteral("-COMMENT = ") + krvText(s.Comment));
     nfile.append(QStringLiteral(" "));
 }
 
@@ -227,15 +227,15 @@ void TaxiSegmentClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) 
                designator + ends;
     } else if (const QString word = namedTypeWord(s.Type); !word.isEmpty()) {
         text = QString::number(mIndex) + QStringLiteral(") ") + s.Type + word + s.Name + ends +
-               QLatin1Char(' ') + s.Surface + QLatin1Char(' ') + NumText(s.Width) + s.WidthUnit;
+               QLatin1Char(' ') + s.Surface + QLatin1Char(' ') + numText(s.Width) + s.WidthUnit;
     }
-    AddTaxiwayTreeNode(objTree, tnode, s.ICAOIdent, keystring(), text, active());
+    addTaxiwayTreeNode(objTree, tnode, s.ICAOIdent, keystring(), text, active());
 }
 
 void TaxiSegmentClass::UpdateCoordsFromLatLon(SceneryModelClass&) {}
 
 int16_t TaxiSegmentClass::displaylayer() const {
-    switch (SegmentLook(mStruct.Type)) {
+    switch (segmentLook(mStruct.Type)) {
     case TaxiSegmentLook::Parking:
     case TaxiSegmentLook::Path:
     case TaxiSegmentLook::Runway:

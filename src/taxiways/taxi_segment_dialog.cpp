@@ -88,7 +88,7 @@ std::optional<int32_t> chosenNumber(const QComboBox* list) {
 
 } // namespace
 
-const QStringList& TaxiSurfaceWords() {
+const QStringList& taxiSurfaceWords() {
     static const QStringList words{
         QStringLiteral("ASPHALT"),    QStringLiteral("BITUMINOUS"), QStringLiteral("BRICK"),
         QStringLiteral("CLAY"),       QStringLiteral("CEMENT"),     QStringLiteral("CONCRETE"),
@@ -112,51 +112,51 @@ dlgTaxiSegment::dlgTaxiSegment(SceneryModelClass& scenery, WindowClass& window,
     setObjectName(QStringLiteral("dlgTaxiSegment"));
     buildControls();
     Form_Load();
-    SelectAllTextOnFocus(this);
+    selectAllTextOnFocus(this);
     // The editor opens on OK, so that the lists act only once the user leaves them.
     Command3->setDefault(true);
     Command3->setFocus();
 }
 
 void dlgTaxiSegment::buildControls() {
-    lblAirport = NewAirportLabel(this, QString());
-    cboType = NewList(this, QStringLiteral("cboType"), kTypes);
-    lblStart = NewLabel(this, QStringLiteral("lblStart"), QStringLiteral("Starting TaxiPoint:"));
-    cboStartPt = NewList(this, QStringLiteral("cboStartPt"));
-    txtStartGUID = NewBox(this, QStringLiteral("txtStartGUID"));
+    lblAirport = newAirportLabel(this, QString());
+    cboType = newList(this, QStringLiteral("cboType"), kTypes);
+    lblStart = newLabel(this, QStringLiteral("lblStart"), QStringLiteral("Starting TaxiPoint:"));
+    cboStartPt = newList(this, QStringLiteral("cboStartPt"));
+    txtStartGUID = newBox(this, QStringLiteral("txtStartGUID"));
     txtStartGUID->setReadOnly(true);
-    Label7 = NewLabel(this, QStringLiteral("Label7"), QStringLiteral("End Taxi Point:"));
-    cboEndPt = NewList(this, QStringLiteral("cboEndPt"));
-    txtEndGUID = NewBox(this, QStringLiteral("txtEndGUID"));
+    Label7 = newLabel(this, QStringLiteral("Label7"), QStringLiteral("End Taxi Point:"));
+    cboEndPt = newList(this, QStringLiteral("cboEndPt"));
+    txtEndGUID = newBox(this, QStringLiteral("txtEndGUID"));
     txtEndGUID->setReadOnly(true);
-    lstSurface = newListBox(this, QStringLiteral("lstSurface"), TaxiSurfaceWords());
-    LabelLargeur = NewLabel(this, QStringLiteral("LabelLargeur"), QStringLiteral("&Width :"));
-    TextLargeur = NewBox(this, QStringLiteral("TextLargeur"));
+    lstSurface = newListBox(this, QStringLiteral("lstSurface"), taxiSurfaceWords());
+    LabelLargeur = newLabel(this, QStringLiteral("LabelLargeur"), QStringLiteral("&Width :"));
+    TextLargeur = newBox(this, QStringLiteral("TextLargeur"));
     LabelLargeur->setBuddy(TextLargeur);
-    ComboLargeur = NewList(this, QStringLiteral("ComboLargeur"));
-    txtWeightLimit = NewBox(this, QStringLiteral("txtWeightLimit"));
-    Label5 = NewLabel(this, QStringLiteral("Label5"), QStringLiteral("Runway:"));
-    cboRunway = NewList(this, QStringLiteral("cboRunway"), runwayNumbers());
-    cboDesignator = NewList(this, QStringLiteral("cboDesignator"), kDesignators);
-    Label6 = NewLabel(this, QStringLiteral("Label6"), QStringLiteral("Name:"));
-    txtName = NewBox(this, QStringLiteral("txtName"));
+    ComboLargeur = newList(this, QStringLiteral("ComboLargeur"));
+    txtWeightLimit = newBox(this, QStringLiteral("txtWeightLimit"));
+    Label5 = newLabel(this, QStringLiteral("Label5"), QStringLiteral("Runway:"));
+    cboRunway = newList(this, QStringLiteral("cboRunway"), runwayNumbers());
+    cboDesignator = newList(this, QStringLiteral("cboDesignator"), kDesignators);
+    Label6 = newLabel(this, QStringLiteral("Label6"), QStringLiteral("Name:"));
+    txtName = newBox(this, QStringLiteral("txtName"));
     Label8 =
-        NewLabel(this, QStringLiteral("Label8"), QStringLiteral("Enter taxiway name, not index."));
+        newLabel(this, QStringLiteral("Label8"), QStringLiteral("Enter taxiway name, not index."));
     chkCenterLine =
-        NewCheck(this, QStringLiteral("chkCenterLine"), QStringLiteral("Show Centerline"));
+        newCheck(this, QStringLiteral("chkCenterLine"), QStringLiteral("Show Centerline"));
     chkCenterlineLights =
-        NewCheck(this, QStringLiteral("chkCenterlineLights"), QStringLiteral("Centerline Lights"));
+        newCheck(this, QStringLiteral("chkCenterlineLights"), QStringLiteral("Centerline Lights"));
     chkDrawSurface =
-        NewCheck(this, QStringLiteral("chkDrawSurface"), QStringLiteral("Draw Surface"));
-    chkDrawDetail = NewCheck(this, QStringLiteral("chkDrawDetail"), QStringLiteral("Draw Detail"));
+        newCheck(this, QStringLiteral("chkDrawSurface"), QStringLiteral("Draw Surface"));
+    chkDrawDetail = newCheck(this, QStringLiteral("chkDrawDetail"), QStringLiteral("Draw Detail"));
     chkDrawSurface->hide();
     chkDrawDetail->hide();
     const QStringList edgeCaptions{QStringLiteral("Left Edge"), QStringLiteral("Right Edge")};
     for (int i = 0; i < 2; ++i) {
-        Frame1[i] = NewFrame(this, ArrayName("Frame1", i), edgeCaptions[i]);
-        lstEdgeLine[i] = newListBox(Frame1[i], ArrayName("lstEdgeLine", i), kEdgeLines);
+        Frame1[i] = newFrame(this, arrayName("Frame1", i), edgeCaptions[i]);
+        lstEdgeLine[i] = newListBox(Frame1[i], arrayName("lstEdgeLine", i), kEdgeLines);
         chkEdgeLights[i] =
-            NewCheck(Frame1[i], ArrayName("chkEdgeLights", i), QStringLiteral("Lighted"));
+            newCheck(Frame1[i], arrayName("chkEdgeLights", i), QStringLiteral("Lighted"));
         auto* edge = new QVBoxLayout(Frame1[i]);
         edge->addWidget(new QLabel(QStringLiteral("Line:"), Frame1[i]));
         edge->addWidget(lstEdgeLine[i]);
@@ -164,11 +164,11 @@ void dlgTaxiSegment::buildControls() {
     }
     display.build(this, mWindow->Colors.clrBackground);
 
-    Command3 = NewButton(this, QStringLiteral("Command3"), QStringLiteral("&Ok"));
-    Command1 = NewButton(this, QStringLiteral("Command1"), QStringLiteral("&Cancel"));
-    Command2 = NewButton(this, QStringLiteral("Command2"), QStringLiteral("&Help"));
+    Command3 = newButton(this, QStringLiteral("Command3"), QStringLiteral("&Ok"));
+    Command1 = newButton(this, QStringLiteral("Command1"), QStringLiteral("&Cancel"));
+    Command2 = newButton(this, QStringLiteral("Command2"), QStringLiteral("&Help"));
     Command2->hide();
-    cmdXML = NewButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
+    cmdXML = newButton(this, QStringLiteral("cmdXML"), QStringLiteral("XML"));
     useButtons(Command3, Command1);
     connect(cmdXML, &QPushButton::clicked, this, [this] { cmdXML_Click(); });
     // The lists act when they lose the focus, as the user leaves them.
@@ -177,7 +177,7 @@ void dlgTaxiSegment::buildControls() {
 
     auto* grid = new QGridLayout;
     int row = 0;
-    grid->addWidget(NewLabel(this, ArrayName("lblCoordinate", 5), QStringLiteral("Type:")), row, 0);
+    grid->addWidget(newLabel(this, arrayName("lblCoordinate", 5), QStringLiteral("Type:")), row, 0);
     grid->addWidget(cboType, row++, 1);
     grid->addWidget(lblStart, row, 0);
     grid->addWidget(cboStartPt, row, 1);
@@ -188,10 +188,10 @@ void dlgTaxiSegment::buildControls() {
     grid->addWidget(LabelLargeur, row, 0);
     grid->addWidget(TextLargeur, row, 1);
     grid->addWidget(ComboLargeur, row++, 2);
-    grid->addWidget(NewLabel(this, QStringLiteral("Label1"), QStringLiteral("Weight Limit:")), row,
+    grid->addWidget(newLabel(this, QStringLiteral("Label1"), QStringLiteral("Weight Limit:")), row,
                     0);
     grid->addWidget(txtWeightLimit, row, 1);
-    grid->addWidget(NewLabel(this, QStringLiteral("Label2"), QStringLiteral("Pounds")), row++, 2);
+    grid->addWidget(newLabel(this, QStringLiteral("Label2"), QStringLiteral("Pounds")), row++, 2);
     grid->addWidget(Label5, row, 0);
     grid->addWidget(cboRunway, row, 1);
     grid->addWidget(cboDesignator, row++, 2);
@@ -203,7 +203,7 @@ void dlgTaxiSegment::buildControls() {
     grid->addWidget(chkDrawSurface, row, 0);
     grid->addWidget(chkDrawDetail, row++, 1);
     auto* surface = new QVBoxLayout;
-    surface->addWidget(NewLabel(this, ArrayName("Label4", 2), QStringLiteral("Surface:")));
+    surface->addWidget(newLabel(this, arrayName("Label4", 2), QStringLiteral("Surface:")));
     surface->addWidget(lstSurface);
     auto* middle = new QHBoxLayout;
     middle->addLayout(grid);
@@ -226,7 +226,7 @@ void dlgTaxiSegment::buildControls() {
 }
 
 void dlgTaxiSegment::setCaptions() {
-    const bool french = DialogsUseFrench();
+    const bool french = dialogsUseFrench();
     setWindowTitle(french ? QStringLiteral("Dialog Caption") : QStringLiteral("Taxiway Segment "));
     ComboLargeur->clear();
     ComboLargeur->addItems(french ? QStringList{QStringLiteral("Mètres"), QStringLiteral("Pieds")}
@@ -238,10 +238,10 @@ void dlgTaxiSegment::setCaptions() {
 
 void dlgTaxiSegment::Form_Load() {
     TaxiSegmentStruct& s = gTaxiSegmentStruct;
-    mIdent = OwnAirportIdent(s.ICAOIdent);
+    mIdent = ownAirportIdent(s.ICAOIdent);
     lblAirport->setText(QStringLiteral("Airport: ") + mIdent);
     setCaptions();
-    ShowWord(cboType, s.Type);
+    showWord(cboType, s.Type);
 
     fillNumbers(cboStartPt, false);
     QString key;
@@ -260,25 +260,25 @@ void dlgTaxiSegment::Form_Load() {
     txtStartGUID->setText(s.StartGUID);
     txtEndGUID->setText(s.EndGUID);
 
-    ShowNumber(TextLargeur, s.Width, NumText(s.Width));
-    ShowChoice(ComboLargeur, s.WidthUnit.trimmed().toUpper().startsWith(QLatin1Char('F')) ? 1 : 0,
+    showNumber(TextLargeur, s.Width, numText(s.Width));
+    showChoice(ComboLargeur, s.WidthUnit.trimmed().toUpper().startsWith(QLatin1Char('F')) ? 1 : 0,
                s.WidthUnit);
-    ShowNumber(txtWeightLimit, s.WeightLimit, FormatNumber(s.WeightLimit, QStringLiteral("#0")));
-    ShowCheck(chkEdgeLights[0], s.LeftEdgeLighted);
-    ShowWord(lstEdgeLine[0], s.LeftEdge);
-    ShowCheck(chkEdgeLights[1], s.RightEdgeLighted);
-    ShowWord(lstEdgeLine[1], s.RightEdge);
-    ShowCheck(chkDrawDetail, s.DrawDetail);
-    ShowCheck(chkDrawSurface, s.DrawSurface);
-    ShowCheck(chkCenterlineLights, s.CenterLineLighted);
-    ShowCheck(chkCenterLine, s.CenterLine);
-    ShowWord(lstSurface, s.Surface);
+    showNumber(txtWeightLimit, s.WeightLimit, formatNumber(s.WeightLimit, QStringLiteral("#0")));
+    showCheck(chkEdgeLights[0], s.LeftEdgeLighted);
+    showWord(lstEdgeLine[0], s.LeftEdge);
+    showCheck(chkEdgeLights[1], s.RightEdgeLighted);
+    showWord(lstEdgeLine[1], s.RightEdge);
+    showCheck(chkDrawDetail, s.DrawDetail);
+    showCheck(chkDrawSurface, s.DrawSurface);
+    showCheck(chkCenterlineLights, s.CenterLineLighted);
+    showCheck(chkCenterLine, s.CenterLine);
+    showWord(lstSurface, s.Surface);
     // A one-figure runway number is written with two ("9" is runway "09").
     if (s.RunwayNumber.size() == 1)
         s.RunwayNumber.prepend(QLatin1Char('0'));
-    ShowWord(cboRunway, s.RunwayNumber);
-    ShowWord(cboDesignator, s.RunwayDesignator);
-    ShowText(txtName, s.Name);
+    showWord(cboRunway, s.RunwayNumber);
+    showWord(cboDesignator, s.RunwayDesignator);
+    showText(txtName, s.Name);
     display.show(s.active, s.displaylayer, s.DisplayColor, s.FillColor, s.Comment);
     unsetCursor();
 }
@@ -316,7 +316,7 @@ void dlgTaxiSegment::cboType_LostFocus() {
     if (!typeIsParking()) {
         fillEndList(EndKind::Points);
     } else if (!anyParkingSpot()) {
-        MsgBox(kNoParkingMessage, BoxButtons::OK);
+        msgBox(kNoParkingMessage, BoxButtons::OK);
         cboType->setCurrentIndex(0);
         // The end list must offer taxi points, or no end could be chosen.
         if (mEndKind != EndKind::Points) {
@@ -356,7 +356,7 @@ QString dlgTaxiSegment::endLookup(int32_t index, bool parking, double& x, double
 void dlgTaxiSegment::cboEndPt_LostFocus() {
     const std::optional<int32_t> n = chosenNumber(cboEndPt);
     if (!n) {
-        MsgBox(kBlankEndMessage, BoxButtons::OK);
+        msgBox(kBlankEndMessage, BoxButtons::OK);
         return;
     }
     TaxiSegmentStruct& s = gTaxiSegmentStruct;
@@ -386,7 +386,7 @@ void dlgTaxiSegment::FormToStruct(TaxiSegmentStruct& s) {
     s.EndIndex = chosenNumber(cboEndPt).value_or(s.EndIndex);
     s.StartGUID = FindTaxiPointByIndex(*mScenery, s.StartIndex, mIdent, s.StartX, s.StartY);
     s.EndGUID = endLookup(s.EndIndex, typeIsParking(), s.EndX, s.EndY);
-    s.Width = NumberFrom(TextLargeur);
+    s.Width = numberFrom(TextLargeur);
     if (Unchanged(ComboLargeur)) {
         // Any unit word is kept; the list's own two only get their stored spelling.
         const QString upper = s.WidthUnit.trimmed().toUpper();
@@ -396,20 +396,20 @@ void dlgTaxiSegment::FormToStruct(TaxiSegmentStruct& s) {
         s.WidthUnit =
             ComboLargeur->currentIndex() == 1 ? QStringLiteral("FT") : QStringLiteral("M");
     }
-    s.Surface = WordFrom(lstSurface, s.Surface);
-    s.Type = WordFrom(cboType, s.Type);
-    s.RunwayNumber = WordFrom(cboRunway, s.RunwayNumber);
+    s.Surface = wordFrom(lstSurface, s.Surface);
+    s.Type = wordFrom(cboType, s.Type);
+    s.RunwayNumber = wordFrom(cboRunway, s.RunwayNumber);
     s.Name = txtName->text();
-    s.RunwayDesignator = WordFrom(cboDesignator, s.RunwayDesignator);
-    s.LeftEdgeLighted = CheckFrom(chkEdgeLights[0], 1);
-    s.LeftEdge = WordFrom(lstEdgeLine[0], s.LeftEdge);
-    s.RightEdgeLighted = CheckFrom(chkEdgeLights[1], 1);
-    s.RightEdge = WordFrom(lstEdgeLine[1], s.RightEdge);
+    s.RunwayDesignator = wordFrom(cboDesignator, s.RunwayDesignator);
+    s.LeftEdgeLighted = checkFrom(chkEdgeLights[0], 1);
+    s.LeftEdge = wordFrom(lstEdgeLine[0], s.LeftEdge);
+    s.RightEdgeLighted = checkFrom(chkEdgeLights[1], 1);
+    s.RightEdge = wordFrom(lstEdgeLine[1], s.RightEdge);
     if (!Unchanged(txtWeightLimit))
-        if (const std::optional<int32_t> limit = TypedWholeNumber(txtWeightLimit->text()))
+        if (const std::optional<int32_t> limit = typedWholeNumber(txtWeightLimit->text()))
             s.WeightLimit = *limit;
-    s.CenterLineLighted = CheckFrom(chkCenterlineLights, 1);
-    s.CenterLine = CheckFrom(chkCenterLine, 1);
+    s.CenterLineLighted = checkFrom(chkCenterlineLights, 1);
+    s.CenterLine = checkFrom(chkCenterLine, 1);
 }
 
 // A segment must join two objects of its airport: a start point, and an end
@@ -422,26 +422,26 @@ bool dlgTaxiSegment::CheckEnds() {
     const int32_t start = chosenNumber(cboStartPt).value_or(s.StartIndex);
     const QString startGUID = FindTaxiPointByIndex(*mScenery, start, mIdent, x, y);
     if (startGUID.isEmpty()) {
-        MsgBox(kBadStartMessage, BoxButtons::OK, BoxIcon::Exclamation);
+        msgBox(kBadStartMessage, BoxButtons::OK, BoxIcon::Exclamation);
         cboStartPt->setFocus();
         return false;
     }
     const bool parking = typeIsParking();
     const std::optional<int32_t> chosenEnd = chosenNumber(cboEndPt);
     if (!chosenEnd && parking != (s.Type == kParking)) {
-        MsgBox(kBlankEndMessage, BoxButtons::OK, BoxIcon::Exclamation);
+        msgBox(kBlankEndMessage, BoxButtons::OK, BoxIcon::Exclamation);
         cboEndPt->setFocus();
         return false;
     }
     const QString endGUID = endLookup(chosenEnd.value_or(s.EndIndex), parking, x, y);
     if (endGUID.isEmpty()) {
-        MsgBox(parking ? kBadEndParkingMessage : kBadEndPointMessage, BoxButtons::OK,
+        msgBox(parking ? kBadEndParkingMessage : kBadEndPointMessage, BoxButtons::OK,
                BoxIcon::Exclamation);
         cboEndPt->setFocus();
         return false;
     }
     if (!parking && endGUID == startGUID) {
-        MsgBox(kSameEndsMessage, BoxButtons::OK, BoxIcon::Exclamation);
+        msgBox(kSameEndsMessage, BoxButtons::OK, BoxIcon::Exclamation);
         cboEndPt->setFocus();
         return false;
     }
@@ -463,10 +463,10 @@ void dlgTaxiSegment::done(int result) {
 void dlgTaxiSegment::cmdXML_Click() {
     FormToStruct(gTaxiSegmentStruct);
     TaxiSegmentClass preview;
-    ShowCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : preview.CreateXML(*mScenery, 1));
+    showCodeWindow(mObject ? mObject->CreateXML(*mScenery, 1) : preview.CreateXML(*mScenery, 1));
 }
 
-void ShowTaxiSegmentDialog(SceneryModelClass& nScenery, WindowClass& nWindow,
+void showTaxiSegmentDialog(SceneryModelClass& nScenery, WindowClass& nWindow,
                            SceneryObject& object) {
     dlgTaxiSegment dialog(nScenery, nWindow, &object);
     dialog.exec();

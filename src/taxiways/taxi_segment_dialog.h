@@ -99,10 +99,10 @@ private:
 };
 
 // The words of the surface list, in their order.
-const QStringList& TaxiSurfaceWords();
+const QStringList& taxiSurfaceWords();
 
 // Shows the segment editor modally on gTaxiSegmentStruct for the segment.
-void ShowTaxiSegmentDialog(SceneryModelClass& nScenery, WindowClass& nWindow,
+void showTaxiSegmentDialog(SceneryModelClass& nScenery, WindowClass& nWindow,
                            SceneryObject& object);
 
 } // namespace vmk

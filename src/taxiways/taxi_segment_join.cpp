@@ -7,7 +7,7 @@
 
 namespace vmk {
 
-void JoinTaxiSegment(SceneryObject& segment, SceneryObject& start, SceneryObject& end) {
+void joinTaxiSegment(SceneryObject& segment, SceneryObject& start, SceneryObject& end) {
     auto* path = dynamic_cast<TaxiSegmentClass*>(&segment);
     auto* from = dynamic_cast<TaxiPointClass*>(&start);
     auto* to = dynamic_cast<TaxiPointClass*>(&end);

@@ -33,13 +33,13 @@ bool reachesPicture(const QPainter& pic, double x1, double y1, double x2, double
     const double right = std::max(x1, x2) + margin;
     const double top = std::min(y1, y2) - margin;
     const double bottom = std::max(y1, y2) + margin;
-    return right >= 0 && bottom >= 0 && left <= PictureWidth(pic) && top <= PictureHeight(pic);
+    return right >= 0 && bottom >= 0 && left <= pictureWidth(pic) && top <= pictureHeight(pic);
 }
 
 int32_t roundedPixels(double value) {
     if (!std::isfinite(value))
         return 0;
-    return static_cast<int32_t>(std::clamp(RoundHalfEven(value), -1.0e6, 1.0e6));
+    return static_cast<int32_t>(std::clamp(roundHalfEven(value), -1.0e6, 1.0e6));
 }
 
 QPen makePen(const QColor& color, int width, Qt::PenStyle style) {
@@ -97,7 +97,7 @@ public:
         : mPic(pic), mBrush(pic.brush()), mMode(pic.compositionMode()),
           mAntialiased(pic.testRenderHint(QPainter::Antialiasing)) {
         // Each change of the painter's state costs work at the next drawing,
-        // so only what differs is set (the same as SetDrawMode otherwise).
+        // so only what differs is set (the same as setDrawMode otherwise).
         if (mAntialiased)
             mPic.setRenderHint(QPainter::Antialiasing, false);
         if (penmode == 7)
@@ -129,22 +129,22 @@ private:
 // A pixel position rounded to the nearest whole pixel: circles round whole
 // pixels take the painter's fast path.
 QPointF wholePixel(QPointF p) {
-    return {RoundHalfEven(p.x()), RoundHalfEven(p.y())};
+    return {roundHalfEven(p.x()), roundHalfEven(p.y())};
 }
 
 } // namespace
 
-void DrawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClass& nWindow,
+void drawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClass& nWindow,
                    bool selected, int16_t penmode) {
     const double zoom = nWindow.ZoomMPerPixel;
     if (!(zoom > 0))
         return;
     const int32_t r = roundedPixels(4 * nWindow.ScaleCMper100m / zoom);
-    const QPointF centre = MapToPixelF(nWindow, point.posX, point.posY);
+    const QPointF centre = mapToPixelF(nWindow, point.posX, point.posY);
     if (!reachesPicture(pic, centre.x(), centre.y(), centre.x(), centre.y(), std::abs(r) + 2))
         return;
     SymbolPainter painter(pic, penmode);
-    const QColor outline = ColorOf(selected ? nWindow.Colors.clrSelected : point.DisplayColor);
+    const QColor outline = colorOf(selected ? nWindow.Colors.clrSelected : point.DisplayColor);
     const QStringView type(point.Type);
     if (type == u"NORMAL")
         pic.setBrush(lightCyanBrush());
@@ -159,7 +159,7 @@ void DrawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClas
     pic.drawEllipse(wholePixel(centre), r + 1, r + 1);
 }
 
-TaxiSegmentLook SegmentLook(const QString& type) {
+TaxiSegmentLook segmentLook(const QString& type) {
     const QStringView t(type);
     switch (t.size()) {
     case 4:
@@ -184,7 +184,7 @@ TaxiSegmentLook SegmentLook(const QString& type) {
     return TaxiSegmentLook::None;
 }
 
-int32_t TaxiSegmentPixelWidth(const TaxiSegmentStruct& segment, const WindowClass& nWindow) {
+int32_t taxiSegmentPixelWidth(const TaxiSegmentStruct& segment, const WindowClass& nWindow) {
     if (segment.Width == 0 || !(nWindow.ZoomMPerPixel > 0))
         return 1;
     const double width = ConvertToMeters(segment.Width, segment.WidthUnit) *
@@ -192,20 +192,20 @@ int32_t TaxiSegmentPixelWidth(const TaxiSegmentStruct& segment, const WindowClas
     return std::max(roundedPixels(width), 1);
 }
 
-void DrawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const WindowClass& nWindow,
+void drawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const WindowClass& nWindow,
                      bool selected, int16_t penmode) {
-    const TaxiSegmentLook look = SegmentLook(segment.Type);
+    const TaxiSegmentLook look = segmentLook(segment.Type);
     if (look == TaxiSegmentLook::None || !(nWindow.ZoomMPerPixel > 0))
         return;
-    const int32_t w = TaxiSegmentPixelWidth(segment, nWindow);
-    const QPointF start = MapToPixelF(nWindow, segment.StartX, segment.StartY);
-    const QPointF end = MapToPixelF(nWindow, segment.EndX, segment.EndY);
+    const int32_t w = taxiSegmentPixelWidth(segment, nWindow);
+    const QPointF start = mapToPixelF(nWindow, segment.StartX, segment.StartY);
+    const QPointF end = mapToPixelF(nWindow, segment.EndX, segment.EndY);
     if (!reachesPicture(pic, start.x(), start.y(), end.x(), end.y(), w + 2))
         return;
-    const QColor selection = ColorOf(nWindow.Colors.clrSelected);
+    const QColor selection = colorOf(nWindow.Colors.clrSelected);
     if (look == TaxiSegmentLook::Taxi) {
         SymbolPainter painter(pic, penmode);
-        pic.setPen(penOf(selected ? selection : ColorOf(segment.DisplayColor), w, Qt::SolidLine));
+        pic.setPen(penOf(selected ? selection : colorOf(segment.DisplayColor), w, Qt::SolidLine));
         pic.drawLine(start, end);
         const int32_t marker = std::max(roundedPixels(w * 0.25), 1);
         pic.setPen(penOf(kLightCyan, 1, Qt::SolidLine));
@@ -240,18 +240,18 @@ void DrawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const Wind
     pic.drawLine(start, end);
 }
 
-void DrawTaxiParking(QPainter& pic, const TaxiParkingStruct& spot, const WindowClass& nWindow,
+void drawTaxiParking(QPainter& pic, const TaxiParkingStruct& spot, const WindowClass& nWindow,
                      int32_t color, int16_t penmode) {
     const double zoom = nWindow.ZoomMPerPixel;
     if (!(zoom > 0))
         return;
-    const std::optional<QPoint> centre = MapToPixel(nWindow, spot.posX, spot.posY);
+    const std::optional<QPoint> centre = mapToPixel(nWindow, spot.posX, spot.posY);
     // The aircraft reaches about 14.2 m from the centre.
     const double reach = std::max({std::abs(spot.Radius), 15.0}) / zoom + 2;
     if (!centre || !reachesPicture(pic, centre->x(), centre->y(), centre->x(), centre->y(), reach))
         return;
     SymbolPainter painter(pic, penmode);
-    const QColor c = ColorOf(color);
+    const QColor c = colorOf(color);
     pic.setBrush(Qt::NoBrush);
     // Every part is drawn in the same opaque colour without antialiasing, so
     // each pixel ends the same whatever the order (also under exclusive-or):
@@ -267,7 +267,7 @@ void DrawTaxiParking(QPainter& pic, const TaxiParkingStruct& spot, const WindowC
     auto pixel = [&](double u, double v) {
         const double X = spot.posX + 2 * (u * cs + v * sn);
         const double Y = spot.posY + 2 * (u * sn - v * cs);
-        return MapToPixelF(nWindow, X, Y);
+        return mapToPixelF(nWindow, X, Y);
     };
     const QPointF nose = pixel(0, 5);
     const QLineF aircraft[] = {{pixel(-2, 3), nose},

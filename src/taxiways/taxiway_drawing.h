@@ -30,26 +30,26 @@ class WindowClass;
 // pixel), two pixels wide, in
 // clrSelected when selected and else the point's colour, filled light cyan for
 // NORMAL and yellow for HOLD_SHORT (other types keep the picture's brush).
-void DrawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClass& nWindow,
+void drawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClass& nWindow,
                    bool selected, int16_t penmode);
 
 // What a segment's Type draws as; the words are told apart without comparing
 // the whole text against each one, since a map redraws many thousand segments.
 enum class TaxiSegmentLook { Taxi, Path, Parking, Runway, Closed, None };
-TaxiSegmentLook SegmentLook(const QString& type);
+TaxiSegmentLook segmentLook(const QString& type);
 
 // A segment between its cached ends. TAXI: a solid line as wide as the
 // taxiway at the view's scale, a light cyan start marker and, with a centre
 // line, a dotted yellow line; PATH, PARKING, RUNWAY and CLOSED: a dash-dot-dot
 // line in the type's fixed colour, at most 10 pixels wide; other types nothing.
-void DrawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const WindowClass& nWindow,
+void drawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const WindowClass& nWindow,
                      bool selected, int16_t penmode);
 // The segment's line width in pixels before the type's own rule (at least 1).
-int32_t TaxiSegmentPixelWidth(const TaxiSegmentStruct& segment, const WindowClass& nWindow);
+int32_t taxiSegmentPixelWidth(const TaxiSegmentStruct& segment, const WindowClass& nWindow);
 
 // A parking spot: a 5 m circle, its radius dotted, its centre pixel and the
 // aircraft symbol along its heading, all in the colour.
-void DrawTaxiParking(QPainter& pic, const TaxiParkingStruct& spot, const WindowClass& nWindow,
+void drawTaxiParking(QPainter& pic, const TaxiParkingStruct& spot, const WindowClass& nWindow,
                      int32_t color, int16_t penmode);
 
 } // namespace vmk

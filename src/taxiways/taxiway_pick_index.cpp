@@ -163,7 +163,7 @@ SceneryObject* TaxiwayPickIndex::Pick(double mapX, double mapY, double pixelX, d
     int candidate = -1;
     for (int i : nearerThan(least + 1.5, mapX, mapY, dragRadius, eligible)) {
         const double d = distanceOf(mEntries[i], mapX, mapY, dragRadius);
-        const double best = before < kNoCandidate ? RoundHalfEven(before) : kNoCandidate;
+        const double best = before < kNoCandidate ? roundHalfEven(before) : kNoCandidate;
         if (d <= least + 0.5 && d < best)
             candidate = i;
         before = std::min(before, d);

@@ -18,31 +18,31 @@ const QString kKind = QStringLiteral("taxiways");
 
 void setMoveRules() {
     for (const char* word : {"Fuel", "Position", "TaxiSign", "TaxiPoint", "TaxiPark"})
-        SetShiftRotateRule(QString::fromLatin1(word), MovePointObject);
-    SetShiftRotateRule(QStringLiteral("Helipad"), MovePointObjectAndTurn);
+        setShiftRotateRule(QString::fromLatin1(word), movePointObject);
+    setShiftRotateRule(QStringLiteral("Helipad"), movePointObjectAndTurn);
     // Segments follow their end points when they are re-linked after the move.
-    SetShiftRotateRule(QStringLiteral("TaxiSegment"), KeepInPlace);
-    SetSceneryMoveStep(SceneryMoveStage::After, kKind, UpdateTaxiSegments);
+    setShiftRotateRule(QStringLiteral("TaxiSegment"), keepInPlace);
+    setSceneryMoveStep(SceneryMoveStage::After, kKind, UpdateTaxiSegments);
 }
 
 void setProjectFileSteps() {
     // Older taxiway paths become taxiway points and segments, and the
     // segments' cached ends (not kept in the file) are linked again.
-    SetLoadFinishStep(
+    setLoadFinishStep(
         {kKind, QStringLiteral("Updating Taxiways...."),
          [](SceneryModelClass& scenery, WindowClass&) { ConvertTaxiwaysToNetwork(scenery); }});
     // Older taxiway paths are written as taxiway points and segments, and the
     // segments' indexes, written from their links, are refreshed first.
-    SetSaveStartStep(kKind, ConvertTaxiwaysToNetwork);
+    setSaveStartStep(kKind, ConvertTaxiwaysToNetwork);
 }
 
 } // namespace
 
-void RegisterTaxiwayKinds() {
-    RegisterObjectClass(QStringLiteral("TaxiPointClass"), MakeObject<TaxiPointClass>);
-    RegisterObjectClass(QStringLiteral("TaxiSegmentClass"), MakeObject<TaxiSegmentClass>);
-    RegisterObjectClass(QStringLiteral("TaxiParkingClass"), MakeObject<TaxiParkingClass>);
-    RegisterObjectClass(QStringLiteral("TaxiClass"), MakeObject<TaxiClass>);
+void registerTaxiwayKinds() {
+    registerObjectClass(QStringLiteral("TaxiPointClass"), makeObject<TaxiPointClass>);
+    registerObjectClass(QStringLiteral("TaxiSegmentClass"), makeObject<TaxiSegmentClass>);
+    registerObjectClass(QStringLiteral("TaxiParkingClass"), makeObject<TaxiParkingClass>);
+    registerObjectClass(QStringLiteral("TaxiClass"), makeObject<TaxiClass>);
     setMoveRules();
     setProjectFileSteps();
 }

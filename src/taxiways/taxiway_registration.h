@@ -7,6 +7,6 @@ namespace vmk {
 // how they move with the whole scenery (segments follow their end points), and
 // how a load or a save brings older taxi paths into the network. Called once
 // at start-up.
-void RegisterTaxiwayKinds();
+void registerTaxiwayKinds();
 
 } // namespace vmk

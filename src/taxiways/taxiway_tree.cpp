@@ -5,11 +5,11 @@
 
 namespace vmk {
 
-void AddTaxiwayTreeNode(QTreeWidget& objTree, QTreeWidgetItem* tnode, const QString& ident,
+void addTaxiwayTreeNode(QTreeWidget& objTree, QTreeWidgetItem* tnode, const QString& ident,
                         const QString& key, const QString& text, bool active) {
     const QString airportKey = AddTreeNodeText(&objTree, tnode, ident);
-    QTreeWidgetItem* airportNode = FindTreeNode(&objTree, airportKey);
-    AddObjectTreeNode(objTree, airportNode ? airportNode : tnode, key, text, active);
+    QTreeWidgetItem* airportNode = findTreeNode(&objTree, airportKey);
+    addObjectTreeNode(objTree, airportNode ? airportNode : tnode, key, text, active);
 }
 
 } // namespace vmk

@@ -9,7 +9,7 @@ namespace vmk {
 
 // Adds a taxiway object's node (key, text, white or yellow by active) under
 // the child of tnode that names its airport, which is added when missing.
-void AddTaxiwayTreeNode(QTreeWidget& objTree, QTreeWidgetItem* tnode, const QString& ident,
+void addTaxiwayTreeNode(QTreeWidget& objTree, QTreeWidgetItem* tnode, const QString& ident,
                         const QString& key, const QString& text, bool active);
 
 } // namespace vmk

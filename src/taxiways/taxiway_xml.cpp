@@ -19,7 +19,7 @@ struct Position {
 // into the element: on the flat map they are computed without building full
 // latitude/longitude values; grid positions take the full conversion.
 template <class Record> Position positionOf(const Record& record, SceneryModelClass& nScenery) {
-    if (UsesUTMGrid()) {
+    if (usesUTMGrid()) {
         LatLonClass lat = record.latitude;
         LatLonClass lon = record.longitude;
         UTMCoordClass utm = record.utm;
@@ -27,7 +27,7 @@ template <class Record> Position positionOf(const Record& record, SceneryModelCl
         return {lat.DecimalDegrees, lon.DecimalDegrees};
     }
     Position where;
-    FlatXYToDecimalDegrees(nScenery, record.posX, record.posY, where.lat, where.lon);
+    flatXYToDecimalDegrees(nScenery, record.posX, record.posY, where.lat, where.lon);
     return where;
 }
 
@@ -35,67 +35,67 @@ template <class Record> Position positionOf(const Record& record, SceneryModelCl
 // the right-edge line is left open.
 void appendSurfaceAndEdges(GeneratedSource& out, const TaxiSegmentStruct& s) {
     out.AppendBytes("  surface = ");
-    AppendQuotedText(out, s.Surface);
+    appendQuotedText(out, s.Surface);
     out.AppendBytes("\r\n      centerLine = ");
-    AppendQuotedBoolean(out, s.CenterLine);
+    appendQuotedBoolean(out, s.CenterLine);
     out.AppendBytes("  centerLineLighted = ");
-    AppendQuotedBoolean(out, s.CenterLineLighted);
+    appendQuotedBoolean(out, s.CenterLineLighted);
     out.AppendBytes("\r\n      leftEdge = ");
-    AppendQuotedText(out, s.LeftEdge);
+    appendQuotedText(out, s.LeftEdge);
     out.AppendBytes("  leftEdgeLighted = ");
-    AppendQuotedBoolean(out, s.LeftEdgeLighted);
+    appendQuotedBoolean(out, s.LeftEdgeLighted);
     out.AppendBytes("\r\n      rightEdge = ");
-    AppendQuotedText(out, s.RightEdge);
+    appendQuotedText(out, s.RightEdge);
     out.AppendBytes("  rightEdgeLighted = ");
-    AppendQuotedBoolean(out, s.RightEdgeLighted);
+    appendQuotedBoolean(out, s.RightEdgeLighted);
 }
 
 } // namespace
 
-void AppendTaxiwayPointElement(GeneratedSource& out, const TaxiPointStruct& record,
+void appendTaxiwayPointElement(GeneratedSource& out, const TaxiPointStruct& record,
                                SceneryModelClass& nScenery) {
     const Position where = positionOf(record, nScenery);
     out.AppendBytes("   <TaxiwayPoint  index = ");
-    AppendQuotedInteger(out, record.Index);
+    appendQuotedInteger(out, record.Index);
     out.AppendBytes("  type = ");
-    AppendQuotedText(out, record.Type);
+    appendQuotedText(out, record.Type);
     out.AppendBytes("  orientation = ");
-    AppendQuotedText(out, record.Orientation);
+    appendQuotedText(out, record.Orientation);
     out.AppendBytes("\r\n      lat = ");
-    AppendQuotedDecimal(out, where.lat);
+    appendQuotedDecimal(out, where.lat);
     out.AppendBytes("  lon = ");
-    AppendQuotedDecimal(out, where.lon);
+    appendQuotedDecimal(out, where.lon);
     out.AppendBytes("/>\r\n");
 }
 
-QString TaxiwayPointElement(const TaxiPointStruct& record, SceneryModelClass& nScenery) {
-    return GeneratedText(
-        [&](GeneratedSource& out) { AppendTaxiwayPointElement(out, record, nScenery); });
+QString taxiwayPointElement(const TaxiPointStruct& record, SceneryModelClass& nScenery) {
+    return generatedText(
+        [&](GeneratedSource& out) { appendTaxiwayPointElement(out, record, nScenery); });
 }
 
-void AppendTaxiwayPathElement(GeneratedSource& out, const TaxiSegmentStruct& s) {
+void appendTaxiwayPathElement(GeneratedSource& out, const TaxiSegmentStruct& s) {
     out.AppendBytes("   <TaxiwayPath  type = ");
-    AppendQuotedText(out, s.Type);
+    appendQuotedText(out, s.Type);
     out.AppendBytes("  start = ");
-    AppendQuotedInteger(out, s.StartIndex);
+    appendQuotedInteger(out, s.StartIndex);
     out.AppendBytes("  end = ");
-    AppendQuotedInteger(out, s.EndIndex);
+    appendQuotedInteger(out, s.EndIndex);
     out.AppendBytes("  width = ");
-    AppendQuotedDecimal(out, ConvertToMeters(s.Width, s.WidthUnit));
+    appendQuotedDecimal(out, ConvertToMeters(s.Width, s.WidthUnit));
     out.AppendBytes("\r\n      weightLimit = ");
-    AppendQuotedInteger(out, s.WeightLimit);
+    appendQuotedInteger(out, s.WeightLimit);
     if (s.Type == QLatin1String("TAXI") || s.Type == QLatin1String("PATH") ||
         s.Type == QLatin1String("PARKING") || s.Type == QLatin1String("CLOSED")) {
         appendSurfaceAndEdges(out, s);
         out.AppendBytes("  name = ");
-        AppendQuotedInteger(out, s.NameIndex);
+        appendQuotedInteger(out, s.NameIndex);
         out.AppendBytes("/>\r\n");
     } else if (s.Type == QLatin1String("RUNWAY")) {
         appendSurfaceAndEdges(out, s);
         out.AppendBytes("\r\n      number = ");
-        AppendQuotedText(out, s.RunwayNumber);
+        appendQuotedText(out, s.RunwayNumber);
         out.AppendBytes("  designator = ");
-        AppendQuotedText(out, s.RunwayDesignator.trimmed().isEmpty() ? QStringLiteral("NONE")
+        appendQuotedText(out, s.RunwayDesignator.trimmed().isEmpty() ? QStringLiteral("NONE")
                                                                      : s.RunwayDesignator);
         out.AppendBytes("/>\r\n");
     } else {
@@ -105,41 +105,41 @@ void AppendTaxiwayPathElement(GeneratedSource& out, const TaxiSegmentStruct& s) 
     }
 }
 
-QString TaxiwayPathElement(const TaxiSegmentStruct& record) {
-    return GeneratedText([&](GeneratedSource& out) { AppendTaxiwayPathElement(out, record); });
+QString taxiwayPathElement(const TaxiSegmentStruct& record) {
+    return generatedText([&](GeneratedSource& out) { appendTaxiwayPathElement(out, record); });
 }
 
-void AppendTaxiwayParkingElement(GeneratedSource& out, const TaxiParkingStruct& record,
+void appendTaxiwayParkingElement(GeneratedSource& out, const TaxiParkingStruct& record,
                                  SceneryModelClass& nScenery) {
     const Position where = positionOf(record, nScenery);
     out.AppendBytes("   <TaxiwayParking  index = ");
-    AppendQuotedInteger(out, record.Index);
+    appendQuotedInteger(out, record.Index);
     out.AppendBytes("  lat = ");
-    AppendQuotedDecimal(out, where.lat);
+    appendQuotedDecimal(out, where.lat);
     out.AppendBytes("  lon = ");
-    AppendQuotedDecimal(out, where.lon);
+    appendQuotedDecimal(out, where.lon);
     out.AppendBytes("\r\n      heading = ");
-    AppendQuotedDecimal(out, record.Heading);
+    appendQuotedDecimal(out, record.Heading);
     out.AppendBytes("  radius = ");
-    AppendQuotedDecimal(out, record.Radius);
+    appendQuotedDecimal(out, record.Radius);
     out.AppendBytes("  type = ");
-    AppendQuotedText(out, record.Type);
+    appendQuotedText(out, record.Type);
     out.AppendBytes("\r\n      name = ");
-    AppendQuotedText(out, record.Name);
+    appendQuotedText(out, record.Name);
     out.AppendBytes("  number = ");
-    AppendQuotedInteger(out, record.Number);
+    appendQuotedInteger(out, record.Number);
     if (!record.AirlineCodes.trimmed().isEmpty()) {
         out.AppendBytes("  airlineCodes = ");
-        AppendQuotedText(out, record.AirlineCodes);
+        appendQuotedText(out, record.AirlineCodes);
     }
     out.AppendBytes("  pushBack = ");
-    AppendQuotedText(out, record.Pushback);
+    appendQuotedText(out, record.Pushback);
     out.AppendBytes("/>\r\n");
 }
 
-QString TaxiwayParkingElement(const TaxiParkingStruct& record, SceneryModelClass& nScenery) {
-    return GeneratedText(
-        [&](GeneratedSource& out) { AppendTaxiwayParkingElement(out, record, nScenery); });
+QString taxiwayParkingElement(const TaxiParkingStruct& record, SceneryModelClass& nScenery) {
+    return generatedText(
+        [&](GeneratedSource& out) { appendTaxiwayParkingElement(out, record, nScenery); });
 }
 
 } // namespace vmk

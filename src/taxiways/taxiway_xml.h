@@ -19,8 +19,8 @@ class SceneryModelClass;
 
 // "   <TaxiwayPoint  index = ..  type = ..  orientation = .." CR LF
 // "      lat = ..  lon = ../>" CR LF
-QString TaxiwayPointElement(const TaxiPointStruct& record, SceneryModelClass& nScenery);
-void AppendTaxiwayPointElement(GeneratedSource& out, const TaxiPointStruct& record,
+QString taxiwayPointElement(const TaxiPointStruct& record, SceneryModelClass& nScenery);
+void appendTaxiwayPointElement(GeneratedSource& out, const TaxiPointStruct& record,
                                SceneryModelClass& nScenery);
 
 // The TaxiwayPath element with the cached end indexes and the width in
@@ -28,12 +28,12 @@ void AppendTaxiwayPointElement(GeneratedSource& out, const TaxiPointStruct& reco
 // index; RUNWAY paths carry the runway number and designator ("NONE" when
 // blank) instead. A path of any other type (only a file or an import brings
 // one) is closed after its weight limit.
-QString TaxiwayPathElement(const TaxiSegmentStruct& record);
-void AppendTaxiwayPathElement(GeneratedSource& out, const TaxiSegmentStruct& record);
+QString taxiwayPathElement(const TaxiSegmentStruct& record);
+void appendTaxiwayPathElement(GeneratedSource& out, const TaxiSegmentStruct& record);
 
 // The TaxiwayParking element; airlineCodes only when not blank.
-QString TaxiwayParkingElement(const TaxiParkingStruct& record, SceneryModelClass& nScenery);
-void AppendTaxiwayParkingElement(GeneratedSource& out, const TaxiParkingStruct& record,
+QString taxiwayParkingElement(const TaxiParkingStruct& record, SceneryModelClass& nScenery);
+void appendTaxiwayParkingElement(GeneratedSource& out, const TaxiParkingStruct& record,
                                  SceneryModelClass& nScenery);
 
 } // namespace vmk

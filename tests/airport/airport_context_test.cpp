@@ -1,7 +1,6 @@
 #include "airport/airport.h"
 #include "airport/airport_context.h"
 #include "airport/airport_struct.h"
-#include "support/fake_object.h"
 #include "core/project_error.h"
 #include "core/scenery_model.h"
 #include "support/fake_object.h"
@@ -39,8 +38,8 @@ void makeCurrent(AirportClass* airport) {
 
 class AirportContextTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetCurrentAirport(); }
-    void TearDown() override { ResetCurrentAirport(); }
+    void SetUp() override { resetCurrentAirport(); }
+    void TearDown() override { resetCurrentAirport(); }
 };
 
 } // namespace
@@ -92,8 +91,8 @@ TEST_F(AirportContextTest, AnAirportOfAnotherDocumentIsNeverCurrentHere) {
     AirportClass* firstAirport = addAirport(first, 1, "XXXX", "In the first");
     AirportClass* secondAirport = addAirport(second, 1, "XXXX", "In the second");
     makeCurrent(firstAirport);
-    EXPECT_TRUE(IsCurrentAirportOf(first));
-    EXPECT_FALSE(IsCurrentAirportOf(second));
+    EXPECT_TRUE(isCurrentAirportOf(first));
+    EXPECT_FALSE(isCurrentAirportOf(second));
 
     // The same ident in the other document: its own airport becomes current.
     QString ident = "XXXX";
@@ -105,8 +104,8 @@ TEST_F(AirportContextTest, AnAirportOfAnotherDocumentIsNeverCurrentHere) {
 TEST_F(AirportContextTest, WithoutACurrentAirportThereIsNothingToWriteBack) {
     SceneryModelClass scenery;
     AirportClass* airport = addAirport(scenery, 1, "XXXX", "Only");
-    EXPECT_THROW(WriteBackCurrentAirport(), ProjectError);
-    EXPECT_THROW(ReloadCurrentAirport(), ProjectError);
+    EXPECT_THROW(writeBackCurrentAirport(), ProjectError);
+    EXPECT_THROW(reloadCurrentAirport(), ProjectError);
     QString ident = "XXXX";
     EXPECT_NO_THROW(SelectAirportByICAO(ident, scenery));
     EXPECT_EQ(gCurrentAirport, airport);

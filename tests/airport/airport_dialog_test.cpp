@@ -43,7 +43,7 @@ protected:
 
 TEST_F(AirportDialogTest, FillsEveryControlFromTheRecord) {
     auto d = open();
-    EXPECT_EQ(d->windowTitle(), BoxTitle(" Vellumark Airport Dialog in test.VMK"));
+    EXPECT_EQ(d->windowTitle(), boxTitle(" Vellumark Airport Dialog in test.VMK"));
     EXPECT_TRUE(d->chkAirportActive->isChecked());
     EXPECT_EQ(d->txtICAO->text(), "LSZH");
     EXPECT_EQ(d->txtAirport->text(), "Zurich");
@@ -67,7 +67,7 @@ TEST_F(AirportDialogTest, FillsEveryControlFromTheRecord) {
     EXPECT_EQ(d->lvwTaxiNames->topLevelItem(1)->text(1), "2");
     EXPECT_EQ(d->TxtTowerAltitude->text(), "1520");
     EXPECT_EQ(d->ComboAltitude->currentText(), "Feet");
-    EXPECT_EQ(d->txtTowerLatitude->text(), LatLonDMText(sample.TowerLatitude));
+    EXPECT_EQ(d->txtTowerLatitude->text(), latLonDMText(sample.TowerLatitude));
     EXPECT_TRUE(d->chkDeleteRunways->isChecked());
     EXPECT_TRUE(d->chkDeleteApronLights->isChecked());
     EXPECT_FALSE(d->chkDeleteAprons->isChecked());
@@ -323,7 +323,7 @@ TEST_F(AirportDialogTest, TowerPositionComesFromThePositioner) {
     Click(d->cmdPosition);
     ASSERT_EQ(positionerModes.size(), 1u);
     EXPECT_EQ(positionerModes[0], 2);
-    EXPECT_EQ(d->txtTowerLatitude->text(), LatLonDMText(tower.lat));
+    EXPECT_EQ(d->txtTowerLatitude->text(), latLonDMText(tower.lat));
     Click(d->Command3);
     EXPECT_EQ(gAirportStruct.TowerLatitude.DecimalDegrees, 47.47);
     EXPECT_EQ(gAirportStruct.TowerLongitude.DecimalDegrees, 8.56);
@@ -369,7 +369,7 @@ TEST_F(AirportMagVarTest, OkOffersTheSimulatorsVariationWhenTheyDifferByMoreThan
         Click(d->Command3);
         ASSERT_EQ(testPrompts().boxCount(), questions) << typed;
         if (questions) {
-            EXPECT_EQ(testPrompts().lastBox().title, BoxTitle(" Warning Message"));
+            EXPECT_EQ(testPrompts().lastBox().title, boxTitle(" Warning Message"));
             EXPECT_TRUE(testPrompts().lastBox().text.endsWith("\r\nMake these values the same?"));
             EXPECT_EQ(gAirportStruct.MagVar, -1); // answered Yes
         } else {
@@ -402,7 +402,7 @@ protected:
 TEST_F(AirportMoveTest, PreviewThenOkAsksOnceAndMovesTheObjectsOnce) {
     auto d = open();
     moveReferencePoint(*d);
-    EXPECT_EQ(d->TextLatMin->text(), NumText(Degrees(47.468215, "LAT").decimalMinutesSeconds));
+    EXPECT_EQ(d->TextLatMin->text(), numText(Degrees(47.468215, "LAT").decimalMinutesSeconds));
     // The declination follows only when a position box loses the focus.
     EXPECT_EQ(d->lblFSMagDec->text(), "Magnetic Declination in FS is: not available");
     Click(d->cmdXML);

@@ -110,22 +110,22 @@ TEST_F(AirportMapWindow, AirportWithTwoCrossingRunwaysTheirILSAVorAndAnNdb) {
     ASSERT_TRUE(picture().save(file, "PNG")) << file.toStdString();
 
     const ColorClass& c = view().Colors;
-    EXPECT_GT(countColor(picture(), picture().rect(), ColorOf(c.clrRunwayFill)), 2000);
+    EXPECT_GT(countColor(picture(), picture().rect(), colorOf(c.clrRunwayFill)), 2000);
     // Both runways and their four ILS were drawn, and their outlines kept.
     EXPECT_FALSE(first.record().DrawOutline.empty());
     EXPECT_FALSE(second.record().DrawOutline.empty());
     for (const RunwayClass* runway : {&first, &second})
         for (const ILSClass* ils : {&runway->record().PrimaryILS, &runway->record().SecondaryILS})
             EXPECT_EQ(ils->record().DrawOutline.size(), 4U);
-    EXPECT_GT(countColor(picture(), picture().rect(), ColorOf(c.clrILS)), 100);
-    EXPECT_GT(countColor(picture(), picture().rect(), ColorOf(c.clrOuterMarker)), 10);
+    EXPECT_GT(countColor(picture(), picture().rect(), colorOf(c.clrILS)), 100);
+    EXPECT_GT(countColor(picture(), picture().rect(), colorOf(c.clrOuterMarker)), 10);
     // Edge lights this small show their white cross.
     EXPECT_EQ(colourAt(700, -150), kPaletteWhite);
     EXPECT_EQ(colourAt(820, -114), kPaletteWhite);
     EXPECT_GT(countColor(picture(), picture().rect(), kPaletteDarkRed), 2);
     // The two stations in their scheme colours.
-    EXPECT_GT(countColor(picture(), picture().rect(), ColorOf(c.clrVOR)), 20);
-    EXPECT_GT(countColor(picture(), picture().rect(), ColorOf(c.clrNDB)), 10);
+    EXPECT_GT(countColor(picture(), picture().rect(), colorOf(c.clrVOR)), 20);
+    EXPECT_GT(countColor(picture(), picture().rect(), colorOf(c.clrNDB)), 10);
 }
 
 } // namespace vmk::test

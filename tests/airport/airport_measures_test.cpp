@@ -31,8 +31,8 @@ TEST(AirportMeasuresTest, AltitudeReadsAsItsText) {
         AltitudeClass altitude;
         altitude.Number = value;
         altitude.unit = QStringLiteral("FT");
-        const double expected = ConvertToMeters(SingleText(value).toDouble(), altitude.unit);
-        const double got = AltitudeMeters(altitude);
+        const double expected = ConvertToMeters(singleText(value).toDouble(), altitude.unit);
+        const double got = altitudeMeters(altitude);
         ASSERT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(expected)) << value;
     }
 }

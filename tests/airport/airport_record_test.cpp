@@ -459,7 +459,7 @@ TEST_F(AirportObject, ResetCurrentAirportLetsGoOfTheOldDocument) {
     gAirportStruct = fullRecord();
     gAirportStruct.TaxiwayNames = {QStringLiteral("A")};
     gAirportStruct.AirportObjects.Add(&airport);
-    ResetCurrentAirport();
+    resetCurrentAirport();
     EXPECT_EQ(gCurrentAirport, nullptr);
     EXPECT_EQ(gAirportStruct.ICAOIdent, "");
     EXPECT_TRUE(gAirportStruct.Frequencies.isEmpty());

@@ -183,7 +183,7 @@ TEST_F(AtisDialog, OkChecksOneControlAtATimeAndStoresNothingOnFailure) {
         }
         ASSERT_EQ(testPrompts().boxCount(), 1);
         EXPECT_EQ(testPrompts().lastBox().text, c.message);
-        EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+        EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
         EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Critical);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(control<QLineEdit>(c.box)->hasFocus());

@@ -44,7 +44,7 @@ TEST_F(EdgeLightsDialogTest, ListsTheAirportsLights) {
     EXPECT_EQ(first->text(0), "1");
     EXPECT_EQ(first->text(1), "12.5000");
     EXPECT_EQ(first->text(2), "-7.2500");
-    EXPECT_EQ(first->text(3), LatLonDMText(gAirportStruct.EdgeLights[0].latitude));
+    EXPECT_EQ(first->text(3), latLonDMText(gAirportStruct.EdgeLights[0].latitude));
     EXPECT_EQ(d.lvwEdgeLights->headerItem()->text(4), "Longitude");
 }
 

@@ -146,7 +146,7 @@ protected:
         mSavedLanguage = gDesktop.language;
         gDesktop.CoordinateSystem = 0;
         gDesktop.language = 0;
-        ResetCurrentAirport();
+        resetCurrentAirport();
         model = std::make_unique<SceneryModelClass>();
         model->centerLat = Degrees(47.5, "LAT");
         model->centerLon = Degrees(8.5, "LON");
@@ -160,7 +160,7 @@ protected:
         window.Colors.clrILS = 0x00FF00;
         window.ZoomMPerPixel = 2;
         gOKFlag = gCancelFlag = gRedrawFlag = 0;
-        SetPositionerHook([this](SceneryModelClass&, WindowClass&, const UTMCoordClass&,
+        setPositionerHook([this](SceneryModelClass&, WindowClass&, const UTMCoordClass&,
                                  int16_t mode, CoordinateClass& coordinate) {
             positionerModes.push_back(mode);
             if (positionerAnswers.empty())
@@ -176,19 +176,19 @@ protected:
             }
             return true;
         });
-        SetCodeWindowHook([this](const QString& text) { codeWindowTexts.append(text); });
-        SetHelpHook([this](int32_t context) { helpContexts.push_back(context); });
-        SetMoveAirportObjectsHook(
+        setCodeWindowHook([this](const QString& text) { codeWindowTexts.append(text); });
+        setHelpHook([this](int32_t context) { helpContexts.push_back(context); });
+        setMoveAirportObjectsHook(
             [this](SceneryModelClass&, const QString& ident, double dx, double dy) {
                 moves.push_back({ident, dx, dy});
             });
     }
     void TearDown() override {
-        SetPositionerHook({});
-        SetCodeWindowHook({});
-        SetHelpHook({});
-        SetMoveAirportObjectsHook({});
-        SetColorChooser({});
+        setPositionerHook({});
+        setCodeWindowHook({});
+        setHelpHook({});
+        setMoveAirportObjectsHook({});
+        setColorChooser({});
         gAirportStruct = mSavedAirport;
         gRunwayStruct = mSavedRunway;
         gILSStruct = mSavedILS;

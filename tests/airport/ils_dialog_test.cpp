@@ -47,7 +47,7 @@ TEST_F(ILSDialogTest, FillsTheControlsFromTheRecord) {
     EXPECT_EQ(d->Command1->text(), "&Cancel");
     EXPECT_EQ(d->mPosition[0].latHemisphere->currentText(), "North");
     EXPECT_EQ(d->lblCoords[0]->text(), "( 812.250,-1204.500 )");
-    EXPECT_EQ(d->lblEquivLat[1]->text(), LatLonDMSText(sample.GSLatitude));
+    EXPECT_EQ(d->lblEquivLat[1]->text(), latLonDMSText(sample.GSLatitude));
     EXPECT_EQ(d->lblFSMagDec->text(), "Magnetic Declination in FS is: not available");
 }
 
@@ -106,7 +106,7 @@ TEST_P(ILSValidationTest, ChecksInOrder) {
     }
     ASSERT_EQ(testPrompts().boxCount(), 1);
     EXPECT_EQ(testPrompts().lastBox().text, c.message);
-    EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+    EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(*d, c.box));
     EXPECT_EQ(gCancelFlag, -1);
@@ -250,13 +250,13 @@ TEST_F(ILSDialogTest, PositionButtonPlacesThePointFromTheMap) {
 }
 
 TEST_F(ILSDialogTest, ColoursAndTheirDefaults) {
-    SetColorChooser(
+    setColorChooser(
         [this](int32_t) { return std::optional<int32_t>(window.Colors.clrBackground); });
     auto d = open();
     QTest::mouseDClick(d->txtFillColor, Qt::LeftButton);
     EXPECT_EQ(d->txtFillColor->text(), "NONE");
     EXPECT_EQ(d->txtFillColor->palette().color(QPalette::Base), QColor(255, 255, 255));
-    SetColorChooser([](int32_t) { return std::optional<int32_t>(0x0000FF); });
+    setColorChooser([](int32_t) { return std::optional<int32_t>(0x0000FF); });
     QTest::mouseDClick(d->txtDisplayColor, Qt::LeftButton);
     EXPECT_EQ(d->txtDisplayColor->text(), " 255");
     Click(d->Command3);

@@ -7,10 +7,10 @@ namespace vmk::test {
 
 namespace {
 
-const QColor kBeam = ColorOf(Rgb(0, 0, 255));
-const QColor kFill = ColorOf(Rgb(0, 0, 128));
-const QColor kSelected = ColorOf(Rgb(255, 0, 255));
-const QColor kOuterMarker = ColorOf(Rgb(128, 0, 128));
+const QColor kBeam = colorOf(Rgb(0, 0, 255));
+const QColor kFill = colorOf(Rgb(0, 0, 128));
+const QColor kSelected = colorOf(Rgb(255, 0, 255));
+const QColor kOuterMarker = colorOf(Rgb(128, 0, 128));
 
 // An ILS whose apex and glide slope stand at the reference point (pixel
 // 200, 200) with its localizer 150 m east, for an approach flying east: its

@@ -74,9 +74,9 @@ template <typename Dialog> void WhileModal(std::function<void(Dialog&)> action) 
 class XMLPreviews {
 public:
     XMLPreviews() {
-        SetXMLCodeViewer([this](const QString& text, QWidget*) { mTexts.append(text); });
+        setXMLCodeViewer([this](const QString& text, QWidget*) { mTexts.append(text); });
     }
-    ~XMLPreviews() { SetXMLCodeViewer({}); }
+    ~XMLPreviews() { setXMLCodeViewer({}); }
     const QStringList& texts() const { return mTexts; }
 
 private:

@@ -24,13 +24,13 @@ namespace {
 class NavaidProject : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCurrentAirport();
+        resetCurrentAirport();
         gAirportStruct = AirportStruct{};
         window.UseFileBGLDirectory = -1;
         gLoadYieldMs = 0;
     }
     void TearDown() override {
-        ResetCurrentAirport();
+        resetCurrentAirport();
         gLoadYieldMs = 25;
     }
     bool loadLines(const QStringList& lines) {
@@ -39,7 +39,7 @@ protected:
         return loadProject(scenery, window, path);
     }
     QMap<QString, QStringList> saved() {
-        SetProjectFilePaths(scenery, dir.filePath("saved.vmk"));
+        setProjectFilePaths(scenery, dir.filePath("saved.vmk"));
         EXPECT_TRUE(WriteVellumarkFile(scenery));
         return sectionsAsRead(fileLines(scenery.pathfilename));
     }

@@ -72,7 +72,7 @@ TEST_F(NavaidSymbol, TheVorHexagonHasAFixedSizeInMetres) {
     for (const Case c : {Case{5, 7, 5}, Case{0.5, 57, 49}, Case{1, 29, 25}}) {
         window.ZoomMPerPixel = c.zoom;
         VORClass vor = vorAt(0, 0, 1);
-        BuildVORSymbol(vor.record(), window);
+        buildVORSymbol(vor.record(), window);
         const PixelRect& r = vor.record().symbolRect;
         EXPECT_EQ(r.right - r.left, c.width) << c.zoom;
         EXPECT_EQ(r.bottom - r.top, c.height) << c.zoom;

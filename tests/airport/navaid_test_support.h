@@ -108,7 +108,7 @@ private:
 inline void ExpectSameLatLon(const LatLonClass& a, const LatLonClass& b, const char* what) {
     EXPECT_DOUBLE_EQ(a.DecimalDegrees, b.DecimalDegrees) << what;
     EXPECT_EQ(a.Char, b.Char) << what;
-    EXPECT_EQ(LatLonDMText(a), LatLonDMText(b)) << what;
+    EXPECT_EQ(latLonDMText(a), latLonDMText(b)) << what;
 }
 
 inline void ExpectSameAltitude(const AltitudeClass& a, const AltitudeClass& b, const char* what) {

@@ -27,7 +27,7 @@ protected:
         NavaidTest::SetUp();
         gDesktop.language = 0;
         // The real positioner, as the program installs it.
-        SetPositionerHook(EditPosition);
+        setPositionerHook(editPosition);
         ndb.record() = editedNDB();
         ndb.setIndex(2);
         ndb.InitializeObject(*model);
@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         dialog.reset();
         gDesktop.language = 0;
-        SetPositionerHook({});
+        setPositionerHook({});
         NavaidTest::TearDown();
     }
     void open() {
@@ -96,7 +96,7 @@ TEST_F(NdbDialog, ShowsTheRecord) {
     EXPECT_EQ(text("txtFillColor"), "NONE");
     EXPECT_EQ(text("TextAltitude"), "432");
     EXPECT_EQ(label("lblSceneAltitude"), "Scenery Altitude = 432 M");
-    EXPECT_EQ(label("lblCoord(0)"), CenteredAtText(ndb.record().posX, ndb.record().posY));
+    EXPECT_EQ(label("lblCoord(0)"), centeredAtText(ndb.record().posX, ndb.record().posY));
     EXPECT_EQ(text("TextComment"), "outer locator");
 }
 
@@ -202,7 +202,7 @@ TEST_F(NdbDialog, OkChecksOneControlAtATimeAndStoresNothingOnFailure) {
         }
         ASSERT_EQ(testPrompts().boxCount(), 1);
         EXPECT_EQ(testPrompts().lastBox().text, c.message);
-        EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+        EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
         EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Critical);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(control<QLineEdit>(c.box)->hasFocus());

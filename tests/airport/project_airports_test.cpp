@@ -28,11 +28,11 @@ namespace {
 class ProjectAirportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCurrentAirport();
+        resetCurrentAirport();
         gAirportStruct = AirportStruct{};
         window.UseFileBGLDirectory = -1;
     }
-    void TearDown() override { ResetCurrentAirport(); }
+    void TearDown() override { resetCurrentAirport(); }
 
     bool loadLines(const QStringList& lines) {
         const QString path = dir.filePath("a.vmk");

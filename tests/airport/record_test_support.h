@@ -60,7 +60,7 @@ protected:
         mSavedCurrent = gCurrentAirport;
         mSavedSystem = gDesktop.CoordinateSystem;
         gDesktop.CoordinateSystem = 0;
-        ResetCurrentAirport();
+        resetCurrentAirport();
         gAirportStruct.MagVar = 0;
         model = std::make_unique<SceneryModelClass>();
         model->centerLat = Degrees(47.5, "LAT");

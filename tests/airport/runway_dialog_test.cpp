@@ -60,7 +60,7 @@ TEST_F(RunwayDialogTest, FillsEveryTabFromTheRecord) {
     RunwayClass runway;
     runway.setIndex(3);
     auto d = open(&runway);
-    EXPECT_EQ(d->windowTitle(), BoxTitle(" Runway  3 in test.VMK"));
+    EXPECT_EQ(d->windowTitle(), boxTitle(" Runway  3 in test.VMK"));
     EXPECT_EQ(d->lblAirport->text(), "Airport: LSZH");
     EXPECT_EQ(d->TextLongueur->text(), "3300");
     EXPECT_EQ(d->ComboLongueur->currentText(), "Meters");
@@ -100,7 +100,7 @@ TEST_F(RunwayDialogTest, FillsEveryTabFromTheRecord) {
     EXPECT_EQ(primary.textfreq->text(), "110.500");
     EXPECT_EQ(primary.labelFreq->text(), "Frequency");
     EXPECT_EQ(primary.lblLocCoords->text(),
-              CoordsText(sample.PrimaryILS.record().LocX, sample.PrimaryILS.record().LocY));
+              coordsText(sample.PrimaryILS.record().LocX, sample.PrimaryILS.record().LocY));
 }
 
 TEST_F(RunwayDialogTest, HelpButtonAndF1OpenTheRunwayTopic) {
@@ -185,7 +185,7 @@ TEST_P(RunwayValidationTest, ChecksInOrderAndARefusedOkStoresNothing) {
     }
     ASSERT_EQ(testPrompts().boxCount(), 1);
     EXPECT_EQ(testPrompts().lastBox().text, c.message);
-    EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+    EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
     EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(*d, c.box));
     EXPECT_TRUE(d->isVisible());
     ExpectSameRunway(gRunwayStruct, sample);
@@ -289,9 +289,9 @@ TEST_P(RunwayEndsTest, OkDerivesTheSecondEndAndTheILSNames) {
     EXPECT_EQ(gRunwayStruct.SecondaryNumber, c.secondaryNumber);
     EXPECT_EQ(gRunwayStruct.SecondaryDesignator, c.secondaryDesignator);
     EXPECT_EQ(gRunwayStruct.PrimaryILS.record().RunwayName,
-              RunwayEndName(c.primaryNumber, c.primaryDesignator));
+              runwayEndName(c.primaryNumber, c.primaryDesignator));
     EXPECT_EQ(gRunwayStruct.SecondaryILS.record().RunwayName,
-              RunwayEndName(c.secondaryNumber, c.secondaryDesignator));
+              runwayEndName(c.secondaryNumber, c.secondaryDesignator));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RunwayEndsTest,
@@ -344,10 +344,10 @@ TEST_F(RunwayDialogTest, ShowingAnILSTabAfterTypingDerivesItAgain) {
 TEST_F(RunwayDialogTest, ILSDefaultsClearTheOffset) {
     auto d = open();
     const ILSStruct& before = sample.PrimaryILS.record();
-    EXPECT_EQ(d->mTab[0].lblLocCoords->text(), CoordsText(before.LocX, before.LocY));
+    EXPECT_EQ(d->mTab[0].lblLocCoords->text(), coordsText(before.LocX, before.LocY));
     Click(d->mTab[0].cmdLocDefault);
     EXPECT_EQ(d->mILS[0].LocOffsetX, 0);
-    EXPECT_EQ(d->mTab[0].lblLocCoords->text(), CoordsText(before.LocX - 5, before.LocY));
+    EXPECT_EQ(d->mTab[0].lblLocCoords->text(), coordsText(before.LocX - 5, before.LocY));
     Click(d->Command3);
     EXPECT_EQ(gRunwayStruct.PrimaryILS.record().LocOffsetX, 0);
 }
@@ -386,7 +386,7 @@ TEST_F(RunwayDialogTest, CentrePositionMovesTheRunwayAndItsILS) {
     positionerAnswers.push_back(centre);
     auto d = open();
     Click(d->cmdPosition);
-    EXPECT_EQ(d->txtLatitude->text(), LatLonDMText(gRunwayStruct.latitude));
+    EXPECT_EQ(d->txtLatitude->text(), latLonDMText(gRunwayStruct.latitude));
     EXPECT_EQ(d->mTab[0].lblGSCoords->text(), "( -275.000,50.000 )");
     Click(d->Command3);
     EXPECT_EQ(gRunwayStruct.posX, 100);
@@ -525,7 +525,7 @@ TEST_F(RunwayDialogTest, RunwayKeepsItsOwnAirport) {
 }
 
 TEST_F(RunwayDialogTest, FillColourOfTheBackgroundIsNone) {
-    SetColorChooser(
+    setColorChooser(
         [this](int32_t) { return std::optional<int32_t>(window.Colors.clrBackground); });
     auto d = open();
     QTest::mouseDClick(d->txtFillColor, Qt::LeftButton);

@@ -7,10 +7,10 @@ namespace {
 
 const QColor kGreen(0, 255, 0);
 const QColor kFill(0, 64, 128);
-const QColor kOutline = ColorOf(Rgb(200, 200, 200));
-const QColor kRamp = ColorOf(Rgb(255, 128, 0));
-const QColor kSelected = ColorOf(Rgb(255, 0, 255));
-const QColor kILS = ColorOf(Rgb(0, 0, 255));
+const QColor kOutline = colorOf(Rgb(200, 200, 200));
+const QColor kRamp = colorOf(Rgb(255, 128, 0));
+const QColor kSelected = colorOf(Rgb(255, 0, 255));
+const QColor kILS = colorOf(Rgb(0, 0, 255));
 
 AirportDistanceClass metres(double number) {
     return {number, QStringLiteral("M")};

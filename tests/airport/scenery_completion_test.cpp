@@ -3,12 +3,12 @@
 #include "airport/airport_struct.h"
 #include "airport/scenery_completion.h"
 #include "core/desktop.h"
-#include "support/fake_object.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
 #include "map/window_class.h"
+#include "support/fake_object.h"
 #include "support/test_prompts.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +23,12 @@ namespace {
 class SceneryCompletionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCurrentAirport();
+        resetCurrentAirport();
         mSavedBgl = gDesktop.ActiveConfig().BGLDirectory;
         gDesktop.ActiveConfig().BGLDirectory = QStringLiteral("/sim/scenery");
     }
     void TearDown() override {
-        ResetCurrentAirport();
+        resetCurrentAirport();
         gDesktop.ActiveConfig().BGLDirectory = mSavedBgl;
     }
     void airportAt(double lat, double lon) {
@@ -145,7 +145,7 @@ TEST_F(SceneryCompletionTest, EveryObjectIsInitialisedThenCheckedAndAFailureGoes
     EXPECT_EQ(second->checkCalls, 1);
     ASSERT_EQ(testPrompts().boxCount(), 1);
     EXPECT_EQ(testPrompts().lastBox().text, "Error Initializing Scenery : 13 Type mismatch");
-    EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+    EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
     EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Information);
     EXPECT_EQ(gLibraryXMLPath, "");
     EXPECT_EQ(gLibraryBGLPath, "");

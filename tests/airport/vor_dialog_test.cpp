@@ -30,7 +30,7 @@ protected:
         NavaidTest::SetUp();
         gDesktop.language = 0;
         // The real positioner, as the program installs it.
-        SetPositionerHook(EditPosition);
+        setPositionerHook(editPosition);
         vor.record() = editedVOR();
         vor.setIndex(1);
         vor.InitializeObject(*model);
@@ -38,7 +38,7 @@ protected:
     void TearDown() override {
         dialog.reset();
         gDesktop.language = 0;
-        SetPositionerHook({});
+        setPositionerHook({});
         setColorPicker({});
         NavaidTest::TearDown();
     }
@@ -106,9 +106,9 @@ TEST_F(VorDialog, ShowsTheRecord) {
     EXPECT_TRUE(checked("optAGL"));
     EXPECT_EQ(label("lblSceneAltitude"), "Scenery Altitude = 432 M");
     EXPECT_TRUE(label("lblFSMagDec").startsWith("Magnetic Declination in FS is: "));
-    EXPECT_EQ(label("lblCoord(0)"), CenteredAtText(vor.record().posX, vor.record().posY));
-    EXPECT_EQ(label("lblCoord(1)"), "              [ Lat: " + LatLonDMText(vor.record().latitude) +
-                                        "   Lon: " + LatLonDMText(vor.record().longitude) + " ]");
+    EXPECT_EQ(label("lblCoord(0)"), centeredAtText(vor.record().posX, vor.record().posY));
+    EXPECT_EQ(label("lblCoord(1)"), "              [ Lat: " + latLonDMText(vor.record().latitude) +
+                                        "   Lon: " + latLonDMText(vor.record().longitude) + " ]");
     EXPECT_TRUE(checked("optVisible(0)"));
     EXPECT_EQ(control<QComboBox>("lstDisplayLayer")->currentText(), "6");
     EXPECT_EQ(text("txtDisplayColor"), " 255");
@@ -418,9 +418,9 @@ TEST_F(VorDialog, ThePositionerMovesTheStation) {
         d.cmdPosition->click();
         EXPECT_NEAR(gVORStruct.posX, 500, 0.01);
         EXPECT_NEAR(gVORStruct.posY, -250, 0.01);
-        EXPECT_EQ(d.lblCoord[0]->text(), CenteredAtText(gVORStruct.posX, gVORStruct.posY));
-        EXPECT_EQ(d.lblCoord[1]->text(), "              [ " + LatLonDMText(gVORStruct.latitude) +
-                                             " " + LatLonDMText(gVORStruct.longitude) + " ]");
+        EXPECT_EQ(d.lblCoord[0]->text(), centeredAtText(gVORStruct.posX, gVORStruct.posY));
+        EXPECT_EQ(d.lblCoord[1]->text(), "              [ " + latLonDMText(gVORStruct.latitude) +
+                                             " " + latLonDMText(gVORStruct.longitude) + " ]");
         d.Command3->click();
     });
     EXPECT_NEAR(vor.record().posX, 500, 0.01);

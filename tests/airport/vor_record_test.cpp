@@ -84,7 +84,7 @@ TEST_F(VorRecord, EveryFieldComesBackFromTheFile) {
                          << "kind " << kind << " ref " << reference.toStdString());
             VORStruct s = editedVOR();
             s.stationKind = kind;
-            SetDMEFlagsOfKind(s);
+            setDMEFlagsOfKind(s);
             s.altitude.ref = reference;
             s.dme.altitude = s.altitude;
             s.angle = 127.5;
@@ -124,7 +124,7 @@ TEST_F(VorRecord, OlderSectionsGiveTheKindTheirFlagsStandFor) {
 TEST_F(VorRecord, AVorAloneStaysAVorAlone) {
     VORStruct s = editedVOR();
     s.stationKind = 0;
-    SetDMEFlagsOfKind(s);
+    setDMEFlagsOfKind(s);
     VORClass vor = vorOf(s);
     VORClass back = readBack(written(vor));
     EXPECT_EQ(back.record().stationKind, 0);
@@ -312,7 +312,7 @@ TEST_F(VorRecord, WritesTheVorElementWithItsDme) {
     VORStruct s = editedVOR();
     s.type = QStringLiteral("HIGH");
     s.stationKind = 1;
-    SetDMEFlagsOfKind(s);
+    setDMEFlagsOfKind(s);
     s.altitude = {10, QStringLiteral("M"), QStringLiteral("AGL")};
     VORClass vor = vorOf(s);
     const QString xml = vor.CreateXML(*model, 2);
@@ -348,7 +348,7 @@ TEST_F(VorRecord, TheKindChoosesNavDmeAndTheDmeChild) {
     for (const Case& c : cases) {
         VORStruct s = editedVOR();
         s.stationKind = c.kind;
-        SetDMEFlagsOfKind(s);
+        setDMEFlagsOfKind(s);
         VORClass vor = vorOf(s);
         const QString xml = vor.CreateXML(*model, 2);
         EXPECT_TRUE(xml.contains(QLatin1String(c.flags))) << c.kind;

@@ -53,13 +53,13 @@ protected:
         mSchemes = gColorSchemes;
         mCheckDisplay = gCheckDisplayFlag;
         mFolder = QDir::currentPath();
-        ClearAllSettings();
+        clearAllSettings();
         gDesktop = DesktopClass{};
         gShiftAtStart = 0;
         gCtrlAtStart = 0;
     }
     void TearDown() override {
-        delete MainFrame();
+        delete mainFrame();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QDir::setCurrent(mFolder);
         gDesktop = mDesktop;
@@ -68,7 +68,7 @@ protected:
         gCheckDisplayFlag = mCheckDisplay;
         gShiftAtStart = 0;
         gCtrlAtStart = 0;
-        ClearAllSettings();
+        clearAllSettings();
     }
 
     // A user who has worked with the program: automatic reload on, a recent
@@ -83,7 +83,7 @@ protected:
     }
 
     StartupPlan plan(Qt::KeyboardModifiers keys) {
-        StartupPlan p = DefaultStartupPlan();
+        StartupPlan p = defaultStartupPlan();
         p.readKeys = [keys] { return keys; };
         // The real hooks open modal dialogs; the start-up only has to install them.
         p.installHooks = [this] { ++hookInstalls; };
@@ -121,15 +121,15 @@ TEST_F(StartupTest, ShiftClearsWindowSettingsWithoutAskingAndReopensNothing) {
     EXPECT_EQ(gShiftAtStart, -1);
     EXPECT_EQ(gCtrlAtStart, 0);
     EXPECT_FALSE(resetQuestionAsked());
-    EXPECT_FALSE(SettingsSectionExists("Forms"));
+    EXPECT_FALSE(settingsSectionExists("Forms"));
     EXPECT_EQ(gDesktop.RecentFile(1), "");
     // The project views and the other settings stay.
     EXPECT_EQ(ReadSetting("Files\\EGLL.VMK", "ZoomFactor", ""), "2.5");
     EXPECT_EQ(gDesktop.AutoReloadFlag, -1);
     EXPECT_EQ(gDesktop.DefaultVMKDirectory, "/home/user/scenery");
     EXPECT_EQ(reloads, 0);
-    ASSERT_NE(MainFrame(), nullptr);
-    EXPECT_FALSE(MainFrame()->MenuItem("mnuFileLast", 1)->isVisible());
+    ASSERT_NE(mainFrame(), nullptr);
+    EXPECT_FALSE(mainFrame()->MenuItem("mnuFileLast", 1)->isVisible());
 }
 
 TEST_F(StartupTest, ShiftAndCtrlAnsweredNoKeepsEverything) {
@@ -163,10 +163,10 @@ TEST_F(StartupTest, ShiftAndCtrlAnsweredYesStartsFromTheDefaults) {
     EXPECT_EQ(gCheckDisplayFlag, -1); // a first use again
     EXPECT_EQ(gDesktop.AutoReloadFlag, 0);
     EXPECT_EQ(gDesktop.RecentFile(1), "");
-    EXPECT_EQ(gDesktop.DefaultVMKDirectory, DefaultProjectFolder());
-    EXPECT_EQ(gDesktop.LastKRVDirectory, ProgramFolder());
-    EXPECT_FALSE(SettingsSectionExists("Forms"));
-    EXPECT_FALSE(SettingsSectionExists("Files"));
+    EXPECT_EQ(gDesktop.DefaultVMKDirectory, defaultProjectFolder());
+    EXPECT_EQ(gDesktop.LastKRVDirectory, programFolder());
+    EXPECT_FALSE(settingsSectionExists("Forms"));
+    EXPECT_FALSE(settingsSectionExists("Files"));
     ColorSchemeStruct black;
     InitColorScheme(black, 0);
     EXPECT_EQ(gColorSchemes[0].Background, black.Background);
@@ -184,8 +184,8 @@ TEST_F(StartupTest, CtrlAloneIsANormalStart) {
     EXPECT_EQ(gDesktop.RecentFile(1), kRecentProject);
     // The last project is asked for through the first recent-file item.
     EXPECT_EQ(reloads, 1);
-    ASSERT_NE(MainFrame(), nullptr);
-    EXPECT_EQ(MainFrame()->MenuItem("mnuFileLast", 1)->text(), kRecentProject);
+    ASSERT_NE(mainFrame(), nullptr);
+    EXPECT_EQ(mainFrame()->MenuItem("mnuFileLast", 1)->text(), kRecentProject);
 }
 
 TEST_F(StartupTest, AutomaticReloadFollowsItsSetting) {
@@ -196,7 +196,7 @@ TEST_F(StartupTest, AutomaticReloadFollowsItsSetting) {
     } cases[] = {{"True", "", 1}, {"False", "/HOME/A.VMK", 0}, {"True", "/HOME/A.VMK", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.reload) + " " + c.recent);
-        ClearAllSettings();
+        clearAllSettings();
         WriteSetting("Desktop", "AutoReloadFlag", c.reload);
         WriteSetting("Desktop", "RecentFile1", c.recent);
         reloads = 0;
@@ -204,9 +204,9 @@ TEST_F(StartupTest, AutomaticReloadFollowsItsSetting) {
         EXPECT_EQ(reloads, c.reloads);
         // An empty first entry opens nothing: the frame stands without a document.
         if (QString(c.recent).isEmpty()) {
-            EXPECT_EQ(MainFrame()->HasChildren(), 0);
+            EXPECT_EQ(mainFrame()->HasChildren(), 0);
         }
-        delete MainFrame();
+        delete mainFrame();
     }
 }
 
@@ -220,8 +220,8 @@ TEST_F(StartupTest, ProjectFilesOnTheCommandLineOpenInTheirOwnWindows) {
     StartupPlan p = plan(Qt::NoModifier);
     p.projectFiles = files;
     ASSERT_TRUE(Main(p));
-    ASSERT_EQ(MainFrame()->mdiArea->subWindowList().size(), 2);
-    for (QMdiSubWindow* window : MainFrame()->mdiArea->subWindowList()) {
+    ASSERT_EQ(mainFrame()->mdiArea->subWindowList().size(), 2);
+    for (QMdiSubWindow* window : mainFrame()->mdiArea->subWindowList()) {
         auto* map = qobject_cast<frmScenery*>(window->widget());
         ASSERT_NE(map, nullptr);
         EXPECT_GT(map->mScenery->objects.Count(), 0);
@@ -241,9 +241,9 @@ TEST_F(StartupTest, StepsRunInTheirOrder) {
              // splash is up and the frame not yet made.
              EXPECT_EQ(gCheckDisplayFlag, 0);
              EXPECT_EQ(gDesktop.language, 1);
-             EXPECT_EQ(QDir::currentPath(), QDir(ProgramFolder()).canonicalPath());
+             EXPECT_EQ(QDir::currentPath(), QDir(programFolder()).canonicalPath());
              EXPECT_TRUE(visibleWindowNamed("frmSplash"));
-             EXPECT_EQ(MainFrame(), nullptr);
+             EXPECT_EQ(mainFrame(), nullptr);
              seen << "palette";
          }},
         {"macros", [&seen] { seen << "macros"; }},
@@ -256,18 +256,18 @@ TEST_F(StartupTest, StepsRunInTheirOrder) {
                         }}};
     p.installHooks = [&seen] {
         // The hooks are in place before the frame can use them.
-        EXPECT_EQ(MainFrame(), nullptr);
+        EXPECT_EQ(mainFrame(), nullptr);
         seen << "hooks";
     };
     ASSERT_TRUE(Main(p));
 
     EXPECT_EQ(seen, QStringList({"palette", "macros", "compile list", "MDL objects", "hooks"}));
-    EXPECT_NE(DefaultStartupPlan().installHooks, nullptr);
+    EXPECT_NE(defaultStartupPlan().installHooks, nullptr);
     EXPECT_EQ(gAppVersion.VersionText, "Version 4.0 Build 0");
     EXPECT_TRUE(gLastAPIDirectory.isEmpty());
     // The start-up ends on the frame: the splash is gone, the message list not shown.
-    ASSERT_NE(MainFrame(), nullptr);
-    EXPECT_TRUE(MainFrame()->isVisible());
+    ASSERT_NE(mainFrame(), nullptr);
+    EXPECT_TRUE(mainFrame()->isVisible());
     EXPECT_FALSE(visibleWindowNamed("frmSplash"));
     EXPECT_FALSE(visibleWindowNamed("frmMessages"));
 }
@@ -291,8 +291,8 @@ TEST_F(StartupTest, AFailingStepDoesNotStopTheStartUp) {
                        {"next table", [&seen] { seen << "next table"; }}};
     p.mdlObjectList = {{"MDL objects", [] {
                             // An unreadable list reports itself, then the load gives up.
-                            MsgBox("Error reading MDLObjectList.csv", BoxButtons::OK,
-                                   BoxIcon::Exclamation, ErrorTitle());
+                            msgBox("Error reading MDLObjectList.csv", BoxButtons::OK,
+                                   BoxIcon::Exclamation, errorTitle());
                             throw std::runtime_error("unreadable");
                         }}};
     p.reloadLastProject = [&seen](frmMain&) {
@@ -305,8 +305,8 @@ TEST_F(StartupTest, AFailingStepDoesNotStopTheStartUp) {
     // Only the failing routine's own box; the start-up adds none.
     ASSERT_EQ(testPrompts().boxCount(), 1);
     EXPECT_EQ(testPrompts().lastBox().text, "Error reading MDLObjectList.csv");
-    ASSERT_NE(MainFrame(), nullptr);
-    EXPECT_TRUE(MainFrame()->isVisible());
+    ASSERT_NE(mainFrame(), nullptr);
+    EXPECT_TRUE(mainFrame()->isVisible());
     EXPECT_FALSE(visibleWindowNamed("frmSplash"));
 }
 

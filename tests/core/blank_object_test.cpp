@@ -20,8 +20,8 @@ TEST(BlankClassTest, EveryOperationDoesNothing) {
     gCancelFlag = 0;
 
     EXPECT_EQ(blank.otype(), "NOTHING");
-    EXPECT_TRUE(IsNothing(&blank));
-    EXPECT_TRUE(IsNothing(nullptr));
+    EXPECT_TRUE(isNothing(&blank));
+    EXPECT_TRUE(isNothing(nullptr));
     auto copy = blank.Duplicate();
     ASSERT_NE(dynamic_cast<BlankClass*>(copy.get()), nullptr);
 

@@ -22,8 +22,8 @@ const QString kFS9 = QStringLiteral("C:\\Program Files\\Microsoft Games\\Flight 
 class DesktopSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearAllSettings();
-        SyncSettings();
+        clearAllSettings();
+        syncSettings();
         mDesktop = gDesktop;
         mConfigurations = gConfigurations;
         mSchemes = gColorSchemes;
@@ -31,8 +31,8 @@ protected:
             InitColorScheme(gColorSchemes[static_cast<size_t>(n)], n);
     }
     void TearDown() override {
-        ClearAllSettings();
-        SyncSettings();
+        clearAllSettings();
+        syncSettings();
         gDesktop = mDesktop;
         gConfigurations = mConfigurations;
         gColorSchemes = mSchemes;
@@ -58,7 +58,7 @@ bool sameColors(const ColorSchemeStruct& a, const ColorSchemeStruct& b) {
 TEST_F(DesktopSettingsTest, EmptyStoreGivesEveryDefault) {
     DesktopClass d;
     EXPECT_EQ(LoadDesktopSettings(d), -1); // first use
-    const QString pgm = ProgramFolder();
+    const QString pgm = programFolder();
     EXPECT_EQ(d.AutoSaveFlag, -1);
     EXPECT_EQ(d.AutoReloadFlag, 0);
     EXPECT_EQ(d.AutoBackupFlag, -1);
@@ -83,7 +83,7 @@ TEST_F(DesktopSettingsTest, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(d.DisassemblerDirectory, pgm + "/BGLX/BGLXML.EXE");
     EXPECT_EQ(d.BMP2KDirectory, pgm);
     EXPECT_EQ(d.ZIPFileDirectory, pgm + "/PKZIPC/pkzipc.exe");
-    EXPECT_EQ(d.DefaultVMKDirectory, DefaultProjectFolder());
+    EXPECT_EQ(d.DefaultVMKDirectory, defaultProjectFolder());
     EXPECT_EQ(d.TextEditor, "C:\\Windows\\Notepad.exe");
     EXPECT_EQ(d.shiftincr, 100);
     EXPECT_EQ(d.ctrlincr, 500);
@@ -92,7 +92,7 @@ TEST_F(DesktopSettingsTest, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(&d.ActiveConfig(), &gConfigurations[0]);
 
     // The folders the program writes into are per-user, away from the program folder.
-    const QString data = UserDataFolder();
+    const QString data = userDataFolder();
     EXPECT_FALSE(data.isEmpty());
     EXPECT_FALSE(data.startsWith(pgm));
     EXPECT_EQ(d.MDLDirectory, data + "/UserMDL");
@@ -111,7 +111,7 @@ TEST_F(DesktopSettingsTest, EmptyStoreGivesEveryDefault) {
     for (int n = 0; n <= 2; ++n)
         EXPECT_TRUE(sameColors(gColorSchemes[static_cast<size_t>(n)], builtIn(n)));
     // Loading alone stores nothing.
-    EXPECT_TRUE(SettingsSections().isEmpty());
+    EXPECT_TRUE(settingsSections().isEmpty());
 }
 
 TEST_F(DesktopSettingsTest, FirstUseFlagIsClearedByTheNextSave) {
@@ -137,7 +137,7 @@ struct DesktopCase {
 };
 
 TEST_F(DesktopSettingsTest, StoredValuesAndTheRulesAfterReading) {
-    const QString pgm = ProgramFolder();
+    const QString pgm = programFolder();
     auto num = [](auto member) {
         return [member](const DesktopClass& d) { return QString::number(d.*member); };
     };
@@ -157,11 +157,11 @@ TEST_F(DesktopSettingsTest, StoredValuesAndTheRulesAfterReading) {
          pgm + "/BGLCOMP/BGLCOMP.EXE"},
         {"COMPILERDirectory", "C:\\BGLComp\\bglcomp.exe", text(&DesktopClass::CompilerDirectory),
          "C:\\BGLComp\\bglcomp.exe"},
-        {"MDLDirectory", "", text(&DesktopClass::MDLDirectory), UserDataFolder() + "/UserMDL"},
+        {"MDLDirectory", "", text(&DesktopClass::MDLDirectory), userDataFolder() + "/UserMDL"},
         {"MDLTextureDirectory", "", text(&DesktopClass::MDLTextureDirectory),
-         UserDataFolder() + "/MDLTexture"},
+         userDataFolder() + "/MDLTexture"},
         {"DefaultVMKDirectory", "", text(&DesktopClass::DefaultVMKDirectory),
-         DefaultProjectFolder()},
+         defaultProjectFolder()},
         {"DISASSEMBLERDirectory", "", text(&DesktopClass::DisassemblerDirectory), ""},
         {"KRVDirectory", " D:\\Old Files\\ ", text(&DesktopClass::LastKRVDirectory),
          " D:\\Old Files\\ "},
@@ -184,7 +184,7 @@ TEST_F(DesktopSettingsTest, StoredValuesAndTheRulesAfterReading) {
     };
     for (const DesktopCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = \"" + c.stored + "\"");
-        ClearAllSettings();
+        clearAllSettings();
         DesktopClass d;
         LoadDesktopSettings(d);
         d.PanStep = 33;
@@ -254,7 +254,7 @@ TEST_F(DesktopSettingsTest, ConfigurationFoldersAndTheirDefaults) {
     };
     for (const ConfigurationCase& c : cases) {
         SCOPED_TRACE(c.fs);
-        ClearAllSettings();
+        clearAllSettings();
         for (const auto& [key, value] : c.stored)
             WriteSetting("Configuration1", key, value);
         ConfigurationClass config;
@@ -444,7 +444,7 @@ TEST_F(DesktopSettingsTest, EveryDesktopKeySurvivesSaveAndLoad) {
     DesktopClass in;
     EXPECT_EQ(LoadDesktopSettings(in), 0);
     expectSameStoredFields(in, out);
-    EXPECT_EQ(in.PgmDirectory, ProgramFolder()); // never read back
+    EXPECT_EQ(in.PgmDirectory, programFolder()); // never read back
     EXPECT_EQ(&in.ActiveConfig(), &gConfigurations[1]);
 }
 
@@ -456,12 +456,12 @@ TEST_F(DesktopSettingsTest, SettingsSurviveARestart) {
     config.BGLDirectory = "/games/fs9/out";
     config.TEXTUREDirectory.clear(); // stored empty: derived again on the next start
     SaveConfiguration(config, "Configuration1");
-    gColorSchemes[2].Background = RGBColor(1, 2, 3);
+    gColorSchemes[2].Background = rgbColor(1, 2, 3);
     gColorSchemes[0].Selected = -5;
     SaveDesktopSettings(out);
     const ColorSchemeStruct saved0 = gColorSchemes[0];
     const ColorSchemeStruct saved2 = gColorSchemes[2];
-    ASSERT_TRUE(SyncSettings());
+    ASSERT_TRUE(syncSettings());
 
     // A new process reads the file from disk: copy it into a fresh folder and
     // point the store there, so nothing held in memory can answer.
@@ -472,7 +472,7 @@ TEST_F(DesktopSettingsTest, SettingsSurviveARestart) {
     ASSERT_TRUE(QDir().mkpath(restart.path() + "/Vellumark"));
     ASSERT_TRUE(QFile::copy(oldFile, restart.path() + "/Vellumark/Vellumark.ini"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, restart.path());
-    ReopenSettingsStore();
+    reopenSettingsStore();
 
     gDesktop = DesktopClass();
     gConfigurations = {};
@@ -480,7 +480,7 @@ TEST_F(DesktopSettingsTest, SettingsSurviveARestart) {
         InitColorScheme(gColorSchemes[static_cast<size_t>(n)], n);
     const int16_t firstUse = LoadDesktopSettings(gDesktop);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, oldRoot);
-    ReopenSettingsStore();
+    reopenSettingsStore();
 
     EXPECT_EQ(firstUse, 0);
     expectSameStoredFields(gDesktop, out);
@@ -499,7 +499,7 @@ TEST_F(DesktopSettingsTest, ClearVellumarkRegistryBringsBackTheDefaults) {
     WriteSetting("Forms\\RunwayForm", "Top", "100");
 
     EXPECT_TRUE(ClearVellumarkRegistry());
-    EXPECT_TRUE(SettingsSections().isEmpty());
+    EXPECT_TRUE(settingsSections().isEmpty());
     EXPECT_EQ(test::testPrompts().boxCount(), 0);
     DesktopClass fresh;
     EXPECT_EQ(LoadDesktopSettings(fresh), -1);
@@ -515,7 +515,7 @@ TEST_F(DesktopSettingsTest, ClearVellumarkRegistryOfOneSection) {
     WriteSetting("Files\\a.VMK", "ZoomFactor", "2");
     WriteSetting("Files\\b.VMK", "ZoomFactor", "3");
     EXPECT_TRUE(ClearVellumarkRegistry("Files\\a.VMK"));
-    EXPECT_EQ(SettingsSections("Files"), QStringList{"b.VMK"});
+    EXPECT_EQ(settingsSections("Files"), QStringList{"b.VMK"});
 }
 
 TEST_F(DesktopSettingsTest, ClearVellumarkWindowSettingsKeepsTheFileViews) {
@@ -530,9 +530,9 @@ TEST_F(DesktopSettingsTest, ClearVellumarkWindowSettingsKeepsTheFileViews) {
 
     ClearVellumarkWindowSettings();
     EXPECT_EQ(test::testPrompts().boxCount(), 0);
-    EXPECT_EQ(test::sorted(SettingsSections()),
+    EXPECT_EQ(test::sorted(settingsSections()),
               test::sorted({"Color0", "Color1", "Color2", "Configuration0", "Desktop", "Files"}));
-    EXPECT_EQ(test::sorted(SettingsSections("Files")), test::sorted({"map.VMK", "old.KRV"}));
+    EXPECT_EQ(test::sorted(settingsSections("Files")), test::sorted({"map.VMK", "old.KRV"}));
     DesktopClass after;
     LoadDesktopSettings(after);
     for (int i = 1; i <= 9; ++i)
@@ -544,7 +544,7 @@ TEST_F(DesktopSettingsTest, ClearVellumarkWindowSettingsKeepsTheFileViews) {
 TEST_F(DesktopSettingsTest, ClearVellumarkWindowSettingsWithNothingStored) {
     ClearVellumarkWindowSettings();
     EXPECT_EQ(test::testPrompts().boxCount(), 0);
-    EXPECT_TRUE(SettingsSections().isEmpty());
+    EXPECT_TRUE(settingsSections().isEmpty());
     DesktopClass d;
     EXPECT_EQ(LoadDesktopSettings(d), -1);
 }
@@ -564,12 +564,12 @@ TEST_F(DesktopSettingsTest, AResetThatCannotWriteTheStoreSaysSo) {
     QTemporaryDir blocked;
     ASSERT_TRUE(QDir().mkpath(blocked.path() + "/Vellumark/Vellumark.ini"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocked.path());
-    ReopenSettingsStore();
+    reopenSettingsStore();
     WriteSetting("Desktop", "ShiftIncr", "7");
     const bool cleared = ClearVellumarkRegistry();
     const bool removed = RemoveVellumarkKey("Desktop", "ShiftIncr");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, oldRoot);
-    ReopenSettingsStore();
+    reopenSettingsStore();
 
     EXPECT_FALSE(cleared);
     EXPECT_FALSE(removed);
@@ -577,7 +577,7 @@ TEST_F(DesktopSettingsTest, AResetThatCannotWriteTheStoreSaysSo) {
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_TRUE(boxes[0].text.startsWith("Error in ClearVellumarkRegistry: 1 "));
     EXPECT_TRUE(boxes[1].text.startsWith("Error in RemoveVellumarkKey: 1 "));
-    EXPECT_EQ(boxes[0].title, ErrorTitle());
+    EXPECT_EQ(boxes[0].title, errorTitle());
     EXPECT_EQ(boxes[0].icon, BoxIcon::Exclamation);
 }
 

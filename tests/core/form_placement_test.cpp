@@ -9,7 +9,7 @@
 namespace vmk {
 
 TEST(FormPlacementTest, SavedPlacementComesBack) {
-    RemoveSettingsSection("Forms\\TestForm");
+    removeSettingsSection("Forms\\TestForm");
     QWidget form;
     form.resize(300, 200);
     form.move(40, 50);
@@ -24,7 +24,7 @@ TEST(FormPlacementTest, SavedPlacementComesBack) {
 }
 
 TEST(FormPlacementTest, OffScreenOrMissingPlacementIsCentred) {
-    RemoveSettingsSection("Forms\\Nothing");
+    removeSettingsSection("Forms\\Nothing");
     QWidget form;
     form.resize(200, 100);
     RestoreFormPosition("Nothing", &form); // nothing stored: not an error, centred
@@ -64,7 +64,7 @@ TEST(FormPlacementTest, PlacementPartlyOffTheScreenIsMovedInside) {
     RestoreFormPlacement("Edge", &form);
     EXPECT_EQ(form.size(), area.size());
     EXPECT_EQ(form.pos(), area.topLeft());
-    RemoveSettingsSection("Forms\\Edge");
+    removeSettingsSection("Forms\\Edge");
 }
 
 TEST(FormPlacementTest, StoredTextThatIsNoNumberIsIgnored) {
@@ -78,7 +78,7 @@ TEST(FormPlacementTest, StoredTextThatIsNoNumberIsIgnored) {
     EXPECT_EQ(form.size(), QSize(200, 100));
     EXPECT_EQ(form.pos(), QPoint(area.left() + (area.width() - 200) / 2,
                                  area.top() + (area.height() - 100) / 2));
-    RemoveSettingsSection("Forms\\Garbled");
+    removeSettingsSection("Forms\\Garbled");
 }
 
 } // namespace vmk

@@ -13,7 +13,7 @@ TEST(GeneralErrorTest, ShowsTheGeneralErrorBox) {
     EXPECT_EQ(box.text, "General error : \r\n  Number = 13\r\n  Description = Type mismatch\r\n"
                         "  Source = Vellumark");
     EXPECT_EQ(box.icon, BoxIcon::Critical);
-    EXPECT_EQ(box.title, ErrorTitle());
+    EXPECT_EQ(box.title, errorTitle());
 }
 
 } // namespace vmk

@@ -47,7 +47,7 @@ void readKeptSections(TextLineFile& file, SceneryModelClass& model, WindowClass&
             ASSERT_NE(model.objects.Add(key, current), nullptr) << key.toStdString();
         }
         current.reset();
-        if (KindOfSection(tokens[1])) {
+        if (kindOfSection(tokens[1])) {
             current = std::make_unique<KeptSectionClass>(tokens[1]);
             current->ConstructObject(model, window, QString());
         }
@@ -167,7 +167,7 @@ TEST(KeptSectionTest, IsNeverDrawnPickedOrEdited) {
     auto* kindNode = new QTreeWidgetItem(&tree);
     apron.ObjectTree(tree, kindNode);
     ASSERT_EQ(kindNode->childCount(), 1);
-    EXPECT_EQ(TreeNodeKey(kindNode->child(0)), "POLYGONE00001");
+    EXPECT_EQ(treeNodeKey(kindNode->child(0)), "POLYGONE00001");
     EXPECT_EQ(kindNode->child(0)->text(0), "POLYGONE 1");
     EXPECT_EQ(kindNode->child(0)->background(0).color(), QColor(Qt::white));
 }

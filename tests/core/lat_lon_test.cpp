@@ -68,17 +68,17 @@ TEST(ResolveLatLonTest, EmptyTextLeavesTheValueCleared) {
         EXPECT_EQ(value.DecimalDegrees, 0);
         EXPECT_EQ(value.Degrees, 0);
         EXPECT_FALSE(value.Normalized);
-        EXPECT_TRUE(LatLonDMSText(value).isEmpty());
-        EXPECT_TRUE(LatLonEquivalentText(value).isEmpty());
-        EXPECT_TRUE(LatLonDMText(value).isEmpty());
-        EXPECT_TRUE(LatLonFileFormatText(value).isEmpty());
+        EXPECT_TRUE(latLonDMSText(value).isEmpty());
+        EXPECT_TRUE(latLonEquivalentText(value).isEmpty());
+        EXPECT_TRUE(latLonDMText(value).isEmpty());
+        EXPECT_TRUE(latLonFileFormatText(value).isEmpty());
     }
 }
 
 TEST(ResolveLatLonTest, DMSTextOfAResolvedValue) {
     LatLonClass value;
     ResolveLatLon(QStringLiteral("N47 30 12"), value, QStringLiteral("LAT"));
-    EXPECT_EQ(LatLonDMSText(value), QStringLiteral("N47d 30m 12.0000s"));
+    EXPECT_EQ(latLonDMSText(value), QStringLiteral("N47d 30m 12.0000s"));
 }
 
 struct FormsCase {
@@ -103,10 +103,10 @@ TEST_P(NormalizeLatLonTest, BuildsEveryForm) {
     value.Seconds = c.seconds;
     NormalizeLatLon(value, QString::fromLatin1(c.kind));
     EXPECT_NEAR(value.DecimalDegrees, c.decimal, 1e-12);
-    EXPECT_EQ(LatLonEquivalentText(value), QString::fromLatin1(c.equivalent));
-    EXPECT_EQ(LatLonDMSText(value), QString::fromLatin1(c.dms));
-    EXPECT_EQ(LatLonDMText(value), QString::fromLatin1(c.dm));
-    EXPECT_EQ(LatLonFileFormatText(value), QString::fromLatin1(c.fileFormat));
+    EXPECT_EQ(latLonEquivalentText(value), QString::fromLatin1(c.equivalent));
+    EXPECT_EQ(latLonDMSText(value), QString::fromLatin1(c.dms));
+    EXPECT_EQ(latLonDMText(value), QString::fromLatin1(c.dm));
+    EXPECT_EQ(latLonFileFormatText(value), QString::fromLatin1(c.fileFormat));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,7 +190,7 @@ TEST(NormalizeLatLonTest, RepeatedValuesKeepTheirOwnForms) {
             value.Char = QString::fromLatin1(c.letter);
             value.Degrees = c.degrees;
             NormalizeLatLon(value, QString::fromLatin1(c.kind));
-            EXPECT_EQ(LatLonDMSText(value), QString::fromLatin1(c.dms))
+            EXPECT_EQ(latLonDMSText(value), QString::fromLatin1(c.dms))
                 << c.decimal << ' ' << c.kind;
             EXPECT_EQ(value.DecimalDegrees, c.decimalAfter) << c.decimal << ' ' << c.kind;
         }
@@ -203,8 +203,8 @@ TEST(NormalizeLatLonTest, TextsUseAPointInAnyLocale) {
     LatLonClass value;
     value.DecimalDegrees = 47.25;
     NormalizeLatLon(value, QStringLiteral("LAT"));
-    EXPECT_EQ(LatLonDMSText(value), QStringLiteral("N47d 15m 00.0000s"));
-    EXPECT_EQ(LatLonDMText(value), QStringLiteral("N47 15.00"));
+    EXPECT_EQ(latLonDMSText(value), QStringLiteral("N47d 15m 00.0000s"));
+    EXPECT_EQ(latLonDMText(value), QStringLiteral("N47 15.00"));
     QLocale::setDefault(saved);
 }
 
@@ -228,13 +228,13 @@ TEST(LatLonTest, TextFormsFollowTheFields) {
             value.DecimalDegrees = step.decimal;
         NormalizeLatLon(value, QStringLiteral("LAT"));
         const LatLonClass copy = value;
-        EXPECT_EQ(LatLonDMSText(value), QString::fromLatin1(step.dms)) << step.dms;
-        EXPECT_EQ(LatLonDMText(value), QString::fromLatin1(step.dm)) << step.dms;
-        EXPECT_EQ(LatLonDMSText(copy), LatLonDMSText(value));
+        EXPECT_EQ(latLonDMSText(value), QString::fromLatin1(step.dms)) << step.dms;
+        EXPECT_EQ(latLonDMText(value), QString::fromLatin1(step.dm)) << step.dms;
+        EXPECT_EQ(latLonDMSText(copy), latLonDMSText(value));
     }
     ClearLatLon(value);
     NormalizeLatLon(value, QStringLiteral("LAT"));
-    EXPECT_EQ(LatLonDMSText(value), QStringLiteral(" 00d 00m 00.0000s"));
+    EXPECT_EQ(latLonDMSText(value), QStringLiteral(" 00d 00m 00.0000s"));
 }
 
 TEST(LatLonTest, ClearAndCopy) {
@@ -242,17 +242,17 @@ TEST(LatLonTest, ClearAndCopy) {
     ResolveLatLon(QStringLiteral("S33 52.5"), value, QStringLiteral("LAT"));
     LatLonClass copy;
     CopyLatLon(value, copy);
-    EXPECT_EQ(LatLonDMSText(copy), LatLonDMSText(value));
+    EXPECT_EQ(latLonDMSText(copy), latLonDMSText(value));
     EXPECT_EQ(copy.DecimalDegrees, value.DecimalDegrees);
-    EXPECT_EQ(LatLonFileFormatText(copy), LatLonFileFormatText(value));
+    EXPECT_EQ(latLonFileFormatText(copy), latLonFileFormatText(value));
 
     ClearLatLon(value);
     EXPECT_EQ(value.Char, QStringLiteral(" "));
     EXPECT_EQ(value.DecimalDegrees, 0);
     EXPECT_EQ(value.decimalSeconds, 0);
     EXPECT_EQ(value.decimalMinutesSeconds, 0);
-    EXPECT_TRUE(LatLonDMSText(value).isEmpty());
-    EXPECT_TRUE(LatLonFileFormatText(value).isEmpty());
+    EXPECT_TRUE(latLonDMSText(value).isEmpty());
+    EXPECT_TRUE(latLonFileFormatText(value).isEmpty());
 }
 
 } // namespace vmk

@@ -37,7 +37,7 @@ class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumberTest, FollowsPicture) {
     const auto& c = GetParam();
-    EXPECT_EQ(FormatNumber(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.text))
+    EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.text))
         << c.value << " " << c.pattern;
 }
 
@@ -120,24 +120,24 @@ TEST(NumberTextTest, KeepsTheTextOfEveryAwkwardValue) {
             EXPECT_EQ(FormatDecimal(c.value, pattern), QString::fromLatin1(c.byPattern[i]))
                 << c.value << " " << kTextPatterns[i];
             QString appended = QStringLiteral("=");
-            AppendDecimal(appended, c.value, pattern);
+            appendDecimal(appended, c.value, pattern);
             EXPECT_EQ(appended, QLatin1Char('=') + QString::fromLatin1(c.byPattern[i]));
-            EXPECT_EQ(DecimalBytes(c.value, pattern), QByteArray(c.byPattern[i]))
+            EXPECT_EQ(decimalBytes(c.value, pattern), QByteArray(c.byPattern[i]))
                 << c.value << " " << kTextPatterns[i];
         }
         EXPECT_EQ(Str(c.value), QString::fromLatin1(c.str)) << c.value;
-        EXPECT_EQ(NumText(c.value), QString::fromLatin1(c.numText)) << c.value;
+        EXPECT_EQ(numText(c.value), QString::fromLatin1(c.numText)) << c.value;
     }
 }
 
 TEST(NumberTextTest, ValuesOutsideTheRangeStayReadable) {
     EXPECT_EQ(FormatDecimal(std::numeric_limits<double>::quiet_NaN(), QStringLiteral("#0.0")),
               "0.0");
-    EXPECT_EQ(NumText(-std::numeric_limits<double>::infinity()), "0");
+    EXPECT_EQ(numText(-std::numeric_limits<double>::infinity()), "0");
     EXPECT_EQ(FormatDecimal(1e300, QStringLiteral("#0")).size(), 301);
-    EXPECT_EQ(NumText(1.7976931348623157e308), "1.79769313486232E+308");
+    EXPECT_EQ(numText(1.7976931348623157e308), "1.79769313486232E+308");
     // Taken to 15 digits the largest value no longer fits a double.
-    EXPECT_EQ(RoundTo(1.7976931348623157e308, 2), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(roundTo(1.7976931348623157e308, 2), std::numeric_limits<double>::infinity());
     // Text around the picture stays; a pattern without one is the text itself.
     EXPECT_EQ(FormatDecimal(1.5, QStringLiteral("no digits, here")), "no digits2 here");
     EXPECT_EQ(FormatDecimal(1.5, QStringLiteral("a;b")), "a;b");
@@ -148,21 +148,21 @@ TEST(NumberTextTest, StrPutsBlankBeforeNonNegative) {
     EXPECT_EQ(Str(-2), "-2");
     EXPECT_EQ(Str(0.5), " .5");
     EXPECT_EQ(Str(-0.5), "-.5");
-    EXPECT_EQ(NumText(118.3), "118.3");
-    EXPECT_EQ(NumText(0.1 + 0.2), "0.3");
-    EXPECT_EQ(NumText(1e-20), "1E-20");
-    EXPECT_EQ(SingleText(0.1f), "0.1");
+    EXPECT_EQ(numText(118.3), "118.3");
+    EXPECT_EQ(numText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(numText(1e-20), "1E-20");
+    EXPECT_EQ(singleText(0.1f), "0.1");
 }
 
 TEST(NumberTextTest, WholeConversionsRoundHalvesToEven) {
-    EXPECT_EQ(CInt(2.5), 2);
-    EXPECT_EQ(CInt(3.5), 4);
-    EXPECT_EQ(CInt(-2.5), -2);
-    EXPECT_EQ(CInt(1e9), 32767);
-    EXPECT_EQ(CLng(-1e12), INT32_MIN);
-    EXPECT_DOUBLE_EQ(Fix(-2.7), -2);
-    EXPECT_DOUBLE_EQ(IntFloor(-2.2), -3);
-    EXPECT_DOUBLE_EQ(RoundTo(2.675, 2), 2.68);
+    EXPECT_EQ(cInt(2.5), 2);
+    EXPECT_EQ(cInt(3.5), 4);
+    EXPECT_EQ(cInt(-2.5), -2);
+    EXPECT_EQ(cInt(1e9), 32767);
+    EXPECT_EQ(cLng(-1e12), INT32_MIN);
+    EXPECT_DOUBLE_EQ(fix(-2.7), -2);
+    EXPECT_DOUBLE_EQ(intFloor(-2.2), -3);
+    EXPECT_DOUBLE_EQ(roundTo(2.675, 2), 2.68);
 }
 
 } // namespace vmk

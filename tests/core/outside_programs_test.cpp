@@ -55,7 +55,7 @@ TEST_F(OutsideProgramsTest, ExecCMDOfAMissingProgramShowsTheGeneralErrorBox) {
     EXPECT_EQ(box.text,
               "Shelled process general error : 2\r\n\"" + dir.filePath("no tool.exe") + "\" -x");
     EXPECT_EQ(box.icon, BoxIcon::Information);
-    EXPECT_EQ(box.title, ErrorTitle());
+    EXPECT_EQ(box.title, errorTitle());
 
     testPrompts().clear();
     QString output = "stale";
@@ -198,7 +198,7 @@ TEST(NewGUIDTest, UpperCaseEightFourFourSixteen) {
     EXPECT_TRUE(form.match(a).hasMatch()) << a.toStdString();
     EXPECT_NE(a, b);
     EXPECT_EQ(
-        GUIDText(QUuid(0x0000ABCD, 0x00EF, 0x0001, 0x01, 0x02, 0x0A, 0x00, 0xFF, 0x10, 0x0F, 0x80)),
+        guidText(QUuid(0x0000ABCD, 0x00EF, 0x0001, 0x01, 0x02, 0x0A, 0x00, 0xFF, 0x10, 0x0F, 0x80)),
         "0000ABCD-00EF-0001-01020A00FF100F80");
 }
 

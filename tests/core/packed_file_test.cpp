@@ -122,11 +122,11 @@ TEST(PackedFileTest, EndCodeAloneGivesAnEmptyFile) {
 }
 
 TEST(PackedFileTest, PairsDefineDictionaryEntries) {
-    EXPECT_EQ(DecodeCodeStream(packCodes({65, 66, 256, 67, 257, 68, kEnd})), "ABABCABCD");
+    EXPECT_EQ(decodeCodeStream(packCodes({65, 66, 256, 67, 257, 68, kEnd})), "ABABCABCD");
     // A pair may end with the end code; its first string still comes out.
-    EXPECT_EQ(DecodeCodeStream(packCodes({65, 66, 256, kEnd})), "ABAB");
+    EXPECT_EQ(decodeCodeStream(packCodes({65, 66, 256, kEnd})), "ABAB");
     // Nothing after the end code is read.
-    EXPECT_EQ(DecodeCodeStream(packCodes({65, 66, kEnd, 67, 68})), "AB");
+    EXPECT_EQ(decodeCodeStream(packCodes({65, 66, kEnd, 67, 68})), "AB");
 }
 
 TEST(PackedFileTest, SevenByteEntryLeavesItsSlotEmpty) {
@@ -147,14 +147,14 @@ TEST(PackedFileTest, SevenByteEntryLeavesItsSlotEmpty) {
     codes.insert(codes.end(), {261, 'z', 261, 'y', kEnd});
     expected += "z"
                 "zy";
-    EXPECT_EQ(DecodeCodeStream(packCodes(codes)), expected);
+    EXPECT_EQ(decodeCodeStream(packCodes(codes)), expected);
 }
 
 TEST(PackedFileTest, DictionaryCodeSecondInAPairFails) {
     QTemporaryDir dir;
     writeFile(dir.filePath("in.pak"), packCodes({65, 66, 67, 256, kEnd}));
     writeFile(dir.filePath("out.bin"), "keep me");
-    EXPECT_EQ(DecodeCodeStream(packCodes({65, 66, 67, 256, kEnd})), std::nullopt);
+    EXPECT_EQ(decodeCodeStream(packCodes({65, 66, 67, 256, kEnd})), std::nullopt);
     EXPECT_FALSE(DecompressFile(dir.filePath("in.pak"), dir.filePath("out.bin")));
     EXPECT_EQ(readFile(dir.filePath("out.bin")), "keep me");
 }
@@ -174,8 +174,8 @@ TEST(PackedFileTest, RunLengthLayer) {
         {bytes({0x85, 'a', 'b'}), std::nullopt}, // the copy runs past the end
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ExpandRunLength(c.in), c.out) << c.in.toHex().toStdString();
-    EXPECT_EQ(DecompressBytes(packCodes(bytePairs(bytes({0x83, 1, 2, 3, 0x04, 9})))),
+        EXPECT_EQ(expandRunLength(c.in), c.out) << c.in.toHex().toStdString();
+    EXPECT_EQ(decompressBytes(packCodes(bytePairs(bytes({0x83, 1, 2, 3, 0x04, 9})))),
               bytes({1, 2, 3, 9, 9, 9, 9}));
 }
 
@@ -205,13 +205,13 @@ TEST(PackedFileTest, SizeLimitsAndMissingSource) {
     // More than 65000 codes.
     std::vector<int> many(66000, 'a');
     many.push_back(kEnd);
-    EXPECT_EQ(DecodeCodeStream(packCodes(many)), std::nullopt);
+    EXPECT_EQ(decodeCodeStream(packCodes(many)), std::nullopt);
     // Stage 1 past 130000 bytes: six-byte entries, seven bytes a pair.
     std::vector<int> long1{'a', 'b', 256, 'c', 257, 'd', 258, 'e', 259, 'f'};
     for (int i = 0; i < 20000; ++i)
         long1.insert(long1.end(), {260, 'g'});
     long1.push_back(kEnd);
-    EXPECT_EQ(DecodeCodeStream(packCodes(long1)), std::nullopt);
+    EXPECT_EQ(decodeCodeStream(packCodes(long1)), std::nullopt);
 }
 
 } // namespace vmk

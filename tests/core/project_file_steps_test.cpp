@@ -8,14 +8,14 @@ namespace {
 
 QStringList finishNames() {
     QStringList names;
-    for (const LoadFinishStep& step : LoadFinishSteps())
+    for (const LoadFinishStep& step : loadFinishSteps())
         names << step.name;
     return names;
 }
 
 QStringList finishTexts() {
     QStringList texts;
-    for (const LoadFinishStep& step : LoadFinishSteps())
+    for (const LoadFinishStep& step : loadFinishSteps())
         texts << step.progressText;
     return texts;
 }
@@ -28,24 +28,24 @@ void noStep(SceneryModelClass&, WindowClass&) {}
 // again keeps its place, and an empty step takes the kind's step away.
 TEST(ProjectFileStepsTest, AStepKeepsItsPlaceAndAnEmptyOneLeaves) {
     const QStringList before = finishNames();
-    SetLoadFinishStep({"first", "One", noStep});
-    SetLoadFinishStep({"second", "Two", noStep});
-    SetLoadFinishStep({"first", "One again", noStep});
+    setLoadFinishStep({"first", "One", noStep});
+    setLoadFinishStep({"second", "Two", noStep});
+    setLoadFinishStep({"first", "One again", noStep});
     EXPECT_EQ(finishNames(), before + QStringList({"first", "second"}));
     EXPECT_EQ(finishTexts().mid(before.size()), QStringList({"One again", "Two"}));
 
-    SetLoadFinishStep({"first", {}, {}});
-    SetLoadFinishStep({"second", {}, {}});
+    setLoadFinishStep({"first", {}, {}});
+    setLoadFinishStep({"second", {}, {}});
     EXPECT_EQ(finishNames(), before);
 }
 
 TEST(ProjectFileStepsTest, StartStepsRunInOrder) {
     QStringList ran;
-    SetLoadStartStep("a", [&] { ran << "a"; });
-    SetLoadStartStep("b", [&] { ran << "b"; });
-    RunLoadStartSteps();
-    SetLoadStartStep("a", {});
-    SetLoadStartStep("b", {});
+    setLoadStartStep("a", [&] { ran << "a"; });
+    setLoadStartStep("b", [&] { ran << "b"; });
+    runLoadStartSteps();
+    setLoadStartStep("a", {});
+    setLoadStartStep("b", {});
     EXPECT_EQ(ran.mid(ran.size() - 2), QStringList({"a", "b"}));
 }
 

@@ -279,14 +279,14 @@ TEST(KrvLineOfTokensTest, WrittenLineReadsBackAsTheSameTokens) {
         int32_t lineCount = 0;
         int count = 0;
         LectureLigneKrv(tokens, lineCount, count, first);
-        const QString written = KrvLineOfTokens(tokens);
+        const QString written = krvLineOfTokens(tokens);
         TextLineFile again(QStringList{written});
         QStringList reread;
         LectureLigneKrv(reread, lineCount, count, again);
         EXPECT_EQ(reread, tokens) << text << " written as " << written.toStdString();
     }
-    EXPECT_EQ(KrvLineOfTokens({"", "-NAME", "=", "A;", "B", "", ""}), "-NAME = \"A;\" B");
-    EXPECT_EQ(KrvLineOfTokens({"", "-LENGTH", "=", "1000", "M"}), "-LENGTH = 1000 M");
+    EXPECT_EQ(krvLineOfTokens({"", "-NAME", "=", "A;", "B", "", ""}), "-NAME = \"A;\" B");
+    EXPECT_EQ(krvLineOfTokens({"", "-LENGTH", "=", "1000", "M"}), "-LENGTH = 1000 M");
 }
 
 } // namespace vmk

@@ -17,7 +17,6 @@
 #include "map/window_class.h"
 #include "objects/macro_binding.h"
 #include "objects/map_bitmap.h"
-#include "support/fake_object.h"
 #include "project_test_support.h"
 #include "support/fake_object.h"
 #include "support/file_helpers.h"
@@ -40,12 +39,12 @@ namespace {
 class ProjectLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCurrentAirport();
+        resetCurrentAirport();
         window.UseFileBGLDirectory = -1;
         gLoadYieldMs = 0;
     }
     void TearDown() override {
-        ResetCurrentAirport();
+        resetCurrentAirport();
         gLoadYieldMs = 25;
     }
 
@@ -201,12 +200,12 @@ TEST_F(ProjectLoaderTest, AMissingFileOrAFolderIsNotLoaded) {
     for (const QString& path : {dir.filePath("missing.vmk"), dir.path()}) {
         testPrompts().clear();
         SceneryModelClass target;
-        SetProjectFilePaths(target, path);
+        setProjectFilePaths(target, path);
         EXPECT_FALSE(LoadVellumarkFile(target, window));
         ASSERT_EQ(testPrompts().boxCount(), 1);
         EXPECT_EQ(testPrompts().lastBox().text,
                   "The file: " + path + " doesn't exist or can't be opened.");
-        EXPECT_EQ(testPrompts().lastBox().title, LegacyErrorTitle());
+        EXPECT_EQ(testPrompts().lastBox().title, legacyErrorTitle());
         EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Critical);
         EXPECT_EQ(progressWindow(), nullptr);
         EXPECT_FALSE(target.LoadInProgress);
@@ -325,7 +324,7 @@ TEST_F(ProjectLoaderTest, CancelAtTheVersionWarningStopsTheLoad) {
 TEST_F(ProjectLoaderTest, AKeyAlreadyTakenLeavesTheObjectOut) {
     std::unique_ptr<SceneryObject> first = std::make_unique<test::FakeObject>("VOR", 1);
     // The loader's caller resets the document; this one keeps an object.
-    SetProjectFilePaths(scenery, dir.filePath("t.vmk"));
+    setProjectFilePaths(scenery, dir.filePath("t.vmk"));
     test::writeFile(scenery.pathfilename,
                     test::projectBytes({"VOR 1", "-IDENT = A", "NDB 1", "FIN"}));
     scenery.objects.Add("VOR00001", first);
@@ -334,7 +333,7 @@ TEST_F(ProjectLoaderTest, AKeyAlreadyTakenLeavesTheObjectOut) {
     EXPECT_EQ(testPrompts().lastBox().text,
               "In MemoLigneKrv section: VOR NDB ..... Error: This key is already associated "
               "with an element of this collection457\r\nContinue Loading File?");
-    EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+    EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
     EXPECT_EQ(testPrompts().lastBox().buttons, BoxButtons::OKCancel);
     EXPECT_NE(dynamic_cast<test::FakeObject*>(scenery.objects.Item("VOR00001")), nullptr);
     EXPECT_NE(scenery.objects.Item("NDB00001"), nullptr); // OK read on
@@ -440,14 +439,14 @@ TEST_F(ProjectLoaderTest, EachLoadStartsWithoutACurrentAirport) {
 
 TEST_F(ProjectLoaderTest, ADocumentBeingLoadedIsGuarded) {
     SceneryModelClass other;
-    SetProjectFilePaths(other, projectFixture("no_fin.vmk"));
+    setProjectFilePaths(other, projectFixture("no_fin.vmk"));
     bool checked = false;
     testPrompts().onBox = [&](const BoxRequest& box) {
         if (checked || box.title != "Vellumark Information Message")
             return;
         checked = true;
         EXPECT_TRUE(scenery.LoadInProgress);
-        EXPECT_TRUE(AnyLoadInProgress());
+        EXPECT_TRUE(anyLoadInProgress());
         // The same document: refused without a word.
         const int before = testPrompts().boxCount();
         EXPECT_FALSE(LoadVellumarkFile(scenery, window));
@@ -456,7 +455,7 @@ TEST_F(ProjectLoaderTest, ADocumentBeingLoadedIsGuarded) {
         const int objects = scenery.objects.Count();
         ResetSceneryModel(scenery);
         EXPECT_EQ(scenery.objects.Count(), objects);
-        EXPECT_FALSE(SaveProjectFile(scenery, SaveMode::User));
+        EXPECT_FALSE(saveProjectFile(scenery, SaveMode::User));
         // Another document: refused, with a word.
         EXPECT_FALSE(LoadVellumarkFile(other, window));
         EXPECT_FALSE(other.LoadInProgress);
@@ -464,7 +463,7 @@ TEST_F(ProjectLoaderTest, ADocumentBeingLoadedIsGuarded) {
     ASSERT_TRUE(loadLines({"VOR 1", "TAXI 1", "NDB 1", "FIN"}));
     EXPECT_TRUE(checked);
     EXPECT_FALSE(scenery.LoadInProgress);
-    EXPECT_FALSE(AnyLoadInProgress());
+    EXPECT_FALSE(anyLoadInProgress());
     EXPECT_EQ(testPrompts().lastBox().text,
               "Another project is being loaded.  Open this one when that load has finished.");
     EXPECT_EQ(scenery.nNDB, 1);

@@ -14,7 +14,7 @@ QString projectFixture(const QString& name) {
 }
 
 bool loadProject(SceneryModelClass& scenery, WindowClass& window, const QString& path) {
-    SetProjectFilePaths(scenery, path);
+    setProjectFilePaths(scenery, path);
     ResetSceneryModel(scenery);
     return LoadVellumarkFile(scenery, window);
 }
@@ -39,7 +39,7 @@ QMap<QString, QStringList> sectionsAsRead(const QStringList& lines) {
         if (count == 0)
             return sections;
         if (tokens[1].startsWith(QLatin1Char('-'))) {
-            sections[current].append(KrvLineOfTokens(tokens));
+            sections[current].append(krvLineOfTokens(tokens));
             continue;
         }
         const QString keyword = tokens[1];

@@ -21,7 +21,7 @@ QString readBack(const QString& written) {
     int32_t lineCount = 0;
     int count = 0;
     LectureLigneKrv(tokens, lineCount, count, file);
-    return KrvJoinedValues(tokens, 1);
+    return krvJoinedValues(tokens, 1);
 }
 
 } // namespace
@@ -36,7 +36,7 @@ class KrvTextTest : public ::testing::TestWithParam<KrvTextCase> {};
 
 TEST_P(KrvTextTest, TextSurvivesAWriteAndARead) {
     const KrvTextCase& c = GetParam();
-    const QString written = KrvText(QString::fromUtf8(c.value));
+    const QString written = krvText(QString::fromUtf8(c.value));
     EXPECT_EQ(written, QString::fromUtf8(c.written));
     EXPECT_EQ(readBack(written), QString::fromUtf8(c.readBack));
 }
@@ -62,7 +62,7 @@ class KrvNumberTest : public ::testing::TestWithParam<KrvNumberCase> {};
 
 TEST_P(KrvNumberTest, NoExponentNoCommaFifteenDigits) {
     const KrvNumberCase& c = GetParam();
-    EXPECT_EQ(KrvNumber(c.value), QString::fromUtf8(c.text));
+    EXPECT_EQ(krvNumber(c.value), QString::fromUtf8(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KrvNumberTest,
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KrvNumberTest,
                                            KrvNumberCase{-122.25, "-122.25"}));
 
 TEST(KrvNumberTest, TinyValuesAreWrittenInFull) {
-    EXPECT_EQ(KrvNumber(-1e-20), "-0.00000000000000000001");
+    EXPECT_EQ(krvNumber(-1e-20), "-0.00000000000000000001");
 }
 
 TEST(KrvNumberTest, TheLocaleNeverChangesTheDecimalPoint) {
@@ -87,24 +87,24 @@ TEST(KrvNumberTest, TheLocaleNeverChangesTheDecimalPoint) {
     const char* oldNumeric = std::setlocale(LC_NUMERIC, nullptr);
     const std::string keep = oldNumeric ? oldNumeric : "C";
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    EXPECT_EQ(KrvNumber(1234.5), "1234.5");
-    EXPECT_EQ(KrvSingle(12.25f), "12.25");
+    EXPECT_EQ(krvNumber(1234.5), "1234.5");
+    EXPECT_EQ(krvSingle(12.25f), "12.25");
     std::setlocale(LC_NUMERIC, keep.c_str());
     QLocale::setDefault(saved);
 }
 
 TEST(KrvNumberTest, SinglesHaveSevenDigits) {
-    EXPECT_EQ(KrvSingle(243.84f), "243.84");
-    EXPECT_EQ(KrvSingle(1.0f / 3.0f), "0.3333333");
-    EXPECT_EQ(KrvSingle(1e-12f), "0.000000000001");
+    EXPECT_EQ(krvSingle(243.84f), "243.84");
+    EXPECT_EQ(krvSingle(1.0f / 3.0f), "0.3333333");
+    EXPECT_EQ(krvSingle(1e-12f), "0.000000000001");
 }
 
 TEST(IndexInRangeTest, NoIndexFromAFileReachesPastItsList) {
-    EXPECT_EQ(IndexInRange(3, 1, 12), 3);
-    EXPECT_EQ(IndexInRange(2.5, 1, 12), 2); // halves to even
+    EXPECT_EQ(indexInRange(3, 1, 12), 3);
+    EXPECT_EQ(indexInRange(2.5, 1, 12), 2); // halves to even
     for (double bad : {0.0, 13.0, -1.0, 1e12, std::nan("")}) {
         try {
-            IndexInRange(bad, 1, 12);
+            indexInRange(bad, 1, 12);
             ADD_FAILURE() << bad;
         } catch (const ProjectError& error) {
             EXPECT_EQ(error.number(), 9);
@@ -114,10 +114,10 @@ TEST(IndexInRangeTest, NoIndexFromAFileReachesPastItsList) {
 }
 
 TEST(PlainNumberTest, OnlyThePointIsADecimalPoint) {
-    EXPECT_EQ(PlainNumber("300117"), 300117);
-    EXPECT_EQ(PlainNumber("12,5"), 12);
-    EXPECT_EQ(PlainNumber("12.5abc"), 12.5);
-    EXPECT_EQ(PlainNumber("x"), 0);
+    EXPECT_EQ(plainNumber("300117"), 300117);
+    EXPECT_EQ(plainNumber("12,5"), 12);
+    EXPECT_EQ(plainNumber("12.5abc"), 12.5);
+    EXPECT_EQ(plainNumber("x"), 0);
 }
 
 struct RootNameCase {
@@ -128,7 +128,7 @@ struct RootNameCase {
 class ProjectRootFilenameTest : public ::testing::TestWithParam<RootNameCase> {};
 
 TEST_P(ProjectRootFilenameTest, StripsOnlyTheRealSuffix) {
-    EXPECT_EQ(ProjectRootFilename(QString::fromUtf8(GetParam().filename)),
+    EXPECT_EQ(projectRootFilename(QString::fromUtf8(GetParam().filename)),
               QString::fromUtf8(GetParam().root));
 }
 
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProjectRootFilenameTest,
 
 TEST(ProjectPathsTest, FileNamesComeFromThePath) {
     SceneryModelClass scenery;
-    SetProjectFilePaths(scenery, QStringLiteral("/tmp/no such folder/my.field.vmk"));
+    setProjectFilePaths(scenery, QStringLiteral("/tmp/no such folder/my.field.vmk"));
     EXPECT_EQ(scenery.pathfilename, "/tmp/no such folder/my.field.vmk");
     EXPECT_EQ(scenery.filename, "my.field.vmk");
     EXPECT_EQ(scenery.filepath, "/tmp/no such folder");

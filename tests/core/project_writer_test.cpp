@@ -10,7 +10,6 @@
 #include "core/project_writer.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
-#include "support/fake_object.h"
 #include "map/window_class.h"
 #include "project_test_support.h"
 #include "support/fake_object.h"
@@ -35,12 +34,12 @@ namespace {
 class ProjectWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCurrentAirport();
+        resetCurrentAirport();
         window.UseFileBGLDirectory = -1;
         gLoadYieldMs = 0;
     }
     void TearDown() override {
-        ResetCurrentAirport();
+        resetCurrentAirport();
         gLoadYieldMs = 25;
     }
 
@@ -84,7 +83,7 @@ protected:
 TEST_F(ProjectWriterTest, AnEmptyDocumentWritesItsHeaderAndFin) {
     SceneryModelClass scenery;
     ResetSceneryModel(scenery);
-    SetProjectFilePaths(scenery, dir.filePath("empty.vmk"));
+    setProjectFilePaths(scenery, dir.filePath("empty.vmk"));
     gFileFormat = 0;
     ASSERT_TRUE(WriteVellumarkFile(scenery));
     expectGolden(scenery.pathfilename, "golden_empty.vmk", "empty.vmk");
@@ -96,7 +95,7 @@ TEST_F(ProjectWriterTest, AnEmptyDocumentWritesItsHeaderAndFin) {
 TEST_F(ProjectWriterTest, ValuesAreWrittenSoTheyReadBackAndAirportsComeFirst) {
     SceneryModelClass scenery;
     ResetSceneryModel(scenery);
-    SetProjectFilePaths(scenery, dir.filePath("golden.vmk"));
+    setProjectFilePaths(scenery, dir.filePath("golden.vmk"));
     scenery.ScaleCMper100m = 0.75;
     scenery.Author = "Ann; Lee";
     scenery.range = {12.5, "NM"};
@@ -144,17 +143,17 @@ TEST_P(SaveFailureTest, AFailedSaveSaysSoAndChangesNothing) {
     const SaveFailureCase& c = GetParam();
     SceneryModelClass scenery;
     ResetSceneryModel(scenery);
-    SetProjectFilePaths(scenery, c.target(dir.path()));
+    setProjectFilePaths(scenery, c.target(dir.path()));
     scenery.FileModifiedFlag = -1;
     const QByteArray before = test::readFile(scenery.pathfilename);
-    EXPECT_FALSE(SaveProjectFile(scenery, SaveMode::User)) << c.what;
+    EXPECT_FALSE(saveProjectFile(scenery, SaveMode::User)) << c.what;
     ASSERT_EQ(testPrompts().boxCount(), 1) << c.what;
     const BoxRequest box = testPrompts().lastBox();
     EXPECT_TRUE(
         box.text.startsWith("Error Saving VMK File in WriteVellumarkFile: " + scenery.pathfilename +
                             " \r\n" + QString::number(c.number) + ' '))
         << box.text.toStdString();
-    EXPECT_EQ(box.title, ErrorTitle());
+    EXPECT_EQ(box.title, errorTitle());
     EXPECT_EQ(box.icon, BoxIcon::Critical);
     EXPECT_EQ(test::readFile(scenery.pathfilename), before) << c.what;
     EXPECT_EQ(scenery.FileModifiedFlag, -1) << c.what;
@@ -177,14 +176,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveFailureTest,
 TEST_F(ProjectWriterTest, AnObjectThatFailsToWriteKeepsTheOldFileWhole) {
     SceneryModelClass scenery;
     ResetSceneryModel(scenery);
-    SetProjectFilePaths(scenery, dir.filePath("old.vmk"));
+    setProjectFilePaths(scenery, dir.filePath("old.vmk"));
     test::writeFile(scenery.pathfilename, "the old file\r\n");
     std::unique_ptr<SceneryObject> bad = std::make_unique<test::FakeObject>("VOR", 1);
     static_cast<test::FakeObject*>(bad.get())->throwOnWrite = true;
     scenery.objects.Add("VOR00001", bad);
     scenery.FileModifiedFlag = -1;
 
-    EXPECT_FALSE(SaveProjectFile(scenery, SaveMode::User));
+    EXPECT_FALSE(saveProjectFile(scenery, SaveMode::User));
     EXPECT_EQ(test::readFile(scenery.pathfilename), "the old file\r\n");
     EXPECT_EQ(scenery.FileModifiedFlag, -1);
     ASSERT_EQ(testPrompts().boxCount(), 1);
@@ -195,19 +194,19 @@ TEST_F(ProjectWriterTest, AnObjectThatFailsToWriteKeepsTheOldFileWhole) {
 TEST_F(ProjectWriterTest, ADocumentOpenedInPartIsSavedOnlyWhenTheUserSaysSo) {
     SceneryModelClass scenery;
     ResetSceneryModel(scenery);
-    SetProjectFilePaths(scenery, dir.filePath("part.vmk"));
+    setProjectFilePaths(scenery, dir.filePath("part.vmk"));
     test::writeFile(scenery.pathfilename, "the whole file\r\n");
     scenery.PartialLoadFlag = -1;
     scenery.FileModifiedFlag = -1;
 
     // An automatic save never writes it, and asks nothing.
-    EXPECT_FALSE(SaveProjectFile(scenery, SaveMode::Automatic));
+    EXPECT_FALSE(saveProjectFile(scenery, SaveMode::Automatic));
     EXPECT_EQ(testPrompts().boxCount(), 0);
     EXPECT_EQ(test::readFile(scenery.pathfilename), "the whole file\r\n");
 
     // The user is asked; No (the default) keeps the file.
     testPrompts().answerBox(BoxResult::No);
-    EXPECT_FALSE(SaveProjectFile(scenery, SaveMode::User));
+    EXPECT_FALSE(saveProjectFile(scenery, SaveMode::User));
     ASSERT_EQ(testPrompts().boxCount(), 1);
     const BoxRequest question = testPrompts().lastBox();
     EXPECT_EQ(question.buttons, BoxButtons::YesNo);
@@ -218,7 +217,7 @@ TEST_F(ProjectWriterTest, ADocumentOpenedInPartIsSavedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(scenery.PartialLoadFlag, -1);
 
     testPrompts().answerBox(BoxResult::Yes);
-    EXPECT_TRUE(SaveProjectFile(scenery, SaveMode::User));
+    EXPECT_TRUE(saveProjectFile(scenery, SaveMode::User));
     EXPECT_EQ(fileLines(scenery.pathfilename).last(), "FIN");
     EXPECT_EQ(scenery.FileModifiedFlag, 0);
     EXPECT_EQ(scenery.PartialLoadFlag, 0);
@@ -226,7 +225,7 @@ TEST_F(ProjectWriterTest, ADocumentOpenedInPartIsSavedOnlyWhenTheUserSaysSo) {
     // Now whole, it saves without a question, automatically too.
     testPrompts().clear();
     scenery.FileModifiedFlag = -1;
-    EXPECT_TRUE(SaveProjectFile(scenery, SaveMode::Automatic));
+    EXPECT_TRUE(saveProjectFile(scenery, SaveMode::Automatic));
     EXPECT_EQ(testPrompts().boxCount(), 0);
     EXPECT_EQ(scenery.FileModifiedFlag, 0);
 }
@@ -238,12 +237,12 @@ TEST_P(RoundTripTest, LoadSaveLoadKeepsTheDocumentAndSaveOpenSaveTheBytes) {
     // First load and save.
     SceneryModelClass first;
     ASSERT_TRUE(loadProject(first, window, projectFixture(GetParam())));
-    SetProjectFilePaths(first, dir.filePath("first.vmk"));
+    setProjectFilePaths(first, dir.filePath("first.vmk"));
     ASSERT_TRUE(WriteVellumarkFile(first));
     // Open what was written and save it again.
     SceneryModelClass second;
     ASSERT_TRUE(loadProject(second, window, first.pathfilename));
-    SetProjectFilePaths(second, dir.filePath("second.vmk"));
+    setProjectFilePaths(second, dir.filePath("second.vmk"));
     ASSERT_TRUE(WriteVellumarkFile(second));
     EXPECT_EQ(testPrompts().boxCount(), 0);
 
@@ -253,21 +252,21 @@ TEST_P(RoundTripTest, LoadSaveLoadKeepsTheDocumentAndSaveOpenSaveTheBytes) {
     EXPECT_EQ(second.description, first.description);
     EXPECT_EQ(second.BGLDirectory, first.BGLDirectory);
     // Numbers are equal as a file holds them: to 15 significant digits.
-    EXPECT_EQ(KrvNumber(second.ScaleCMper100m), KrvNumber(first.ScaleCMper100m));
-    EXPECT_EQ(KrvNumber(second.range.Number), KrvNumber(first.range.Number));
+    EXPECT_EQ(krvNumber(second.ScaleCMper100m), krvNumber(first.ScaleCMper100m));
+    EXPECT_EQ(krvNumber(second.range.Number), krvNumber(first.range.Number));
     EXPECT_EQ(second.range.unit, first.range.unit);
     EXPECT_EQ(second.altitude.Number, first.altitude.Number);
     EXPECT_EQ(second.altitude.unit, first.altitude.unit);
-    EXPECT_EQ(KrvNumber(second.centerLat.DecimalDegrees),
-              KrvNumber(first.centerLat.DecimalDegrees));
-    EXPECT_EQ(KrvNumber(second.centerLon.DecimalDegrees),
-              KrvNumber(first.centerLon.DecimalDegrees));
-    EXPECT_EQ(KrvNumber(second.MagVar), KrvNumber(first.MagVar));
+    EXPECT_EQ(krvNumber(second.centerLat.DecimalDegrees),
+              krvNumber(first.centerLat.DecimalDegrees));
+    EXPECT_EQ(krvNumber(second.centerLon.DecimalDegrees),
+              krvNumber(first.centerLon.DecimalDegrees));
+    EXPECT_EQ(krvNumber(second.MagVar), krvNumber(first.MagVar));
     EXPECT_EQ(second.objects.Count(), first.objects.Count());
     const QDateTime when(QDate(2024, 2, 1), QTime(10, 0));
     second.filename = first.filename;
-    EXPECT_EQ(ProjectFileLines(second, when).join('\n').toStdString(),
-              ProjectFileLines(first, when).join('\n').toStdString());
+    EXPECT_EQ(projectFileLines(second, when).join('\n').toStdString(),
+              projectFileLines(first, when).join('\n').toStdString());
 
     // ... and the same bytes but the date line.
     QStringList firstLines = fileLines(first.pathfilename);
@@ -286,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RoundTripTest,
 TEST_F(ProjectWriterTest, ACurrentProjectIsWrittenAsItsGoldenFile) {
     SceneryModelClass scenery;
     ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
-    SetProjectFilePaths(scenery, dir.filePath("current.vmk"));
+    setProjectFilePaths(scenery, dir.filePath("current.vmk"));
     ASSERT_TRUE(WriteVellumarkFile(scenery));
     if (qEnvironmentVariableIsSet("VMK_DUMP_GOLDEN"))
         QFile::copy(scenery.pathfilename, qEnvironmentVariable("VMK_DUMP_GOLDEN"));
@@ -296,7 +295,7 @@ TEST_F(ProjectWriterTest, ACurrentProjectIsWrittenAsItsGoldenFile) {
 TEST_F(ProjectWriterTest, KeptSectionsAreWrittenBackAsTheyWereRead) {
     SceneryModelClass scenery;
     ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
-    SetProjectFilePaths(scenery, dir.filePath("kept.vmk"));
+    setProjectFilePaths(scenery, dir.filePath("kept.vmk"));
     ASSERT_TRUE(WriteVellumarkFile(scenery));
     const auto original = test::sectionsAsRead(fileLines(projectFixture("current.vmk")));
     const auto written = test::sectionsAsRead(fileLines(scenery.pathfilename));

@@ -9,51 +9,51 @@ TEST(RecordValuesTest, WholeNumbers) {
     };
     for (const auto& [text, expected] : good) {
         int32_t value = -99;
-        EXPECT_TRUE(KrvWholeNumber(QString::fromLatin1(text), value)) << text;
+        EXPECT_TRUE(krvWholeNumber(QString::fromLatin1(text), value)) << text;
         EXPECT_EQ(value, expected) << text;
     }
     for (const char* text : {"", "x", "12abc", "1 2", "3000000000"}) {
         int32_t value = -99;
-        EXPECT_FALSE(KrvWholeNumber(QString::fromLatin1(text), value)) << text;
+        EXPECT_FALSE(krvWholeNumber(QString::fromLatin1(text), value)) << text;
         EXPECT_EQ(value, -99) << text;
     }
     int16_t narrow = 5;
-    EXPECT_FALSE(KrvWholeNumber(QStringLiteral("40000"), narrow));
+    EXPECT_FALSE(krvWholeNumber(QStringLiteral("40000"), narrow));
     EXPECT_EQ(narrow, 5);
 }
 
 TEST(RecordValuesTest, LeadingNumbersAndTruth) {
-    EXPECT_EQ(KrvLeadingNumber(QStringLiteral("12abc")), 12);
-    EXPECT_EQ(KrvLeadingNumber(QStringLiteral("1,9")), 1); // only "." is a decimal point
-    EXPECT_EQ(KrvLeadingNumber(QStringLiteral("abc")), 0);
-    EXPECT_EQ(KrvLeadingNumber(QStringLiteral("2.5")), 2);
+    EXPECT_EQ(krvLeadingNumber(QStringLiteral("12abc")), 12);
+    EXPECT_EQ(krvLeadingNumber(QStringLiteral("1,9")), 1); // only "." is a decimal point
+    EXPECT_EQ(krvLeadingNumber(QStringLiteral("abc")), 0);
+    EXPECT_EQ(krvLeadingNumber(QStringLiteral("2.5")), 2);
     const std::pair<const char*, int16_t> truths[] = {
         {"True", -1}, {"TRUE", -1}, {"false", 0}, {"-1", -1}, {"1", -1}, {"0", 0}, {"0.5", -1},
     };
     for (const auto& [text, expected] : truths) {
         int16_t value = 7;
-        EXPECT_TRUE(KrvTruth(QString::fromLatin1(text), value)) << text;
+        EXPECT_TRUE(krvTruth(QString::fromLatin1(text), value)) << text;
         EXPECT_EQ(value, expected) << text;
     }
     int16_t value = 7;
-    EXPECT_FALSE(KrvTruth(QStringLiteral("yes"), value));
-    EXPECT_FALSE(KrvTruth(QString(), value));
+    EXPECT_FALSE(krvTruth(QStringLiteral("yes"), value));
+    EXPECT_FALSE(krvTruth(QString(), value));
     EXPECT_EQ(value, 7);
 }
 
 TEST(RecordValuesTest, FreeTextsReadBackWhole) {
     const char* texts[] = {"plain words", "a;b", "x \"quoted\" y", "line\r\nbreak\ttab", ";"};
     for (const char* text : texts) {
-        const QStringList tokens = KeyLine("-COMMENT = " + KrvText(QString::fromLatin1(text)));
+        const QStringList tokens = KeyLine("-COMMENT = " + krvText(QString::fromLatin1(text)));
         QString expected = QString::fromLatin1(text);
         expected.remove(QLatin1Char('"'));
         expected.replace(QLatin1String("\r\n"), QLatin1String("  "));
         expected.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        EXPECT_EQ(KrvJoinedValues(tokens, 1), expected.simplified()) << text;
+        EXPECT_EQ(krvJoinedValues(tokens, 1), expected.simplified()) << text;
     }
-    EXPECT_EQ(KrvQuotedText(QStringLiteral("a \"b\"")), "\"a b\"");
-    EXPECT_EQ(KrvValueCount(KeyLine("-K = a b  c")), 3);
-    EXPECT_EQ(KrvValue(KeyLine("-K = a"), 9), "");
+    EXPECT_EQ(krvQuotedText(QStringLiteral("a \"b\"")), "\"a b\"");
+    EXPECT_EQ(krvValueCount(KeyLine("-K = a b  c")), 3);
+    EXPECT_EQ(krvValue(KeyLine("-K = a"), 9), "");
 }
 
 } // namespace vmk::test

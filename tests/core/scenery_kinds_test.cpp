@@ -80,13 +80,13 @@ TEST(SceneryKindsTest, TableGivesCounterAndLayerOfEveryKind) {
     for (const Row& row : rows) {
         SceneryModelClass model;
         const QString otype = QString::fromLatin1(row.otype);
-        EXPECT_EQ(KindCounter(model, otype), &(model.*row.counter)) << row.otype;
-        EXPECT_EQ(DefaultLayerOf(otype), row.layer) << row.otype;
+        EXPECT_EQ(kindCounter(model, otype), &(model.*row.counter)) << row.otype;
+        EXPECT_EQ(defaultLayerOf(otype), row.layer) << row.otype;
     }
     SceneryModelClass model;
-    EXPECT_EQ(KindCounter(model, QStringLiteral("NOTHING")), nullptr);
-    EXPECT_EQ(KindCounter(model, QStringLiteral("vor")), nullptr); // the word is exact
-    EXPECT_EQ(DefaultLayerOf(QStringLiteral("NOTHING")), 0);
+    EXPECT_EQ(kindCounter(model, QStringLiteral("NOTHING")), nullptr);
+    EXPECT_EQ(kindCounter(model, QStringLiteral("vor")), nullptr); // the word is exact
+    EXPECT_EQ(defaultLayerOf(QStringLiteral("NOTHING")), 0);
 }
 
 TEST(SceneryKindsTest, SectionWordsMakeTheirKinds) {
@@ -107,26 +107,26 @@ TEST(SceneryKindsTest, SectionWordsMakeTheirKinds) {
         {"FUEL", "FuelAreaClass"},
     };
     for (const auto& [word, className] : words) {
-        const SceneryKind* kind = KindOfSection(QString::fromLatin1(word));
+        const SceneryKind* kind = kindOfSection(QString::fromLatin1(word));
         ASSERT_NE(kind, nullptr) << word;
         EXPECT_EQ(kind->className, QString::fromLatin1(className)) << word;
     }
     for (const char* word : {"GENERAL", "SCENE", "FIN", "FS2000", "INCLURE", "DYN", ""})
-        EXPECT_EQ(KindOfSection(QString::fromLatin1(word)), nullptr) << word;
+        EXPECT_EQ(kindOfSection(QString::fromLatin1(word)), nullptr) << word;
 }
 
 TEST(SceneryKindsTest, ConstructAndDeleteMoveTheKindsCounter) {
     SceneryModelClass model;
-    EXPECT_EQ(CountNewObject(model, QStringLiteral("VOR")), 1);
-    EXPECT_EQ(CountNewObject(model, QStringLiteral("VOR")), 2);
+    EXPECT_EQ(countNewObject(model, QStringLiteral("VOR")), 1);
+    EXPECT_EQ(countNewObject(model, QStringLiteral("VOR")), 2);
     EXPECT_EQ(model.nVor, 2);
     // The scenery-object words share one counter.
-    EXPECT_EQ(CountNewObject(model, QStringLiteral("Effect")), 1);
-    EXPECT_EQ(CountNewObject(model, QStringLiteral("WindSock")), 2);
+    EXPECT_EQ(countNewObject(model, QStringLiteral("Effect")), 1);
+    EXPECT_EQ(countNewObject(model, QStringLiteral("WindSock")), 2);
     // A new document already counts one airport.
-    EXPECT_EQ(CountNewObject(model, QStringLiteral("Airport")), 2);
-    EXPECT_EQ(CountNewObject(model, QStringLiteral("NOTHING")), 0);
-    UncountObject(model, QStringLiteral("VOR"));
+    EXPECT_EQ(countNewObject(model, QStringLiteral("Airport")), 2);
+    EXPECT_EQ(countNewObject(model, QStringLiteral("NOTHING")), 0);
+    uncountObject(model, QStringLiteral("VOR"));
     EXPECT_EQ(model.nVor, 1);
 }
 

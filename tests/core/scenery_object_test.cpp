@@ -21,7 +21,7 @@ class RotateHeadingTest : public ::testing::TestWithParam<TurnCase> {};
 
 TEST_P(RotateHeadingTest, WrapsIntoZeroTo360) {
     const TurnCase& c = GetParam();
-    EXPECT_DOUBLE_EQ(RotateHeading(c.heading, c.orientation), c.result)
+    EXPECT_DOUBLE_EQ(rotateHeading(c.heading, c.orientation), c.result)
         << c.heading << " by " << c.orientation;
 }
 
@@ -40,7 +40,7 @@ TEST(DrawModeTest, XorDrawnTwiceRestoresThePicture) {
     const QImage before = image;
     QPainter pic(&image);
     pic.setRenderHint(QPainter::Antialiasing, true);
-    SetDrawMode(pic, 7);
+    setDrawMode(pic, 7);
     pic.setPen(QPen(QColor(255, 255, 0), 2));
     pic.drawLine(2, 3, 37, 25);
     pic.drawEllipse(QPoint(20, 15), 6, 6);
@@ -55,10 +55,10 @@ TEST(DrawModeTest, CopyPenPaintsAndZeroKeepsTheMode) {
     QImage image(10, 10, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter pic(&image);
-    SetDrawMode(pic, 7);
-    SetDrawMode(pic, 0);
+    setDrawMode(pic, 7);
+    setDrawMode(pic, 0);
     EXPECT_EQ(pic.compositionMode(), QPainter::RasterOp_SourceXorDestination);
-    SetDrawMode(pic, 13);
+    setDrawMode(pic, 13);
     EXPECT_EQ(pic.compositionMode(), QPainter::CompositionMode_SourceOver);
     pic.fillRect(QRect(0, 0, 10, 10), QColor(1, 2, 3));
     pic.end();
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(EditPatternTest, OkTakesTheEditedRecordBack) {
     object.rec.comment = QStringLiteral("before");
-    RunEditor(object, [] {
+    runEditor(object, [] {
         EXPECT_EQ(test::gFakeStruct.comment, "before"); // the editor sees the object's record
         test::gFakeStruct.comment = QStringLiteral("after");
         gCancelFlag = 0;
@@ -84,7 +84,7 @@ TEST_F(EditPatternTest, OkTakesTheEditedRecordBack) {
 
 TEST_F(EditPatternTest, CancelLeavesTheObjectAsItWas) {
     object.rec.comment = QStringLiteral("before");
-    RunEditor(object, [] {
+    runEditor(object, [] {
         test::gFakeStruct.comment = QStringLiteral("changed, then cancelled");
         gCancelFlag = -1;
     });
@@ -102,7 +102,7 @@ TEST(DeleteQuestionTest, YesLowersTheCounterNoKeepsIt) {
     EXPECT_EQ(model.nVor, 3);
     const BoxRequest box = prompts.lastBox();
     EXPECT_EQ(box.text, "Delete Object: Fake3");
-    EXPECT_EQ(box.title, BoxTitle(" Delete Confirmation"));
+    EXPECT_EQ(box.title, boxTitle(" Delete Confirmation"));
     EXPECT_EQ(box.title, "Vellumark Version 4.0 Build 0 Delete Confirmation");
     EXPECT_EQ(box.icon, BoxIcon::Exclamation);
     EXPECT_EQ(box.buttons, BoxButtons::YesNo);
@@ -118,22 +118,22 @@ TEST(ConstructPlacementTest, NewObjectsGoUnderTheLastClick) {
     window.ZoomMPerPixel = 2;
     window.Cursor_X = 110;
     window.Cursor_Y = 40;
-    const QPointF at = CursorMapPosition(window);
+    const QPointF at = cursorMapPosition(window);
     EXPECT_DOUBLE_EQ(at.x(), 20); // east of the reference point
     EXPECT_DOUBLE_EQ(at.y(), 20); // north: pixel rows grow downwards
 }
 
 TEST(SelectMenuTest, KindsReachTheFrameThroughItsHandler) {
     WindowClass window;
-    ApplySelectMenuOptions(window, QStringLiteral("ignored")); // no frame yet: nothing happens
+    applySelectMenuOptions(window, QStringLiteral("ignored")); // no frame yet: nothing happens
     QString seen = QStringLiteral("unset");
-    SetSelectMenuHandler([&](WindowClass& w, const QString& caption) {
+    setSelectMenuHandler([&](WindowClass& w, const QString& caption) {
         EXPECT_EQ(&w, &window);
         seen = caption;
     });
-    ApplySelectMenuOptions(window, QStringLiteral("Select Entire Apron"));
+    applySelectMenuOptions(window, QStringLiteral("Select Entire Apron"));
     EXPECT_EQ(seen, "Select Entire Apron");
-    SetSelectMenuHandler(nullptr);
+    setSelectMenuHandler(nullptr);
 }
 
 TEST(DefaultLayerTest, ResetTakesTheKindsLayer) {

@@ -1,5 +1,5 @@
-#include "support/fake_object.h"
 #include "core/section_factory.h"
+#include "support/fake_object.h"
 
 #include <gtest/gtest.h>
 
@@ -21,22 +21,22 @@ bool isFake(const std::unique_ptr<SceneryObject>& object) {
 // makes it, and the create commands find it by class name; taken away, the
 // words are kept sections again and no command makes it.
 TEST(SectionFactoryTest, ARegisteredClassIsMadeForEachOfItsWords) {
-    EXPECT_TRUE(IsKeptSection(NewSectionObject(QStringLiteral("APRON")).get()));
-    EXPECT_EQ(NewObjectOfClass(QStringLiteral("ApronClass")), nullptr);
+    EXPECT_TRUE(isKeptSection(newSectionObject(QStringLiteral("APRON")).get()));
+    EXPECT_EQ(newObjectOfClass(QStringLiteral("ApronClass")), nullptr);
 
-    RegisterObjectClass(QStringLiteral("ApronClass"), makeApron);
+    registerObjectClass(QStringLiteral("ApronClass"), makeApron);
     for (const char* word : {"APRON", "POLYGON", "POLYGONE"})
-        EXPECT_TRUE(isFake(NewSectionObject(QString::fromLatin1(word)))) << word;
-    EXPECT_TRUE(isFake(NewObjectOfClass(QStringLiteral("ApronClass"))));
+        EXPECT_TRUE(isFake(newSectionObject(QString::fromLatin1(word)))) << word;
+    EXPECT_TRUE(isFake(newObjectOfClass(QStringLiteral("ApronClass"))));
 
-    RegisterObjectClass(QStringLiteral("ApronClass"), nullptr);
-    EXPECT_TRUE(IsKeptSection(NewSectionObject(QStringLiteral("POLYGON")).get()));
-    EXPECT_EQ(NewObjectOfClass(QStringLiteral("ApronClass")), nullptr);
+    registerObjectClass(QStringLiteral("ApronClass"), nullptr);
+    EXPECT_TRUE(isKeptSection(newSectionObject(QStringLiteral("POLYGON")).get()));
+    EXPECT_EQ(newObjectOfClass(QStringLiteral("ApronClass")), nullptr);
 }
 
 TEST(SectionFactoryTest, WordsOfNoKindMakeNothing) {
     for (const char* word : {"GENERAL", "SCENE", "FIN", "NOSUCHWORD"})
-        EXPECT_EQ(NewSectionObject(QString::fromLatin1(word)), nullptr) << word;
+        EXPECT_EQ(newSectionObject(QString::fromLatin1(word)), nullptr) << word;
 }
 
 } // namespace vmk

@@ -26,7 +26,7 @@ namespace {
 constexpr double kTolerance = 1e-3;
 
 ShiftRotateMove moveOf(double dX, double dY, double degrees) {
-    return ReadShiftRotateMove(QString::number(dX), QString::number(dY), QString::number(degrees));
+    return readShiftRotateMove(QString::number(dX), QString::number(dY), QString::number(degrees));
 }
 
 } // namespace
@@ -53,7 +53,7 @@ TEST(ShiftRotateArithmetic, PointsMoveByShiftThenTurnAboutTheReferencePoint) {
     for (const Case& c : cases) {
         double X = c.x;
         double Y = c.y;
-        ShiftRotatePoint(moveOf(c.dX, c.dY, c.degrees), X, Y);
+        shiftRotatePoint(moveOf(c.dX, c.dY, c.degrees), X, Y);
         EXPECT_NEAR(X, c.wantX, kTolerance) << c.x << "," << c.y << " by " << c.degrees;
         EXPECT_NEAR(Y, c.wantY, kTolerance) << c.x << "," << c.y << " by " << c.degrees;
     }
@@ -61,12 +61,12 @@ TEST(ShiftRotateArithmetic, PointsMoveByShiftThenTurnAboutTheReferencePoint) {
 
 TEST(ShiftRotateArithmetic, TypedTextsReadWithEitherDecimalPointAndBlankAsZero) {
     const ShiftRotateMove move =
-        ReadShiftRotateMove(QStringLiteral("12,5"), QStringLiteral("-3.25"), QStringLiteral(" "));
+        readShiftRotateMove(QStringLiteral("12,5"), QStringLiteral("-3.25"), QStringLiteral(" "));
     EXPECT_DOUBLE_EQ(move.dX, 12.5);
     EXPECT_DOUBLE_EQ(move.dY, -3.25);
     EXPECT_DOUBLE_EQ(move.degrees, 0);
     const ShiftRotateMove none =
-        ReadShiftRotateMove(QString(), QStringLiteral("abc"), QStringLiteral("90"));
+        readShiftRotateMove(QString(), QStringLiteral("abc"), QStringLiteral("90"));
     EXPECT_DOUBLE_EQ(none.dX, 0);
     EXPECT_DOUBLE_EQ(none.dY, 0);
     // The angle uses the shortened pi of earlier versions.
@@ -91,7 +91,7 @@ TEST(ShiftRotateArithmetic, HeadingsComeBackIntoTheCircleHoweverFarTheyTurn) {
         {180, 36000.5, 180.5},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(TurnHeading(c.heading, moveOf(0, 0, c.degrees)), c.want, 1e-9)
+        EXPECT_NEAR(turnHeading(c.heading, moveOf(0, 0, c.degrees)), c.want, 1e-9)
             << c.heading << " by " << c.degrees;
 }
 
@@ -109,7 +109,7 @@ TEST(ShiftRotateArithmetic, RunwayNumbersFollowTheHeading) {
     for (const Case& c : cases) {
         QString primary;
         QString secondary;
-        RunwayNumbersForHeading(c.heading, primary, secondary);
+        runwayNumbersForHeading(c.heading, primary, secondary);
         EXPECT_EQ(primary, QLatin1String(c.primary)) << c.heading;
         EXPECT_EQ(secondary, QLatin1String(c.secondary)) << c.heading;
     }
@@ -134,7 +134,7 @@ protected:
         gATISStruct = mSavedATIS;
         gMapStruct = mSavedMap;
         // The taxiways' own step after a move, which a test may replace.
-        RegisterTaxiwayKinds();
+        registerTaxiwayKinds();
         EditorTest::TearDown();
     }
 
@@ -215,7 +215,7 @@ protected:
 TEST_F(ShiftRotateDocument, RunwayTurnedRenumbersAndRederivesItsILS) {
     addAirport();
     RunwayClass& runway = addRunway(0, 0, 355);
-    ShiftRotateScenery(*model, moveOf(0, 0, 10));
+    shiftRotateScenery(*model, moveOf(0, 0, 10));
     const RunwayStruct& r = runway.record();
     EXPECT_NEAR(r.Heading, 5, 1e-9);
     EXPECT_EQ(r.PrimaryNumber, QStringLiteral("36"));
@@ -230,7 +230,7 @@ TEST_F(ShiftRotateDocument, RunwayTurnedRenumbersAndRederivesItsILS) {
 TEST_F(ShiftRotateDocument, RunwayTurnedHalfRound) {
     addAirport();
     RunwayClass& runway = addRunway(200, 0, 90);
-    ShiftRotateScenery(*model, moveOf(0, 0, 180));
+    shiftRotateScenery(*model, moveOf(0, 0, 180));
     EXPECT_NEAR(runway.record().Heading, 270, 1e-9);
     EXPECT_EQ(runway.record().PrimaryNumber, QStringLiteral("27"));
     EXPECT_EQ(runway.record().SecondaryNumber, QStringLiteral("09"));
@@ -255,7 +255,7 @@ TEST_F(ShiftRotateDocument, AShiftMovesEveryKindAndKeepsHeadings) {
     s.Heading = 270;
     ILSClass& standAlone = file(std::move(ils), 1);
 
-    ShiftRotateScenery(*model, moveOf(100, 0, 0));
+    shiftRotateScenery(*model, moveOf(100, 0, 0));
 
     EXPECT_EQ(testPrompts().boxCount(), 0);
     EXPECT_NEAR(airport.record().posX, 100, kTolerance);
@@ -288,7 +288,7 @@ TEST_F(ShiftRotateDocument, NavaidsTurnWithTheirAirportAndTheirPlacesFollow) {
     s.Heading = 350;
     ILSClass& standAlone = file(std::move(ils), 1);
 
-    ShiftRotateScenery(*model, moveOf(0, 0, 90));
+    shiftRotateScenery(*model, moveOf(0, 0, 90));
 
     // The airport's edge light east of it is now south of it, as are its navaids.
     EXPECT_NEAR(airport.record().EdgeLights.at(0).posX, 0, kTolerance);
@@ -313,7 +313,7 @@ TEST_F(ShiftRotateDocument, NavaidsTurnWithTheirAirportAndTheirPlacesFollow) {
 
 TEST_F(ShiftRotateDocument, TheCurrentAirportRecordHoldsTheMovedAirport) {
     addAirport();
-    ShiftRotateScenery(*model, moveOf(25, -5, 0));
+    shiftRotateScenery(*model, moveOf(25, -5, 0));
     EXPECT_EQ(gAirportStruct.ICAOIdent, QStringLiteral("LSZH"));
     EXPECT_NEAR(gAirportStruct.posX, 25, kTolerance);
     EXPECT_NEAR(gAirportStruct.posY, -5, kTolerance);
@@ -324,14 +324,14 @@ TEST_F(ShiftRotateDocument, KindsWithoutARuleStayAndAreReportedOneBoxEach) {
         std::make_unique<FakeObject>(QStringLiteral("Mystery"));
     model->objects.AddWithIndexBump(mystery);
     // A section of a kind not built yet is only kept as text: it cannot move.
-    std::unique_ptr<SceneryObject> kept = NewSectionObject(QStringLiteral("SCENERYOBJECT"));
-    ASSERT_TRUE(IsKeptSection(kept.get()));
+    std::unique_ptr<SceneryObject> kept = newSectionObject(QStringLiteral("SCENERYOBJECT"));
+    ASSERT_TRUE(isKeptSection(kept.get()));
     kept->setIndex(1);
     const QString keptWord = kept->otype();
     model->objects.AddWithIndexBump(kept);
     VORClass& vor = place<VORClass>(0, 0, 1);
 
-    ShiftRotateScenery(*model, moveOf(10, 0, 0));
+    shiftRotateScenery(*model, moveOf(10, 0, 0));
 
     const auto boxes = testPrompts().boxes();
     ASSERT_EQ(boxes.size(), 2);
@@ -346,7 +346,7 @@ TEST_F(ShiftRotateDocument, PointKindsBuiltElsewhereMoveThroughTheirOwnMove) {
     auto* point = new FakeObject(QStringLiteral("TaxiPoint"));
     std::unique_ptr<SceneryObject> owned(point);
     model->objects.AddWithIndexBump(owned);
-    ShiftRotateScenery(*model, moveOf(30, 40, 0));
+    shiftRotateScenery(*model, moveOf(30, 40, 0));
     ASSERT_EQ(point->moves.size(), 1u);
     EXPECT_NEAR(point->moves[0].xctr, 30, kTolerance);
     EXPECT_NEAR(point->moves[0].yctr, 40, kTolerance);
@@ -356,7 +356,7 @@ TEST_F(ShiftRotateDocument, PointKindsBuiltElsewhereMoveThroughTheirOwnMove) {
 
 TEST_F(ShiftRotateDocument, TaxiSegmentsAreRelinkedAfterTheMove) {
     int relinks = 0;
-    SetSceneryMoveStep(SceneryMoveStage::After, QStringLiteral("taxiways"),
+    setSceneryMoveStep(SceneryMoveStage::After, QStringLiteral("taxiways"),
                        [&](SceneryModelClass& scenery) {
                            EXPECT_EQ(&scenery, model.get());
                            ++relinks;
@@ -364,7 +364,7 @@ TEST_F(ShiftRotateDocument, TaxiSegmentsAreRelinkedAfterTheMove) {
     std::unique_ptr<SceneryObject> segment =
         std::make_unique<FakeObject>(QStringLiteral("TaxiSegment"));
     model->objects.AddWithIndexBump(segment);
-    ShiftRotateScenery(*model, moveOf(1, 1, 1));
+    shiftRotateScenery(*model, moveOf(1, 1, 1));
     EXPECT_EQ(relinks, 1);
     EXPECT_EQ(testPrompts().boxCount(), 0);
 }
@@ -377,17 +377,17 @@ TEST_F(ShiftRotateDocument, ExclusionRectangleRuleMovesAllFourCorners) {
     };
     std::array<Corner, 4> corners{Corner{-10, -10, {}, {}}, Corner{10, -10, {}, {}},
                                   Corner{10, 10, {}, {}}, Corner{-10, 10, {}, {}}};
-    SetShiftRotateRule(QStringLiteral("Exclude"), [&](SceneryObject&, const ShiftRotateMove& move,
+    setShiftRotateRule(QStringLiteral("Exclude"), [&](SceneryObject&, const ShiftRotateMove& move,
                                                       SceneryModelClass& m) {
         auto ref = [](Corner& c) { return GeoPointRef{c.X, c.Y, c.lat, c.lon, nullptr}; };
-        ShiftRectangleCorners(move, m,
+        shiftRectangleCorners(move, m,
                               {ref(corners[0]), ref(corners[1]), ref(corners[2]), ref(corners[3])});
     });
     std::unique_ptr<SceneryObject> exclude =
         std::make_unique<FakeObject>(QStringLiteral("Exclude"));
     model->objects.AddWithIndexBump(exclude);
-    ShiftRotateScenery(*model, moveOf(100, 50, 30));
-    SetShiftRotateRule(QStringLiteral("Exclude"), nullptr);
+    shiftRotateScenery(*model, moveOf(100, 50, 30));
+    setShiftRotateRule(QStringLiteral("Exclude"), nullptr);
 
     const double want[4][2] = {{90, 40}, {110, 40}, {110, 60}, {90, 60}};
     for (int k = 0; k < 4; ++k) {
@@ -395,7 +395,7 @@ TEST_F(ShiftRotateDocument, ExclusionRectangleRuleMovesAllFourCorners) {
         EXPECT_NEAR(corners[k].Y, want[k][1], 1e-9) << k;
         EXPECT_NEAR(mapOf(corners[k].lat, corners[k].lon).x(), want[k][0], 0.01) << k;
     }
-    EXPECT_EQ(FindShiftRotateRule(QStringLiteral("Exclude")), nullptr);
+    EXPECT_EQ(findShiftRotateRule(QStringLiteral("Exclude")), nullptr);
 }
 
 } // namespace vmk::test

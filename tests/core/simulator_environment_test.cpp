@@ -95,9 +95,9 @@ TEST_F(SimulatorTest, MagDecTexts) {
     table.set(0, 0, 1000);
     table.write(config().FSDirectory + "/scenery/Base/Scenery/magdec.bgl");
     EXPECT_EQ(MagDecText(0.4, -0.5), "Magnetic Declination in FS is: -5.493 (East is Negative)");
-    EXPECT_EQ(FSMagDecText(0.25, "#.000"),
+    EXPECT_EQ(fsMagDecText(0.25, "#.000"),
               "Magnetic Declination in FS is: .250 (East is Negative)");
-    EXPECT_EQ(FSMagDecText(std::nullopt), "Magnetic Declination in FS is: not available");
+    EXPECT_EQ(fsMagDecText(std::nullopt), "Magnetic Declination in FS is: not available");
 }
 
 TEST_F(SimulatorTest, SceneryCfgAreasByTitle) {
@@ -127,7 +127,7 @@ TEST_F(SimulatorTest, MissingSceneryCfg) {
     EXPECT_EQ(testPrompts().lastBox().text,
               "Error - Cannot Load FS Scenery.CFG file.  Check for correct Flight Simulator "
               "Directory in your Options/Preferences. ");
-    EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+    EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
     int16_t layer = 0;
     QString section;
     EXPECT_FALSE(FindSceneryArea("Addon Scenery", layer, section));
@@ -155,7 +155,7 @@ TEST_F(SimulatorTest, StartSimulatorFailureSaysSo) {
     ASSERT_EQ(testPrompts().boxCount(), 1);
     EXPECT_TRUE(testPrompts().lastBox().text.startsWith("Error Starting Flight Simulator \r\n2 "));
     EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Exclamation);
-    EXPECT_EQ(SimulatorProgram(config()), config().FSDirectory + "\\FS9.exe");
+    EXPECT_EQ(simulatorProgram(config()), config().FSDirectory + "\\FS9.exe");
 }
 
 TEST(OutputFilenamesTest, NamesFromTheRoot) {

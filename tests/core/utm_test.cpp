@@ -38,10 +38,10 @@ TEST(UTMTablesTest, ListPositionsAreTheStoredIndices) {
 }
 
 TEST(UTMTest, ZoneCentralMeridian) {
-    EXPECT_EQ(UTMZoneCentralMeridian(QStringLiteral("31U")), 3);
-    EXPECT_EQ(UTMZoneCentralMeridian(QStringLiteral("17")), -81);
-    EXPECT_EQ(UTMZoneCentralMeridian(QStringLiteral("56H")), 153);
-    EXPECT_EQ(UTMZoneNumber(QStringLiteral("9X")), 9);
+    EXPECT_EQ(utmZoneCentralMeridian(QStringLiteral("31U")), 3);
+    EXPECT_EQ(utmZoneCentralMeridian(QStringLiteral("17")), -81);
+    EXPECT_EQ(utmZoneCentralMeridian(QStringLiteral("56H")), 153);
+    EXPECT_EQ(utmZoneNumber(QStringLiteral("9X")), 9);
 }
 
 // Values from cs2cs (EPSG:4326 to EPSG:326zz / EPSG:327zz).
@@ -113,7 +113,7 @@ TEST(UTMToLatLonTest, BandLetterChoosesTheHemisphere) {
     ASSERT_TRUE(UTMToLatLon(paris, lat, lon, s));
     EXPECT_EQ(s.UTMGrid, QStringLiteral("1"));
     EXPECT_NEAR(lat.DecimalDegrees, 48.8584, 1e-8);
-    EXPECT_EQ(LatLonDMSText(lat), QStringLiteral("N48d 51m 30.2400s"));
+    EXPECT_EQ(latLonDMSText(lat), QStringLiteral("N48d 51m 30.2400s"));
 }
 
 TEST(UTMTest, DocumentDatumIsUsed) {
@@ -137,7 +137,7 @@ TEST(UTMTest, FailuresShowTheirBox) {
     EXPECT_FALSE(LatLonToUTM(lat, lon, utm, s));
     ASSERT_EQ(test::testPrompts().boxCount(), 1);
     BoxRequest box = test::testPrompts().lastBox();
-    EXPECT_EQ(box.title, ErrorTitle());
+    EXPECT_EQ(box.title, errorTitle());
     EXPECT_EQ(box.icon, BoxIcon::Exclamation);
     EXPECT_EQ(box.text, QStringLiteral("Error in Converting Lat/Lon to UTM Coordinate\n5 Datum "
                                        "\"40\" is not in the datum list"));

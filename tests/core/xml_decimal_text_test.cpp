@@ -22,9 +22,9 @@ const QString kXMLPattern = QStringLiteral("###0.0##############");
 // Every way the program formats with the XML picture.
 void expectXMLText(double value, const QString& expected) {
     const QByteArray bytes = expected.toLatin1();
-    EXPECT_EQ(DecimalBytes(value, kXMLPattern), bytes) << std::bit_cast<uint64_t>(value);
+    EXPECT_EQ(decimalBytes(value, kXMLPattern), bytes) << std::bit_cast<uint64_t>(value);
     QString appended = QStringLiteral("=");
-    AppendDecimal(appended, value, kXMLPattern);
+    appendDecimal(appended, value, kXMLPattern);
     EXPECT_EQ(appended, QLatin1Char('=') + expected) << std::bit_cast<uint64_t>(value);
     EXPECT_EQ(FormatDecimal(value, kXMLPattern), expected) << std::bit_cast<uint64_t>(value);
 }
@@ -70,9 +70,9 @@ TEST(XMLDecimalTextTest, KeepsTheTextOfEveryEdgeValue) {
 }
 
 TEST(XMLDecimalTextTest, EveryFormatterKeepsFifteenDigitsJustBelowAPowerOfTen) {
-    EXPECT_EQ(NumText(99999.99999999994), "99999.9999999999");
+    EXPECT_EQ(numText(99999.99999999994), "99999.9999999999");
     EXPECT_EQ(Str(-9999999999999.992), "-9999999999999.99");
-    EXPECT_EQ(FormatNumber(999999.999999999, QStringLiteral("0.##########")), "999999.999999999");
+    EXPECT_EQ(formatNumber(999999.999999999, QStringLiteral("0.##########")), "999999.999999999");
 }
 
 // Values the document holds and values at every edge of the writer, from a
@@ -130,7 +130,7 @@ TEST(XMLDecimalTextTest, WritesWhatTheGeneralFormatterWrites) {
     int mismatches = 0;
     for (double value : comparedValues()) {
         const QString expected = FormatDecimal(value, general);
-        const QByteArrayView bytes = DecimalBytes(value, kXMLPattern);
+        const QByteArrayView bytes = decimalBytes(value, kXMLPattern);
         if (bytes != expected.toLatin1() && ++mismatches <= 10)
             ADD_FAILURE() << std::bit_cast<uint64_t>(value) << ": " << expected.toStdString()
                           << " against " << std::string(bytes.data(), bytes.size());

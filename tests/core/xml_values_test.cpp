@@ -39,7 +39,7 @@ TEST_P(QuoteDecimalTest, FifteenDigitsPointNoExponent) {
     const DecimalCase& c = GetParam();
     const QString expected = QString::fromLatin1(c.quoted);
     EXPECT_EQ(QuoteDecimal(c.value), expected) << c.value;
-    EXPECT_EQ(GeneratedText([&](GeneratedSource& out) { AppendQuotedDecimal(out, c.value); }),
+    EXPECT_EQ(generatedText([&](GeneratedSource& out) { appendQuotedDecimal(out, c.value); }),
               expected)
         << c.value;
     EXPECT_EQ(readBack(expected), expected.mid(1, expected.size() - 2));
@@ -85,7 +85,7 @@ TEST(QuoteInteger, RoundsHalvesToEven) {
     for (const auto& c : cases) {
         EXPECT_EQ(QuoteInteger(c.value), QString::fromLatin1(c.quoted)) << c.value;
         EXPECT_EQ(readBack(QuoteInteger(c.value)), QString::fromLatin1(c.quoted).mid(1).chopped(1));
-        EXPECT_EQ(GeneratedText([&](GeneratedSource& out) { AppendQuotedInteger(out, c.value); }),
+        EXPECT_EQ(generatedText([&](GeneratedSource& out) { appendQuotedInteger(out, c.value); }),
                   QString::fromLatin1(c.quoted));
     }
     EXPECT_EQ(QuoteInteger(int16_t(-1)), "\"-1\"");
@@ -104,7 +104,7 @@ TEST(QuoteInteger, OutsideThirtyTwoBitsFailsTheStep) {
             EXPECT_EQ(error.description(), "Overflow");
         }
         GeneratedSource out;
-        EXPECT_THROW(AppendQuotedInteger(out, value), XMLValueOverflow) << value;
+        EXPECT_THROW(appendQuotedInteger(out, value), XMLValueOverflow) << value;
         EXPECT_EQ(out.size(), 0) << value;
     }
 }
@@ -113,7 +113,7 @@ TEST(QuoteBoolean, AnyNonZeroIsTrue) {
     for (const int flag : {-1, 1, 2, 0}) {
         const QString expected = flag != 0 ? "\"TRUE\"" : "\"FALSE\"";
         EXPECT_EQ(QuoteBoolean(flag), expected);
-        EXPECT_EQ(GeneratedText([&](GeneratedSource& out) { AppendQuotedBoolean(out, flag); }),
+        EXPECT_EQ(generatedText([&](GeneratedSource& out) { appendQuotedBoolean(out, flag); }),
                   expected);
     }
 }
@@ -149,14 +149,14 @@ TEST(QuoteText, TrimsBlanksAndEscapes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QuoteText(c.text), c.quoted) << c.text.toStdString();
-        EXPECT_EQ(GeneratedText([&](GeneratedSource& out) { AppendQuotedText(out, c.text); }),
+        EXPECT_EQ(generatedText([&](GeneratedSource& out) { appendQuotedText(out, c.text); }),
                   c.quoted)
             << c.text.toStdString();
         EXPECT_EQ(readBack(QuoteText(c.text)), c.readBack) << c.text.toStdString();
     }
 }
 
-TEST(XMLCommentText, BreaksUpDoubleHyphens) {
+TEST(xmlCommentText, BreaksUpDoubleHyphens) {
     const struct {
         QString text;
         QString comment;
@@ -169,7 +169,7 @@ TEST(XMLCommentText, BreaksUpDoubleHyphens) {
                  {"end-->", "end- ->"},
                  {QStringLiteral("c\x01"), "c "}};
     for (const auto& c : cases) {
-        const QString comment = XMLCommentText(c.text);
+        const QString comment = xmlCommentText(c.text);
         EXPECT_EQ(comment, c.comment) << c.text.toStdString();
         QXmlStreamReader reader(QStringLiteral("<E><!-- ") + comment + QStringLiteral(" --></E>"));
         QString read;
@@ -181,9 +181,9 @@ TEST(XMLCommentText, BreaksUpDoubleHyphens) {
     }
 }
 
-TEST(XMLElementText, EscapesMarkup) {
-    EXPECT_EQ(XMLElementText("C:\\A&B\\<x>.xml"), "C:\\A&amp;B\\&lt;x&gt;.xml");
-    EXPECT_EQ(XMLElementText("\"quoted\""), "\"quoted\"");
+TEST(xmlElementText, EscapesMarkup) {
+    EXPECT_EQ(xmlElementText("C:\\A&B\\<x>.xml"), "C:\\A&amp;B\\&lt;x&gt;.xml");
+    EXPECT_EQ(xmlElementText("\"quoted\""), "\"quoted\"");
 }
 
 } // namespace vmk

@@ -38,7 +38,7 @@ protected:
         data = QDir::cleanPath(top.filePath("Data"));
         gBrowsePath.clear();
         gBrowseFilter.clear();
-        RemoveSettingsSection("Forms\\BrowseForm");
+        removeSettingsSection("Forms\\BrowseForm");
     }
     void TearDown() override {
         gBrowsePath.clear();

@@ -212,7 +212,7 @@ TEST_F(EditPointTest, ShownModallyByItsOpener) {
         test::replaceText(dialog->txtNewX, "-40,5");
         dialog->Command1->click();
     });
-    ShowEditPoint();
+    showEditPoint();
     EXPECT_EQ(gOKFlag, -1);
     EXPECT_EQ(gEditPoint.posX, -40.5);
 }

@@ -18,7 +18,7 @@ protected:
             if (auto* map = qobject_cast<frmScenery*>(sub->widget()))
                 map->mScenery->FileModifiedFlag = 0;
         FrameTest::TearDown();
-        ResetCurrentAirport();
+        resetCurrentAirport();
     }
 
     frmScenery* openWindow() {
@@ -83,7 +83,7 @@ TEST_F(ActiveAirportListTest, AProjectBeingReadKeepsItsCurrentAirport) {
     AirportClass& beingRead = addAirport(*loading, QStringLiteral("KNEW"));
     frmScenery* other = openWindow();
     addAirport(*other, QStringLiteral("KOLD"));
-    ResetCurrentAirport();
+    resetCurrentAirport();
     gCurrentAirport = &beingRead;
     gAirportStruct = beingRead.record();
     loading->mScenery->LoadInProgress = true;

@@ -20,7 +20,7 @@ namespace vmk::test {
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearAllSettings();
+        clearAllSettings();
         mDesktop = gDesktop;
         mAirport = gAirportStruct;
         mCheckDisplay = gCheckDisplayFlag;
@@ -36,7 +36,7 @@ protected:
         gDesktop = mDesktop;
         gAirportStruct = mAirport;
         gCheckDisplayFlag = mCheckDisplay;
-        ClearAllSettings();
+        clearAllSettings();
     }
     // Settings a test wants in force when the frame loads.
     virtual void prepare() {}

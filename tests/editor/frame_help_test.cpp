@@ -63,18 +63,18 @@ protected:
 } // namespace
 
 TEST(HelpTopicsTest, ContextNumbersHaveTheirPages) {
-    EXPECT_EQ(HelpPageFor(kHelpTroubleshooting), "troubleshooting.html");
-    EXPECT_EQ(HelpPageFor(kHelpHotKeys), "hotkeys.html");
+    EXPECT_EQ(helpPageFor(kHelpTroubleshooting), "troubleshooting.html");
+    EXPECT_EQ(helpPageFor(kHelpHotKeys), "hotkeys.html");
     for (int context : {0, 1, 849, 851, 10000, -1})
-        EXPECT_EQ(HelpPageFor(context), "contents.html") << context;
+        EXPECT_EQ(helpPageFor(context), "contents.html") << context;
     // Only plain page names of the help folder are pages.
-    EXPECT_TRUE(HelpPageExists("contents.html"));
+    EXPECT_TRUE(helpPageExists("contents.html"));
     for (const char* name : {"", "../help.qrc", "help/contents.html", ".", "missing.html"})
-        EXPECT_FALSE(HelpPageExists(name)) << name;
+        EXPECT_FALSE(helpPageExists(name)) << name;
 }
 
 TEST_F(FrameHelpTest, HelpItemsOpenTheirPagesInTheBrowser) {
-    EXPECT_EQ(HelpPagesFolder(), cache.filePath("Vellumark/Vellumark/help"));
+    EXPECT_EQ(helpPagesFolder(), cache.filePath("Vellumark/Vellumark/help"));
     struct Case {
         const char* item;
         const char* page;
@@ -107,10 +107,10 @@ TEST_F(FrameHelpTest, XMLCommandsReferenceDoesNothing) {
 
 TEST_F(FrameHelpTest, HelpWithoutABrowserSaysSo) {
     openerWorks = false;
-    EXPECT_FALSE(ShowHelpTopic(kHelpHotKeys));
+    EXPECT_FALSE(showHelpTopic(kHelpHotKeys));
     ASSERT_EQ(testPrompts().boxCount(), 1);
     EXPECT_TRUE(testPrompts().lastBox().text.startsWith("Help is not available"));
-    EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+    EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
 }
 
 TEST_F(FrameHelpTest, EveryWebLinkOpensABrowserWindowOnItsAddress) {
@@ -120,9 +120,9 @@ TEST_F(FrameHelpTest, EveryWebLinkOpensABrowserWindowOnItsAddress) {
     };
     QList<Item> items;
     for (int i = 1; i <= 4; ++i)
-        items.append({QStringLiteral("mnuHelpInternetItem(%1)").arg(i), InternetHelpAddress(i)});
+        items.append({QStringLiteral("mnuHelpInternetItem(%1)").arg(i), internetHelpAddress(i)});
     for (int i = 2; i <= 14; ++i)
-        items.append({QStringLiteral("mnuLinkItem(%1)").arg(i), LinkAddress(i)});
+        items.append({QStringLiteral("mnuLinkItem(%1)").arg(i), linkAddress(i)});
     for (const Item& link : items) {
         SCOPED_TRACE(link.name.toStdString());
         const QUrl url(link.address);
@@ -149,9 +149,9 @@ TEST_F(FrameHelpTest, TwoClicksOpenTwoWindowsAndTheFirstLinkNone) {
 
     item("mnuLinkItem(1)")->trigger();
     EXPECT_TRUE(browserWindows().isEmpty());
-    EXPECT_EQ(LinkAddress(0), "");
-    EXPECT_EQ(LinkAddress(15), "");
-    EXPECT_EQ(InternetHelpAddress(5), "");
+    EXPECT_EQ(linkAddress(0), "");
+    EXPECT_EQ(linkAddress(15), "");
+    EXPECT_EQ(internetHelpAddress(5), "");
 }
 
 TEST_F(FrameHelpTest, AboutIsModal) {

@@ -115,9 +115,9 @@ TEST(PrintPictureTest, PrintsOnOnePage) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("picture.pdf"));
-    EXPECT_FALSE(PrintPicture(printer, QImage()));
+    EXPECT_FALSE(printPicture(printer, QImage()));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("picture.pdf")));
-    EXPECT_TRUE(PrintPicture(printer, mapPicture()));
+    EXPECT_TRUE(printPicture(printer, mapPicture()));
     QFile pdf(dir.filePath("picture.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray content = pdf.readAll();
@@ -127,10 +127,10 @@ TEST(PrintPictureTest, PrintsOnOnePage) {
 
 TEST(PrintPictureTest, PictureKeepsItsProportionsOnThePage) {
     // As large as the page allows, from the page's top left corner.
-    EXPECT_EQ(PictureRectOnPage(QSize(400, 300), QRect(10, 20, 1000, 2000)),
+    EXPECT_EQ(pictureRectOnPage(QSize(400, 300), QRect(10, 20, 1000, 2000)),
               QRect(10, 20, 1000, 750));
-    EXPECT_EQ(PictureRectOnPage(QSize(300, 600), QRect(0, 0, 1000, 1000)), QRect(0, 0, 500, 1000));
-    EXPECT_EQ(PictureRectOnPage(QSize(50, 50), QRect(0, 0, 800, 600)), QRect(0, 0, 600, 600));
+    EXPECT_EQ(pictureRectOnPage(QSize(300, 600), QRect(0, 0, 1000, 1000)), QRect(0, 0, 500, 1000));
+    EXPECT_EQ(pictureRectOnPage(QSize(50, 50), QRect(0, 0, 800, 600)), QRect(0, 0, 600, 600));
 }
 
 } // namespace vmk::test

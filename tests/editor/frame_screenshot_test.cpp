@@ -6,9 +6,9 @@
 #include "core/project_loader.h"
 #include "core/project_test_support.h"
 #include "core/scenery_model.h"
-#include "map/color_schemes.h"
 #include "editor/frame_fixture.h"
 #include "editor/scenery_window.h"
+#include "map/color_schemes.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +20,7 @@
 namespace vmk::test {
 
 TEST_F(FrameTest, TwoOpenProjectsShowInTheFrame) {
-    ResetCurrentAirport();
+    resetCurrentAirport();
     // The colour schemes as the start-up fills them.
     for (int n = 0; n <= 2; ++n)
         InitColorScheme(gColorSchemes[static_cast<size_t>(n)], n);
@@ -52,7 +52,7 @@ TEST_F(FrameTest, TwoOpenProjectsShowInTheFrame) {
     const QString platform = QGuiApplication::platformName();
     EXPECT_TRUE(shot.save(folder + QStringLiteral("/frame_two_projects_") + platform +
                           QStringLiteral(".png")));
-    ResetCurrentAirport();
+    resetCurrentAirport();
 }
 
 } // namespace vmk::test

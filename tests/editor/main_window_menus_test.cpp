@@ -426,7 +426,7 @@ TEST_F(FrameDesignTest, LoadSetsCaptionMaximisedStateAndNoDocuments) {
     EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
     EXPECT_FALSE(frame->Toolbar1->isHidden());
     EXPECT_EQ(frame->HasChildren(), 0);
-    EXPECT_EQ(MainFrame(), frame.get());
+    EXPECT_EQ(mainFrame(), frame.get());
 }
 
 class FrameWithoutToolbarTest : public FrameTest {

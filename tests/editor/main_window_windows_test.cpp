@@ -239,15 +239,15 @@ TEST_F(FrameWindowsTest, DisplayCheckOnlyWhenAskedFor) {
 // ---- Creation for the start-up ----
 
 TEST(CreateAndShowFrameTest, ShowsTheFrameMaximisedAsTheProgramsFrame) {
-    ClearAllSettings();
-    frmMain& created = CreateAndShowFrame();
+    clearAllSettings();
+    frmMain& created = createAndShowFrame();
     std::unique_ptr<frmMain> owner(&created);
-    EXPECT_EQ(MainFrame(), &created);
+    EXPECT_EQ(mainFrame(), &created);
     EXPECT_TRUE(created.isVisible());
     EXPECT_TRUE(created.windowState() & Qt::WindowMaximized);
     owner.reset();
-    EXPECT_EQ(MainFrame(), nullptr);
-    ClearAllSettings();
+    EXPECT_EQ(mainFrame(), nullptr);
+    clearAllSettings();
 }
 
 } // namespace vmk::test

@@ -63,8 +63,8 @@ TEST_P(GridStepTest, StepInMetresAndPixels) {
     WindowClass w = blackView(0, 0, c.zoom);
     w.GridSpaceM = c.gridSpace;
     w.ScaleCMper100m = c.scale;
-    EXPECT_EQ(GridStepMeters(w), c.metres);
-    EXPECT_EQ(GridStepPixels(w), c.pixels);
+    EXPECT_EQ(gridStepMeters(w), c.metres);
+    EXPECT_EQ(gridStepPixels(w), c.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,7 +165,7 @@ TEST_F(MapDrawingTest, GridFarFromTheOriginDrawsOnlyWhatIsSeen) {
     WindowClass w = blackView(-2000000000, 2000000000, 1);
     w.GridSpaceM = 11;
     w.ScaleCMper100m = 1.0 / 11;
-    ASSERT_EQ(GridStepPixels(w), 1);
+    ASSERT_EQ(gridStepPixels(w), 1);
     QImage image = blackImage(200, 100);
     QElapsedTimer clock;
     clock.start();
@@ -190,7 +190,7 @@ TEST_F(MapDrawingTest, GridSpacingBeyondSixteenBitsIsReported) {
     const BoxRequest box = test::testPrompts().lastBox();
     EXPECT_EQ(box.text, QStringLiteral("Error in GraphGrid: 6 Overflow"));
     EXPECT_EQ(box.icon, BoxIcon::Exclamation);
-    EXPECT_EQ(box.title, ErrorTitle());
+    EXPECT_EQ(box.title, errorTitle());
     EXPECT_EQ(countOther(image, image.rect(), Qt::black), 0);
     // With the grid off the spacing is never used.
     w.showGrid = 0;
@@ -380,11 +380,11 @@ TEST_F(OverlayTest, ExclusionRectangleInAGivenColourAndMode) {
     }
     const QImage before = image.copy();
     QPainter pic(&image);
-    DrawExcludeAreas(pic, *scenery, window, 7, RGBColor(0, 0, 255));
+    DrawExcludeAreas(pic, *scenery, window, 7, rgbColor(0, 0, 255));
     EXPECT_EQ(pixel(image, 20, qRound(rowOf(47.5008))), Qt::black);
     EXPECT_EQ(pixel(image, (qRound(columnOf(-122.301, 47.5)) + 150) / 2, qRound(rowOf(47.5008))),
               QColor(0, 0, 255));
-    DrawExcludeAreas(pic, *scenery, window, 7, RGBColor(0, 0, 255));
+    DrawExcludeAreas(pic, *scenery, window, 7, rgbColor(0, 0, 255));
     pic.end();
     EXPECT_EQ(image, before);
 }
@@ -435,7 +435,7 @@ TEST_F(OverlayTest, CellGridLabelsOnlyWhileAreasAreWideEnough) {
     QPainter pic(&wide);
     pic.setFont(font);
     window = blackView(300, 300, 5);
-    DrawCellGrid(pic, *scenery, window, 0, RGBColor(9, 9, 9));
+    DrawCellGrid(pic, *scenery, window, 0, rgbColor(9, 9, 9));
     pic.end();
     EXPECT_GT(countColor(wide, wide.rect(), QColor(0, 255, 0)), 0);
     EXPECT_GT(labelPixels(wide), 0);
@@ -470,21 +470,21 @@ TEST_F(OverlayTest, CellGridRowsFollowTheAreas) {
 // ---------------------------------------------------------------------------
 // Hidden layers
 
-TEST_F(MapDrawingTest, HiddenLayerLines) {
+TEST_F(MapDrawingTest, hiddenLayerLines) {
     WindowClass w = blackView(0, 0, 1);
-    EXPECT_TRUE(HiddenLayerLines(w).isEmpty());
+    EXPECT_TRUE(hiddenLayerLines(w).isEmpty());
     w.setLayer(3, 0);
-    EXPECT_EQ(HiddenLayerLines(w), QStringList{"Layer 3 OFF"});
+    EXPECT_EQ(hiddenLayerLines(w), QStringList{"Layer 3 OFF"});
     w.setLayer(10, 0);
     w.setLayer(7, 0);
-    EXPECT_EQ(HiddenLayerLines(w), (QStringList{"Layer 3 OFF", "Layer 7 OFF", "Layer 10 OFF"}));
+    EXPECT_EQ(hiddenLayerLines(w), (QStringList{"Layer 3 OFF", "Layer 7 OFF", "Layer 10 OFF"}));
 }
 
 TEST_F(MapDrawingTest, HiddenLayerLinesInYellowFrom180Down) {
     WindowClass w = blackView(0, 0, 1);
     QImage image = blackImage(300, 300);
     QPainter none(&image);
-    DrawHiddenLayerLines(none, w);
+    drawHiddenLayerLines(none, w);
     none.end();
     EXPECT_EQ(countOther(image, image.rect(), Qt::black), 0);
 
@@ -494,7 +494,7 @@ TEST_F(MapDrawingTest, HiddenLayerLinesInYellowFrom180Down) {
     QFont font;
     font.setPixelSize(14);
     pic.setFont(font);
-    DrawHiddenLayerLines(pic, w);
+    drawHiddenLayerLines(pic, w);
     QFont bold = font;
     bold.setBold(true);
     const int step = qRound(QFontMetrics(bold).height() * 1.1);

@@ -26,14 +26,14 @@ class MapEditInFrame : public FrameTest {
 protected:
     void prepare() override {
         mSchemes = std::make_unique<SchemeGuard>();
-        ResetCurrentAirport();
-        EmptyClipboard();
+        resetCurrentAirport();
+        emptyClipboard();
         testPrompts().clear();
     }
     void TearDown() override {
         FrameTest::TearDown();
-        ResetCurrentAirport();
-        EmptyClipboard();
+        resetCurrentAirport();
+        emptyClipboard();
         testPrompts().clear();
         gOKFlag = gCancelFlag = gRedrawFlag = 0;
         mSchemes.reset();
@@ -210,7 +210,7 @@ TEST_F(MapEditInFrame, NewProjectAirportTwoRunwaysDragSaveAndReopen) {
     RunwayClass* dragged = runways[1];
     const double startX = dragged->record().posX;
     const double startY = dragged->record().posY;
-    const QPoint centre = *MapToPixel(map->mWindow, startX, startY);
+    const QPoint centre = *mapToPixel(map->mWindow, startX, startY);
     Press(*map, centre);
     ASSERT_EQ(map->mSelectedObject, dragged);
     MoveHeld(*map, centre + QPoint(20, 0));
@@ -260,13 +260,13 @@ TEST_F(MapEditInFrame, RightClickOpensTheContextMenuAndPasteHereUsesItsPoint) {
     map->mWindow.ZoomMPerPixel = 1;
     MarkObject* mark = AddMark(*map->mScenery, 0, 0, "ctx");
     map->GraphDraw();
-    const QPoint at = *MapToPixel(map->mWindow, 0, 0);
+    const QPoint at = *mapToPixel(map->mWindow, 0, 0);
     Press(*map, at);
     Release(*map, at);
     ASSERT_EQ(map->mSelectedObject, mark);
     item("mnuCreateCopy")->setEnabled(true);
     item("mnuCreateCopy")->trigger();
-    ASSERT_TRUE(ClipboardHoldsObject());
+    ASSERT_TRUE(objectOnClipboard());
 
     const QPoint target = at + QPoint(30, -20);
     Press(*map, target, Qt::RightButton);
@@ -293,13 +293,13 @@ namespace vmk::test {
 TEST_F(MapEditInFrame, ActivatingAProjectWithoutAirportsDropsAnotherProjectsAirport) {
     frmScenery* first = open();
     newAirport(QStringLiteral("LSZH"));
-    ASSERT_TRUE(IsCurrentAirportOf(*first->mScenery));
+    ASSERT_TRUE(isCurrentAirportOf(*first->mScenery));
     open();
     EXPECT_EQ(gCurrentAirport, nullptr);
     EXPECT_EQ(gAirportStruct.ICAOIdent, "");
     EXPECT_EQ(airportCaptions(), QStringList{"<new>"});
     frame->mdiArea->setActiveSubWindow(frame->mdiArea->subWindowList().first());
-    EXPECT_TRUE(IsCurrentAirportOf(*first->mScenery));
+    EXPECT_TRUE(isCurrentAirportOf(*first->mScenery));
     EXPECT_EQ(airportCaptions(), (QStringList{"LSZH", "<new>"}));
 }
 

@@ -37,10 +37,10 @@ public:
     }
     void DrawObject(QPainter& pic, QPainter*, int32_t colour, WindowClass& w, int16_t selected,
                     SceneryModelClass&, int16_t penmode) override {
-        SetDrawMode(pic, penmode);
-        const auto a = MapToPixel(w, rec.x - 10, rec.y + 10);
-        const auto b = MapToPixel(w, rec.x + 10, rec.y - 10);
-        pic.setPen(QPen(ColorOf(selected == -1 ? colour : 0x00FF00), 2));
+        setDrawMode(pic, penmode);
+        const auto a = mapToPixel(w, rec.x - 10, rec.y + 10);
+        const auto b = mapToPixel(w, rec.x + 10, rec.y - 10);
+        pic.setPen(QPen(colorOf(selected == -1 ? colour : 0x00FF00), 2));
         pic.setBrush(Qt::NoBrush);
         pic.drawRect(QRect(*a, *b));
     }
@@ -51,7 +51,7 @@ public:
 inline MarkObject* AddMark(SceneryModelClass& s, double x, double y, const QString& name) {
     auto owned = std::make_unique<MarkObject>();
     MarkObject* mark = owned.get();
-    mark->index = CountNewObject(s, mark->otype());
+    mark->index = countNewObject(s, mark->otype());
     mark->rec.x = x;
     mark->rec.y = y;
     mark->rec.name = name;

@@ -59,7 +59,7 @@ TEST_P(HitTestTable, NearestActiveObjectOnAShownLayerWins) {
         window.setLayer(i, -1);
     window.setLayer(4, 0);
     window.ZoomMPerPixel = 1;
-    const HitResult hit = FindNearestObject(objects, window, 0, 0, 0, 0);
+    const HitResult hit = findNearestObject(objects, window, 0, 0, 0, 0);
     if (c.expected < 0)
         EXPECT_EQ(hit.object, nullptr);
     else
@@ -103,7 +103,7 @@ TEST(MapEditing, ADistanceOfZeroEndsTheSearch) {
     WindowClass window;
     for (int i = 1; i <= 10; ++i)
         window.setLayer(i, -1);
-    FindNearestObject(objects, window, 0, 0, 0, 0);
+    findNearestObject(objects, window, 0, 0, 0, 0);
     EXPECT_EQ(later->asked, 0);
 }
 
@@ -121,19 +121,19 @@ TEST(MapEditing, MeasureHeadingsByQuadrant) {
         {100, 100, 45}, {100, -100, 135}, {-100, -100, 225}, {-100, 100, 315},
     };
     for (const HeadingCase& c : cases)
-        EXPECT_NEAR(MeasureTrueHeading(0, 0, c.x, c.y), c.trueHeading, 1e-4) << c.x << "," << c.y;
-    EXPECT_DOUBLE_EQ(MeasureMagneticHeading(90, -5), 85);
-    EXPECT_DOUBLE_EQ(MeasureMagneticHeading(2, -5), 357);
-    EXPECT_DOUBLE_EQ(MeasureMagneticHeading(359, 5), 4);
-    EXPECT_DOUBLE_EQ(MeasureMagneticHeading(358, 2), 360);
+        EXPECT_NEAR(measureTrueHeading(0, 0, c.x, c.y), c.trueHeading, 1e-4) << c.x << "," << c.y;
+    EXPECT_DOUBLE_EQ(measureMagneticHeading(90, -5), 85);
+    EXPECT_DOUBLE_EQ(measureMagneticHeading(2, -5), 357);
+    EXPECT_DOUBLE_EQ(measureMagneticHeading(359, 5), 4);
+    EXPECT_DOUBLE_EQ(measureMagneticHeading(358, 2), 360);
 }
 
 TEST(MapEditing, MeasureTexts) {
     const MeasureReading r = Measure(0, 0, 100, 0, -5);
-    EXPECT_EQ(MeasureDistanceText(r), " X= 100.00 m  Y= 0.00 m  Distance = 100.000 m");
-    EXPECT_EQ(MeasureHeadingText(r), "HEADINGS:   True = 90.0 deg  Magnetic = 85.0 deg");
+    EXPECT_EQ(measureDistanceText(r), " X= 100.00 m  Y= 0.00 m  Distance = 100.000 m");
+    EXPECT_EQ(measureHeadingText(r), "HEADINGS:   True = 90.0 deg  Magnetic = 85.0 deg");
     const MeasureReading diagonal = Measure(10, 20, 1310, -1180, 0);
-    EXPECT_EQ(MeasureDistanceText(diagonal),
+    EXPECT_EQ(measureDistanceText(diagonal),
               " X= 1,300.00 m  Y= -1,200.00 m  Distance = 1,769.181 m");
 }
 
@@ -144,7 +144,7 @@ class MapEditingWindow : public MapWindowTest {
 protected:
     void SetUp() override {
         MapWindowTest::SetUp();
-        EmptyClipboard();
+        emptyClipboard();
         // One metre per pixel, map origin at pixel (190, 140).
         view().ZoomMPerPixel = 1;
         view().xloc = 190;
@@ -152,7 +152,7 @@ protected:
         window->GraphMain();
     }
     void TearDown() override {
-        EmptyClipboard();
+        emptyClipboard();
         gNewPoints = {};
         gDialogParam = 0;
         MapWindowTest::TearDown();
@@ -181,7 +181,7 @@ TEST_F(MapEditingWindow, ClickSelectsTheNearestObjectAndKeepsTheSelectionOnEmpty
 TEST_F(MapEditingWindow, ShiftClickOnlyRecentres) {
     MarkObject* mark = AddMark(scenery(), 0, 0, "a");
     Press(*window, px(50, -20), Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_TRUE(IsNothing(window->mSelectedObject));
+    EXPECT_TRUE(isNothing(window->mSelectedObject));
     EXPECT_EQ(view().xloc, 140);
     EXPECT_EQ(view().yloc, 120);
     EXPECT_EQ(mark->moves.size(), 0u);
@@ -315,10 +315,10 @@ TEST_F(MapEditingWindow, SpaceEmptiesSelectionAndClipboard) {
     MarkObject* mark = AddMark(scenery(), 0, 0, "s");
     window->mSelectedObject = mark;
     window->EditCopy();
-    ASSERT_TRUE(ClipboardHoldsObject());
+    ASSERT_TRUE(objectOnClipboard());
     Key(*window, Qt::Key_Space, {}, QStringLiteral(" "));
-    EXPECT_TRUE(IsNothing(window->mSelectedObject));
-    EXPECT_FALSE(ClipboardHoldsObject());
+    EXPECT_TRUE(isNothing(window->mSelectedObject));
+    EXPECT_FALSE(objectOnClipboard());
 }
 
 TEST_F(MapEditingWindow, MeasureModeShowsDistanceAndHeadings) {
@@ -377,7 +377,7 @@ TEST_F(MapEditingWindow, PanningArrowsMoveTheViewAndSelectNothing) {
         EXPECT_EQ(view().xloc, 190 + c.dx);
         EXPECT_EQ(view().yloc, 140 + c.dy);
     }
-    EXPECT_TRUE(IsNothing(window->mSelectedObject));
+    EXPECT_TRUE(isNothing(window->mSelectedObject));
     EXPECT_EQ(mark->moves.size(), 0u);
     // Away from the edges a press picks as usual.
     view().xloc = 190;
@@ -408,7 +408,7 @@ TEST_F(MapEditingWindow, MeasureEndsByDoubleClickAndTheToolbarKeyAlsoDropsTheSel
     EXPECT_EQ(window->mSelectedObject, mark);
     window->ProcessToolbarClick(QStringLiteral("Measure"));
     window->ProcessToolbarClick(QStringLiteral("Measure"));
-    EXPECT_TRUE(IsNothing(window->mSelectedObject));
+    EXPECT_TRUE(isNothing(window->mSelectedObject));
 }
 
 TEST_F(MapEditingWindow, EnterAndDoubleClickEditTheSelection) {

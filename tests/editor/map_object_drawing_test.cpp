@@ -13,7 +13,7 @@ class MapLayersDrawing : public ::testing::Test {
 protected:
     ShapeObject* add(const char* name, int16_t layer) {
         std::unique_ptr<SceneryObject> object = std::make_unique<ShapeObject>(
-            log, QLatin1String(name), layer, QRectF(-5, -5, 10, 10), RGBColor(255, 0, 0));
+            log, QLatin1String(name), layer, QRectF(-5, -5, 10, 10), rgbColor(255, 0, 0));
         object->setIndex(++index);
         auto* shape = static_cast<ShapeObject*>(object.get());
         EXPECT_NE(scenery.objects.AddWithIndexBump(object), nullptr);
@@ -22,7 +22,7 @@ protected:
     void draw(const DrawFailureHandler& onFailure) {
         QPainter pic(&image);
         QPainter temp(&scratch);
-        DrawMapLayers(pic, temp, scenery, view, onFailure);
+        drawMapLayers(pic, temp, scenery, view, onFailure);
     }
 
     QStringList log;
@@ -65,7 +65,7 @@ TEST_F(MapLayersDrawing, ThePenIsPutBackAfterSymbolsThatKeepTheirs) {
     QPainter pic(&image);
     QPainter temp(&scratch);
     pic.setPen(redrawPen);
-    DrawMapLayers(pic, temp, scenery, view, {});
+    drawMapLayers(pic, temp, scenery, view, {});
     EXPECT_EQ(pic.pen(), redrawPen);
     EXPECT_EQ(log, QStringList{"Shape/13"});
 }

@@ -59,7 +59,7 @@ inline QColor pixel(const QImage& image, int x, int y) {
 }
 
 inline QColor color(int32_t value) {
-    return ColorOf(value);
+    return colorOf(value);
 }
 
 // Pixels of exactly the colour inside the rectangle.
@@ -112,12 +112,12 @@ public:
         mLog << mName + '/' + QString::number(penmode) + (selected == -1 ? "/selected" : "");
         if (failWith)
             throw std::runtime_error(failWith);
-        SetDrawMode(pic, penmode);
+        setDrawMode(pic, penmode);
         const int32_t c = selected == -1 ? objColor : mColour;
-        const auto topLeft = MapToPixel(w, mArea.left(), mArea.bottom());
-        const auto bottomRight = MapToPixel(w, mArea.right(), mArea.top());
+        const auto topLeft = mapToPixel(w, mArea.left(), mArea.bottom());
+        const auto bottomRight = mapToPixel(w, mArea.right(), mArea.top());
         pic.setPen(Qt::NoPen);
-        pic.setBrush(ColorOf(c));
+        pic.setBrush(colorOf(c));
         pic.drawRect(QRect(*topLeft, *bottomRight));
         // Left behind on purpose: the next object must not inherit it.
         pic.setBrush(QColor(1, 2, 3));

@@ -176,14 +176,14 @@ TEST_F(MenuLanguageTest, ACodeOutsideTheSixChangesNothingButIsStored) {
     EXPECT_EQ(ReadSetting("Desktop", "Language"), "7");
     EXPECT_TRUE(LanguageCaptions(7).isEmpty());
     EXPECT_TRUE(LanguageCaptions(-1).isEmpty());
-    EXPECT_EQ(HelpFileName(6), "");
+    EXPECT_EQ(helpFileName(6), "");
 }
 
 TEST(DialogLanguageTest, OnlyFrenchDialogsAreFrench) {
     const int16_t saved = gDesktop.language;
     for (int16_t language = -1; language <= 6; ++language) {
         gDesktop.language = language;
-        EXPECT_EQ(DialogsUseFrench(), language == kLanguageFrench) << language;
+        EXPECT_EQ(dialogsUseFrench(), language == kLanguageFrench) << language;
     }
     gDesktop.language = saved;
 }

@@ -1,5 +1,5 @@
-#include "editor/messages_window.h"
 #include "core/twips.h"
+#include "editor/messages_window.h"
 #include "platform/settings_store.h"
 
 #include <QHeaderView>
@@ -15,7 +15,7 @@ namespace {
 class MessagesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RemoveSettingsSection(QStringLiteral("Forms\\MessagesForm"));
+        removeSettingsSection(QStringLiteral("Forms\\MessagesForm"));
         MessagesWindow::setXmlCodeAction([this] { ++xmlCodeShown; });
     }
     void TearDown() override { MessagesWindow::setXmlCodeAction({}); }
@@ -143,11 +143,11 @@ TEST_F(MessagesWindowTest, ListAndButtonsFollowTheWindowSize) {
     window.show();
     window.resize(600, 400);
     const QRect list = window.lstMessage->geometry();
-    EXPECT_EQ(list.width(), 600 - TwipsToPixels(400, &window));
-    EXPECT_EQ(list.height(), 400 - TwipsToPixels(800, &window));
-    EXPECT_EQ(window.cmdXML->y(), 400 - TwipsToPixels(400, &window));
+    EXPECT_EQ(list.width(), 600 - twipsToPixels(400, &window));
+    EXPECT_EQ(list.height(), 400 - twipsToPixels(800, &window));
+    EXPECT_EQ(window.cmdXML->y(), 400 - twipsToPixels(400, &window));
     EXPECT_EQ(window.cmdClose->y(), window.cmdXML->y());
-    EXPECT_EQ(window.lstMessage->columnWidth(0), list.width() - TwipsToPixels(200, &window));
+    EXPECT_EQ(window.lstMessage->columnWidth(0), list.width() - twipsToPixels(200, &window));
     // Too small a window is not an error.
     window.resize(10, 10);
     EXPECT_GE(window.lstMessage->width(), 0);

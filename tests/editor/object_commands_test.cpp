@@ -16,7 +16,7 @@ class ObjectCommands : public MapWindowTest {
 protected:
     void SetUp() override {
         MapWindowTest::SetUp();
-        EmptyClipboard();
+        emptyClipboard();
         testPrompts().clear();
         view().ZoomMPerPixel = 1;
         view().xloc = 190;
@@ -25,7 +25,7 @@ protected:
         gCancelFlag = gOKFlag = 0;
     }
     void TearDown() override {
-        EmptyClipboard();
+        emptyClipboard();
         testPrompts().clear();
         gCancelFlag = gOKFlag = 0;
         MapWindowTest::TearDown();
@@ -60,7 +60,7 @@ TEST_F(ObjectCommands, DeleteAskedNoKeepsTheObjectAndYesRemovesIt) {
     testPrompts().answerBox(BoxResult::Yes);
     window->ObjectDelete();
     EXPECT_EQ(scenery().objects.Count(), 0);
-    EXPECT_TRUE(IsNothing(window->mSelectedObject));
+    EXPECT_TRUE(isNothing(window->mSelectedObject));
     EXPECT_EQ(scenery().nBldg, 0);
 }
 
@@ -69,7 +69,7 @@ TEST_F(ObjectCommands, CopyThenPasteHereTwiceMakesIndependentCopies) {
     source->rec.notes = {"first"};
     window->mSelectedObject = source;
     window->EditCopy();
-    ASSERT_TRUE(ClipboardHoldsObject());
+    ASSERT_TRUE(objectOnClipboard());
     pointAt(100, 50);
     window->mnuCreatePaste_Click();
     pointAt(-40, -30);
@@ -84,8 +84,8 @@ TEST_F(ObjectCommands, CopyThenPasteHereTwiceMakesIndependentCopies) {
     EXPECT_DOUBLE_EQ(all[2]->rec.y, -30);
     EXPECT_DOUBLE_EQ(source->rec.x, 0);
     // The clipboard holds a third fresh copy of the selection, which stays selected.
-    ASSERT_TRUE(ClipboardHoldsObject());
-    auto& third = dynamic_cast<MarkObject&>(ClipboardObject());
+    ASSERT_TRUE(objectOnClipboard());
+    auto& third = dynamic_cast<MarkObject&>(clipboardObject());
     EXPECT_EQ(third.rec.name, "src");
     EXPECT_FALSE(scenery().objects.Contains(&third));
     EXPECT_EQ(window->mSelectedObject, source);
@@ -110,14 +110,14 @@ TEST_F(ObjectCommands, CutThenPasteBringsTheObjectBackAndEmptiesTheClipboard) {
     testPrompts().answerBox(BoxResult::Yes);
     window->EditCut();
     EXPECT_EQ(scenery().objects.Count(), 0);
-    ASSERT_TRUE(ClipboardHoldsObject());
-    EXPECT_TRUE(IsNothing(window->mSelectedObject));
+    ASSERT_TRUE(objectOnClipboard());
+    EXPECT_TRUE(isNothing(window->mSelectedObject));
     pointAt(30, 20);
     window->EditPaste();
     ASSERT_EQ(marks().size(), 1);
     EXPECT_DOUBLE_EQ(marks()[0]->rec.x, 30);
     EXPECT_DOUBLE_EQ(marks()[0]->rec.y, 20);
-    EXPECT_FALSE(ClipboardHoldsObject());
+    EXPECT_FALSE(objectOnClipboard());
     // Pasting again adds nothing.
     window->EditPaste();
     EXPECT_EQ(marks().size(), 1);
@@ -132,8 +132,8 @@ TEST_F(ObjectCommands, ACutWhoseDeleteIsRefusedLeavesTheClipboardAsItWas) {
     testPrompts().answerBox(BoxResult::No);
     window->ProcessToolbarClick(QStringLiteral("Cut"));
     EXPECT_TRUE(scenery().objects.Contains(other));
-    ASSERT_TRUE(ClipboardHoldsObject());
-    EXPECT_EQ(dynamic_cast<MarkObject&>(ClipboardObject()).rec.name, "kept");
+    ASSERT_TRUE(objectOnClipboard());
+    EXPECT_EQ(dynamic_cast<MarkObject&>(clipboardObject()).rec.name, "kept");
     // A paste then never files the object that is still in the document twice.
     window->SelectNothing();
     pointAt(10, 10);
@@ -143,7 +143,7 @@ TEST_F(ObjectCommands, ACutWhoseDeleteIsRefusedLeavesTheClipboardAsItWas) {
     for (MarkObject* m : marks())
         distinct.insert(m);
     EXPECT_EQ(distinct.size(), 3);
-    EXPECT_FALSE(ClipboardHoldsObject()) << "nothing selected: the clipboard empties";
+    EXPECT_FALSE(objectOnClipboard()) << "nothing selected: the clipboard empties";
 }
 
 TEST_F(ObjectCommands, CancellingANewVorChangesNothingButItsCounter) {
@@ -157,7 +157,7 @@ TEST_F(ObjectCommands, CancellingANewVorChangesNothingButItsCounter) {
     }
     EXPECT_EQ(scenery().objects.Count(), 0);
     EXPECT_EQ(scenery().nVor, 1);
-    EXPECT_TRUE(IsNothing(window->mSelectedObject));
+    EXPECT_TRUE(isNothing(window->mSelectedObject));
     EXPECT_EQ(gCancelFlag, -1);
 }
 

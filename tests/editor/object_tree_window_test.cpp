@@ -88,7 +88,7 @@ protected:
         return window->TreeWindow().findChild<QAction*>(QString::fromLatin1(name));
     }
     QTreeWidgetItem* root() { return objTree()->topLevelItem(0); }
-    QTreeWidgetItem* node(const QString& key) { return FindTreeNode(objTree(), key); }
+    QTreeWidgetItem* node(const QString& key) { return findTreeNode(objTree(), key); }
     QStringList childTexts(const QTreeWidgetItem* parent) {
         QStringList texts;
         for (int i = 0; i < parent->childCount(); ++i)
@@ -121,7 +121,7 @@ TEST_F(ObjectTreeWindow, EmptyDocumentShowsTheRootAloneNamedAfterTheFile) {
               QStringLiteral("DblClick to Edit, Right-Click to Delete"));
     ASSERT_EQ(objTree()->topLevelItemCount(), 1);
     EXPECT_EQ(root()->text(0), QStringLiteral("Tree.VMK"));
-    EXPECT_EQ(TreeNodeKey(root()), QStringLiteral("r"));
+    EXPECT_EQ(treeNodeKey(root()), QStringLiteral("r"));
     EXPECT_EQ(root()->childCount(), 0);
     EXPECT_TRUE(root()->isExpanded());
 }
@@ -137,8 +137,8 @@ TEST_F(ObjectTreeWindow,
     EXPECT_EQ(childTexts(root()), (QStringList{"Airport", "NDB", "Runway", "VOR"}));
     QTreeWidgetItem* vors = node(QStringLiteral("VOR"));
     ASSERT_EQ(vors->childCount(), 2);
-    EXPECT_EQ(TreeNodeKey(vors->child(0)), QStringLiteral("VOR00002"));
-    EXPECT_EQ(TreeNodeKey(vors->child(1)), QStringLiteral("VOR00001"));
+    EXPECT_EQ(treeNodeKey(vors->child(0)), QStringLiteral("VOR00002"));
+    EXPECT_EQ(treeNodeKey(vors->child(1)), QStringLiteral("VOR00001"));
     QTreeWidgetItem* runwayNode = node(QStringLiteral("RunwayLSZH00001"));
     ASSERT_NE(runwayNode, nullptr);
     EXPECT_EQ(runwayNode->parent()->text(0), QStringLiteral("LSZH"));

@@ -32,7 +32,7 @@ protected:
         FrameTest::TearDown();
     }
 
-    QString programFolder() const { return QDir(ProgramFolder()).canonicalPath(); }
+    QString canonicalProgramFolder() const { return QDir(programFolder()).canonicalPath(); }
     // What a run recorded, without the end marker.
     static QStringList run(const FakeToolCopy& tool) {
         EXPECT_TRUE(tool.waitForLog());
@@ -51,10 +51,10 @@ private:
 } // namespace
 
 TEST_F(OutsideToolsTest, TextureToolIsTheSettingOrItsFoldersProgram) {
-    EXPECT_EQ(TextureToolPath("/opt/tools/Viewer.EXE"), "/opt/tools/Viewer.EXE");
-    EXPECT_EQ(TextureToolPath("/opt/tools/viewer.exe"), "/opt/tools/viewer.exe");
-    EXPECT_EQ(TextureToolPath("C:\\Tools\\BMP2K\\"), "C:\\Tools\\BMP2K\\BMP2000.exe");
-    EXPECT_EQ(TextureToolPath("/opt/no such folder"), "/opt/no such folder/BMP2000.exe");
+    EXPECT_EQ(textureToolPath("/opt/tools/Viewer.EXE"), "/opt/tools/Viewer.EXE");
+    EXPECT_EQ(textureToolPath("/opt/tools/viewer.exe"), "/opt/tools/viewer.exe");
+    EXPECT_EQ(textureToolPath("C:\\Tools\\BMP2K\\"), "C:\\Tools\\BMP2K\\BMP2000.exe");
+    EXPECT_EQ(textureToolPath("/opt/no such folder"), "/opt/no such folder/BMP2000.exe");
 }
 
 TEST_F(OutsideToolsTest, TextureToolStartsFromItsFolderOrItsPath) {
@@ -74,7 +74,7 @@ TEST_F(OutsideToolsTest, TextureToolStartsFromItsFolderOrItsPath) {
         FakeToolCopy tool(folder, c.fileName);
         gDesktop.BMP2KDirectory = c.settingIsFile ? tool.path() : folder;
         item("mnuToolsBMPViewer")->trigger();
-        EXPECT_EQ(run(tool), QStringList({"cwd=" + programFolder()}));
+        EXPECT_EQ(run(tool), QStringList({"cwd=" + canonicalProgramFolder()}));
     }
     EXPECT_EQ(testPrompts().boxCount(), 0);
 }
@@ -94,21 +94,21 @@ TEST_F(OutsideToolsTest, MissingTextureToolIsPassedOverButABrokenOneIsReported) 
     const BoxRequest box = testPrompts().lastBox();
     EXPECT_EQ(box.text, kTextureToolMissing + gDesktop.BMP2KDirectory +
                             " Check you Options/Preferences/Directories. ");
-    EXPECT_EQ(box.title, ErrorTitle());
+    EXPECT_EQ(box.title, errorTitle());
     EXPECT_EQ(box.icon, BoxIcon::Exclamation);
 }
 
 TEST_F(OutsideToolsTest, BGLTestUtilityLiesInTheProgramFolder) {
-    const QString program = QDir(ProgramFolder()).filePath("BGLTST.EXE");
+    const QString program = QDir(programFolder()).filePath("BGLTST.EXE");
     auto removeTool = [&program] {
         for (const char* suffix : {"", ".script", ".log"})
             QFile::remove(program + QString::fromLatin1(suffix));
     };
     removeTool();
     {
-        FakeToolCopy tool(ProgramFolder(), "BGLTST.EXE");
+        FakeToolCopy tool(programFolder(), "BGLTST.EXE");
         item("mnuToolBGLTest")->trigger();
-        EXPECT_EQ(run(tool), QStringList({"cwd=" + programFolder()}));
+        EXPECT_EQ(run(tool), QStringList({"cwd=" + canonicalProgramFolder()}));
         EXPECT_EQ(testPrompts().boxCount(), 0);
     }
     removeTool();
@@ -117,7 +117,7 @@ TEST_F(OutsideToolsTest, BGLTestUtilityLiesInTheProgramFolder) {
     ASSERT_EQ(testPrompts().boxCount(), 1);
     EXPECT_EQ(testPrompts().lastBox().text,
               "ERROR - Cannot find BGLTST.EXE in the Vellumark directory");
-    EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+    EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
     EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Exclamation);
 }
 
@@ -145,7 +145,7 @@ TEST_F(OutsideToolsTest, TextEditorOpensTheSimulatorsFiles) {
         SCOPED_TRACE(c.item);
         QFile::remove(editor.path() + ".log");
         item(c.item)->trigger();
-        EXPECT_EQ(run(editor), QStringList({"cwd=" + programFolder()}) + c.arguments);
+        EXPECT_EQ(run(editor), QStringList({"cwd=" + canonicalProgramFolder()}) + c.arguments);
     }
     EXPECT_FALSE(QFileInfo::exists(programFolder() + "/hacked"));
     EXPECT_FALSE(QFileInfo::exists(simulator + "/hacked"));
@@ -164,7 +164,7 @@ TEST_F(OutsideToolsTest, AnEditorThatCannotStartIsReported) {
 TEST_F(OutsideToolsTest, CalculatorIsCalcOnThePath) {
     FakeToolCopy calc(dir.filePath("bin"), "calc");
     item("mnuToolsCalc")->trigger();
-    EXPECT_EQ(run(calc), QStringList({"cwd=" + programFolder()}));
+    EXPECT_EQ(run(calc), QStringList({"cwd=" + canonicalProgramFolder()}));
 
     QFile::remove(calc.path());
     item("mnuToolsCalc")->trigger();

@@ -100,13 +100,13 @@ protected:
         EXPECT_EQ(text("txtNS"), c.lat.Char);
         EXPECT_EQ(text("TextLatDeg"), FormatDecimal(c.lat.Degrees, "0"));
         EXPECT_EQ(text("TextLatMin"), FormatDecimal(c.lat.decimalMinutesSeconds, "0.00000"));
-        EXPECT_EQ(text("lblEquivLat"), LatLonDMSText(c.lat));
+        EXPECT_EQ(text("lblEquivLat"), latLonDMSText(c.lat));
         EXPECT_EQ(text("txtEW"), c.lon.Char);
         EXPECT_EQ(text("TextLonDeg"), FormatDecimal(c.lon.Degrees, "0"));
         EXPECT_EQ(text("TextLonMin"), FormatDecimal(c.lon.decimalMinutesSeconds, "0.00000"));
-        EXPECT_EQ(text("lblEquivLong"), LatLonDMSText(c.lon));
-        EXPECT_EQ(text("lblNorthing"), "Northing: " + FormatNumber(c.utm.Northing, "0,000.000"));
-        EXPECT_EQ(text("lblEasting"), "Easting: " + FormatNumber(c.utm.Easting, "0,000.000"));
+        EXPECT_EQ(text("lblEquivLong"), latLonDMSText(c.lon));
+        EXPECT_EQ(text("lblNorthing"), "Northing: " + formatNumber(c.utm.Northing, "0,000.000"));
+        EXPECT_EQ(text("lblEasting"), "Easting: " + formatNumber(c.utm.Easting, "0,000.000"));
         EXPECT_EQ(text("lblZone"), "Zone: " + c.utm.Zone);
     }
 
@@ -155,9 +155,9 @@ TEST_F(PositionerTest, MapXYOpeningShowsEveryForm) {
     EXPECT_EQ(text("txtNS"), "N");
     EXPECT_EQ(text("txtEW"), "W");
     EXPECT_EQ(text("lblRefNorthing"),
-              "Northing: " + FormatNumber(mScenery->utm.Northing, "0,000.000"));
+              "Northing: " + formatNumber(mScenery->utm.Northing, "0,000.000"));
     EXPECT_EQ(text("lblRefEasting"),
-              "Easting: " + FormatNumber(mScenery->utm.Easting, "0,000.000"));
+              "Easting: " + formatNumber(mScenery->utm.Easting, "0,000.000"));
     EXPECT_EQ(text("lblRefZone"), "Zone: " + mScenery->utm.Zone);
     EXPECT_TRUE(
         text("lblNorthing").contains(QRegularExpression("^Northing: \\d,\\d{3},\\d{3}\\.\\d{3}$")))
@@ -461,7 +461,7 @@ TEST_F(PositionerTest, ShownModallyByItsOpener) {
         EXPECT_EQ(dialog->txtXCoord->text(), "5.0000");
         dialog->Command3->click();
     });
-    ShowPositioner(mScenery.get(), nullptr, mScenery->utm);
+    showPositioner(mScenery.get(), nullptr, mScenery->utm);
     EXPECT_EQ(gOKFlag, -1);
     EXPECT_EQ(gCoordinate.CoordX, 5);
 }

@@ -39,7 +39,7 @@ TEST_F(PreferencesTest, OpensAtThePageTheCallerAsksFor) {
 TEST_F(PreferencesTest, CaptionsFollowTheLanguage) {
     open();
     EXPECT_EQ(mDialog->objectName(), "frmPreferences");
-    EXPECT_EQ(mDialog->windowTitle(), BoxTitle(" Preferences"));
+    EXPECT_EQ(mDialog->windowTitle(), boxTitle(" Preferences"));
     EXPECT_TRUE(mDialog->windowTitle().startsWith("Vellumark Version "));
     EXPECT_EQ(control<QGroupBox>("frmFileOptions")->title(), "Test.vmk Window Options");
     EXPECT_EQ(control<QPushButton>("Command1")->text(), "&Ok");
@@ -352,8 +352,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOut, PreferencesCancelTest,
 TEST_F(PreferencesTest, PlacementIsKeptOnEveryClose) {
     open();
     click("Command2");
-    EXPECT_TRUE(SettingExists("Forms\\OptionsForm", "Top"));
-    EXPECT_TRUE(SettingExists("Forms\\OptionsForm", "Width"));
+    EXPECT_TRUE(settingExists("Forms\\OptionsForm", "Top"));
+    EXPECT_TRUE(settingExists("Forms\\OptionsForm", "Width"));
 }
 
 TEST_F(PreferencesTest, DefaultsAsksFirst) {
@@ -406,7 +406,7 @@ TEST_F(PreferencesTest, DefaultsResetsTheStoreAndEverySetting) {
     EXPECT_EQ(text("Editor"), "C:\\Windows\\Notepad.exe");
     EXPECT_EQ(control<QPushButton>("Command2")->text(), "&Cancel");
     EXPECT_EQ(control<QLabel>("lblVOR")->palette().color(QPalette::WindowText),
-              QColorOf(test::builtInScheme(mWindow.ColorScheme).VOR));
+              qColorOf(test::builtInScheme(mWindow.ColorScheme).VOR));
 
     // The reset cannot be taken back: closing redraws with it.
     click("Command2");

@@ -163,7 +163,7 @@ protected:
         mOldWinePrefix = qgetenv("WINEPREFIX");
         // No Wine here unless a test makes one: Windows paths map nowhere.
         qputenv("WINEPREFIX", path("nowine").toLocal8Bit());
-        ClearAllSettings();
+        clearAllSettings();
         mSavedDesktop = gDesktop;
         mSavedConfigurations = gConfigurations;
         mSavedSchemes = gColorSchemes;
@@ -192,7 +192,7 @@ protected:
         mScenery->BGLDirectory = path("FS0/Addon Scenery/scenery");
         mWindow.SetWindowColors();
         SaveWindowSettings(mScenery->filename, mWindow);
-        SyncSettings();
+        syncSettings();
 
         gDialogParam = 1;
         gRedrawFlag = 7; // neither value the dialog sets
@@ -211,8 +211,8 @@ protected:
     void TearDown() override {
         mDialog.reset();
         setColorPicker({});
-        ClearAllSettings();
-        SyncSettings();
+        clearAllSettings();
+        syncSettings();
         gDesktop = mSavedDesktop;
         gConfigurations = mSavedConfigurations;
         gColorSchemes = mSavedSchemes;

@@ -37,22 +37,22 @@ TEST_F(PreferencesTest, ColourPageShowsTheWindowsScheme) {
     EXPECT_TRUE(checked("optColor(1)"));
     const ColorSchemeStruct& white = gColorSchemes[1];
     EXPECT_EQ(control<QLabel>("lblBackground")->palette().color(QPalette::Window),
-              QColorOf(white.Background));
+              qColorOf(white.Background));
     EXPECT_EQ(control<QGroupBox>("fraColorScheme")->palette().color(QPalette::Window),
-              QColorOf(white.Background));
-    EXPECT_EQ(textColor(control<QLabel>("lblVOR")), QColorOf(white.VOR));
+              qColorOf(white.Background));
+    EXPECT_EQ(textColor(control<QLabel>("lblVOR")), qColorOf(white.VOR));
     EXPECT_EQ(control<QLabel>("lblVOR")->text(), "VOR Navaid");
-    EXPECT_EQ(textColor(control<QLabel>("lblElevPolyFill")), QColorOf(white.ElevPolyFill));
+    EXPECT_EQ(textColor(control<QLabel>("lblElevPolyFill")), qColorOf(white.ElevPolyFill));
     EXPECT_EQ(control<QLabel>("Label24")->text(), "Background:");
 
     click("optColor(2)");
-    EXPECT_EQ(textColor(control<QLabel>("lblGridXCenter")), QColorOf(gColorSchemes[2].GridXmain));
+    EXPECT_EQ(textColor(control<QLabel>("lblGridXCenter")), qColorOf(gColorSchemes[2].GridXmain));
 }
 
 TEST_F(PreferencesTest, ClickingAColourNameEditsThatColourOfTheShownScheme) {
     mWindow.ColorScheme = 1;
     const auto before = gColorSchemes;
-    const int32_t chosen = RGBColor(10, 20, 30);
+    const int32_t chosen = rgbColor(10, 20, 30);
     open();
     mPickerAnswers.push_back(chosen);
     click("lblVOR");
@@ -78,55 +78,55 @@ TEST_F(PreferencesTest, ACancelledColourChoiceKeepsTheColour) {
     click("lblRiver"); // nothing queued: the chooser is cancelled
     click("lblBackground");
     EXPECT_EQ(mPickerStarts.size(), 2u);
-    EXPECT_EQ(textColor(control<QLabel>("lblRiver")), QColorOf(before[0].River));
+    EXPECT_EQ(textColor(control<QLabel>("lblRiver")), qColorOf(before[0].River));
     EXPECT_EQ(control<QLabel>("lblBackground")->palette().color(QPalette::Window),
-              QColorOf(before[0].Background));
+              qColorOf(before[0].Background));
     pressOK();
     EXPECT_TRUE(test::sameColors(gColorSchemes[0], before[0]));
 }
 
 TEST_F(PreferencesTest, TheBackgroundIsPickedOnItsLabelOrOnTheFrame) {
     open();
-    mPickerAnswers.push_back(RGBColor(1, 2, 3));
+    mPickerAnswers.push_back(rgbColor(1, 2, 3));
     click("lblBackground");
     EXPECT_EQ(mPickerStarts.back(), gColorSchemes[0].Background);
     EXPECT_EQ(control<QLabel>("lblBackground")->palette().color(QPalette::Window), QColor(1, 2, 3));
     EXPECT_EQ(control<QGroupBox>("fraColorScheme")->palette().color(QPalette::Window),
               QColor(1, 2, 3));
-    mPickerAnswers.push_back(RGBColor(4, 5, 6));
+    mPickerAnswers.push_back(rgbColor(4, 5, 6));
     QTest::mouseClick(control<QWidget>("fraColorScheme"), Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(mPickerStarts.back(), RGBColor(1, 2, 3));
+    EXPECT_EQ(mPickerStarts.back(), rgbColor(1, 2, 3));
     pressOK();
-    EXPECT_EQ(gColorSchemes[0].Background, RGBColor(4, 5, 6));
+    EXPECT_EQ(gColorSchemes[0].Background, rgbColor(4, 5, 6));
 }
 
 TEST_F(PreferencesTest, EachSchemeKeepsItsEditsUntilOK) {
     open();
     click("optColor(2)");
-    mPickerAnswers.push_back(RGBColor(9, 9, 9));
+    mPickerAnswers.push_back(rgbColor(9, 9, 9));
     click("lblRamp");
     click("optColor(0)");
-    EXPECT_EQ(textColor(control<QLabel>("lblRamp")), QColorOf(gColorSchemes[0].Ramp));
+    EXPECT_EQ(textColor(control<QLabel>("lblRamp")), qColorOf(gColorSchemes[0].Ramp));
     click("optColor(2)");
     EXPECT_EQ(textColor(control<QLabel>("lblRamp")), QColor(9, 9, 9));
     pressOK();
-    EXPECT_EQ(gColorSchemes[2].Ramp, RGBColor(9, 9, 9));
+    EXPECT_EQ(gColorSchemes[2].Ramp, rgbColor(9, 9, 9));
     EXPECT_EQ(gColorSchemes[0].Ramp, test::builtInScheme(0).Ramp);
 }
 
 TEST_F(PreferencesTest, ResetToDefaultRefillsTheShownScheme) {
-    gColorSchemes[1].VOR = RGBColor(1, 1, 1);
-    gColorSchemes[2].VOR = RGBColor(2, 2, 2);
+    gColorSchemes[1].VOR = rgbColor(1, 1, 1);
+    gColorSchemes[2].VOR = rgbColor(2, 2, 2);
     open();
     click("optColor(1)");
-    mPickerAnswers.push_back(RGBColor(3, 3, 3));
+    mPickerAnswers.push_back(rgbColor(3, 3, 3));
     click("lblILS");
     click("cmdResetColorScheme");
-    EXPECT_EQ(textColor(control<QLabel>("lblVOR")), QColorOf(test::builtInScheme(1).VOR));
-    EXPECT_EQ(textColor(control<QLabel>("lblILS")), QColorOf(test::builtInScheme(1).ILS));
+    EXPECT_EQ(textColor(control<QLabel>("lblVOR")), qColorOf(test::builtInScheme(1).VOR));
+    EXPECT_EQ(textColor(control<QLabel>("lblILS")), qColorOf(test::builtInScheme(1).ILS));
     pressOK();
     EXPECT_TRUE(test::sameColors(gColorSchemes[1], test::builtInScheme(1)));
-    EXPECT_EQ(gColorSchemes[2].VOR, RGBColor(2, 2, 2));
+    EXPECT_EQ(gColorSchemes[2].VOR, rgbColor(2, 2, 2));
 }
 
 // ---- Simulator configurations -------------------------------------------------

@@ -58,7 +58,7 @@ TEST_F(PreferencesTest, GridSpacingIsChecked) {
         const BoxRequest box = testPrompts().lastBox();
         EXPECT_EQ(box.text, kGridMessage);
         EXPECT_EQ(box.icon, BoxIcon::Critical);
-        EXPECT_EQ(box.title, ErrorTitle());
+        EXPECT_EQ(box.title, errorTitle());
         EXPECT_TRUE(mDialog->isVisible());
         EXPECT_EQ(mDialog->tabOptions->currentIndex(), 0);
         EXPECT_EQ(mDialog->focusWidget(), control<QWidget>("TextGrille"));
@@ -98,7 +98,7 @@ TEST_F(PreferencesTest, TheTextEditorMustExist) {
         ASSERT_EQ(testPrompts().boxCount(), 1);
         EXPECT_EQ(testPrompts().lastBox().text, c.message);
         EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Critical);
-        EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+        EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
         EXPECT_TRUE(mDialog->isVisible());
         EXPECT_EQ(mDialog->tabOptions->currentIndex(), 1);
         EXPECT_EQ(mDialog->focusWidget(), control<QWidget>("Editor"));

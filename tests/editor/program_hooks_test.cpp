@@ -28,11 +28,11 @@ protected:
         mSystem = gDesktop.CoordinateSystem;
         gDesktop.CoordinateSystem = 0;
         mCoordinate = gCoordinate;
-        InstallProgramHooks();
+        installProgramHooks();
     }
     void TearDown() override {
-        RemoveProgramHooks();
-        ResetProjectTasks();
+        removeProgramHooks();
+        resetProjectTasks();
         setUrlOpener({});
         gDesktop.CoordinateSystem = mSystem;
         gCoordinate = mCoordinate;
@@ -69,7 +69,7 @@ TEST_F(ProgramHooksTest, PositionButtonOpensThePositionerOnTheCallersCoordinate)
             TypeInto(dialog.txtXCoord, "150");
             Click(Child<QAbstractButton>(dialog, c.button));
         });
-        const bool taken = ShowPositioner(scenery, window, scenery.utm, 1, coordinate);
+        const bool taken = showPositioner(scenery, window, scenery.utm, 1, coordinate);
         EXPECT_TRUE(driver.done());
         EXPECT_EQ(shownX, "100.0000");
         EXPECT_EQ(taken, c.taken);
@@ -84,32 +84,32 @@ TEST_F(ProgramHooksTest, HelpButtonOpensTheTopicsPage) {
         opened << url;
         return true;
     });
-    ShowHelpContext(402);
+    showHelpContext(402);
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened.first().toString().endsWith(HelpPageFor(402)))
+    EXPECT_TRUE(opened.first().toString().endsWith(helpPageFor(402)))
         << opened.first().toString().toStdString();
 }
 
 TEST_F(ProgramHooksTest, TheAirportEditorTitlesTheFrame) {
     frmMain frame;
-    ShowFrameTitle(QStringLiteral("Version 4.0 Build 0 - Kloten - C:\\zurich.VMK"));
+    showFrameTitle(QStringLiteral("Version 4.0 Build 0 - Kloten - C:\\zurich.VMK"));
     EXPECT_EQ(frame.windowTitle(), "Version 4.0 Build 0 - Kloten - C:\\zurich.VMK");
 }
 
 TEST_F(ProgramHooksTest, XmlCodeButtonShowsTheGeneratedSource) {
     int shown = 0;
-    ProjectTasks().showGeneratedSource = [&] { ++shown; };
+    projectTasks().showGeneratedSource = [&] { ++shown; };
     frmMessages().ShowMessages();
     frmMessages().cmdXML->click();
     EXPECT_EQ(shown, 1);
 }
 
 TEST_F(ProgramHooksTest, RemovedHooksOpenNothing) {
-    RemoveProgramHooks();
+    removeProgramHooks();
     CoordinateClass coordinate;
     coordinate.CoordX = 100;
     ModalDriver driver;
-    EXPECT_FALSE(ShowPositioner(scenery, window, scenery.utm, 1, coordinate));
+    EXPECT_FALSE(showPositioner(scenery, window, scenery.utm, 1, coordinate));
     EXPECT_EQ(driver.unexpected(), 0);
     EXPECT_DOUBLE_EQ(coordinate.CoordX, 100);
 }

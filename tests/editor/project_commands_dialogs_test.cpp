@@ -31,7 +31,7 @@ protected:
         scenery().BGLDirectory = folder.path();
     }
     void TearDown() override {
-        ResetLastDrawnMap();
+        resetLastDrawnMap();
         ProjectCommandsTest::TearDown();
         gConfigurations = mConfigurations;
         gDialogParam = 0;
@@ -146,7 +146,7 @@ TEST_F(ProjectDialogsTest, BackgroundMapEditsTheMapDrawnLast) {
 }
 
 TEST_F(ProjectDialogsTest, BackgroundMapPreviewRedrawsTheActiveMapWindow) {
-    InstallProgramHooks();
+    installProgramHooks();
     addDrawnMap(*map);
     int16_t flagAfterPreview = 7;
     ModalDriver driver;
@@ -158,7 +158,7 @@ TEST_F(ProjectDialogsTest, BackgroundMapPreviewRedrawsTheActiveMapWindow) {
         dialog.reject();
     });
     frame->MenuItem("mnuFileImportBackground")->trigger();
-    RemoveProgramHooks();
+    removeProgramHooks();
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(flagAfterPreview, 0);
 }

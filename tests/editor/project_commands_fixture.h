@@ -29,10 +29,10 @@ protected:
         ASSERT_NE(frame->ActiveDocument(), nullptr);
         map = qobject_cast<frmScenery*>(frame->ActiveDocument()->widget());
         ASSERT_NE(map, nullptr);
-        ProjectTasks() = recordingTasks();
+        projectTasks() = recordingTasks();
     }
     void TearDown() override {
-        ResetProjectTasks();
+        resetProjectTasks();
         for (QMdiSubWindow* sub : frame->mdiArea->subWindowList())
             if (auto* other = qobject_cast<frmScenery*>(sub->widget()))
                 other->mScenery->FileModifiedFlag = 0;

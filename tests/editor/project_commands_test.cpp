@@ -64,7 +64,7 @@ TEST_F(ProjectCommandsTest, InstallAndTheHiddenGeneratorCommandsSetTheCompileFla
 TEST_F(ProjectCommandsTest, CompileReportsInTheMessageListAndGeneratesOnlyWhenNeeded) {
     compileListFilled = true;
     frmMessages().AddLine(QStringLiteral("left from before"));
-    ProjectTasks().compileBgl = [this](SceneryModelClass&, WindowClass&) {
+    projectTasks().compileBgl = [this](SceneryModelClass&, WindowClass&) {
         // The list is up, starts afresh and cannot be closed while the run goes.
         EXPECT_TRUE(frmMessages().isVisible());
         EXPECT_FALSE(frmMessages().cmdClose->isEnabled());
@@ -92,11 +92,11 @@ TEST_F(ProjectCommandsTest, FullCompileShowsTheListEndingWithTheBoldLineOfItsOut
     for (const auto& c : cases) {
         SCOPED_TRACE(c.last);
         frmMessages().ClearLines();
-        ProjectTasks().generateAndCompile = [&c](SceneryModelClass&, WindowClass&) {
+        projectTasks().generateAndCompile = [&c](SceneryModelClass&, WindowClass&) {
             frmMessages().AddLine(QStringLiteral("compiled"));
             return c.compiled;
         };
-        ProjectTasks().installBglFiles = [&c](SceneryModelClass&, WindowClass&) {
+        projectTasks().installBglFiles = [&c](SceneryModelClass&, WindowClass&) {
             return c.installed;
         };
         trigger(*frame, "mnuFileFullCompile");
@@ -106,7 +106,7 @@ TEST_F(ProjectCommandsTest, FullCompileShowsTheListEndingWithTheBoldLineOfItsOut
 }
 
 TEST_F(ProjectCommandsTest, ATaskNotBuiltSaysSoInTheMessageList) {
-    ResetProjectTasks();
+    resetProjectTasks();
     const struct {
         const char* item;
         QString line;
@@ -131,12 +131,12 @@ TEST_F(ProjectCommandsTest, ATaskNotBuiltSaysSoInTheMessageList) {
 }
 
 TEST_F(ProjectCommandsTest, ACompileWithoutItsToolsStillEndsAndCanBeClosed) {
-    ResetProjectTasks();
+    resetProjectTasks();
     trigger(*frame, "mnuFileGenerateBGL");
     EXPECT_EQ(messageLines(),
               QStringList({"Creating BGL Scenery File ",
-                           "Generating the XML source code file is not available yet",
-                           " ", "*Scenery BGL File Creation FAILED*"}));
+                           "Generating the XML source code file is not available yet", " ",
+                           "*Scenery BGL File Creation FAILED*"}));
     EXPECT_TRUE(frmMessages().cmdClose->isEnabled());
 
     frmMessages().ClearLines();
@@ -219,7 +219,7 @@ TEST_F(ProjectCommandsTest, ColourResetsTakeTheWindowsSchemeAndMarkTheProject) {
         EXPECT_EQ(airport->record().FillColor, c.fill);
         EXPECT_EQ(scenery().FileModifiedFlag, -1);
     }
-    ResetCurrentAirport();
+    resetCurrentAirport();
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void expectSameCoordinate(const LatLonClass& a, const LatLonClass& b) {
     EXPECT_EQ(a.Degrees, b.Degrees);
     EXPECT_EQ(a.Minutes, b.Minutes);
     EXPECT_EQ(a.Seconds, b.Seconds);
-    EXPECT_EQ(LatLonEquivalentText(a), LatLonEquivalentText(b));
+    EXPECT_EQ(latLonEquivalentText(a), latLonEquivalentText(b));
 }
 
 void expectUnchanged(const SceneryValues& before, const SceneryModelClass& s) {
@@ -85,7 +85,7 @@ protected:
         mSavedConfig = gDesktop.ActiveConfig();
         config().FSDirectory = mDir.filePath("FS9");
         config().fsVersion = 7;
-        InitAppVersion();
+        initAppVersion();
         mTable.set(46, -122, -1000);
         mTable.set(47, -122, -2000);
         mTable.set(48, -122, -3641);
@@ -146,7 +146,7 @@ protected:
     void ok() { control<QPushButton>("Command3")->click(); }
     static QString declinationText(int lat, int lon) {
         return "Magnetic Declination in FS is: " +
-               FormatNumber(*GetMagDec(int16_t(lat), int16_t(lon)), "#.000") +
+               formatNumber(*GetMagDec(int16_t(lat), int16_t(lon)), "#.000") +
                " (East is Negative)";
     }
 
@@ -167,9 +167,9 @@ TEST_F(SceneryDialogTest, OpeningFillsEveryControl) {
               "Vellumark Version 4.0 Build 0 Scenery Reference Data Dialog in KSEA.vmk");
     EXPECT_EQ(text("ComboLat"), "North");
     EXPECT_EQ(text("TextLatDeg"), "47");
-    EXPECT_EQ(text("TextLatMin"), NumText(mScenery->centerLat.decimalMinutesSeconds));
+    EXPECT_EQ(text("TextLatMin"), numText(mScenery->centerLat.decimalMinutesSeconds));
     EXPECT_NEAR(text("TextLatMin").toDouble(), 30.5, 1e-9);
-    EXPECT_EQ(text("lblEquivLat"), LatLonEquivalentText(mScenery->centerLat));
+    EXPECT_EQ(text("lblEquivLat"), latLonEquivalentText(mScenery->centerLat));
     EXPECT_EQ(text("ComboLon"), "West");
     EXPECT_EQ(text("TextLonDeg"), "122");
     EXPECT_EQ(text("TextLonMin"), "15");
@@ -342,7 +342,7 @@ TEST_F(SceneryDialogTest, DeclinationQuestion) {
     for (const auto& c : cases) {
         testPrompts().clear();
         open();
-        type("TextSceneCormag", NumText(c.typed));
+        type("TextSceneCormag", numText(c.typed));
         testPrompts().answerBox(c.answer);
         ok();
         ASSERT_EQ(testPrompts().boxCount(), c.asks ? 1 : 0) << c.typed;
@@ -446,7 +446,7 @@ TEST_F(SceneryDialogTest, PlacementAndModalShowing) {
         test::replaceText(dialog->txtAuthor, "Modal");
         dialog->Command3->click();
     });
-    ShowSceneryReferenceDialog(*mScenery);
+    showSceneryReferenceDialog(*mScenery);
     EXPECT_EQ(gOKFlag, -1);
     EXPECT_EQ(mScenery->Author, "Modal");
     EXPECT_EQ(test::storedKeys("Forms\\SceneryDataForm"),

@@ -23,7 +23,7 @@ namespace vmk::test {
 class MapWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearAllSettings();
+        clearAllSettings();
         mDesktop = gDesktop;
         mAirport = gAirportStruct;
         gDesktop = DesktopClass{};
@@ -41,7 +41,7 @@ protected:
         gAircraftLon = LatLonClass{};
         gAircraftX = gAircraftY = gAircraftHeading = gAircraftDrawnHeading = 0;
         gRedrawFlag = 0;
-        ClearAllSettings();
+        clearAllSettings();
     }
 
     WindowClass& view() { return window->mWindow; }
@@ -62,7 +62,7 @@ protected:
 
     // The colour at the pixel of a map point.
     QColor colourAt(double X, double Y) {
-        const auto p = MapToPixel(view(), X, Y);
+        const auto p = mapToPixel(view(), X, Y);
         return pixel(picture(), p->x(), p->y());
     }
 

@@ -30,12 +30,12 @@ class LifecycleTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        ResetCurrentAirport();
+        resetCurrentAirport();
         gLoadYieldMs = 0;
     }
     void TearDown() override {
         FrameTest::TearDown();
-        ResetCurrentAirport();
+        resetCurrentAirport();
         gLoadYieldMs = 25;
     }
 
@@ -75,7 +75,7 @@ protected:
     }
     // The document as a project file, without the header line (name, date).
     static QStringList documentLines(SceneryModelClass& scenery) {
-        QStringList lines = ProjectFileLines(scenery, QDateTime());
+        QStringList lines = projectFileLines(scenery, QDateTime());
         lines.removeFirst();
         return lines;
     }
@@ -123,7 +123,7 @@ TEST_F(LifecycleTest, NewOpensAnEmptyModifiedProjectUnderTheChosenName) {
     EXPECT_TRUE(item("mnuFileSave")->isEnabled());
 
     const BoxRequest info = testPrompts().lastBox();
-    EXPECT_EQ(info.title, BoxTitle("Information"));
+    EXPECT_EQ(info.title, boxTitle("Information"));
     EXPECT_EQ(info.icon, BoxIcon::Information);
     EXPECT_TRUE(info.text.startsWith("Airport objects such as runways, aprons, and taxiways "
                                      "cannot be created until the Airport Object is defined."));
@@ -165,7 +165,7 @@ TEST_F(LifecycleTest, OpenShowsTheProjectAndAddsItToTheRecentFiles) {
     SceneryModelClass direct;
     WindowClass view;
     ASSERT_TRUE(loadProject(direct, view, path));
-    ResetCurrentAirport();
+    resetCurrentAirport();
 
     frmScenery* map = open(path);
     ASSERT_NE(map, nullptr);
@@ -312,7 +312,7 @@ TEST_F(LifecycleTest, SaveAsCancelledOrFailedKeepsTheOldNameAndTheChanges) {
 
     testPrompts().answerFile(dir.filePath("no such folder/moved.vmk"));
     item("mnuFileSaveAs")->trigger();
-    EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+    EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
     EXPECT_EQ(map->mScenery->pathfilename, path);
     EXPECT_EQ(map->mScenery->RootFilename, "current");
     EXPECT_EQ(map->mScenery->FileModifiedFlag, -1);
@@ -334,7 +334,7 @@ TEST_F(LifecycleTest, AFailedSaveKeepsTheOldFileWholeAndTheProjectModified) {
     frame->mnuFileSave_Click();
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(map->mScenery->FileModifiedFlag, -1);
-    EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+    EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
 }
 
 // ---- The save question on closing ----
@@ -386,7 +386,7 @@ TEST_P(CloseTest, TheSaveQuestionDecidesWhetherTheWindowCloses) {
         EXPECT_EQ(question.text, fileName + " has been modified. Save ?") << c.what;
         EXPECT_EQ(question.buttons, BoxButtons::YesNoCancel);
         EXPECT_EQ(question.icon, BoxIcon::Exclamation);
-        EXPECT_EQ(question.title, BoxTitle());
+        EXPECT_EQ(question.title, boxTitle());
     } else {
         EXPECT_EQ(testPrompts().boxCount(), 0) << c.what;
     }
@@ -429,7 +429,7 @@ TEST_F(LifecycleTest, AProjectOpenedInPartIsSavedOnClosingOnlyWhenConfirmed) {
     EXPECT_EQ(frame->HasChildren(), 1);
     EXPECT_EQ(readFile(path), before);
     EXPECT_TRUE(testPrompts().lastBox().text.contains("was opened only in part"));
-    EXPECT_EQ(SaveProjectFile(*map->mScenery, SaveMode::Automatic), false);
+    EXPECT_EQ(saveProjectFile(*map->mScenery, SaveMode::Automatic), false);
 }
 
 TEST_F(LifecycleTest, ClosingStoresTheViewWhateverIsAnswered) {

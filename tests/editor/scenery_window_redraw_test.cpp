@@ -34,12 +34,12 @@ protected:
 };
 
 TEST_F(MapRedrawTest, LayersAreDrawnInOrderAndOnlyWhenShown) {
-    ShapeObject* a = addShape("A", 3, QRectF(-50, -50, 100, 100), RGBColor(255, 0, 0));
-    addShape("B", 1, QRectF(-80, -20, 100, 40), RGBColor(0, 0, 255));
-    addShape("C", 11, QRectF(60, 60, 10, 10), RGBColor(0, 255, 0)); // on no layer
-    addShape("D", 0, QRectF(60, 60, 10, 10), RGBColor(0, 255, 0));
-    addShape("E", 2, QRectF(60, 60, 10, 10), RGBColor(0, 255, 0))->isActive = false;
-    ShapeObject* f = addShape("F", 3, QRectF(-100, 80, 10, 10), RGBColor(255, 255, 255));
+    ShapeObject* a = addShape("A", 3, QRectF(-50, -50, 100, 100), rgbColor(255, 0, 0));
+    addShape("B", 1, QRectF(-80, -20, 100, 40), rgbColor(0, 0, 255));
+    addShape("C", 11, QRectF(60, 60, 10, 10), rgbColor(0, 255, 0)); // on no layer
+    addShape("D", 0, QRectF(60, 60, 10, 10), rgbColor(0, 255, 0));
+    addShape("E", 2, QRectF(60, 60, 10, 10), rgbColor(0, 255, 0))->isActive = false;
+    ShapeObject* f = addShape("F", 3, QRectF(-100, 80, 10, 10), rgbColor(255, 255, 255));
     window->GraphMain();
     // Layer 1 first, then layer 3 in the order of the collection.
     EXPECT_EQ(drawLog, (QStringList{"B/13", "A/13", "F/13"}));
@@ -47,7 +47,7 @@ TEST_F(MapRedrawTest, LayersAreDrawnInOrderAndOnlyWhenShown) {
     EXPECT_EQ(colourAt(-70, 0), kBlue); // B alone
     EXPECT_EQ(colourAt(65, 65), Qt::black);
     EXPECT_EQ(colourAt(-95, 85), Qt::white);
-    EXPECT_TRUE(HiddenLayerLines(view()).isEmpty());
+    EXPECT_TRUE(hiddenLayerLines(view()).isEmpty());
 
     drawLog.clear();
     window->mnuLayer_Click(3);
@@ -65,11 +65,11 @@ TEST_F(MapRedrawTest, LayersAreDrawnInOrderAndOnlyWhenShown) {
 }
 
 TEST_F(MapRedrawTest, BackgroundMapsComeFirstAndTheLastIsRemembered) {
-    addShape("Road", 1, QRectF(-10, -10, 20, 20), RGBColor(0, 255, 0));
-    ShapeObject* first = addShape("Map1", 10, QRectF(-100, -100, 200, 200), RGBColor(0, 0, 255),
+    addShape("Road", 1, QRectF(-10, -10, 20, 20), rgbColor(0, 255, 0));
+    ShapeObject* first = addShape("Map1", 10, QRectF(-100, -100, 200, 200), rgbColor(0, 0, 255),
                                   QStringLiteral("Bitmap"));
     ShapeObject* second =
-        addShape("Map2", 10, QRectF(80, 80, 10, 10), RGBColor(0, 0, 255), QStringLiteral("Bitmap"));
+        addShape("Map2", 10, QRectF(80, 80, 10, 10), rgbColor(0, 0, 255), QStringLiteral("Bitmap"));
     window->GraphMain();
     // Maps keep the picture's draw mode (0), and are never drawn with the layers.
     EXPECT_EQ(drawLog, (QStringList{"Map1/0", "Map2/0", "Road/13"}));
@@ -83,16 +83,16 @@ TEST_F(MapRedrawTest, BackgroundMapsComeFirstAndTheLastIsRemembered) {
     EXPECT_EQ(gLastDrawnMap, first);
 
     window->mnuLayer_Click(10); // a hidden map is neither drawn nor remembered
-    EXPECT_TRUE(IsNothing(gLastDrawnMap));
+    EXPECT_TRUE(isNothing(gLastDrawnMap));
     EXPECT_EQ(colourAt(50, 50), Qt::black);
 }
 
 TEST_F(MapRedrawTest, TheClosingWindowForgetsItsMap) {
-    addShape("Map", 10, QRectF(-10, -10, 20, 20), RGBColor(0, 0, 255), QStringLiteral("Bitmap"));
+    addShape("Map", 10, QRectF(-10, -10, 20, 20), rgbColor(0, 0, 255), QStringLiteral("Bitmap"));
     window->GraphMain();
-    EXPECT_FALSE(IsNothing(gLastDrawnMap));
+    EXPECT_FALSE(isNothing(gLastDrawnMap));
     window.reset();
-    EXPECT_TRUE(IsNothing(gLastDrawnMap));
+    EXPECT_TRUE(isNothing(gLastDrawnMap));
 }
 
 TEST_F(MapRedrawTest, EveryRedrawClearsTheRedrawFlagAndTheAircraft) {
@@ -124,7 +124,7 @@ TEST_F(MapRedrawTest, OverlaysFollowTheirSwitches) {
 }
 
 TEST_F(MapRedrawTest, SelectionIsDrawnInTheSelectionColour) {
-    ShapeObject* a = addShape("A", 3, QRectF(-50, -50, 100, 100), RGBColor(0, 0, 255));
+    ShapeObject* a = addShape("A", 3, QRectF(-50, -50, 100, 100), rgbColor(0, 0, 255));
     window->GraphMain();
     window->mSelectedObject = a;
     drawLog.clear();
@@ -135,12 +135,12 @@ TEST_F(MapRedrawTest, SelectionIsDrawnInTheSelectionColour) {
 
     a->isActive = false; // an inactive selection is dropped
     window->GraphDrawSelectedObject();
-    EXPECT_TRUE(IsNothing(window->mSelectedObject));
+    EXPECT_TRUE(isNothing(window->mSelectedObject));
     EXPECT_EQ(panel(4), QStringLiteral(" at (0.00,0.00)"));
 }
 
 TEST_F(MapRedrawTest, ASelectionThatLeftTheProjectIsDropped) {
-    ShapeObject* a = addShape("A", 3, QRectF(-50, -50, 100, 100), RGBColor(0, 0, 255));
+    ShapeObject* a = addShape("A", 3, QRectF(-50, -50, 100, 100), rgbColor(0, 0, 255));
     window->GraphMain();
     window->mSelectedObject = a;
     EXPECT_TRUE(window->HasSelection());
@@ -148,15 +148,15 @@ TEST_F(MapRedrawTest, ASelectionThatLeftTheProjectIsDropped) {
     drawLog.clear();
     window->GraphDrawSelectedObject();
     EXPECT_TRUE(drawLog.isEmpty());
-    EXPECT_TRUE(IsNothing(window->mSelectedObject));
+    EXPECT_TRUE(isNothing(window->mSelectedObject));
 }
 
 TEST_F(MapRedrawTest, ExclusiveOrOutlinesDrawnTwiceLeaveNoTrace) {
     view().showGrid = -1;
     view().GridSpaceM = 20;
     view().ShowNorthArrow = -1;
-    ShapeObject* a = addShape("A", 3, QRectF(-50, -50, 100, 100), RGBColor(0, 0, 255));
-    addShape("B", 1, QRectF(-80, -20, 100, 40), RGBColor(0, 200, 0));
+    ShapeObject* a = addShape("A", 3, QRectF(-50, -50, 100, 100), rgbColor(0, 0, 255));
+    addShape("B", 1, QRectF(-80, -20, 100, 40), rgbColor(0, 200, 0));
     window->GraphMain();
     const QImage before = picture().copy();
     const auto outline = [&](QPainter& pic, QPainter& temp) {
@@ -169,18 +169,18 @@ TEST_F(MapRedrawTest, ExclusiveOrOutlinesDrawnTwiceLeaveNoTrace) {
 }
 
 TEST_F(MapRedrawTest, AFailingObjectIsReportedAndTheRestIsDrawn) {
-    addShape("A", 1, QRectF(-50, -50, 10, 10), RGBColor(0, 0, 255));
+    addShape("A", 1, QRectF(-50, -50, 10, 10), rgbColor(0, 0, 255));
     // A shape whose record makes the drawing throw.
-    ShapeObject* bad = addShape("Bad", 2, QRectF(0, 0, 1, 1), RGBColor(0, 0, 255));
+    ShapeObject* bad = addShape("Bad", 2, QRectF(0, 0, 1, 1), rgbColor(0, 0, 255));
     bad->failWith = "broken record";
-    addShape("C", 3, QRectF(20, 20, 10, 10), RGBColor(255, 0, 0));
+    addShape("C", 3, QRectF(20, 20, 10, 10), rgbColor(255, 0, 0));
     window->GraphMain();
     EXPECT_EQ(drawLog, (QStringList{"A/13", "Bad/13", "C/13"}));
     EXPECT_EQ(colourAt(25, 25), kRed);
     ASSERT_EQ(test::testPrompts().boxCount(), 1);
     EXPECT_EQ(test::testPrompts().lastBox().text,
               QStringLiteral("Error in GraphDraw: broken record\nZoom = 1 xloc,yloc = 190:140"));
-    EXPECT_EQ(test::testPrompts().lastBox().title, ErrorTitle());
+    EXPECT_EQ(test::testPrompts().lastBox().title, errorTitle());
 }
 
 // ---------------------------------------------------------------------------

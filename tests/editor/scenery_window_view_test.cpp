@@ -18,7 +18,7 @@ namespace {
 using test::MapWindowTest;
 
 QString stored(const QString& key, const QString& file = QStringLiteral("view.VMK")) {
-    return ReadSetting(WindowSettingsSection(file), key);
+    return ReadSetting(windowSettingsSection(file), key);
 }
 
 TEST_F(MapWindowTest, FreshViewOpensAtFiveMetresWithTheReferenceCentred) {

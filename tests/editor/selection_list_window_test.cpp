@@ -340,7 +340,7 @@ TEST_F(SelectionListWindow, LaterKindsExtendTheirKeyword) {
     const QString kind = QStringLiteral("TestDynamic");
     std::unique_ptr<SceneryObject> dynamic = std::make_unique<FakeObject>(kind, 4);
     scenery().objects.AddWithIndexBump(dynamic);
-    AddSelectionRowReader(QStringLiteral("Dynamic"),
+    addSelectionRowReader(QStringLiteral("Dynamic"),
                           [kind](SceneryObject& object) -> std::vector<SelectionRow> {
                               if (object.otype() != kind)
                                   return {};
@@ -350,7 +350,7 @@ TEST_F(SelectionListWindow, LaterKindsExtendTheirKeyword) {
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Dynamic object selection"));
     ASSERT_EQ(list->ListView1->topLevelItemCount(), 1);
     EXPECT_EQ(row(*list, 0), (QStringList{"4"}));
-    EXPECT_EQ(SelectionListRows(QStringLiteral("SceneryObject"), scenery().objects).size(), 0u);
+    EXPECT_EQ(selectionListRows(QStringLiteral("SceneryObject"), scenery().objects).size(), 0u);
 }
 
 TEST_F(SelectionListWindow, TheMapWindowOpensTheListModallyAndRedraws) {

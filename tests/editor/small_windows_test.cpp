@@ -28,10 +28,10 @@ TEST(SplashWindowTest, NameVersionAndResetHints) {
 }
 
 TEST(AboutWindowTest, FreeMemoryIsWhatTheLoadLeaves) {
-    EXPECT_EQ(FreeMemoryText(37), " Free memory : 63%");
-    EXPECT_EQ(FreeMemoryText(0), " Free memory : 100%");
-    EXPECT_EQ(FreeMemoryText(100), " Free memory : 0%");
-    EXPECT_EQ(FreeMemoryText(-1), "");
+    EXPECT_EQ(freeMemoryText(37), " Free memory : 63%");
+    EXPECT_EQ(freeMemoryText(0), " Free memory : 100%");
+    EXPECT_EQ(freeMemoryText(100), " Free memory : 0%");
+    EXPECT_EQ(freeMemoryText(-1), "");
 }
 
 TEST(AboutWindowTest, ShowsVersionMemoryAndButtons) {

@@ -25,7 +25,7 @@ class MapScaleTextTest : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(MapScaleTextTest, PanelOne) {
     const ScaleCase& c = GetParam();
-    EXPECT_EQ(MapScaleText(c.x, c.y, c.zoom, c.english), QString::fromLatin1(c.text));
+    EXPECT_EQ(mapScaleText(c.x, c.y, c.zoom, c.english), QString::fromLatin1(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,16 +51,16 @@ TEST(StatusPanelsTest, CellText) {
     cell.AreaY = 0;
     cell.SubX = 7;
     cell.SubY = 8;
-    EXPECT_EQ(CellText(cell), QStringLiteral("   Cell: ( 1,-2) Point ( 3, 4)   Area: ( 5, 0) "
+    EXPECT_EQ(cellText(cell), QStringLiteral("   Cell: ( 1,-2) Point ( 3, 4)   Area: ( 5, 0) "
                                              "Point ( 7, 8)"));
 }
 
 TEST(StatusPanelsTest, RealPositionInBothVariants) {
-    EXPECT_EQ(RealPositionText(3, 4, StatusVariant::View, QString()),
+    EXPECT_EQ(realPositionText(3, 4, StatusVariant::View, QString()),
               QStringLiteral(" Real : X= 3.00 m  Y= 4.00 m  Dist= 5.00 m"));
-    EXPECT_EQ(RealPositionText(3, -4.04, StatusVariant::Pointer, QStringLiteral(" cell")),
+    EXPECT_EQ(realPositionText(3, -4.04, StatusVariant::Pointer, QStringLiteral(" cell")),
               QStringLiteral(" Real : X= 3.0 m  Y= -4.0 m  Dist= 5 m cell"));
-    EXPECT_EQ(RealPositionText(1200, 1600, StatusVariant::View, QString()),
+    EXPECT_EQ(realPositionText(1200, 1600, StatusVariant::View, QString()),
               QStringLiteral(" Real : X= 1,200.00 m  Y= 1,600.00 m  Dist= 2,000.00 m"));
 }
 
@@ -69,30 +69,30 @@ TEST(StatusPanelsTest, CoordinateSystemPanel) {
     utm.Easting = 512.3;
     utm.Northing = 5262000.456;
     utm.Zone = QStringLiteral("10");
-    EXPECT_EQ(CoordinateSystemText(true, utm),
+    EXPECT_EQ(coordinateSystemText(true, utm),
               QStringLiteral(" UTM Easting: 0,512.30  Northing:5,262,000.46 Zone: 10"));
-    EXPECT_EQ(CoordinateSystemText(false, utm), QStringLiteral(" Simple Coordinate Conversion "));
+    EXPECT_EQ(coordinateSystemText(false, utm), QStringLiteral(" Simple Coordinate Conversion "));
 }
 
 TEST(StatusPanelsTest, NumbersTakeTheUsersSeparators) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(UserNumber(1234.5, QStringLiteral("##,##0.00")), QStringLiteral("1.234,50"));
-    EXPECT_EQ(UserNumber(512.3, QStringLiteral("0,000.00")), QStringLiteral("0.512,30"));
-    EXPECT_EQ(UserNumber(7, QStringLiteral("##,##0 m")), QStringLiteral("7 m"));
+    EXPECT_EQ(userNumber(1234.5, QStringLiteral("##,##0.00")), QStringLiteral("1.234,50"));
+    EXPECT_EQ(userNumber(512.3, QStringLiteral("0,000.00")), QStringLiteral("0.512,30"));
+    EXPECT_EQ(userNumber(7, QStringLiteral("##,##0 m")), QStringLiteral("7 m"));
     QLocale::setDefault(saved);
-    EXPECT_EQ(UserNumber(1234.5, QStringLiteral("##,##0.00")), QStringLiteral("1,234.50"));
+    EXPECT_EQ(userNumber(1234.5, QStringLiteral("##,##0.00")), QStringLiteral("1,234.50"));
 }
 
 TEST(StatusPanelsTest, SelectionAndOriginPanels) {
     const BlankClass nothing;
-    EXPECT_EQ(SelectionText(nothing), QStringLiteral(" at (0.00,0.00)"));
+    EXPECT_EQ(selectionText(nothing), QStringLiteral(" at (0.00,0.00)"));
     WindowClass w;
     w.OriginX = 390;
     w.OriginY = 290;
     w.xloc = -5;
     w.yloc = 17;
-    EXPECT_EQ(ViewOriginText(w), QStringLiteral("origin: 390 290-- crax,y = -5 17"));
+    EXPECT_EQ(viewOriginText(w), QStringLiteral("origin: 390 290-- crax,y = -5 17"));
 }
 
 class StatusPanelsModelTest : public ::testing::Test {
@@ -117,7 +117,7 @@ protected:
 TEST_F(StatusPanelsModelTest, RealPositionIsScaledByTheDocument) {
     window.ShowLatLong = 0;
     scenery->ScaleCMper100m = 2;
-    const StatusPanelTexts texts = StatusPanels(*scenery, window, 60, 80, StatusVariant::View);
+    const StatusPanelTexts texts = statusPanels(*scenery, window, 60, 80, StatusVariant::View);
     EXPECT_EQ(texts.panel1,
               QStringLiteral(" Map scale : X= 60.00 m  Y= 80.00 m  Zoom = 5.00 m/pixel"));
     EXPECT_EQ(texts.panel2, QStringLiteral(" Real : X= 30.00 m  Y= 40.00 m  Dist= 50.00 m"));
@@ -128,19 +128,19 @@ TEST_F(StatusPanelsModelTest, RealPositionIsScaledByTheDocument) {
 TEST_F(StatusPanelsModelTest, LatitudeAndLongitudeWithTheCell) {
     window.ShowLatLong = -1;
     window.ShowCellArea = -1;
-    const StatusPanelTexts texts = StatusPanels(*scenery, window, 0, 0, StatusVariant::Pointer);
+    const StatusPanelTexts texts = statusPanels(*scenery, window, 0, 0, StatusVariant::Pointer);
     CellPointStruct cell;
     GetCellIndex(*scenery, 0, 0, cell);
-    const QString cellText = CellText(cell);
+    const QString cellPart = cellText(cell);
     LatLonClass lat;
     LatLonClass lon;
     UTMCoordClass utm;
     XYToLatLon(*scenery, 0, 0, lat, lon, utm);
-    EXPECT_TRUE(LatLonDMText(lat).startsWith(QStringLiteral("N47 ")));
-    EXPECT_EQ(texts.panel2, QStringLiteral(" Lat/Lon : ") + LatLonDMText(lat) +
-                                QStringLiteral("  ") + LatLonDMText(lon) + cellText);
-    EXPECT_EQ(texts.panel2ToolTip, cellText);
-    EXPECT_TRUE(cellText.startsWith(QStringLiteral("   Cell: ( ")));
+    EXPECT_TRUE(latLonDMText(lat).startsWith(QStringLiteral("N47 ")));
+    EXPECT_EQ(texts.panel2, QStringLiteral(" Lat/Lon : ") + latLonDMText(lat) +
+                                QStringLiteral("  ") + latLonDMText(lon) + cellPart);
+    EXPECT_EQ(texts.panel2ToolTip, cellPart);
+    EXPECT_TRUE(cellPart.startsWith(QStringLiteral("   Cell: ( ")));
 }
 
 } // namespace

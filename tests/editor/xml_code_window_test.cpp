@@ -15,7 +15,7 @@ namespace vmk {
 // The editors' preview reaches the code window, which shows the text as it
 // stands and closes with its Close button.
 TEST(XMLCodeWindowTest, ThePreviewShowsTheTextModallyUntilClosed) {
-    InstallGenerationWindows();
+    installGenerationWindows();
     QString shown;
     bool closed = false;
     QTimer::singleShot(0, [&] {
@@ -26,12 +26,12 @@ TEST(XMLCodeWindowTest, ThePreviewShowsTheTextModallyUntilClosed) {
         window->findChild<QPushButton*>("cmdClose")->click();
         closed = true;
     });
-    ShowCodeWindow("<Vor\r\n   name = \"A & B\"/>");
+    showCodeWindow("<Vor\r\n   name = \"A & B\"/>");
     EXPECT_TRUE(closed);
     EXPECT_EQ(shown, "<Vor\n   name = \"A & B\"/>");
     // Other tests must not meet modal windows.
-    SetCodeWindowHook({});
-    SetXMLCodeViewer({});
+    setCodeWindowHook({});
+    setXMLCodeViewer({});
     MessagesWindow::setXmlCodeAction({});
 }
 

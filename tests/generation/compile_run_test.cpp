@@ -41,7 +41,7 @@ TEST(CompilerChoiceTest, TheSuffixChoosesTheCompiler) {
         {"/p/field.SCAX", CompilerTool::BGLComp},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ChooseCompiler(c.path), c.tool) << c.path;
+        EXPECT_EQ(chooseCompiler(c.path), c.tool) << c.path;
 }
 
 TEST(CompilerJudgeTest, OnlyTheToolsOwnOutputAndTheRunsEndCount) {
@@ -63,7 +63,7 @@ TEST(CompilerJudgeTest, OnlyTheToolsOwnOutputAndTheRunsEndCount) {
     for (const auto& c : cases) {
         ProcessResult result;
         result.outcome = c.outcome;
-        EXPECT_EQ(JudgeCompilerRun(result, QString::fromLatin1(c.output)), c.verdict) << c.output;
+        EXPECT_EQ(judgeCompilerRun(result, QString::fromLatin1(c.output)), c.verdict) << c.output;
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(CompileRunTest, ListingsNumberTheLinesAndKeepTheSideFileApart) {
     addEntry("3", "gone", ".ASM");
     writeBytes(projectFolder + "/field.XML", "<a>\r\n</a>\r\n");
     QFile::remove(projectFolder + "/gone.ASM");
-    const CompileListing listing = BuildCompileListing(gCompileList);
+    const CompileListing listing = buildCompileListing(gCompileList);
     EXPECT_EQ(listing.xml, "=============== field.XML ===============\r\n00001 - <a>\r\n"
                            "00002 - </a>\r\n\r\n=============== gone.ASM ===============\r\n"
                            "*** Source file not found: " +

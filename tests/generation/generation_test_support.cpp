@@ -29,14 +29,14 @@ QString PassFake::markerText(int16_t mode, const ElementDatum& datum) const {
         AltitudeClass msl;
         msl.unit = QStringLiteral("M");
         msl.ref = QStringLiteral("MSL");
-        altitude = QStringLiteral(" alt=") + QString::number(ElementAltitude(datum, msl));
+        altitude = QStringLiteral(" alt=") + QString::number(elementAltitude(datum, msl));
     }
     return QStringLiteral("<!-- ") + kind + QLatin1Char(' ') + icao + QStringLiteral(" p") +
            QString::number(mode) + altitude + QStringLiteral(" -->");
 }
 
 QString PassFake::CreateXML(SceneryModelClass&, int16_t mode) {
-    return markerText(mode, CurrentAirportDatum());
+    return markerText(mode, currentAirportDatum());
 }
 
 bool PassFake::AppendXML(GeneratedSource& doc, SceneryModelClass&, const ElementDatum& datum,
@@ -68,7 +68,7 @@ bool PassFake::AppendXML(GeneratedSource& doc, SceneryModelClass&, const Element
 namespace vmk::test {
 
 void GenerationTest::SetUp() {
-    InitAppVersion();
+    initAppVersion();
     gDesktop = DesktopClass();
     gConfigurations = {};
     gConfigurations[0].fsVersion = 7;
@@ -79,7 +79,7 @@ void GenerationTest::SetUp() {
     gCompileOKFlag = 0;
     gCompileFlag = 0;
     gAbortFlag = 0;
-    ResetCurrentAirport();
+    resetCurrentAirport();
     frmMessages().ClearLines();
     projectFolder = dir.filePath(QStringLiteral("project folder"));
     simFolder = dir.filePath(QStringLiteral("sim"));
@@ -92,7 +92,7 @@ void GenerationTest::SetUp() {
 }
 
 void GenerationTest::TearDown() {
-    ResetCurrentAirport();
+    resetCurrentAirport();
     scenery.objects.Clear();
     generationHooks() = GenerationHooks();
     gDesktop = DesktopClass();
@@ -106,7 +106,7 @@ void GenerationTest::loadFixture(const QString& name) {
 }
 
 void GenerationTest::useProjectName(const QString& name) {
-    SetProjectFilePaths(scenery, projectFolder + QLatin1Char('/') + name);
+    setProjectFilePaths(scenery, projectFolder + QLatin1Char('/') + name);
     ResetSceneryModel(scenery);
 }
 

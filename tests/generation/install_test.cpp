@@ -39,7 +39,7 @@ protected:
         bglcomp = std::make_unique<FakeToolCopy>(compilerFolder, "bglcomp.exe");
         gDesktop.CompilerDirectory = bglcomp->path();
         window.showTexture = 0;
-        SetCompileDialogPresenter([](dlgCompile&, int) {});
+        setCompileDialogPresenter([](dlgCompile&, int) {});
         loadFixture("generate.vmk");
         // The load's notice about the project's older taxi path is not what
         // these tests look at.
@@ -62,7 +62,7 @@ protected:
     // The map window's "Generate, Compile and Copy Scenery" on the fixture
     // project, opened in a map window of its own; true when it ended COMPLETE.
     bool runFullCommand() {
-        InstallProgramHooks();
+        installProgramHooks();
         frmScenery map;
         const bool loaded =
             test::loadProject(*map.mScenery, map.mWindow, projectFolder + "/generate.vmk");
@@ -70,8 +70,8 @@ protected:
         testPrompts().clear();
         if (loaded)
             map.mnuFileFullCompile_Click();
-        RemoveProgramHooks();
-        ResetProjectTasks();
+        removeProgramHooks();
+        resetProjectTasks();
         return loaded && boldLines().contains("Scenery File Creation and Installation COMPLETE");
     }
 
@@ -103,7 +103,7 @@ TEST_F(FullCompileTest, GenerateCompileAndCopyInstallsTheCompiledScenery) {
                                         "Scenery File Creation and Installation COMPLETE"}));
     // The full command ends without the install command's box.
     EXPECT_EQ(testPrompts().boxCount(), 0);
-    EXPECT_TRUE(CompileDialog().txtOutput->toPlainText().contains("Parsing generate.XML"));
+    EXPECT_TRUE(compileDialog().txtOutput->toPlainText().contains("Parsing generate.XML"));
 }
 
 TEST_F(FullCompileTest, AFailedCompileInstallsNothing) {
@@ -123,7 +123,7 @@ TEST_F(FullCompileTest, APlaceholderIsNeverCopiedIntoTheSimulator) {
     // Generated but never compiled: the BGL is the empty placeholder.
     GenerateSceneryXML(scenery);
     ASSERT_EQ(gCompileOKFlag, -1);
-    EXPECT_EQ(InstallScenery(scenery, window), InstallOutcome::Partly);
+    EXPECT_EQ(installScenery(scenery, window), InstallOutcome::Partly);
     EXPECT_FALSE(QFileInfo::exists(installed));
     EXPECT_TRUE(messageLines().contains("Problem Installing BGL Files from: generate.XML in " +
                                         gConfigurations[0].BGLDirectory));
@@ -133,9 +133,9 @@ TEST_F(FullCompileTest, APlaceholderIsNeverCopiedIntoTheSimulator) {
 TEST_F(FullCompileTest, TheInstallCommandAloneEndsWithItsBox) {
     compilerMakesTheBGL();
     GenerateSceneryXML(scenery);
-    ASSERT_TRUE(CompileGeneratedSources(scenery, window));
+    ASSERT_TRUE(compileGeneratedSources(scenery, window));
     testPrompts().clear();
-    EXPECT_EQ(InstallScenery(scenery, window), InstallOutcome::Installed);
+    EXPECT_EQ(installScenery(scenery, window), InstallOutcome::Installed);
     EXPECT_EQ(gCompileFlag, 0);
     ASSERT_EQ(testPrompts().boxCount(), 1);
     EXPECT_EQ(testPrompts().lastBox().text,
@@ -146,7 +146,7 @@ TEST_F(FullCompileTest, TheInstallCommandAloneEndsWithItsBox) {
 TEST_F(FullCompileTest, TheViewsOwnBGLFolderIsUsedOnlyWhenSetAndNotBlank) {
     compilerMakesTheBGL();
     GenerateSceneryXML(scenery);
-    ASSERT_TRUE(CompileGeneratedSources(scenery, window));
+    ASSERT_TRUE(compileGeneratedSources(scenery, window));
     const QString own = dir.filePath("own bgl");
     QDir().mkpath(own);
     const struct {
@@ -159,7 +159,7 @@ TEST_F(FullCompileTest, TheViewsOwnBGLFolderIsUsedOnlyWhenSetAndNotBlank) {
     for (const auto& c : cases) {
         window.UseFileBGLDirectory = c.use;
         scenery.BGLDirectory = c.folder;
-        InstallScenery(scenery, window);
+        installScenery(scenery, window);
         EXPECT_EQ(scenery.BGLDirectory, c.expected);
         EXPECT_TRUE(QFileInfo::exists(c.expected + "/generate.BGL"));
     }
@@ -189,14 +189,14 @@ TEST_F(FullCompileTest, TheInstallRefusesWhileTheSimulatorRunsWhenAskedToCheck) 
 
     // Without the check the install goes ahead while it runs.
     gConfigurations[0].CheckFSRunning = 0;
-    EXPECT_EQ(InstallScenery(scenery, window), InstallOutcome::Installed);
+    EXPECT_EQ(installScenery(scenery, window), InstallOutcome::Installed);
     EXPECT_TRUE(QFileInfo::exists(installed));
 }
 
 TEST_F(FullCompileTest, MDLTexturesAreCopiedOrReportedMissing) {
     compilerMakesTheBGL();
     GenerateSceneryXML(scenery);
-    ASSERT_TRUE(CompileGeneratedSources(scenery, window));
+    ASSERT_TRUE(compileGeneratedSources(scenery, window));
     const QString textures = dir.filePath("mdl textures");
     QDir().mkpath(textures);
     writeBytes(textures + "/roof.bmp", "roof");
@@ -204,7 +204,7 @@ TEST_F(FullCompileTest, MDLTexturesAreCopiedOrReportedMissing) {
     gDesktop.MDLTextureDirectory = textures;
     gMDLTextureList = QStringList{"roof.bmp", "old.bmp", "lost.bmp", "..\\..\\escape.bmp"};
     frmMessages().ClearLines();
-    InstallScenery(scenery, window);
+    installScenery(scenery, window);
     EXPECT_EQ(bytesOf(simFolder + "/Addon Scenery/Texture/roof.bmp"), "roof");
     EXPECT_EQ(messageLines().mid(1), QStringList({"Missing Required MDL Texture: lost.bmp",
                                                   "Missing Required MDL Texture: escape.bmp",

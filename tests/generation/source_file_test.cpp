@@ -30,7 +30,7 @@ TEST(SourceFileTest, WritesTheRunsInOrderOverTheOldFile) {
     const QByteArray first("<FSData>\r\n");
     const QByteArray second("</FSData>\r\n");
     QString error;
-    ASSERT_TRUE(WriteSourceFile(path, {first, QByteArrayView(), second}, &error))
+    ASSERT_TRUE(writeSourceFile(path, {first, QByteArrayView(), second}, &error))
         << error.toStdString();
     EXPECT_EQ(fileBytes(path), first + second);
     // Nothing is left beside it.
@@ -48,7 +48,7 @@ TEST(SourceFileTest, AFileThatCannotBeReplacedStaysWhole) {
     // No temporary file can be made beside it.
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QString error;
-    const bool written = WriteSourceFile(path, {QByteArrayView("new")}, &error);
+    const bool written = writeSourceFile(path, {QByteArrayView("new")}, &error);
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (written)
@@ -60,7 +60,7 @@ TEST(SourceFileTest, AFileThatCannotBeReplacedStaysWhole) {
 TEST(SourceFileTest, AFolderInThePlaceOfTheFileIsNotWritten) {
     QTemporaryDir dir;
     QString error;
-    EXPECT_FALSE(WriteSourceFile(dir.path(), {QByteArrayView("text")}, &error));
+    EXPECT_FALSE(writeSourceFile(dir.path(), {QByteArrayView("text")}, &error));
     EXPECT_TRUE(error.startsWith(dir.path() + QStringLiteral(": "))) << error.toStdString();
 }
 

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         mSavedVersion = gDesktop.ActiveConfig().fsVersion;
         gDesktop.ActiveConfig().fsVersion = 7;
-        InitAppVersion();
+        initAppVersion();
     }
     void TearDown() override { gDesktop.ActiveConfig().fsVersion = mSavedVersion; }
 

@@ -89,11 +89,11 @@ TEST_F(XMLGeneratorTest, AGenerationRunsWithoutAnyWindow) {
     loadFixture("generate.vmk");
     RecordingLog log;
     MessageLog& before = messageLog();
-    SetMessageLog(&log);
+    setMessageLog(&log);
     const QWidgetList windowsBefore = QApplication::topLevelWidgets();
     const bool written = GenerateSceneryXML(scenery, host, PartWriting::Serial);
     const QWidgetList windowsAfter = QApplication::topLevelWidgets();
-    SetMessageLog(&before);
+    setMessageLog(&before);
     EXPECT_TRUE(written);
     EXPECT_EQ(windowsAfter.size(), windowsBefore.size());
     EXPECT_EQ(QString::fromUtf8(bytesOf(projectFolder + "/generate.XML")),
@@ -266,7 +266,7 @@ TEST_F(DriverOrderTest, OneActiveApronGivesEveryAirportApronElements) {
     };
     for (const Case& c : cases) {
         scenery.objects.Clear();
-        ResetCurrentAirport();
+        resetCurrentAirport();
         addAirport("KAAA");
         addAirport("KCCC");
         if (c.edgeLights)
@@ -287,7 +287,7 @@ TEST_F(DriverOrderTest, PartsPutStraightIntoTheDocumentGiveTheSameBytes) {
     QByteArray documents[2];
     for (const bool direct : {false, true}) {
         scenery.objects.Clear();
-        ResetCurrentAirport();
+        resetCurrentAirport();
         test::testPrompts().clear();
         addAirport("KAAA");
         const auto addPart = [&](const char* otype, const char* icao) -> PassFake& {
@@ -319,7 +319,7 @@ TEST_F(XMLGeneratorTest, EveryKindPutsDownTheTextOfItsCreateXML) {
         for (const int16_t pass : {2, 3, 4, 5, 6}) {
             GeneratedSource doc;
             object.PrepareXML(scenery, pass);
-            if (!object.AppendXML(doc, scenery, CurrentAirportDatum(), pass))
+            if (!object.AppendXML(doc, scenery, currentAirportDatum(), pass))
                 continue;
             ++direct;
             EXPECT_EQ(doc.text(), object.CreateXML(scenery, pass))
@@ -347,7 +347,7 @@ TEST_F(DriverOrderTest, PartsWrittenApartGiveTheDocumentOfPartsWrittenInTurn) {
     for (int run = 0; run < 3; ++run) {
         const bool apart = runs[run].apart;
         scenery.objects.Clear();
-        ResetCurrentAirport();
+        resetCurrentAirport();
         test::testPrompts().clear();
         for (int a = 0; a < idents.size(); ++a) {
             addAirport(idents[a]);
@@ -404,7 +404,7 @@ TEST_F(DriverOrderTest, AFailingElementIsLeftOutWithOneBoxAndTheRestIsWritten) {
     EXPECT_EQ(test::testPrompts().lastBox().text,
               "ERROR in Generating XML code: 5 fake failure\r\nVellumark will attempt to continue "
               "Compilation");
-    EXPECT_EQ(test::testPrompts().lastBox().title, ErrorTitle());
+    EXPECT_EQ(test::testPrompts().lastBox().title, errorTitle());
     EXPECT_TRUE(markers().contains("<!-- ILS KAAA p3 -->"));
     EXPECT_FALSE(markers().contains("<!-- Runway KAAA p3 -->"));
     EXPECT_EQ(gCompileOKFlag, -1);

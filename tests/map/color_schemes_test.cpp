@@ -34,11 +34,11 @@ ColorSchemeStruct builtIn(int n) {
 class ColorSchemeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearAllSettings();
+        clearAllSettings();
         mSchemes = gColorSchemes;
     }
     void TearDown() override {
-        ClearAllSettings();
+        clearAllSettings();
         gColorSchemes = mSchemes;
     }
     std::array<ColorSchemeStruct, 3> mSchemes;
@@ -48,20 +48,20 @@ protected:
 
 TEST_F(ColorSchemeTest, BuiltInSchemes) {
     const ColorSchemeStruct black = builtIn(0), white = builtIn(1), blue = builtIn(2);
-    EXPECT_EQ(black.Background, RGBColor(0, 0, 0));
-    EXPECT_EQ(white.Background, RGBColor(255, 255, 255));
+    EXPECT_EQ(black.Background, rgbColor(0, 0, 0));
+    EXPECT_EQ(white.Background, rgbColor(255, 255, 255));
     EXPECT_EQ(white.Background, 16777215);
-    EXPECT_EQ(blue.Background, RGBColor(0, 0, 255));
+    EXPECT_EQ(blue.Background, rgbColor(0, 0, 255));
     EXPECT_EQ(blue.Background, 16711680); // blue is the high byte
-    EXPECT_EQ(black.GridXmain, RGBColor(200, 200, 200));
-    EXPECT_EQ(white.GridYmain, RGBColor(0, 0, 255));
-    EXPECT_EQ(blue.TaxiEdge, RGBColor(255, 255, 0));
-    EXPECT_EQ(blue.River, RGBColor(0, 200, 200));
-    EXPECT_EQ(black.DynamicObject, RGBColor(255, 170, 0));
+    EXPECT_EQ(black.GridXmain, rgbColor(200, 200, 200));
+    EXPECT_EQ(white.GridYmain, rgbColor(0, 0, 255));
+    EXPECT_EQ(blue.TaxiEdge, rgbColor(255, 255, 0));
+    EXPECT_EQ(blue.River, rgbColor(0, 200, 200));
+    EXPECT_EQ(black.DynamicObject, rgbColor(255, 170, 0));
     EXPECT_EQ(white.RunwayOutline, 0);
-    EXPECT_EQ(blue._3DObject, RGBColor(255, 255, 255));
-    EXPECT_EQ(black.ElevPolyFill, RGBColor(128, 255, 128));
-    EXPECT_EQ(black.TaxiwaySign, RGBColor(255, 0, 0));
+    EXPECT_EQ(blue._3DObject, rgbColor(255, 255, 255));
+    EXPECT_EQ(black.ElevPolyFill, rgbColor(128, 255, 128));
+    EXPECT_EQ(black.TaxiwaySign, rgbColor(255, 0, 0));
     // Any other number is the black-background scheme.
     EXPECT_EQ(colorsOf(builtIn(7)), colorsOf(black));
     EXPECT_EQ(colorsOf(builtIn(-1)), colorsOf(black));
@@ -98,7 +98,7 @@ TEST_F(ColorSchemeTest, StoredColourForms) {
     WriteSetting("Color1", "Line", "12abc");
     WriteSetting("Color1", "River", "abc");     // no number: the colour stays
     WriteSetting("Color1", "ElevPolygon", "7"); // not a stored colour
-    LoadColorScheme(scheme, "Color1");
+    loadColorScheme(scheme, "Color1");
     EXPECT_EQ(scheme.Background, 255);
     EXPECT_EQ(scheme.Selected, 65280);
     EXPECT_EQ(scheme.GridXmain, -1);
@@ -107,7 +107,7 @@ TEST_F(ColorSchemeTest, StoredColourForms) {
     EXPECT_EQ(scheme.ElevPolygon, builtIn(1).ElevPolygon);
     EXPECT_EQ(scheme.Building, builtIn(1).Building); // missing: kept
 
-    SaveColorScheme(scheme, "Color1");
+    saveColorScheme(scheme, "Color1");
     EXPECT_EQ(ReadSetting("Color1", "Background"), " 255");
     EXPECT_EQ(ReadSetting("Color1", "GridXMain"), "-1");
     EXPECT_EQ(ReadSetting("Color1", "3DObject"), " 16711680");
@@ -119,7 +119,7 @@ TEST_F(ColorSchemeTest, EveryStoredColourSurvivesSaveAndLoad) {
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = static_cast<int32_t>(i * 1001) - 7;
     setColors(out, values);
-    SaveColorScheme(out, "Color2");
+    saveColorScheme(out, "Color2");
     EXPECT_EQ(test::storedKeys("Color2"),
               test::sorted(
                   {"3DObject",      "AdvBldgFill",   "ATIS",        "Background",    "Building",
@@ -130,7 +130,7 @@ TEST_F(ColorSchemeTest, EveryStoredColourSurvivesSaveAndLoad) {
                    "StandardRoad",  "TaxiEdge",      "TextureRoad", "VOR",           "PolygonPoint",
                    "ExcludeObject", "flattenObject", "LWMObject",   "TaxiwaySign"}));
     ColorSchemeStruct in = builtIn(0);
-    LoadColorScheme(in, "Color2");
+    loadColorScheme(in, "Color2");
     ColorSchemeStruct expected = out;
     expected.ElevPolygon = in.ElevPolygon; // the two elevation colours are not stored
     expected.ElevPolyFill = in.ElevPolyFill;

@@ -43,19 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RotateCase{{-5, -25}, -90 * 3.1415926 / 180, {25, -5}}));
 
 TEST(DrawingPrimitivesTest, ColourValuesAreRedGreenBlue) {
-    EXPECT_EQ(ColorOf(RGBColor(10, 20, 30)), QColor(10, 20, 30));
-    EXPECT_EQ(ColorOf(0x7F0000FF), QColor(255, 0, 0)); // the top byte is no colour
+    EXPECT_EQ(colorOf(rgbColor(10, 20, 30)), QColor(10, 20, 30));
+    EXPECT_EQ(colorOf(0x7F0000FF), QColor(255, 0, 0)); // the top byte is no colour
 }
 
 TEST(DrawingPrimitivesTest, MapPointsRoundToEvenPixels) {
     WindowClass w = blackView(10, 20, 2);
-    EXPECT_EQ(MapToPixel(w, 3, 0), QPoint(12, 20)); // 11.5 -> 12
-    EXPECT_EQ(MapToPixel(w, 1, 0), QPoint(10, 20)); // 10.5 -> 10
-    EXPECT_EQ(MapToPixel(w, 0, 3), QPoint(10, 18)); // 18.5 -> 18
+    EXPECT_EQ(mapToPixel(w, 3, 0), QPoint(12, 20)); // 11.5 -> 12
+    EXPECT_EQ(mapToPixel(w, 1, 0), QPoint(10, 20)); // 10.5 -> 10
+    EXPECT_EQ(mapToPixel(w, 0, 3), QPoint(10, 18)); // 18.5 -> 18
     w.ZoomMPerPixel = 0;
-    EXPECT_FALSE(MapToPixel(w, 1, 1).has_value());
+    EXPECT_FALSE(mapToPixel(w, 1, 1).has_value());
     w.ZoomMPerPixel = 1e-12;
-    EXPECT_FALSE(MapToPixel(w, 1e6, 0).has_value());
+    EXPECT_FALSE(mapToPixel(w, 1e6, 0).has_value());
 }
 
 TEST(DrawingPrimitivesTest, PolygonFillTakesEveryPoint) {
@@ -71,7 +71,7 @@ TEST(DrawingPrimitivesTest, PolygonFillTakesEveryPoint) {
     QPainter pic(&image);
     pic.setPen(QColor(0, 255, 0));
     pic.setBrush(Qt::NoBrush);
-    FillPolygonOnPicture(pic, RGBColor(255, 0, 0), points, static_cast<int>(points.size()), w);
+    FillPolygonOnPicture(pic, rgbColor(255, 0, 0), points, static_cast<int>(points.size()), w);
     EXPECT_EQ(pic.brush().style(), Qt::NoBrush); // the painter is as it was
     pic.end();
     EXPECT_EQ(pixel(image, 150, 150), QColor(255, 0, 0));
@@ -92,7 +92,7 @@ TEST(DrawingPrimitivesTest, PolygonFillUsesTheWindingRule) {
     QImage image = blackImage(200, 200);
     QPainter pic(&image);
     pic.setPen(Qt::NoPen);
-    FillPolygonOnPicture(pic, RGBColor(0, 0, 255), star, 5, w);
+    FillPolygonOnPicture(pic, rgbColor(0, 0, 255), star, 5, w);
     pic.end();
     EXPECT_EQ(pixel(image, 100, 100), QColor(0, 0, 255));
 }
@@ -103,8 +103,8 @@ TEST(DrawingPrimitivesTest, PolygonFillOfFewerPointsThanGiven) {
     QImage image = blackImage(200, 200);
     QPainter pic(&image);
     pic.setPen(Qt::NoPen);
-    FillPolygonOnPicture(pic, RGBColor(0, 0, 255), points, 0, w);
-    FillPolygonOnPicture(pic, RGBColor(0, 0, 255), points, -3, w);
+    FillPolygonOnPicture(pic, rgbColor(0, 0, 255), points, 0, w);
+    FillPolygonOnPicture(pic, rgbColor(0, 0, 255), points, -3, w);
     pic.end();
     EXPECT_EQ(countColor(image, image.rect(), QColor(0, 0, 255)), 0);
 }
@@ -127,7 +127,7 @@ TEST(DrawingPrimitivesTest, PointMarkerIsASmallCircleAndItsCentre) {
     QImage image = blackImage(100, 100);
     QPainter pic(&image);
     pic.setPen(QColor(9, 9, 9));
-    DrawPointMarker(0, 0, RGBColor(255, 255, 255), pic, w);
+    DrawPointMarker(0, 0, rgbColor(255, 255, 255), pic, w);
     EXPECT_EQ(pic.pen().color(), QColor(9, 9, 9));
     pic.end();
     EXPECT_EQ(pixel(image, 50, 50), QColor(255, 255, 255));

@@ -13,13 +13,13 @@ namespace {
 class WindowSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearAllSettings();
+        clearAllSettings();
         mSchemes = gColorSchemes;
         for (int n = 0; n <= 2; ++n)
             InitColorScheme(gColorSchemes[static_cast<size_t>(n)], n);
     }
     void TearDown() override {
-        ClearAllSettings();
+        clearAllSettings();
         gColorSchemes = mSchemes;
     }
     std::array<ColorSchemeStruct, 3> mSchemes;
@@ -60,7 +60,7 @@ TEST_F(WindowSettingsTest, NothingStoredGivesTheDefaultView) {
     EXPECT_EQ(w.showCornerIndex, 0);
     EXPECT_EQ(w.UseFileBGLDirectory, 0);
     EXPECT_EQ(w.Colors.clrBackground, 0);
-    EXPECT_TRUE(SettingsSections().isEmpty()); // loading stores nothing
+    EXPECT_TRUE(settingsSections().isEmpty()); // loading stores nothing
 
     // A frame that cannot be measured puts both home pixels at 0.
     WindowClass unmeasured;
@@ -95,7 +95,7 @@ TEST_F(WindowSettingsTest, LoadingBringsTheViewBackIntoReach) {
     };
     for (const ViewCase& c : cases) {
         SCOPED_TRACE(std::string(c.stored.front().first) + "=" + c.stored.front().second);
-        ClearAllSettings();
+        clearAllSettings();
         for (const auto& [key, value] : c.stored)
             WriteSetting("Files\\map.VMK", key, value);
         WindowClass w;
@@ -220,7 +220,7 @@ TEST_F(WindowSettingsTest, OnlyThePlainFileNameKeysTheView) {
     w.GridSpaceM = 250;
     SaveWindowSettings("/home/pilot/projects/map.VMK", w);
     SaveWindowSettings("..\\..\\Desktop", w);
-    EXPECT_EQ(test::sorted(SettingsSections("Files")), test::sorted({"map.VMK", "Desktop"}));
+    EXPECT_EQ(test::sorted(settingsSections("Files")), test::sorted({"map.VMK", "Desktop"}));
     EXPECT_TRUE(test::storedKeys("Desktop").isEmpty());
     WindowClass in;
     LoadWindowSettings("C:\\Scenery\\map.VMK", in, kFrame);
@@ -232,7 +232,7 @@ TEST_F(WindowSettingsTest, AFileWithoutANameHasNoStoredView) {
     w.GridSpaceM = 250;
     w.ColorScheme = 1;
     SaveWindowSettings("", w);
-    EXPECT_TRUE(SettingsSections().isEmpty());
+    EXPECT_TRUE(settingsSections().isEmpty());
     EXPECT_EQ(w.Colors.clrBackground, gColorSchemes[1].Background);
 
     WriteSetting("Files", "GridSpace", "40"); // nothing here belongs to a nameless file

@@ -318,13 +318,13 @@ TEST_P(KindProperties, CancelLeavesTheObjectAsItWasOkTakesTheEdit) {
     setAll(*edited, kSecond);
 
     // The editor leaves another object's record in the edit record.
-    RunEditor(*object, [&] {
+    runEditor(*object, [&] {
         edited->TransferToStruct();
         gCancelFlag = -1;
     });
     EXPECT_EQ(read(*object), before);
 
-    RunEditor(*object, [&] {
+    runEditor(*object, [&] {
         edited->TransferToStruct();
         gCancelFlag = 0;
     });

@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         mSavedDesktop = gDesktop;
         mSavedConfigurations = gConfigurations;
-        ClearMacroRemaps();
+        clearMacroRemaps();
         gLastMacroRemap.clear();
         gAbortFlag = 0;
         gOKFlag = 0;
@@ -64,7 +64,7 @@ protected:
     void TearDown() override {
         gDesktop = mSavedDesktop;
         gConfigurations = mSavedConfigurations;
-        ClearMacroRemaps();
+        clearMacroRemaps();
         gLastMacroRemap.clear();
         gMacroLoadDisplay = nullptr;
         gAbortFlag = 0;
@@ -295,7 +295,7 @@ TEST_F(MacroBindingTest, TextureLineWithoutANameIsReported) {
         MemoUserPoly3D(name, key, scenery);
         ASSERT_EQ(testPrompts().boxCount(), 1);
         const BoxRequest box = testPrompts().lastBox();
-        EXPECT_EQ(box.title, ErrorTitle());
+        EXPECT_EQ(box.title, errorTitle());
         EXPECT_EQ(box.buttons, BoxButtons::OKCancel);
         EXPECT_EQ(box.icon, BoxIcon::Exclamation);
         EXPECT_TRUE(box.text.startsWith("In MemoUserPoly3D Error: ")) << box.text.toStdString();
@@ -399,7 +399,7 @@ TEST_F(MacroBindingTest, MissingFileIsAskedForOncePerLoad) {
     EXPECT_EQ(key3, key1);
 
     // A new load forgets the replacement but still looks in its folder first.
-    ClearMacroRemaps();
+    clearMacroRemaps();
     macroFile("replacement/hangar.api");
     QString fourth = "@C:\\Gone\\HANGAR.API";
     QString key4;

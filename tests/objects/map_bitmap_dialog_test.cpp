@@ -57,13 +57,13 @@ protected:
         gMapStruct.height = 20;
         gMapStruct.comment = "north up";
         map.TransferFromStruct();
-        SetMapPreviewRedraw([this] { ++redraws; });
+        setMapPreviewRedraw([this] { ++redraws; });
         gOKFlag = -1;
         gCancelFlag = 0;
         gRedrawFlag = 0;
     }
     void TearDown() override {
-        SetMapPreviewRedraw({});
+        setMapPreviewRedraw({});
         gDesktop.language = 0;
         gOKFlag = 0;
         gCancelFlag = 0;
@@ -156,7 +156,7 @@ void expectSameRecord(const MapStruct& a, const MapStruct& b) {
 TEST_F(MapDialogTest, OpensOnTheMapsRecordAndPicture) {
     open();
     EXPECT_EQ(dialog->objectName(), "frmMap");
-    EXPECT_EQ(dialog->windowTitle(), BoxTitle(" Import background map"));
+    EXPECT_EQ(dialog->windowTitle(), boxTitle(" Import background map"));
     EXPECT_TRUE(dialog->isModal());
     EXPECT_EQ(control<QLabel>("lblPattern")->text(), "Pattern : *.bmp");
     EXPECT_EQ(control<QLabel>("lblScale")->text(), "&Scale :");
@@ -198,7 +198,7 @@ TEST_F(MapDialogTest, FrenchButtonsAndATooSmallScale) {
     EXPECT_EQ(control<QPushButton>("Command1")->text(), "&Annuler");
     EXPECT_EQ(control<QPushButton>("Command2")->text(), "A&ide");
     EXPECT_EQ(control<QPushButton>("Command3")->text(), "&Ok");
-    EXPECT_EQ(dialog->windowTitle(), BoxTitle(" Import background map"));
+    EXPECT_EQ(dialog->windowTitle(), boxTitle(" Import background map"));
     // A scale of 0.01 or less is shown as 1; Cancel still gives the old one back.
     EXPECT_EQ(control<QLineEdit>("TextGeneralEchelle")->text(), "1.0000");
     click("Command1");
@@ -435,7 +435,7 @@ TEST_F(MapDialogTest, UnusablePicturesAreRefusedOnOk) {
         EXPECT_TRUE(dialog->isVisible());
         ASSERT_EQ(testPrompts().boxCount(), 1);
         EXPECT_EQ(testPrompts().lastBox().text, c.text);
-        EXPECT_EQ(testPrompts().lastBox().title, ErrorTitle());
+        EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
         EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Critical);
         // Nothing was taken.
         expectSameRecord(gMapStruct, opening);

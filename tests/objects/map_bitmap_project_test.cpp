@@ -61,7 +61,7 @@ TEST(MapProjectTest, MapSectionRoundTripsThroughTheProjectFile) {
     EXPECT_DOUBLE_EQ(read.BitmapScale, 50);
     EXPECT_EQ(read.comment, "Survey 1998; north up");
 
-    SetProjectFilePaths(scenery, dir.filePath("second.vmk"));
+    setProjectFilePaths(scenery, dir.filePath("second.vmk"));
     ASSERT_TRUE(WriteVellumarkFile(scenery));
     const auto original = sectionsAsRead(lines);
     const auto written = sectionsAsRead(fileLines(scenery.pathfilename));
@@ -77,7 +77,7 @@ TEST(MapProjectTest, MapSectionRoundTripsThroughTheProjectFile) {
     EXPECT_DOUBLE_EQ(back->record().posY, read.posY);
     EXPECT_EQ(back->record().width, 640);
     EXPECT_EQ(back->record().height, 480);
-    ResetLastDrawnMap();
+    resetLastDrawnMap();
 }
 
 // An older file names its map in GENERAL, in metres from a reference point
@@ -103,7 +103,7 @@ TEST(MapProjectTest, OlderMapKeepsItsPlaceFromTheReferencePoint) {
     EXPECT_LT(map->record().latitude.DecimalDegrees, 47.4502);
     EXPECT_GT(map->record().longitude.DecimalDegrees, -122.3088);
 
-    SetProjectFilePaths(scenery, dir.filePath("current.vmk"));
+    setProjectFilePaths(scenery, dir.filePath("current.vmk"));
     ASSERT_TRUE(WriteVellumarkFile(scenery));
     SceneryModelClass again;
     ASSERT_TRUE(loadProject(again, window, scenery.pathfilename));
@@ -111,7 +111,7 @@ TEST(MapProjectTest, OlderMapKeepsItsPlaceFromTheReferencePoint) {
     ASSERT_NE(back, nullptr);
     EXPECT_NEAR(back->record().posX, 120, 1e-3);
     EXPECT_NEAR(back->record().posY, -80, 1e-3);
-    ResetLastDrawnMap();
+    resetLastDrawnMap();
 }
 
 } // namespace

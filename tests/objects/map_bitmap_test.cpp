@@ -56,7 +56,7 @@ protected:
         ASSERT_NE(map, nullptr);
         scenery->FileModifiedFlag = 0;
     }
-    void TearDown() override { ResetLastDrawnMap(); }
+    void TearDown() override { resetLastDrawnMap(); }
 
     // Changes the map's record through the edit record, as editors do.
     template <typename Change> void edit(Change change) {
@@ -114,7 +114,7 @@ TEST(MapDestinationTest, PictureCentredAtItsPositionAndScaled) {
         window.xloc = c.xloc;
         window.yloc = c.yloc;
         const QRect rect =
-            BitmapDestinationRect(c.width, c.height, c.posX, c.posY, c.scale, window);
+            bitmapDestinationRect(c.width, c.height, c.posX, c.posY, c.scale, window);
         EXPECT_EQ(rect.left(), c.expected.left());
         EXPECT_EQ(rect.top(), c.expected.top());
         EXPECT_EQ(rect.width(), c.expected.width());
@@ -143,15 +143,15 @@ TEST(MapHeaderTest, SizeAndColoursOfThePicture) {
         const QString path = test::writePicture(dir.filePath(c.name), c.image, c.format);
         BitmapHeader header;
         BitmapError error;
-        ASSERT_TRUE(ReadBitmapHeader(path, header, error));
+        ASSERT_TRUE(readBitmapHeader(path, header, error));
         EXPECT_EQ(header.width, 40);
         EXPECT_EQ(header.height, 20);
         EXPECT_EQ(header.bitsPerPixel, c.bits);
-        EXPECT_EQ(BitmapColorsText(header.bitsPerPixel), c.colours);
+        EXPECT_EQ(bitmapColorsText(header.bitsPerPixel), c.colours);
     }
-    EXPECT_EQ(BitmapColorsText(4), "16");
-    EXPECT_EQ(BitmapColorsText(2), "");
-    EXPECT_EQ(BitmapColorsText(0), "");
+    EXPECT_EQ(bitmapColorsText(4), "16");
+    EXPECT_EQ(bitmapColorsText(2), "");
+    EXPECT_EQ(bitmapColorsText(0), "");
 }
 
 TEST(MapHeaderTest, FilesThatAreNoUsablePictureAreRefused) {
@@ -174,12 +174,12 @@ TEST(MapHeaderTest, FilesThatAreNoUsablePictureAreRefused) {
         SCOPED_TRACE(c.what);
         BitmapHeader header;
         BitmapError error;
-        EXPECT_FALSE(ReadBitmapHeader(c.path, header, error));
+        EXPECT_FALSE(readBitmapHeader(c.path, header, error));
         EXPECT_EQ(error.number, c.number);
         EXPECT_EQ(error.description, c.description);
         QImage image;
         error = {};
-        EXPECT_FALSE(LoadBitmapImage(c.path, image, error));
+        EXPECT_FALSE(loadBitmapImage(c.path, image, error));
         EXPECT_EQ(error.number, c.number);
         EXPECT_TRUE(image.isNull());
     }
@@ -195,7 +195,7 @@ TEST(MapHeaderTest, DamagedPictureDataIsRefusedWhenReadWhole) {
     file.close();
     QImage image;
     BitmapError error;
-    EXPECT_FALSE(LoadBitmapImage(path, image, error));
+    EXPECT_FALSE(loadBitmapImage(path, image, error));
     EXPECT_EQ(error.number, 481);
 }
 
@@ -218,7 +218,7 @@ TEST_F(MapBitmapTest, DrawsThePictureStretchedIntoItsRectangle) {
         {
             QPainter pic(&canvas);
             // The map keeps the painter's mode, yet its pixels are copied as they are.
-            SetDrawMode(pic, 7);
+            setDrawMode(pic, 7);
             map->DrawObject(pic, nullptr, 0, window, 0, *scenery, 0);
         }
         const int n = scale == 100 ? 1 : 2; // map pixels per picture pixel
@@ -307,7 +307,7 @@ TEST_F(MapBitmapTest, DrawingFailureIsReportedOnceAndNeverSaved) {
         pic.end();
         ASSERT_EQ(testPrompts().boxCount(), 1);
         const BoxRequest box = testPrompts().lastBox();
-        EXPECT_EQ(box.title, ErrorTitle());
+        EXPECT_EQ(box.title, errorTitle());
         EXPECT_EQ(box.icon, BoxIcon::Information);
         EXPECT_EQ(box.text, "Error in showing Bitmap - " + c.reason +
                                 "\r\nAPIError Number=0\r\nZoom = 1  mStruct.BitmapScale=" +
@@ -431,7 +431,7 @@ TEST_F(MapBitmapTest, IdentTreeNodeAndDelete) {
     ASSERT_EQ(tree.topLevelItemCount(), 1);
     const QTreeWidgetItem* node = tree.topLevelItem(0);
     EXPECT_EQ(node->text(0), " 1 - airfield.bmp");
-    EXPECT_EQ(TreeNodeKey(node), "Bitmap00001");
+    EXPECT_EQ(treeNodeKey(node), "Bitmap00001");
     EXPECT_EQ(node->background(0).color(), QColor(255, 255, 0)); // not active
 
     testPrompts().answerBox(BoxResult::No);
@@ -441,7 +441,7 @@ TEST_F(MapBitmapTest, IdentTreeNodeAndDelete) {
     EXPECT_TRUE(map->DeleteObject(*scenery));
     EXPECT_EQ(scenery->nMaps, 0);
     EXPECT_EQ(testPrompts().lastBox().text, "Delete Object: Background Bitmap: 1 - airfield.bmp");
-    EXPECT_EQ(testPrompts().lastBox().title, BoxTitle(" Delete Confirmation"));
+    EXPECT_EQ(testPrompts().lastBox().title, boxTitle(" Delete Confirmation"));
 }
 
 TEST_F(MapBitmapTest, MovesKeepLatitudeAndLongitudeInStepAndMarkTheProjectModified) {
@@ -483,7 +483,7 @@ TEST_F(MapBitmapTest, KeyboardMovesOfTheLastDrawnMap) {
         scenery->FileModifiedFlag = 0;
         const double x = map->posX();
         const double y = map->posY();
-        EXPECT_TRUE(KeyMoveLastDrawnMap(*scenery, c.key, c.modifiers));
+        EXPECT_TRUE(keyMoveLastDrawnMap(*scenery, c.key, c.modifiers));
         EXPECT_DOUBLE_EQ(map->posX(), x + c.dx);
         EXPECT_DOUBLE_EQ(map->posY(), y + c.dy);
         EXPECT_EQ(scenery->FileModifiedFlag, -1);
@@ -496,8 +496,8 @@ TEST_F(MapBitmapTest, KeyboardMovesOfTheLastDrawnMap) {
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
           Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
           Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier})
-        EXPECT_FALSE(KeyMoveLastDrawnMap(*scenery, Qt::Key_Left, modifiers));
-    EXPECT_FALSE(KeyMoveLastDrawnMap(*scenery, Qt::Key_Home, shiftCtrl));
+        EXPECT_FALSE(keyMoveLastDrawnMap(*scenery, Qt::Key_Left, modifiers));
+    EXPECT_FALSE(keyMoveLastDrawnMap(*scenery, Qt::Key_Home, shiftCtrl));
     EXPECT_DOUBLE_EQ(map->posX(), x);
     EXPECT_EQ(scenery->FileModifiedFlag, 0);
 }
@@ -509,8 +509,8 @@ TEST_F(MapBitmapTest, KeyboardMoveWithoutAMapOfThisDocument) {
         gLastDrawnMap = last;
         // The keys are a map move, but there is nothing here to move.
         EXPECT_TRUE(
-            KeyMoveLastDrawnMap(*scenery, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier));
-        EXPECT_FALSE(MoveLastDrawnMap(*scenery, 1, 1));
+            keyMoveLastDrawnMap(*scenery, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier));
+        EXPECT_FALSE(moveLastDrawnMap(*scenery, 1, 1));
     }
     EXPECT_DOUBLE_EQ(map->posX(), 0);
     EXPECT_DOUBLE_EQ(stranger.posX(), 0);

@@ -146,7 +146,7 @@ TEST(MissingMacroDialogModalTest, ShownModallyWithThePath) {
     driver.click("cmdBrowse"); // cancelled by the responder: stays open
     driver.click("cmdCancel");
     gAbortFlag = 0;
-    ShowMissingMacroDialog("D:\\API\\HANGAR.API");
+    showMissingMacroDialog("D:\\API\\HANGAR.API");
     EXPECT_EQ(driver.shownPaths(), QStringList{"D:\\API\\HANGAR.API"});
     EXPECT_EQ(driver.unexpected(), 0);
     EXPECT_EQ(gAbortFlag, -1);

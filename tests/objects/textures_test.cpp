@@ -119,7 +119,7 @@ TEST_F(TexturesTest, PreviewChoosesItsReadingByTheFileSize) {
     EXPECT_EQ(path, simFolder + "/Texture/RAW.R8");
     EXPECT_EQ(description, "Standard r8 Texture File  256 x 256");
     EXPECT_EQ(image.size(), QSize(256, 256));
-    EXPECT_EQ(image.pixel(0, 255), TexturePalette().at(200));
+    EXPECT_EQ(image.pixel(0, 255), texturePalette().at(200));
 
     // Any other size: Qt's own image reading.
     QImage other(64, 32, QImage::Format_RGB32);

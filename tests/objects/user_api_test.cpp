@@ -22,7 +22,7 @@ protected:
         mWindow.Colors.clrBackground = 0x102030;
     }
     void TearDown() override {
-        SetUserAPIEditor(nullptr);
+        setUserAPIEditor(nullptr);
         gUserAPIStruct = UserAPIStruct{};
         gCancelFlag = 0;
     }
@@ -93,7 +93,7 @@ TEST_F(UserAPITest, IdentAndTreeNodeNameTheFile) {
     macro->ObjectTree(tree, root);
     ASSERT_EQ(root->childCount(), 1);
     EXPECT_EQ(root->child(0)->text(0), " 1: - API TOWER.API Control tower");
-    EXPECT_EQ(TreeNodeKey(root->child(0)), "UserAPI00001");
+    EXPECT_EQ(treeNodeKey(root->child(0)), "UserAPI00001");
 }
 
 TEST_F(UserAPITest, ReadsActiveAndDisplayKeys) {
@@ -139,14 +139,14 @@ TEST_F(UserAPITest, EditorCancelKeepsTheObjectAndOKTakesTheRecord) {
     macro->EditObject(mScenery, mWindow);
     EXPECT_EQ(macro->record().Header.Description, "Control tower");
 
-    SetUserAPIEditor([](SceneryModelClass&, WindowClass&, UserAPIClass&) {
+    setUserAPIEditor([](SceneryModelClass&, WindowClass&, UserAPIClass&) {
         gUserAPIStruct.Header.Description = "Edited";
         gCancelFlag = -1;
     });
     macro->EditObject(mScenery, mWindow);
     EXPECT_EQ(macro->record().Header.Description, "Control tower");
 
-    SetUserAPIEditor([](SceneryModelClass&, WindowClass&, UserAPIClass& object) {
+    setUserAPIEditor([](SceneryModelClass&, WindowClass&, UserAPIClass& object) {
         EXPECT_EQ(gUserAPIStruct.APIFile, object.record().APIFile);
         gUserAPIStruct.Header.Description = "Edited";
         gCancelFlag = 0;
@@ -165,7 +165,7 @@ TEST_F(UserAPITest, DeleteAsksFirst) {
     EXPECT_EQ(mScenery.nUserAPI, 0);
     const BoxRequest box = testPrompts().lastBox();
     EXPECT_EQ(box.text, "Delete Object:  User API Macro: @C:\\MACROS\\TOWER.API");
-    EXPECT_EQ(box.title, BoxTitle(" Delete Confirmation"));
+    EXPECT_EQ(box.title, boxTitle(" Delete Confirmation"));
     EXPECT_EQ(box.buttons, BoxButtons::YesNo);
 }
 

@@ -22,11 +22,11 @@ TEST(MemoryStatusTest, LoadFromMeminfo) {
         {"", -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MemoryLoadFromMeminfo(QString::fromLatin1(c.text)), c.load) << c.text;
+        EXPECT_EQ(memoryLoadFromMeminfo(QString::fromLatin1(c.text)), c.load) << c.text;
 }
 
 TEST(MemoryStatusTest, ThisMachineReportsALoad) {
-    const int load = MemoryLoadPercent();
+    const int load = memoryLoadPercent();
     EXPECT_GE(load, 0);
     EXPECT_LE(load, 100);
 }

@@ -19,8 +19,8 @@ TEST(SelectAllTextTest, BoxesSelectTheirTextOnFocus) {
     layout->addWidget(first);
     layout->addWidget(second);
     layout->addWidget(spin);
-    SelectAllTextOnFocus(&dialog);
-    SelectAllTextOnFocus(&dialog); // a second call does no harm
+    selectAllTextOnFocus(&dialog);
+    selectAllTextOnFocus(&dialog); // a second call does no harm
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));

@@ -18,15 +18,15 @@ std::unique_ptr<SceneryObject> FakeObject::Duplicate() const {
 
 void FakeObject::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                                  const QString&) {
-    index = CountNewObject(nScenery, kind);
-    const QPointF at = CursorMapPosition(nWindow);
+    index = countNewObject(nScenery, kind);
+    const QPointF at = cursorMapPosition(nWindow);
     rec.x = at.x();
     rec.y = at.y();
     rec.guid = QUuid::createUuid().toString();
 }
 
 bool FakeObject::DeleteObject(SceneryModelClass& nScenery) {
-    return ConfirmDeleteObject(*this, nScenery);
+    return confirmDeleteObject(*this, nScenery);
 }
 
 double FakeObject::DistanceFromPoint(double, double, double, double, double) {
@@ -41,7 +41,7 @@ void FakeObject::EditObject(SceneryModelClass&, WindowClass&) {
 void FakeObject::MoveObject(double xctr, double yctr, SceneryModelClass&, double incrX,
                             double incrY) {
     moves.push_back({xctr, yctr, incrX, incrY, allPoints});
-    MovePosition(rec.x, rec.y, xctr, yctr, incrX, incrY);
+    movePosition(rec.x, rec.y, xctr, yctr, incrX, incrY);
 }
 
 void FakeObject::ReadKRVFile(SceneryModelClass&, const QStringList&) {
@@ -75,7 +75,7 @@ void FakeObject::WriteKRVFile(QStringList&, SceneryModelClass&, int16_t) {
 }
 
 void FakeObject::RotateObject(double orientation, SceneryModelClass&) {
-    rec.heading = RotateHeading(rec.heading, orientation);
+    rec.heading = rotateHeading(rec.heading, orientation);
 }
 
 void FakeObject::CheckParameters(WindowClass&) {

@@ -23,13 +23,15 @@ class PromptReset : public ::testing::EmptyTestEventListener {
 };
 } // namespace
 
-TestPrompts& testPrompts() { return *gResponder; }
+TestPrompts& testPrompts() {
+    return *gResponder;
+}
 
 } // namespace vmk::test
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QTemporaryDir settingsDir;
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
@@ -45,11 +47,11 @@ int main(int argc, char** argv) {
     // Every kind registered and the progress and message windows installed as
     // in the program; the taxiway network's links are kept up by the other
     // parts; the modal editors are left to the tests that drive them.
-    vmk::RegisterAirportKinds();
-    vmk::RegisterTaxiwayKinds();
-    vmk::RegisterObjectKinds();
-    vmk::InstallProgressWindow();
-    vmk::InstallMessagesWindowLog();
+    vmk::registerAirportKinds();
+    vmk::registerTaxiwayKinds();
+    vmk::registerObjectKinds();
+    vmk::installProgressWindow();
+    vmk::installMessagesWindowLog();
 
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new vmk::test::PromptReset);

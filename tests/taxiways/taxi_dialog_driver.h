@@ -78,7 +78,7 @@ protected:
         mSavedLanguage = gDesktop.language;
         gDesktop.language = 0;
         gOKFlag = gCancelFlag = gRedrawFlag = 0;
-        InstallTaxiwayDialogs();
+        installTaxiwayDialogs();
         addAirport(QStringLiteral("KSEA"));
         a = &addPoint(0, 0);
         b = &addPoint(100, 0);
@@ -86,7 +86,7 @@ protected:
     }
     void TearDown() override {
         for (TaxiEditor editor : {TaxiEditor::Point, TaxiEditor::Segment, TaxiEditor::Parking})
-            SetTaxiEditorHook(editor, nullptr);
+            setTaxiEditorHook(editor, nullptr);
         gDesktop.language = mSavedLanguage;
         gOKFlag = gCancelFlag = gRedrawFlag = 0;
         TaxiwayTest::TearDown();

@@ -231,14 +231,14 @@ TEST_F(TaxiEditing, EditorsChangeTheNodeAndTheSegmentsFollow) {
     a->EditObject(*model, window);
     EXPECT_EQ(DocumentSnapshot(*model), before);
 
-    SetTaxiEditorHook(TaxiEditor::Point, [](SceneryModelClass&, WindowClass&, SceneryObject&) {
+    setTaxiEditorHook(TaxiEditor::Point, [](SceneryModelClass&, WindowClass&, SceneryObject&) {
         gTaxiPointStruct.posX = 42;
         gTaxiPointStruct.Index = 9;
         gTaxiPointStruct.GUID = QStringLiteral("NOT-MINE");
         gCancelFlag = 0;
     });
     a->EditObject(*model, window);
-    SetTaxiEditorHook(TaxiEditor::Point, nullptr);
+    setTaxiEditorHook(TaxiEditor::Point, nullptr);
     EXPECT_EQ(a->posX(), 42);
     EXPECT_EQ(a->keystring(), QStringLiteral("TaxiPointKSEA00009"));
     EXPECT_NE(a->record().GUID, QStringLiteral("NOT-MINE"));
@@ -246,12 +246,12 @@ TEST_F(TaxiEditing, EditorsChangeTheNodeAndTheSegmentsFollow) {
     EXPECT_EQ(ab.record().StartIndex, 9);
     EXPECT_TRUE(NetworkIsSound(*model));
 
-    SetTaxiEditorHook(TaxiEditor::Parking, [](SceneryModelClass&, WindowClass&, SceneryObject&) {
+    setTaxiEditorHook(TaxiEditor::Parking, [](SceneryModelClass&, WindowClass&, SceneryObject&) {
         gTaxiParkingStruct.posY = -1;
         gCancelFlag = -1;
     });
     nodes['P']->EditObject(*model, window);
-    SetTaxiEditorHook(TaxiEditor::Parking, nullptr);
+    setTaxiEditorHook(TaxiEditor::Parking, nullptr);
     EXPECT_EQ(nodes['P']->posY(), -100) << "Cancel keeps the spot";
 }
 
@@ -271,9 +271,9 @@ TEST_F(TaxiEditing, SaveAndReopenKeepsTheNetwork) {
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("net.vmk"));
-    ASSERT_TRUE(writeTextFileLines(path, ProjectFileLines(*model, QDateTime::currentDateTime())));
+    ASSERT_TRUE(writeTextFileLines(path, projectFileLines(*model, QDateTime::currentDateTime())));
     auto reopened = std::make_unique<SceneryModelClass>();
-    SetProjectFilePaths(*reopened, path);
+    setProjectFilePaths(*reopened, path);
     ResetSceneryModel(*reopened);
     ASSERT_TRUE(LoadVellumarkFile(*reopened, window));
     EXPECT_EQ(testPrompts().boxCount(), 0);
@@ -293,11 +293,11 @@ TEST_F(TaxiEditing, SaveAndReopenKeepsTheNetwork) {
 
     // Without their -INDEX lines the points and spots are numbered as they are
     // read, and the segments follow their GUIDs.
-    QStringList lines = ProjectFileLines(*model, QDateTime::currentDateTime());
+    QStringList lines = projectFileLines(*model, QDateTime::currentDateTime());
     lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("-INDEX =")); });
     ASSERT_TRUE(writeTextFileLines(path, lines));
     reopened = std::make_unique<SceneryModelClass>();
-    SetProjectFilePaths(*reopened, path);
+    setProjectFilePaths(*reopened, path);
     ResetSceneryModel(*reopened);
     ASSERT_TRUE(LoadVellumarkFile(*reopened, window));
     EXPECT_EQ(testPrompts().boxCount(), 0);

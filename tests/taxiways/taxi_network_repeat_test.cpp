@@ -79,7 +79,7 @@ TEST_P(TaxiNetworkRepeatTest, ASecondPreparationSeesEveryChange) {
     if (!c.changes) {
         EXPECT_EQ(second, before);
     }
-    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, allSegments()), c.boxes);
+    EXPECT_EQ(countUnresolvedTaxiLinks(*model, allSegments()), c.boxes);
     testPrompts().clear();
     EXPECT_EQ(preparedAgain(), second);
 }
@@ -156,15 +156,15 @@ TEST_F(TaxiNetworkRepeat, ABrokenLinkIsReportedOnEveryPreparation) {
         ASSERT_EQ(testPrompts().boxCount(), 1);
         EXPECT_EQ(testPrompts().lastBox().text,
                   QStringLiteral("Error in Taxiway Segment: 2 - Bad Taxipoint Definition\r\n"));
-        EXPECT_EQ(CountUnresolvedTaxiLinks(*model, allSegments()), 1);
-        EXPECT_EQ(CountUnresolvedTaxiLinks(*model, {bc, cp}), 0);
+        EXPECT_EQ(countUnresolvedTaxiLinks(*model, allSegments()), 1);
+        EXPECT_EQ(countUnresolvedTaxiLinks(*model, {bc, cp}), 0);
     }
     ab->record().StartGUID = a->record().GUID;
     testPrompts().clear();
     ConvertTaxiwaysToNetwork(*model);
     ConvertTaxiwaysToNetwork(*model);
     EXPECT_EQ(testPrompts().boxCount(), 0);
-    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, allSegments()), 0);
+    EXPECT_EQ(countUnresolvedTaxiLinks(*model, allSegments()), 0);
 }
 
 // A re-link stopped by Cancel leaves the rest as it was: the next preparation
@@ -177,11 +177,11 @@ TEST_F(TaxiNetworkRepeat, AStoppedRelinkIsRunAgain) {
     testPrompts().answerBox(BoxResult::Cancel);
     ConvertTaxiwaysToNetwork(*model);
     EXPECT_EQ(testPrompts().boxCount(), 1);
-    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, allSegments()), 2);
+    EXPECT_EQ(countUnresolvedTaxiLinks(*model, allSegments()), 2);
     testPrompts().clear();
     ConvertTaxiwaysToNetwork(*model);
     EXPECT_EQ(testPrompts().boxCount(), 2);
-    EXPECT_EQ(CountUnresolvedTaxiLinks(*model, allSegments()), 2);
+    EXPECT_EQ(countUnresolvedTaxiLinks(*model, allSegments()), 2);
 }
 
 // The count takes the segments in any order, more than once, mixed with other
@@ -205,7 +205,7 @@ TEST_F(TaxiNetworkRepeat, TheCountTakesAnySegmentsAsTheFullCountDoes) {
                                                            {{&loose}, 1},
                                                            {{}, 0}};
     for (const auto& [segments, expected] : cases)
-        EXPECT_EQ(CountUnresolvedTaxiLinks(*model, segments), expected);
+        EXPECT_EQ(countUnresolvedTaxiLinks(*model, segments), expected);
 }
 
 } // namespace vmk::test

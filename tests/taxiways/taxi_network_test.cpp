@@ -264,8 +264,8 @@ TEST_F(TaxiNetwork, ImportedNamesGoOnPastAPathWithoutOne) {
     buildTwoAirports();
     gAirportStruct.TaxiwayNames.clear();
     gAirportStruct.TaxiwayNameKeys.clear();
-    AddTaxiwayName(gAirportStruct, QStringLiteral("ALPHA"), QStringLiteral("0"));
-    AddTaxiwayName(gAirportStruct, QStringLiteral("BRAVO"), QStringLiteral("1"));
+    addTaxiwayName(gAirportStruct, QStringLiteral("ALPHA"), QStringLiteral("0"));
+    addTaxiwayName(gAirportStruct, QStringLiteral("BRAVO"), QStringLiteral("1"));
     ab->record().NameIndex = 1;
     bc->record().Type = QStringLiteral("RUNWAY");
     bc->record().NameIndex = 7; // no name under that key

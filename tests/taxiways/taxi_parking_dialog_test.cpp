@@ -39,7 +39,7 @@ TEST_F(TaxiParkingDialogTest, ShowsTheSpot) {
         EXPECT_EQ(d.txtIndex->text(), "1");
         EXPECT_EQ(d.txtXCoord->text(), "100.000");
         EXPECT_EQ(d.txtYCoord->text(), "-100.000");
-        EXPECT_EQ(d.lblCoord[1]->text(), LatLonDMText(spot->record().longitude));
+        EXPECT_EQ(d.lblCoord[1]->text(), latLonDMText(spot->record().longitude));
         EXPECT_EQ(d.txtRadius->text(), "17");
         EXPECT_EQ(d.TextOrientation->text(), "45");
         EXPECT_EQ(d.cboType->currentText(), "GATE_SMALL");

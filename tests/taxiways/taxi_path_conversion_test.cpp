@@ -27,8 +27,8 @@ protected:
         path->ConstructObject(*model, window, QString());
         TaxiStruct& s = path->record();
         for (int i = 0; i < places.size(); ++i) {
-            PathPoint(s, i + 1).posX = places[i].x();
-            PathPoint(s, i + 1).posY = places[i].y();
+            pathPoint(s, i + 1).posX = places[i].x();
+            pathPoint(s, i + 1).posY = places[i].y();
         }
         s.NumPoints = static_cast<int32_t>(places.size());
         path->InitializeObject(*model);
@@ -141,7 +141,7 @@ TEST_F(TaxiPathConversionTest, EachPathKeepsItsAirportAndPointsMergeOnlyWithinOn
     addPath({{0, 0}, {100, 0}});
     addAirport(QStringLiteral("KBBB"));
     TaxiClass& south = addPath({{100.2, 0}, {100.2, 60}});
-    MakeAirportCurrent(north); // another airport current at conversion time
+    makeAirportCurrent(north); // another airport current at conversion time
     ASSERT_EQ(south.ICAOIdent(), "KBBB");
     ConvertTaxiwaysToNetwork(*model);
     EXPECT_TRUE(NetworkIsSound(*model));
@@ -290,7 +290,7 @@ TEST_F(OlderTaxiProjectTest, IsConvertedOnLoadAndSavedAsItsGoldenFile) {
     EXPECT_EQ(countOf<TaxiSegmentClass>(), 6);
     EXPECT_TRUE(NetworkIsSound(*model));
 
-    SetProjectFilePaths(*model, dir.filePath(QStringLiteral("older.vmk")));
+    setProjectFilePaths(*model, dir.filePath(QStringLiteral("older.vmk")));
     ASSERT_TRUE(WriteVellumarkFile(*model));
     if (qEnvironmentVariableIsSet("VMK_DUMP_GOLDEN"))
         QFile::copy(model->pathfilename, qEnvironmentVariable("VMK_DUMP_GOLDEN"));

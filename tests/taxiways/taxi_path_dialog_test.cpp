@@ -28,24 +28,24 @@ protected:
         path->ConstructObject(*model, window, QString());
         TaxiStruct& s = path->record();
         s.NumPoints = 3;
-        PathPoint(s, 1).posX = 12.3456;
-        PathPoint(s, 1).posY = -0.004;
-        PathPoint(s, 2).posX = 40.125;
-        const TaxiPointStruct second = PathPoint(s, 2);
-        PathPoint(s, 3) = second;
-        PathPoint(s, 3).posX = 80;
-        PathPoint(s, 3).Type = QStringLiteral("HOLD_SHORT");
+        pathPoint(s, 1).posX = 12.3456;
+        pathPoint(s, 1).posY = -0.004;
+        pathPoint(s, 2).posX = 40.125;
+        const TaxiPointStruct second = pathPoint(s, 2);
+        pathPoint(s, 3) = second;
+        pathPoint(s, 3).posX = 80;
+        pathPoint(s, 3).Type = QStringLiteral("HOLD_SHORT");
         s.DisplayColor = 0x123456;
         s.Comment = QStringLiteral("west lane");
         path->InitializeObject(*model);
-        SetCodeWindowHook([this](const QString& text) { previews.append(text); });
+        setCodeWindowHook([this](const QString& text) { previews.append(text); });
     }
     void TearDown() override {
         dialog.reset();
         path.reset();
-        SetCodeWindowHook({});
-        SetTaxiEditorHook(TaxiEditor::Point, {});
-        SetTaxiEditorHook(TaxiEditor::Segment, {});
+        setCodeWindowHook({});
+        setTaxiEditorHook(TaxiEditor::Point, {});
+        setTaxiEditorHook(TaxiEditor::Segment, {});
         TaxiwayTest::TearDown();
     }
 
@@ -111,7 +111,7 @@ TEST_F(TaxiPathDialogTest, AChangedPositionIsReadWithACommaOrAPoint) {
 }
 
 TEST_F(TaxiPathDialogTest, APointEditedInThePointDialogChangesItsRowOnly) {
-    SetTaxiEditorHook(TaxiEditor::Point,
+    setTaxiEditorHook(TaxiEditor::Point,
                       [](SceneryModelClass&, WindowClass&, SceneryObject& shown) {
                           // The point dialog is given a point, whatever it does with it.
                           EXPECT_NE(dynamic_cast<TaxiPointClass*>(&shown), nullptr);
@@ -137,7 +137,7 @@ TEST_F(TaxiPathDialogTest, APointEditedInThePointDialogChangesItsRowOnly) {
 }
 
 TEST_F(TaxiPathDialogTest, ALegEditedInTheSegmentDialogGoesIntoTheRecordAtOnce) {
-    SetTaxiEditorHook(TaxiEditor::Segment,
+    setTaxiEditorHook(TaxiEditor::Segment,
                       [](SceneryModelClass&, WindowClass&, SceneryObject& shown) {
                           EXPECT_NE(dynamic_cast<TaxiSegmentClass*>(&shown), nullptr);
                           gTaxiSegmentStruct.Width = 23;
@@ -154,7 +154,7 @@ TEST_F(TaxiPathDialogTest, ALegEditedInTheSegmentDialogGoesIntoTheRecordAtOnce) 
 
 TEST_F(TaxiPathDialogTest, CancelLeavesThePathAsItWas) {
     const QStringList before = written(path->record());
-    SetTaxiEditorHook(TaxiEditor::Segment, [](SceneryModelClass&, WindowClass&, SceneryObject&) {
+    setTaxiEditorHook(TaxiEditor::Segment, [](SceneryModelClass&, WindowClass&, SceneryObject&) {
         gTaxiSegmentStruct.Width = 23;
         gCancelFlag = 0;
     });

@@ -31,8 +31,8 @@ protected:
         path->ConstructObject(*model, window, QString());
         TaxiStruct& s = path->record();
         for (int i = 0; i < places.size(); ++i) {
-            PathPoint(s, i + 1).posX = places[i].x();
-            PathPoint(s, i + 1).posY = places[i].y();
+            pathPoint(s, i + 1).posX = places[i].x();
+            pathPoint(s, i + 1).posY = places[i].y();
         }
         s.NumPoints = static_cast<int32_t>(places.size());
         path->InitializeObject(*model);
@@ -95,7 +95,7 @@ TEST_F(TaxiPathTest, ANewPathIsTwoPointsRoundTheCursorWithOneDefaultLeg) {
 
 TEST_F(TaxiPathTest, SectionWordsTaxiAndRoadTaxiMakeAPath) {
     for (const char* word : {"TAXI", "ROADTAXI"}) {
-        std::unique_ptr<SceneryObject> made = NewSectionObject(QString::fromLatin1(word));
+        std::unique_ptr<SceneryObject> made = newSectionObject(QString::fromLatin1(word));
         ASSERT_NE(dynamic_cast<TaxiClass*>(made.get()), nullptr) << word;
     }
 }

@@ -38,7 +38,7 @@ TEST_F(TaxiPointDialogTest, ShowsThePoint) {
         EXPECT_TRUE(d.txtIndex->isReadOnly());
         EXPECT_EQ(d.txtXCoord->text(), "100.000");
         EXPECT_EQ(d.txtYCoord->text(), "0.000");
-        EXPECT_EQ(d.lblCoord[0]->text(), LatLonDMText(b->record().latitude));
+        EXPECT_EQ(d.lblCoord[0]->text(), latLonDMText(b->record().latitude));
         EXPECT_TRUE(d.optType[2]->isChecked());
         EXPECT_TRUE(d.optOrientation[1]->isChecked());
         EXPECT_EQ(d.txtGUID->text(), b->record().GUID);
@@ -135,13 +135,13 @@ TEST_F(TaxiPointDialogTest, ThePointStaysWithItsOwnAirport) {
 
 TEST_F(TaxiPointDialogTest, XmlPreviewsTheFormWithoutStoringThePoint) {
     QStringList shown;
-    SetCodeWindowHook([&](const QString& text) { shown << text; });
+    setCodeWindowHook([&](const QString& text) { shown << text; });
     editPoint(*b, [](dlgTaxiPoint& d) {
         ClickOn(d.optType[1]);
         ClickOn(d.cmdXML);
         ClickOn(d.CancelButton);
     });
-    SetCodeWindowHook({});
+    setCodeWindowHook({});
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("type = \"HOLD_SHORT\""))) << qPrintable(shown[0]);
     EXPECT_EQ(b->record().Type, "NORMAL");
@@ -156,7 +156,7 @@ TEST_F(TaxiPointDialogTest, OpensWithoutAnObject) {
     pathPoint.ICAOIdent = QStringLiteral("KSEA");
     gTaxiPointStruct = pathPoint;
     QStringList shown;
-    SetCodeWindowHook([&](const QString& text) { shown << text; });
+    setCodeWindowHook([&](const QString& text) { shown << text; });
     dlgTaxiPoint d(*model, window, nullptr);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
@@ -165,7 +165,7 @@ TEST_F(TaxiPointDialogTest, OpensWithoutAnObject) {
     TypeText(d.txtYCoord, QStringLiteral("8,5"));
     ClickOn(d.cmdXML);
     ClickOn(d.OKButton);
-    SetCodeWindowHook({});
+    setCodeWindowHook({});
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("index = \"4\""))) << qPrintable(shown[0]);
     EXPECT_EQ(gTaxiPointStruct.posY, 8.5);

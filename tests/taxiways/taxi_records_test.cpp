@@ -53,12 +53,12 @@ protected:
 } // namespace
 
 TEST_F(TaxiRecords, SectionWordsMakeTheTaxiwayKinds) {
-    EXPECT_NE(dynamic_cast<TaxiPointClass*>(NewSectionObject(QStringLiteral("TAXIPOINT")).get()),
+    EXPECT_NE(dynamic_cast<TaxiPointClass*>(newSectionObject(QStringLiteral("TAXIPOINT")).get()),
               nullptr);
     EXPECT_NE(
-        dynamic_cast<TaxiSegmentClass*>(NewSectionObject(QStringLiteral("TAXISEGMENT")).get()),
+        dynamic_cast<TaxiSegmentClass*>(newSectionObject(QStringLiteral("TAXISEGMENT")).get()),
         nullptr);
-    EXPECT_NE(dynamic_cast<TaxiParkingClass*>(NewSectionObject(QStringLiteral("TAXIPARK")).get()),
+    EXPECT_NE(dynamic_cast<TaxiParkingClass*>(newSectionObject(QStringLiteral("TAXIPARK")).get()),
               nullptr);
 }
 
@@ -321,7 +321,7 @@ TEST(TaxiRecordValues, DecimalsReadAsTheGeneralReadingReadsThem) {
         bool ok = false;
         const double expected = CommaToPoint(trimmed).toDouble(&ok);
         double value = 42;
-        EXPECT_EQ(KrvDecimal(QString::fromLatin1(text), value), ok) << text;
+        EXPECT_EQ(krvDecimal(QString::fromLatin1(text), value), ok) << text;
         if (ok) {
             EXPECT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(expected)) << text;
         } else {

@@ -50,31 +50,31 @@ TEST_F(TaxiDrawing, PointIsFilledByItsType) {
     point.posX = -50;
     point.DisplayColor = Rgb(200, 10, 10);
     // 4 m at 1 m per pixel: a circle of radius 4 round (150, 200).
-    draw([&](QPainter& pic) { DrawTaxiPoint(pic, point, view, false, 13); });
+    draw([&](QPainter& pic) { drawTaxiPoint(pic, point, view, false, 13); });
     EXPECT_EQ(at(150, 200), kCyan);
     EXPECT_EQ(at(154, 200), QColor(200, 10, 10));
     EXPECT_EQ(at(157, 200), QColor(0, 0, 0));
     point.Type = QStringLiteral("HOLD_SHORT");
     point.posX = 50;
-    draw([&](QPainter& pic) { DrawTaxiPoint(pic, point, view, true, 13); });
+    draw([&](QPainter& pic) { drawTaxiPoint(pic, point, view, true, 13); });
     EXPECT_EQ(at(250, 200), kPaletteYellow);
-    EXPECT_EQ(at(254, 200), ColorOf(view.Colors.clrSelected));
+    EXPECT_EQ(at(254, 200), colorOf(view.Colors.clrSelected));
 }
 
 TEST_F(TaxiDrawing, SegmentWidthsByType) {
-    draw([&](QPainter& pic) { DrawTaxiSegment(pic, segment("TAXI", 9), view, false, 13); });
+    draw([&](QPainter& pic) { drawTaxiSegment(pic, segment("TAXI", 9), view, false, 13); });
     EXPECT_EQ(lineHeight(), 9);
     EXPECT_EQ(at(150, 200), QColor(40, 80, 120));
     EXPECT_EQ(at(100, 200), kCyan) << "the start marker";
     image = blackImage(400, 400);
-    draw([&](QPainter& pic) { DrawTaxiSegment(pic, segment("PATH", 100), view, false, 13); });
+    draw([&](QPainter& pic) { drawTaxiSegment(pic, segment("PATH", 100), view, false, 13); });
     EXPECT_EQ(lineHeight(), 10) << "never wider than 10 pixels";
     EXPECT_GT(count(QRect(100, 190, 200, 20), kGreen), 0);
     image = blackImage(400, 400);
-    draw([&](QPainter& pic) { DrawTaxiSegment(pic, segment("TAXI", 0), view, false, 13); });
+    draw([&](QPainter& pic) { drawTaxiSegment(pic, segment("TAXI", 0), view, false, 13); });
     EXPECT_EQ(lineHeight(), 1) << "a width of 0 is drawn one pixel wide";
     image = blackImage(400, 400);
-    draw([&](QPainter& pic) { DrawTaxiSegment(pic, segment("ROADWAY", 5), view, false, 13); });
+    draw([&](QPainter& pic) { drawTaxiSegment(pic, segment("ROADWAY", 5), view, false, 13); });
     EXPECT_EQ(count(QRect(0, 0, 400, 400), QColor(0, 0, 0)), 400 * 400);
 }
 
@@ -90,7 +90,7 @@ TEST_F(TaxiDrawing, ParkingSpotInItsColourOrTheSelection) {
     draw([&](QPainter& pic) {
         spot.DrawObject(pic, nullptr, view.Colors.clrSelected, view, 0, *model, 13);
     });
-    EXPECT_EQ(at(200, 200), ColorOf(view.Colors.clrSelected));
+    EXPECT_EQ(at(200, 200), colorOf(view.Colors.clrSelected));
 }
 
 TEST_F(TaxiDrawing, SymbolsOutsideThePictureDrawNothing) {
@@ -99,8 +99,8 @@ TEST_F(TaxiDrawing, SymbolsOutsideThePictureDrawNothing) {
     TaxiSegmentStruct far = segment("TAXI", 10);
     far.StartY = far.EndY = -9000;
     draw([&](QPainter& pic) {
-        DrawTaxiPoint(pic, point, view, false, 13);
-        DrawTaxiSegment(pic, far, view, false, 13);
+        drawTaxiPoint(pic, point, view, false, 13);
+        drawTaxiSegment(pic, far, view, false, 13);
     });
     EXPECT_EQ(count(QRect(0, 0, 400, 400), QColor(0, 0, 0)), 400 * 400);
 }
@@ -191,7 +191,7 @@ TEST(TaxiSegmentLooks, EachTypeWordAndNothingElse) {
         {"", TaxiSegmentLook::None},           {"TAXI ", TaxiSegmentLook::None},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SegmentLook(QLatin1String(c.type)), c.look) << c.type;
+        EXPECT_EQ(segmentLook(QLatin1String(c.type)), c.look) << c.type;
 }
 
 } // namespace vmk::test

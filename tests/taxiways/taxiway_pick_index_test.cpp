@@ -25,7 +25,7 @@ SceneryObject* walkPick(const SceneryModelClass& model, double x, double y, doub
             continue;
         const double d = object.DistanceFromPoint(x, y, 0, 0, zoom);
         if (d < best) {
-            best = RoundHalfEven(d);
+            best = roundHalfEven(d);
             candidate = &object;
             if (best == 0)
                 break;

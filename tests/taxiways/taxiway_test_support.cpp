@@ -150,7 +150,7 @@ AirportClass& TaxiwayTest::addAirport(const QString& ident) {
     AirportClass* airport = made.get();
     std::unique_ptr<SceneryObject> owned = std::move(made);
     model->objects.AddWithIndexBump(owned);
-    MakeAirportCurrent(*airport);
+    makeAirportCurrent(*airport);
     return *airport;
 }
 

@@ -47,7 +47,7 @@ TEST_F(TaxiXml, PointElementFromItsMapPosition) {
     point.Orientation = QStringLiteral("REVERSE");
     // The stored latitude is not what is written: the map position is.
     point.latitude = Degrees(10, "LAT");
-    EXPECT_EQ(TaxiwayPointElement(point, *model),
+    EXPECT_EQ(taxiwayPointElement(point, *model),
               QStringLiteral("   <TaxiwayPoint  index = \"12\"  type = \"ILS_HOLD_SHORT\"  "
                              "orientation = \"REVERSE\"\r\n"
                              "      lat = \"47.5\"  lon = \"8.5\"/>\r\n"));
@@ -77,8 +77,8 @@ TEST_F(TaxiXml, PositionsMatchTheMapConversion) {
             TaxiPointStruct point;
             point.posX = position[0];
             point.posY = position[1];
-            const QString pointText = TaxiwayPointElement(point, *model);
-            const QString spotText = TaxiwayParkingElement(spot, *model);
+            const QString pointText = taxiwayPointElement(point, *model);
+            const QString spotText = taxiwayParkingElement(spot, *model);
             LatLonClass lat;
             LatLonClass lon;
             FlatXYToLatLon(*model, position[0], position[1], lat, lon);
@@ -110,12 +110,12 @@ TEST_F(TaxiXml, PathElementOfEveryType) {
         TaxiSegmentStruct s = path(c.type);
         s.RunwayNumber = QStringLiteral("16");
         s.RunwayDesignator = QStringLiteral("  ");
-        EXPECT_EQ(TaxiwayPathElement(s), pathHead(c.type) + c.tail) << c.type;
+        EXPECT_EQ(taxiwayPathElement(s), pathHead(c.type) + c.tail) << c.type;
     }
     TaxiSegmentStruct right = path("RUNWAY");
     right.RunwayNumber = QStringLiteral("NORTH");
     right.RunwayDesignator = QStringLiteral("RIGHT");
-    EXPECT_TRUE(TaxiwayPathElement(right).endsWith(
+    EXPECT_TRUE(taxiwayPathElement(right).endsWith(
         QStringLiteral("number = \"NORTH\"  designator = \"RIGHT\"/>\r\n")));
 }
 
@@ -133,9 +133,9 @@ TEST_F(TaxiXml, ParkingElementWithAndWithoutAirlineCodes) {
         QStringLiteral("   <TaxiwayParking  index = \"4\"  lat = \"47.5\"  lon = \"8.5\"\r\n"
                        "      heading = \"90.5\"  radius = \"18.0\"  type = \"GATE_HEAVY\"\r\n"
                        "      name = \"GATE_A\"  number = \"5\"");
-    EXPECT_EQ(TaxiwayParkingElement(spot, *model), head + "  pushBack = \"LEFT\"/>\r\n");
+    EXPECT_EQ(taxiwayParkingElement(spot, *model), head + "  pushBack = \"LEFT\"/>\r\n");
     spot.AirlineCodes = QStringLiteral("UAL,DAL");
-    EXPECT_EQ(TaxiwayParkingElement(spot, *model),
+    EXPECT_EQ(taxiwayParkingElement(spot, *model),
               head + "  airlineCodes = \"UAL,DAL\"  pushBack = \"LEFT\"/>\r\n");
 }
 
@@ -143,7 +143,7 @@ TEST_F(TaxiXml, ObjectsAnswerThePasses) {
     addAirport(QStringLiteral("KSEA"));
     TaxiPointClass& point = addPoint(0, 0);
     EXPECT_EQ(point.CreateXML(*model, 2), QString());
-    EXPECT_EQ(point.CreateXML(*model, 3), TaxiwayPointElement(point.record(), *model));
+    EXPECT_EQ(point.CreateXML(*model, 3), taxiwayPointElement(point.record(), *model));
     gTaxiPointStruct = point.record();
     gTaxiPointStruct.Index = 99;
     EXPECT_TRUE(point.CreateXML(*model, 1).contains(QStringLiteral("index = \"99\"")));
