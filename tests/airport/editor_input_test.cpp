@@ -23,6 +23,8 @@
 #include "taxiways/taxi_point_struct.h"
 #include "taxiways/taxi_segment_dialog.h"
 #include "taxiways/taxi_segment_struct.h"
+#include "taxiways/taxi_sign_dialog.h"
+#include "taxiways/taxi_sign_struct.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -191,6 +193,14 @@ const Editor kSegment{
         return numbers({gTaxiSegmentStruct.Width, double(gTaxiSegmentStruct.WeightLimit)});
     }};
 
+const Editor kSign{"TaxiSign",
+                   [](SceneryModelClass& model, WindowClass& window) {
+                       gTaxiSignStruct = TaxiSignStruct();
+                       gTaxiSignStruct.Heading = 45;
+                       return std::make_unique<dlgTaxiSign>(model, window, nullptr);
+                   },
+                   "Command3", [] { return numbers({gTaxiSignStruct.Heading}); }};
+
 const Editor kBackgroundMap{
     "BackgroundMap",
     [](SceneryModelClass& model, WindowClass& window) {
@@ -296,6 +306,7 @@ const BoxCase kBoxes[] = {
     {&kParking, "txtNumber", "Number"},
     {&kSegment, "TextLargeur", "Width"},
     {&kSegment, "txtWeightLimit", "Weight Limit"},
+    {&kSign, "TextOrientation", "Orientation"},
     {&kBackgroundMap, "TextGeneralEchelle", "Scale"},
     {&kBackgroundMap, "txtXOffset", "Offset X"},
     {&kBackgroundMap, "txtYOffset", "Offset Y"},
@@ -325,12 +336,12 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         testPrompts().clear();
-        mSaved = {gATISStruct, gVORStruct,         gNDBStruct,        gTaxiPointStruct,
-                  gMapStruct,  gTaxiParkingStruct, gTaxiSegmentStruct};
+        mSaved = {gATISStruct, gVORStruct,         gNDBStruct,         gTaxiPointStruct,
+                  gMapStruct,  gTaxiParkingStruct, gTaxiSegmentStruct, gTaxiSignStruct};
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gMapStruct,
-                 gTaxiParkingStruct, gTaxiSegmentStruct) = mSaved;
+                 gTaxiParkingStruct, gTaxiSegmentStruct, gTaxiSignStruct) = mSaved;
         gSceneryUnderTest = nullptr;
         testPrompts().clear();
         EditorTest::TearDown();
@@ -338,7 +349,7 @@ protected:
 
 private:
     std::tuple<ATISStruct, VORStruct, NDBStruct, TaxiPointStruct, MapStruct, TaxiParkingStruct,
-               TaxiSegmentStruct>
+               TaxiSegmentStruct, TaxiSignStruct>
         mSaved;
 };
 
@@ -374,9 +385,10 @@ std::string boxName(const ::testing::TestParamInfo<BoxCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEditor, NumericBoxTest, ::testing::ValuesIn(kBoxes), boxName);
 
-const Editor* const kEditors[] = {&kAirport, &kRunway,  &kILS,           &kVOR,
-                                  &kNDB,     &kATIS,    &kFrequency,     &kTaxiPoint,
-                                  &kParking, &kSegment, &kBackgroundMap, &kSceneryReference};
+const Editor* const kEditors[] = {
+    &kAirport,         &kRunway,    &kILS,     &kVOR,     &kNDB,  &kATIS,
+    &kFrequency,       &kTaxiPoint, &kParking, &kSegment, &kSign, &kBackgroundMap,
+    &kSceneryReference};
 
 // A caption with a lone "&" (a doubled one is the character itself).
 bool hasMnemonic(const QString& caption) {
