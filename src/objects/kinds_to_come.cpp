@@ -10,7 +10,6 @@ void registerKindsToCome() {
     using M = SceneryModelClass;
     // class, otypes, counter, default layer, ICAO ident in the key, section words
     const SceneryKind kinds[] = {
-        {"TaxiSignClass", {"TaxiSign"}, &M::nTaxiSigns, 8, true, {"TAXISIGN"}},
         {"ApronClass", {"Apron"}, &M::nAprons, 1, true, {"APRON", "POLYGON", "POLYGONE"}},
         {"HelipadClass", {"Helipad"}, &M::nHelipad, 3, false, {"HELIPAD"}},
         {"FuelAreaClass", {"Fuel"}, &M::nFuel, 7, false, {"FUEL"}},
@@ -43,10 +42,6 @@ void registerKindsToCome() {
          "Airport Aprons Selection",
          {kAirportColumn, QStringLiteral("Surface"), kDisplayLayerColumn, kActiveColumn,
           kCommentColumn}},
-        {"TaxiSign",
-         "Taxiway Sign selection",
-         {kAirportColumn, QStringLiteral("Label"), QStringLiteral("Size"), kDisplayLayerColumn,
-          kActiveColumn}},
         {"Exclude", "Exclude Area selection", layerActiveComment},
         {"Flatten", "Flatten Area selection", layerActiveComment},
         {"Line",

@@ -11,6 +11,8 @@
 #include "taxiways/taxi_path_conversion.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
+#include "taxiways/taxi_sign.h"
+#include "taxiways/taxi_sign.h"
 
 namespace vmk {
 
@@ -53,6 +55,16 @@ void registerSelectionLists() {
         {kAirportColumn, QStringLiteral("Name"), QStringLiteral("Number"), QStringLiteral("Type"),
          QStringLiteral("Radius"), QStringLiteral("Airline Codes"), QStringLiteral("Latitude"),
          QStringLiteral("Longitude")});
+    registerSelectionList(QStringLiteral("TaxiSign"), QStringLiteral("Taxiway Sign selection"),
+                          {kAirportColumn, QStringLiteral("Label"), QStringLiteral("Size"),
+                           kDisplayLayerColumn, kActiveColumn});
+    addSelectionRowReader(QStringLiteral("TaxiSign"),
+                          recordRowReader<TaxiSignClass>([](TaxiSignClass& sign) {
+                              const TaxiSignStruct& s = gTaxiSignStruct;
+                              return QStringList{s.ICAOIdent, s.Label, QString::number(s.Size),
+                                                 QString::number(sign.displaylayer()),
+                                                 yesNoText(sign.active())};
+                          }));
     registerSelectionList(
         QStringLiteral("RoadTaxi"), QStringLiteral("Road/Taxi selection"),
         {QStringLiteral("Type"), kDisplayLayerColumn, kActiveColumn, kCommentColumn});
@@ -63,36 +75,19 @@ void registerSelectionLists() {
 void registerTaxiwayKinds() {
     using M = SceneryModelClass;
     // class, otypes, counter, default layer, ICAO ident in the key, section words, maker
+    // clang-format off
     const SceneryKind kinds[] = {
-        {"TaxiClass",
-         {"Taxiway"},
-         &M::nTaxi,
-         4,
-         false,
-         {"TAXI", "ROADTAXI"},
-         makeObject<TaxiClass>},
-        {"TaxiPointClass",
-         {"TaxiPoint"},
-         &M::nTaxiPoints,
-         4,
-         true,
-         {"TAXIPOINT"},
+        {"TaxiClass", {"Taxiway"}, &M::nTaxi, 4, false, {"TAXI", "ROADTAXI"}, makeObject<TaxiClass>},
+        {"TaxiPointClass", {"TaxiPoint"}, &M::nTaxiPoints, 4, true, {"TAXIPOINT"},
          makeObject<TaxiPointClass>},
-        {"TaxiSegmentClass",
-         {"TaxiSegment"},
-         &M::nTaxiSegments,
-         4,
-         true,
-         {"TAXISEGMENT"},
+        {"TaxiSegmentClass", {"TaxiSegment"}, &M::nTaxiSegments, 4, true, {"TAXISEGMENT"},
          makeObject<TaxiSegmentClass>},
-        {"TaxiParkingClass",
-         {"TaxiPark"},
-         &M::nTaxiPark,
-         6,
-         true,
-         {"TAXIPARK"},
+        {"TaxiParkingClass", {"TaxiPark"}, &M::nTaxiPark, 6, true, {"TAXIPARK"},
          makeObject<TaxiParkingClass>},
+        {"TaxiSignClass", {"TaxiSign"}, &M::nTaxiSigns, 8, true, {"TAXISIGN"},
+         makeObject<TaxiSignClass>},
     };
+    // clang-format on
     for (const SceneryKind& kind : kinds)
         registerSceneryKind(kind);
     registerSelectionLists();
