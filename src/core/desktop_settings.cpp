@@ -155,6 +155,8 @@ const std::vector<DesktopKey>& desktopKeys() {
 }
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+// Spelled out: not every compiler deduces an aggregate's arguments by itself yet.
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void readDesktopKey(const DesktopKey& entry, DesktopClass& d) {
     QString text =
