@@ -344,7 +344,7 @@ TEST_F(TaxiSegmentDialogTest, EveryWayOfCancellingLeavesTheSegment) {
     for (const auto& [way, close] : ways) {
         SCOPED_TRACE(way);
         const QStringList before = DocumentSnapshot(*model);
-        editSegment([&](dlgTaxiSegment& d) {
+        editSegment([&, &close = close](dlgTaxiSegment& d) {
             Choose(d.cboEndPt, QStringLiteral("3"));
             TypeText(d.TextLargeur, QStringLiteral("40"));
             close(d);
