@@ -121,12 +121,22 @@ void setProjectFileSteps() {
 } // namespace
 
 void registerAirportKinds() {
-    registerObjectClass(QStringLiteral("AirportClass"), makeObject<AirportClass>);
-    registerObjectClass(QStringLiteral("RunwayClass"), makeObject<RunwayClass>);
-    registerObjectClass(QStringLiteral("ILSClass"), makeObject<ILSClass>);
-    registerObjectClass(QStringLiteral("VORClass"), makeObject<VORClass>);
-    registerObjectClass(QStringLiteral("NDBClass"), makeObject<NDBClass>);
-    registerObjectClass(QStringLiteral("ATISClass"), makeObject<ATISClass>);
+    using M = SceneryModelClass;
+    // class, otypes, counter, default layer, ICAO ident in the key, section words, maker
+    // clang-format off
+    const SceneryKind kinds[] = {
+        {"AirportClass", {"Airport"}, &M::nAirport, 2, false, {"AIRPORT", "REFERENCE"},
+         makeObject<AirportClass>},
+        {"RunwayClass", {"Runway"}, &M::nRunways, 3, true, {"RUNWAY", "PISTE"},
+         makeObject<RunwayClass>},
+        {"ILSClass", {"ILS"}, &M::nILS, 7, false, {"ILS"}, makeObject<ILSClass>},
+        {"VORClass", {"VOR"}, &M::nVor, 7, false, {"VOR"}, makeObject<VORClass>},
+        {"NDBClass", {"NDB"}, &M::nNDB, 7, false, {"NDB"}, makeObject<NDBClass>},
+        {"ATISClass", {"ATIS"}, &M::nATIS, 7, false, {"ATIS"}, makeObject<ATISClass>},
+    };
+    // clang-format on
+    for (const SceneryKind& kind : kinds)
+        registerSceneryKind(kind);
     // The flat model measures from the current airport's reference point.
     setFlatOrigin(gAirportStruct.latitude, gAirportStruct.longitude);
     setMoveRules();

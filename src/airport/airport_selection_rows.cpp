@@ -51,6 +51,20 @@ QString stationIdent(const QString& ident) {
 } // namespace
 
 void addAirportSelectionRows() {
+    const QStringList station{QStringLiteral("ID"), QStringLiteral("Frequency"),
+                              kDisplayLayerColumn, kActiveColumn, kCommentColumn};
+    registerSelectionList(
+        QStringLiteral("ILS"), QStringLiteral("ILS selection"),
+        {kAirportColumn, QStringLiteral("Runway ID"), QStringLiteral("Frequency"), kCommentColumn});
+    registerSelectionList(QStringLiteral("Runway"), QStringLiteral("Runway selection"),
+                          {kAirportColumn, QStringLiteral("Runway"), QStringLiteral("Length"),
+                           kDisplayLayerColumn, kActiveColumn, kCommentColumn});
+    registerSelectionList(
+        QStringLiteral("ATIS"), QStringLiteral("Atis selection"),
+        {QStringLiteral("Frequency"), kDisplayLayerColumn, kActiveColumn, kCommentColumn});
+    registerSelectionList(QStringLiteral("VOR"), QStringLiteral("VOR selection"), station);
+    registerSelectionList(QStringLiteral("NDB"), QStringLiteral("NDB selection"), station);
+
     auto add = [](const char* keyword, SelectionRowReader reader) {
         addSelectionRowReader(QString::fromLatin1(keyword), std::move(reader));
     };

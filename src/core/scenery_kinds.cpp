@@ -10,49 +10,14 @@ namespace vmk {
 
 namespace {
 
-using M = SceneryModelClass;
-
-std::vector<SceneryKind> buildKinds() {
-    // class, otypes, counter, default layer, ICAO ident in the key, section words
-    return {
-        {"AirportClass", {"Airport"}, &M::nAirport, 2, false, {"AIRPORT", "REFERENCE"}},
-        {"RunwayClass", {"Runway"}, &M::nRunways, 3, true, {"RUNWAY", "PISTE"}},
-        {"ILSClass", {"ILS"}, &M::nILS, 7, false, {"ILS"}},
-        {"VORClass", {"VOR"}, &M::nVor, 7, false, {"VOR"}},
-        {"NDBClass", {"NDB"}, &M::nNDB, 7, false, {"NDB"}},
-        {"ATISClass", {"ATIS"}, &M::nATIS, 7, false, {"ATIS"}},
-        {"TaxiClass", {"Taxiway"}, &M::nTaxi, 4, false, {"TAXI", "ROADTAXI"}},
-        {"TaxiPointClass", {"TaxiPoint"}, &M::nTaxiPoints, 4, true, {"TAXIPOINT"}},
-        {"TaxiSegmentClass", {"TaxiSegment"}, &M::nTaxiSegments, 4, true, {"TAXISEGMENT"}},
-        {"TaxiParkingClass", {"TaxiPark"}, &M::nTaxiPark, 6, true, {"TAXIPARK"}},
-        {"TaxiSignClass", {"TaxiSign"}, &M::nTaxiSigns, 8, true, {"TAXISIGN"}},
-        {"ApronClass", {"Apron"}, &M::nAprons, 1, true, {"APRON", "POLYGON", "POLYGONE"}},
-        {"HelipadClass", {"Helipad"}, &M::nHelipad, 3, false, {"HELIPAD"}},
-        {"FuelAreaClass", {"Fuel"}, &M::nFuel, 7, false, {"FUEL"}},
-        {"PositionClass", {"Position"}, &M::nPositions, 7, false, {"POSITION"}},
-        {"SceneryObjectClass",
-         {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"},
-         &M::n3DObjects,
-         8,
-         false,
-         {"SCENERYOBJECT", "3DOBJECT", "POLY3D"}},
-        {"BuildingClass", {"Building"}, &M::nBldg, 5, false, {"BUILDING", "BATIMENT"}},
-        {"LineClass", {"Lines"}, &M::nLines, 6, false, {"LINE"}},
-        {"UserAPIClass", {"UserAPI"}, &M::nUserAPI, 8, false, {}},
-        {"ExcludeClass", {"Exclude"}, &M::nExclude, 2, false, {"EXCLUDE"}},
-        {"FlattenClass", {"Flatten"}, &M::nFlatten, 2, false, {"FLATTEN"}},
-        {"SurfaceTypeClass", {"SurfaceType"}, &M::nSurface, 9, false, {"SURFACETYPE"}},
-        {"LWMSurfaceClass", {"Coastliner"}, &M::nCoastliner, 2, false, {"LWMSURFACETYPE"}},
-        {"MapClass", {"Bitmap"}, &M::nMaps, 10, false, {"MAPFILE"}},
-    };
-}
-
 struct KindIndex {
-    std::vector<SceneryKind> kinds = buildKinds();
+    std::vector<SceneryKind> kinds;
     QHash<QString, const SceneryKind*> byOtype;
     QHash<QString, const SceneryKind*> bySection;
 
-    KindIndex() {
+    void rebuild() {
+        byOtype.clear();
+        bySection.clear();
         for (const SceneryKind& kind : kinds) {
             for (const QString& word : kind.otypes)
                 byOtype.insert(word, &kind);
@@ -62,15 +27,34 @@ struct KindIndex {
     }
 };
 
-const KindIndex& kindIndex() {
-    static const KindIndex index;
+KindIndex& kindIndex() {
+    static KindIndex index;
     return index;
 }
 
 } // namespace
 
+void registerSceneryKind(const SceneryKind& kind) {
+    KindIndex& index = kindIndex();
+    const auto same =
+        std::find_if(index.kinds.begin(), index.kinds.end(),
+                     [&](const SceneryKind& k) { return k.className == kind.className; });
+    if (same != index.kinds.end())
+        *same = kind;
+    else
+        index.kinds.push_back(kind);
+    index.rebuild();
+}
+
 const std::vector<SceneryKind>& sceneryKinds() {
     return kindIndex().kinds;
+}
+
+const SceneryKind* kindOfClass(const QString& className) {
+    const auto& kinds = kindIndex().kinds;
+    const auto found = std::find_if(kinds.begin(), kinds.end(),
+                                    [&](const SceneryKind& k) { return k.className == className; });
+    return found != kinds.end() ? &*found : nullptr;
 }
 
 const SceneryKind* kindOfOtype(const QString& otype) {

@@ -3,16 +3,22 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace vmk {
 
 class SceneryModelClass;
+class SceneryObject;
+
+// Makes a new object of one built kind, not yet constructed.
+using SectionObjectMaker = std::unique_ptr<SceneryObject> (*)();
 
 // One kind of scenery object: its class, its kind word (otype), the counter of
 // the document model that numbers its objects, the map layer it is drawn on by
-// default, whether its key carries the airport's ICAO ident, and the
-// project-file section words that make an object of it.
+// default, whether its key carries the airport's ICAO ident, the project-file
+// section words that make an object of it, and the maker of its objects (none
+// while the kind is not built: its sections are then kept as they stand).
 struct SceneryKind {
     QString className;
     // The kind word; SceneryObjectClass answers one of several by its own type,
@@ -22,13 +28,19 @@ struct SceneryKind {
     int16_t defaultLayer = 0;
     bool icaoInKey = false;
     QStringList sectionKeywords;
+    SectionObjectMaker make = nullptr;
 
     QString otype() const { return otypes.constFirst(); }
 };
 
-// Every kind, in the order of the interface's kinds table. The null object
-// (otype "NOTHING") has no kind.
+// Each kind registers its row at start-up, before any document is read; a
+// second row of the same class replaces the first. The null object (otype
+// "NOTHING") has no kind.
+void registerSceneryKind(const SceneryKind& kind);
+// Every registered kind, in the order of registration.
 const std::vector<SceneryKind>& sceneryKinds();
+// The kind of a class name ("RunwayClass"); null when none.
+const SceneryKind* kindOfClass(const QString& className);
 // The kind of an otype word (exact, case counts); null when none.
 const SceneryKind* kindOfOtype(const QString& otype);
 // The kind a project-file section word makes (upper case, as the reader gives

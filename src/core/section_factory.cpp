@@ -3,45 +3,42 @@
 #include "core/kept_section.h"
 #include "core/scenery_kinds.h"
 
-#include <QHash>
+#include <QStringList>
 
 namespace vmk {
 
-namespace {
-
-// The kinds built so far, by their class name in the kinds table; every
-// section word of a kind makes the same class. A kind missing here is kept.
-QHash<QString, SectionObjectMaker>& builtKinds() {
-    static QHash<QString, SectionObjectMaker> makers;
-    return makers;
-}
-
-} // namespace
-
 void registerObjectClass(const QString& className, SectionObjectMaker make) {
-    if (make)
-        builtKinds().insert(className, make);
-    else
-        builtKinds().remove(className);
+    if (const SceneryKind* kind = kindOfClass(className)) {
+        SceneryKind changed = *kind;
+        changed.make = make;
+        registerSceneryKind(changed);
+    }
 }
 
 std::unique_ptr<SceneryObject> newSectionObject(const QString& keyword) {
     const SceneryKind* kind = kindOfSection(keyword);
     if (!kind)
         return nullptr;
-    const auto built = builtKinds().constFind(kind->className);
-    if (built != builtKinds().constEnd())
-        return built.value()();
+    if (kind->make)
+        return kind->make();
     return std::make_unique<KeptSectionClass>(keyword);
 }
 
 std::unique_ptr<SceneryObject> newObjectOfClass(const QString& className) {
-    const auto built = builtKinds().constFind(className);
-    return built != builtKinds().constEnd() ? built.value()() : nullptr;
+    const SceneryKind* kind = kindOfClass(className);
+    return kind && kind->make ? kind->make() : nullptr;
 }
 
 bool sectionMakesObject(const QString& keyword) {
     return kindOfSection(keyword) != nullptr;
+}
+
+bool isProjectSectionWord(const QString& keyword) {
+    static const QStringList withoutObject = {
+        QStringLiteral("GENERAL"), QStringLiteral("REFERENCE"),   QStringLiteral("SCENE"),
+        QStringLiteral("FS2000"),  QStringLiteral("INCLURE"),     QStringLiteral("DYN"),
+        QStringLiteral("DYN2"),    QStringLiteral("ELEVPOLYGON"), QStringLiteral("FIN")};
+    return sectionMakesObject(keyword) || withoutObject.contains(keyword);
 }
 
 bool isKeptSection(const SceneryObject* object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scenery_kinds.h"
 #include "core/scenery_object.h"
 
 #include <QString>
@@ -7,12 +8,10 @@
 
 namespace vmk {
 
-// Makes a new object of one built kind, not yet constructed.
-using SectionObjectMaker = std::unique_ptr<SceneryObject> (*)();
-// Each built kind names the maker of its class (its name in the kinds table,
-// as "RunwayClass") when it registers; a null maker takes it away again.
+// Gives a registered kind (by its class name, as "RunwayClass") another maker;
+// a null maker makes its sections kept again.
 void registerObjectClass(const QString& className, SectionObjectMaker make);
-// A maker for the class, for registerObjectClass.
+// A maker for the class, for the kind's row (core/scenery_kinds.h).
 template <class Kind> std::unique_ptr<SceneryObject> makeObject() {
     return std::make_unique<Kind>();
 }
@@ -25,13 +24,18 @@ template <class Kind> std::unique_ptr<SceneryObject> makeObject() {
 // SCENE, FS2000, INCLURE, DYN, FIN, unknown words) give null.
 std::unique_ptr<SceneryObject> newSectionObject(const QString& keyword);
 
-// A new object of the kind's class (its name in the kinds table, as
+// A new object of the kind's class (its class name, as
 // "RunwayClass"), not yet constructed; null while that kind is not built, so
 // that no command makes a kept section of it.
 std::unique_ptr<SceneryObject> newObjectOfClass(const QString& className);
 
 // True when the word opens a section that makes an object.
 bool sectionMakesObject(const QString& keyword);
+
+// True when the word is one a project file's section header may hold: a word
+// that makes an object, or one of the sections without an object (GENERAL,
+// REFERENCE, SCENE, FS2000, INCLURE, DYN, DYN2, ELEVPOLYGON, FIN).
+bool isProjectSectionWord(const QString& keyword);
 
 // True when the object is a kept section (its kind not built yet).
 bool isKeptSection(const SceneryObject* object);

@@ -12,10 +12,11 @@ namespace vmk {
 class ObjectCollection;
 
 // What the selection list shows for each kind keyword: the caption, the
-// columns after "No.", and the rows the document's objects give. The readers
-// belong to the kinds: each reads the objects of its class through their edit
-// record and answers no row for any other object. Each kind adds its readers
-// to its keywords when it registers; the window itself knows no kind.
+// columns after "No.", and the rows the document's objects give. All of it
+// belongs to the kinds: each registers its keywords' captions and columns and
+// adds the readers of its objects, which read an object of its class through
+// their edit record and answer no row for any other object. The window itself
+// knows no kind.
 
 // One row: the "No." text, the cells after it (one per column) and the key of
 // the object that choosing the row selects.
@@ -35,9 +36,20 @@ struct SelectionListKind {
     std::vector<SelectionRowReader> readers;
 };
 
+// Column words several lists share.
+inline const QString kDisplayLayerColumn = QStringLiteral("Display Layer");
+inline const QString kActiveColumn = QStringLiteral("Active");
+inline const QString kCommentColumn = QStringLiteral("Comment");
+inline const QString kAirportColumn = QStringLiteral("Airport");
+
 // The caption of a keyword without a row in the table.
 inline const QString kSelectionCaption = QStringLiteral("Selection");
 
+// Each kind registers the lists of its keywords at start-up: the window
+// caption and the columns after "No.". A second registration of a keyword
+// starts its row afresh.
+void registerSelectionList(const QString& keyword, const QString& caption,
+                           const QStringList& columns);
 // The keyword's table row (exact, case counts); null when none.
 const SelectionListKind* findSelectionListKind(const QString& keyword);
 // Adds a reader to a keyword of the table; a keyword without a row gets none.

@@ -3,6 +3,7 @@
 #include "core/generated_source.h"
 #include "core/numbers.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -232,6 +233,67 @@ QString xmlCommentText(const QString& text) {
     while (out.contains(QStringLiteral("--")))
         out.replace(QStringLiteral("--"), QStringLiteral("- -"));
     return out;
+}
+
+namespace {
+
+// Whether text[at] ("&") opens a reference: a predefined entity or a decimal
+// or hexadecimal character reference, closed by ";".
+bool opensReference(const QString& text, qsizetype at) {
+    static const QLatin1String names[] = {QLatin1String("lt;"), QLatin1String("gt;"),
+                                          QLatin1String("amp;"), QLatin1String("apos;"),
+                                          QLatin1String("quot;")};
+    const QStringView rest = QStringView(text).mid(at + 1);
+    for (const QLatin1String& name : names)
+        if (rest.startsWith(name))
+            return true;
+    if (!rest.startsWith(QLatin1Char('#')))
+        return false;
+    qsizetype i = 1;
+    const bool hex = i < rest.size() && (rest.at(i) == QLatin1Char('x'));
+    if (hex)
+        ++i;
+    const qsizetype firstDigit = i;
+    while (i < rest.size() && (hex ? isxdigit(rest.at(i).unicode()) && rest.at(i).unicode() < 128
+                                   : rest.at(i).isDigit() && rest.at(i).unicode() < 128))
+        ++i;
+    return i > firstDigit && i < rest.size() && rest.at(i) == QLatin1Char(';');
+}
+
+} // namespace
+
+void appendQuotedMarkup(GeneratedSource& out, const QString& text) {
+    const QString clean = xmlCharactersOnly(trimBlanks(text));
+    QString value;
+    value.reserve(clean.size() + 2);
+    value += QLatin1Char('"');
+    for (qsizetype i = 0; i < clean.size(); ++i) {
+        const QChar c = clean.at(i);
+        switch (c.unicode()) {
+        case u'&':
+            value += opensReference(clean, i) ? QStringLiteral("&") : QStringLiteral("&amp;");
+            break;
+        case u'<':
+            value += QLatin1String("&lt;");
+            break;
+        case u'"':
+            value += QLatin1String("&quot;");
+            break;
+        case u'\t':
+            value += QLatin1String("&#9;");
+            break;
+        case u'\n':
+            value += QLatin1String("&#10;");
+            break;
+        case u'\r':
+            value += QLatin1String("&#13;");
+            break;
+        default:
+            value += c;
+        }
+    }
+    value += QLatin1Char('"');
+    out.AppendText(value);
 }
 
 } // namespace vmk

@@ -46,6 +46,11 @@ void appendQuotedText(GeneratedSource& out, const QString& text);
 void appendQuotedDecimal(GeneratedSource& out, double value);
 void appendQuotedInteger(GeneratedSource& out, double value);
 void appendQuotedBoolean(GeneratedSource& out, int flag);
+// A text the user writes in XML's own terms (a sign label, where "&lt;" is an
+// arrow): trimmed and quoted like appendQuotedText, but a reference the user
+// typed ("&lt;", "&apos;", "&#62;") is written as typed, never escaped a
+// second time; only a bare "&", "<" and '"' are escaped.
+void appendQuotedMarkup(GeneratedSource& out, const QString& text);
 
 // Text for inside an element (no quotes): "&", "<" and ">" escaped; characters
 // XML cannot hold become blanks.

@@ -3,6 +3,7 @@
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/twips.h"
+#include "platform/folder_browser.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,8 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStorageInfo>
-#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -48,12 +47,6 @@ bool hasWildcard(const QString& text) {
     return text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('?'));
 }
 
-// The root of the volume that holds a path: the "drive" of a folder here.
-QString volumeRootOf(const QString& path) {
-    const QString root = QStorageInfo(path).rootPath();
-    return root.isEmpty() ? QStringLiteral("/") : root;
-}
-
 } // namespace
 
 BrowseDialog::BrowseDialog(QWidget* parent) : QDialog(parent) {
@@ -85,9 +78,8 @@ BrowseDialog::BrowseDialog(QWidget* parent) : QDialog(parent) {
 
     connect(OKButton, &QPushButton::clicked, this, &BrowseDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &BrowseDialog::reject);
-    connect(Drive1, &QComboBox::activated, this, [this](int index) { Drive1_Change(index); });
-    connect(Dir1, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { Dir1_Change(item); });
+    // Hidden folders are listed: a compiler or simulator folder may lie in one.
+    mBrowser = new FolderBrowser(Drive1, Dir1, File1, true, this);
 
     // Buttons at the top right, OK above Cancel; below, the folder tree and
     // the file list share the width half and half and reach the bottom.
@@ -113,27 +105,27 @@ BrowseDialog::BrowseDialog(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
+QString BrowseDialog::currentFolder() const {
+    return mBrowser->folder();
+}
+
 void BrowseDialog::Form_Load() {
     lblSearch->setText(gBrowseFilter);
-    mPatterns = patternsOf(QString());
-    fillDrives();
     // Each step that cannot be taken is skipped; the lists stay where they could go.
-    setFolder(QDir::currentPath());
+    mBrowser->setFolder(QDir::currentPath());
     if (!gBrowsePath.isEmpty())
-        setFolder(gBrowsePath);
+        mBrowser->setFolder(gBrowsePath);
     if (gBrowseFilter.isEmpty())
         return;
     if (!isPath(gBrowseFilter)) {
-        mPatterns = patternsOf(gBrowseFilter);
-        rebuildFileList();
+        mBrowser->setPatterns(patternsOf(gBrowseFilter));
         return;
     }
     // A full path moves the lists to that file's folder and selects the file.
     const QFileInfo file(QString(gBrowseFilter).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    setFolder(file.path());
+    mBrowser->setFolder(file.path());
     if (hasWildcard(file.fileName())) {
-        mPatterns = patternsOf(file.fileName());
-        rebuildFileList();
+        mBrowser->setPatterns(patternsOf(file.fileName()));
         return;
     }
     const auto found = File1->findItems(file.fileName(), Qt::MatchFixedString);
@@ -141,113 +133,10 @@ void BrowseDialog::Form_Load() {
         File1->setCurrentItem(found.first());
 }
 
-void BrowseDialog::fillDrives() {
-    QStringList roots{QStringLiteral("/")};
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        // Volumes on a device: disks and removable media, not the system's
-        // memory file systems.
-        if (volume.isValid() && volume.isReady() && volume.device().startsWith("/dev/") &&
-            QFileInfo(volume.rootPath()).isDir() && !roots.contains(volume.rootPath()))
-            roots.append(volume.rootPath());
-    }
-    roots.sort(Qt::CaseInsensitive);
-    mFillingDrives = true;
-    Drive1->clear();
-    for (const QString& root : roots)
-        Drive1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root, root);
-    mFillingDrives = false;
-}
-
-bool BrowseDialog::setFolder(const QString& path) {
-    if (path.trimmed().isEmpty())
-        return false;
-    const QFileInfo info(path);
-    if (!info.isDir() || !info.isReadable() || !QDir(info.absoluteFilePath()).isReadable())
-        return false;
-    mFolder = QDir::cleanPath(info.absoluteFilePath());
-    rebuildFolderTree();
-    rebuildFileList();
-    showDriveOf(mFolder);
-    return true;
-}
-
-void BrowseDialog::rebuildFolderTree() {
-    Dir1->clear();
-    // The chain of folders from the root down to the current one, then the
-    // current folder's own subfolders.
-    QStringList chain;
-    for (QString folder = mFolder;;) {
-        chain.prepend(folder);
-        const QString up = QFileInfo(folder).path();
-        if (up == folder)
-            break;
-        folder = up;
-    }
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    QTreeWidgetItem* parent = nullptr;
-    for (const QString& folder : chain) {
-        const QString name = QDir(folder).isRoot() ? folder : QFileInfo(folder).fileName();
-        auto* item =
-            parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(Dir1, {name});
-        item->setData(0, Qt::UserRole, folder);
-        item->setIcon(0, openIcon);
-        item->setExpanded(true);
-        parent = item;
-    }
-    const QDir current(mFolder);
-    const QStringList children = current.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                                   QDir::Name | QDir::IgnoreCase);
-    for (const QString& child : children) {
-        auto* item = new QTreeWidgetItem(parent, {child});
-        item->setData(0, Qt::UserRole, current.absoluteFilePath(child));
-        item->setIcon(0, closedIcon);
-    }
-    if (parent) {
-        parent->setExpanded(true);
-        Dir1->setCurrentItem(parent);
-        Dir1->scrollToItem(parent);
-    }
-}
-
-void BrowseDialog::rebuildFileList() {
-    File1->clear();
-    if (mFolder.isEmpty())
-        return;
-    // Name patterns match without regard to case, as on the file systems the
-    // patterns were written for.
-    File1->addItems(QDir(mFolder).entryList(mPatterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
-}
-
-void BrowseDialog::showDriveOf(const QString& path) {
-    const QString root = volumeRootOf(path);
-    int index = Drive1->findData(root);
-    mFillingDrives = true;
-    if (index < 0) {
-        Drive1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root, root);
-        index = Drive1->count() - 1;
-    }
-    Drive1->setCurrentIndex(index);
-    mFillingDrives = false;
-}
-
-void BrowseDialog::Drive1_Change(int index) {
-    if (mFillingDrives)
-        return;
-    // A drive that cannot be read leaves everything where it was.
-    if (!setFolder(Drive1->itemData(index).toString()))
-        showDriveOf(mFolder);
-}
-
-void BrowseDialog::Dir1_Change(QTreeWidgetItem* item) {
-    if (item)
-        setFolder(item->data(0, Qt::UserRole).toString());
-}
-
 void BrowseDialog::accept() {
     // A root folder gives its own separator and one more, as callers expect:
     // they cut one trailing separator.
-    const QString folder = mFolder + kSeparator;
+    const QString folder = mBrowser->folder() + kSeparator;
     const QList<QListWidgetItem*> selected = File1->selectedItems();
     gBrowsePath = folder;
     gBrowseFilter = folder + (selected.isEmpty() ? QString() : selected.first()->text());

@@ -12,6 +12,8 @@ class QTreeWidgetItem;
 
 namespace vmk {
 
+class FolderBrowser;
+
 // The program's own folder and file chooser (dlgBrowse). The caller sets
 // gBrowsePath (start folder) and gBrowseFilter (a file pattern, or empty for a
 // folder choice), runs the dialog modally and reads the answer from the same
@@ -24,7 +26,7 @@ public:
     explicit BrowseDialog(QWidget* parent = nullptr);
 
     // The folder the file list shows.
-    QString currentFolder() const { return mFolder; }
+    QString currentFolder() const;
 
     QComboBox* Drive1 = nullptr;
     QTreeWidget* Dir1 = nullptr;
@@ -44,19 +46,8 @@ protected:
 
 private:
     void Form_Load();
-    void fillDrives();
-    // Moves the folder tree and the file list to a folder; false (and nothing
-    // changes) when it cannot be read.
-    bool setFolder(const QString& path);
-    void rebuildFolderTree();
-    void rebuildFileList();
-    void showDriveOf(const QString& path);
-    void Drive1_Change(int index);
-    void Dir1_Change(QTreeWidgetItem* item);
 
-    QString mFolder;
-    QStringList mPatterns;
-    bool mFillingDrives = false;
+    FolderBrowser* mBrowser = nullptr;
 };
 
 } // namespace vmk

@@ -3,8 +3,6 @@
 #include "airport/editor_hooks.h"
 #include "core/globals.h"
 #include "editor/editor_globals.h"
-#include "editor/frame_generation_host.h"
-#include "editor/generation_tasks.h"
 #include "editor/help_topics.h"
 #include "editor/main_window.h"
 #include "editor/messages_window.h"
@@ -13,9 +11,6 @@
 #include "editor/project_tasks.h"
 #include "editor/scenery_window.h"
 #include "editor/xml_code_window.h"
-#include "generation/compile_list.h"
-#include "generation/installation.h"
-#include "generation/xml_generator.h"
 #include "objects/map_bitmap_dialog.h"
 #include "taxiways/taxi_dialog_hooks.h"
 
@@ -35,25 +30,6 @@ void redrawActiveMap() {
             map->GraphDraw();
 }
 
-// The map window's project commands on the generation's steps.
-void installProjectTasks() {
-    ProjectTaskHooks& tasks = projectTasks();
-    tasks.generateXml = [](SceneryModelClass& scenery) {
-        return GenerateSceneryXML(scenery, frameGenerationHost());
-    };
-    tasks.compileListEmpty = [] { return gCompileList.isEmpty(); };
-    tasks.setCompileFlag = [](int16_t flag) { gCompileFlag = flag; };
-    tasks.showGeneratedSource = showGeneratedSourceFiles;
-    tasks.compileBgl = compileGeneratedSources;
-    tasks.generateAndCompile = generateAndCompileSources;
-    tasks.installBglFiles = [](SceneryModelClass& scenery, WindowClass& window) {
-        return InstallBGLFiles(scenery, window) == InstallOutcome::Installed;
-    };
-    tasks.makeMdlLibrary = CompileMDLLibrary;
-    tasks.viewSource = showSourceCode;
-    tasks.viewCompileLog = showCompileLog;
-}
-
 } // namespace
 
 void installProgramHooks() {
@@ -64,14 +40,13 @@ void installProgramHooks() {
             frame->setWindowTitle(title);
     });
     setMapPreviewRedraw(redrawActiveMap);
-    installProjectTasks();
     installProgressWindow();
     installMessagesWindowLog();
     installTaxiwayDialogs();
     // The editors' previews open the code window; the message list's
     // "XML Code" button shows the generated sources through the project tasks.
     installGenerationWindows();
-    MessagesWindow::setXmlCodeAction(showGeneratedSourceTask);
+    MessagesWindow::setXmlCodeAction([] { projectTasks().showGeneratedSource(); });
 }
 
 void removeProgramHooks() {
@@ -80,7 +55,6 @@ void removeProgramHooks() {
     setFrameTitleHook({});
     setMapPreviewRedraw({});
     MessagesWindow::setXmlCodeAction({});
-    resetProjectTasks();
     removeTaxiwayDialogs();
 }
 

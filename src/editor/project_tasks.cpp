@@ -1,24 +1,16 @@
 #include "editor/project_tasks.h"
 
+#include "editor/frame_generation_host.h"
+#include "editor/generation_tasks.h"
 #include "editor/messages_window.h"
 #include "editor/scenery_window.h"
+#include "generation/compile_list.h"
+#include "generation/installation.h"
+#include "generation/xml_generator.h"
 
 namespace vmk {
 
 namespace {
-
-// What each task is called in its "not available" line.
-const QString kGenerateXml = QStringLiteral("Generating the XML source code file");
-const QString kCompile = QStringLiteral("Compiling XML to BGL");
-const QString kGenerateAndCompile = QStringLiteral("Generating and compiling the scenery");
-const QString kInstall = QStringLiteral("Installing the BGL files");
-const QString kMdlLibrary = QStringLiteral("Generating the MDL library");
-const QString kSource = QStringLiteral("The source code window");
-const QString kCompileLog = QStringLiteral("The compilation log");
-const QString kImportXml = QStringLiteral("Importing an XML source code file");
-const QString kImportBgl = QStringLiteral("Importing a BGL file");
-const QString kDistribution = QStringLiteral("The scenery distribution files list");
-const QString kSourcePackage = QStringLiteral("The scenery source files list");
 
 void sayNotAvailable(const QString& task) {
     MessagesWindow& messages = frmMessages();
@@ -28,111 +20,83 @@ void sayNotAvailable(const QString& task) {
     messages.ShowMessages();
 }
 
-// Runs the hook, or says the task is not available.
-template <typename Hook, typename... Args>
-void run(const Hook& hook, const QString& task, Args&... args) {
-    if (hook)
-        hook(args...);
-    else
-        sayNotAvailable(task);
-}
-
-// Runs a hook that says whether it succeeded; a missing one has not.
-template <typename Hook, typename... Args>
-bool succeeded(const Hook& hook, const QString& task, Args&... args) {
-    if (hook)
-        return hook(args...);
-    sayNotAvailable(task);
-    return false;
-}
+ProjectTasks* gTasksInForce = nullptr;
 
 } // namespace
 
-ProjectTaskHooks& projectTasks() {
-    static ProjectTaskHooks hooks;
-    return hooks;
+ProjectTasks& projectTasks() {
+    static ProjectTasks programTasks;
+    return gTasksInForce ? *gTasksInForce : programTasks;
 }
 
-void resetProjectTasks() {
-    projectTasks() = ProjectTaskHooks();
+void setProjectTasks(ProjectTasks* tasks) {
+    gTasksInForce = tasks;
 }
 
 QString taskNotAvailableText(const QString& task) {
     return task + QStringLiteral(" is not available yet");
 }
 
-bool generateXmlTask(SceneryModelClass& scenery) {
-    return succeeded(projectTasks().generateXml, kGenerateXml, scenery);
+bool ProjectTasks::generateXml(SceneryModelClass& scenery) {
+    return GenerateSceneryXML(scenery, frameGenerationHost());
 }
 
-bool compileListEmptyTask() {
-    const auto& hook = projectTasks().compileListEmpty;
-    return hook ? hook() : true;
+bool ProjectTasks::compileListEmpty() {
+    return gCompileList.isEmpty();
 }
 
-void setCompileFlagTask(int16_t flag) {
-    // Without the installer nobody reads the flag.
-    if (const auto& hook = projectTasks().setCompileFlag)
-        hook(flag);
+void ProjectTasks::setCompileFlag(int16_t flag) {
+    gCompileFlag = flag;
 }
 
-void showGeneratedSourceTask() {
-    run(projectTasks().showGeneratedSource, kSource);
+void ProjectTasks::showGeneratedSource() {
+    showGeneratedSourceFiles();
 }
 
-bool compileBglTask(SceneryModelClass& scenery, WindowClass& window) {
-    return succeeded(projectTasks().compileBgl, kCompile, scenery, window);
+bool ProjectTasks::compileBgl(SceneryModelClass& scenery, WindowClass& window) {
+    return compileGeneratedSources(scenery, window);
 }
 
-bool generateAndCompileTask(SceneryModelClass& scenery, WindowClass& window) {
-    return succeeded(projectTasks().generateAndCompile, kGenerateAndCompile, scenery, window);
+bool ProjectTasks::generateAndCompile(SceneryModelClass& scenery, WindowClass& window) {
+    return generateAndCompileSources(scenery, window);
 }
 
-bool installBglFilesTask(SceneryModelClass& scenery, WindowClass& window) {
-    return succeeded(projectTasks().installBglFiles, kInstall, scenery, window);
+bool ProjectTasks::installBglFiles(SceneryModelClass& scenery, WindowClass& window) {
+    return InstallBGLFiles(scenery, window) == InstallOutcome::Installed;
 }
 
-void makeMdlLibraryTask(SceneryModelClass& scenery, WindowClass& window) {
-    run(projectTasks().makeMdlLibrary, kMdlLibrary, scenery, window);
+void ProjectTasks::makeMdlLibrary(SceneryModelClass& scenery, WindowClass& window) {
+    CompileMDLLibrary(scenery, window);
 }
 
-void viewSourceTask(SceneryModelClass& scenery, WindowClass& window) {
-    run(projectTasks().viewSource, kSource, scenery, window);
+void ProjectTasks::viewSource(SceneryModelClass& scenery, WindowClass& window) {
+    showSourceCode(scenery, window);
 }
 
-void viewCompileLogTask(SceneryModelClass& scenery, WindowClass& window) {
-    run(projectTasks().viewCompileLog, kCompileLog, scenery, window);
+void ProjectTasks::viewCompileLog(SceneryModelClass& scenery, WindowClass& window) {
+    showCompileLog(scenery, window);
 }
 
-bool importXmlTask(frmScenery& map) {
-    if (const auto& hook = projectTasks().importXml)
-        return hook(map);
-    sayNotAvailable(kImportXml);
+bool ProjectTasks::importXml(frmScenery&) {
+    sayNotAvailable(QStringLiteral("Importing an XML source code file"));
     return false;
 }
 
-bool importBglTask(frmScenery& map) {
-    if (const auto& hook = projectTasks().importBgl)
-        return hook(map);
-    sayNotAvailable(kImportBgl);
+bool ProjectTasks::importBgl(frmScenery&) {
+    sayNotAvailable(QStringLiteral("Importing a BGL file"));
     return false;
 }
 
-void distributionListTask(SceneryModelClass& scenery, WindowClass& window) {
-    run(projectTasks().distributionList, kDistribution, scenery, window);
+void ProjectTasks::distributionList(SceneryModelClass&, WindowClass&) {
+    sayNotAvailable(QStringLiteral("The scenery distribution files list"));
 }
 
-void sourcePackageTask(SceneryModelClass& scenery, WindowClass& window) {
-    run(projectTasks().sourcePackage, kSourcePackage, scenery, window);
+void ProjectTasks::sourcePackage(SceneryModelClass&, WindowClass&) {
+    sayNotAvailable(QStringLiteral("The scenery source files list"));
 }
 
-void remakeTreeTask(frmScenery& map) {
-    // A refresh that follows other commands: without a tree there is nothing
-    // to rebuild and nothing worth a line.
-    if (const auto& hook = projectTasks().remakeTree)
-        hook(map);
-    else
-        map.RefreshObjectTree();
+void ProjectTasks::remakeTree(frmScenery& map) {
+    map.RefreshObjectTree();
 }
 
 } // namespace vmk

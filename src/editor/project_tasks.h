@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace vmk {
 
@@ -10,81 +9,63 @@ class SceneryModelClass;
 class WindowClass;
 class frmScenery;
 
-// The work behind the map window's project commands that lives elsewhere: the
-// generator, the compile dialog, the installer, the importers, the package
-// lists, shift and rotate, and the object tree. The map window reaches it only
-// through the functions below; each calls its hook in projectTasks(), which the
-// program fills at start-up and a test may replace. A task whose hook is empty
-// puts "<task> is not available yet" into the message list and shows the list,
-// so that a command never fails silently (the tree's refresh excepted: it has
-// nothing to say when there is no tree).
-struct ProjectTaskHooks {
+// The work behind the map window's project commands that lives outside the
+// window: the generator, the compile dialog, the installer, the importers, the
+// package lists and the object tree. Each method does the program's own work;
+// a test derives from the class to watch or replace a step and puts its tasks
+// in force with setProjectTasks. A task not built yet puts "<task> is not
+// available yet" into the message list and shows the list, so that a command
+// never fails silently.
+class ProjectTasks {
+public:
+    virtual ~ProjectTasks() = default;
+
     // Writes the project's XML source and re-creates gCompileList with it.
-    std::function<bool(SceneryModelClass& scenery)> generateXml;
+    // The generate, compile and install tasks say whether they succeeded.
+    virtual bool generateXml(SceneryModelClass& scenery);
     // True while gCompileList is empty (nothing generated in this run).
-    std::function<bool()> compileListEmpty;
+    virtual bool compileListEmpty();
     // Sets gCompileFlag: -1 for a generate or compile run, 0 for a plain install.
-    std::function<void(int16_t flag)> setCompileFlag;
+    virtual void setCompileFlag(int16_t flag);
     // The compile dialog shown modally on its source tab with the files of
     // gCompileList; it is given no project.
-    std::function<void()> showGeneratedSource;
+    virtual void showGeneratedSource();
     // The compile dialog given the project: compiles every entry of
     // gCompileList (cmdMakeBGL_Click), then shown modally on its output tab.
-    std::function<bool(SceneryModelClass& scenery, WindowClass& window)> compileBgl;
+    virtual bool compileBgl(SceneryModelClass& scenery, WindowClass& window);
     // The compile dialog given the project, not shown: generates the source
     // (cmdMakeXML_Click), then compiles it (cmdMakeBGL_Click).
-    std::function<bool(SceneryModelClass& scenery, WindowClass& window)> generateAndCompile;
+    virtual bool generateAndCompile(SceneryModelClass& scenery, WindowClass& window);
     // Copies the compiled files and their textures into the simulator.
-    std::function<bool(SceneryModelClass& scenery, WindowClass& window)> installBglFiles;
+    virtual bool installBglFiles(SceneryModelClass& scenery, WindowClass& window);
     // Builds the MDL library (cmdMakeLibrary_Click), then the dialog is shown
     // modally on its output tab.
-    std::function<void(SceneryModelClass& scenery, WindowClass& window)> makeMdlLibrary;
+    virtual void makeMdlLibrary(SceneryModelClass& scenery, WindowClass& window);
     // Generates the source anew (cmdMakeXML_Click), then the dialog is shown
     // modally on its source tab.
-    std::function<void(SceneryModelClass& scenery, WindowClass& window)> viewSource;
+    virtual void viewSource(SceneryModelClass& scenery, WindowClass& window);
     // The compile dialog given the project, shown modally on its output tab.
-    std::function<void(SceneryModelClass& scenery, WindowClass& window)> viewCompileLog;
+    virtual void viewCompileLog(SceneryModelClass& scenery, WindowClass& window);
     // The XML import window over the map window's project (mXML, mWindow,
     // frmOwner), modal. True when an import took place (gOKFlag -1); the
     // importer has left the new project's path in the model's filename.
-    std::function<bool(frmScenery& map)> importXml;
+    virtual bool importXml(frmScenery& map);
     // The BGL disassembly window over the project, modal. True when its
     // import button was used (an XML import is to follow).
-    std::function<bool(frmScenery& map)> importBgl;
+    virtual bool importBgl(frmScenery& map);
     // The distribution file list and the source package list, modal.
-    std::function<void(SceneryModelClass& scenery, WindowClass& window)> distributionList;
-    std::function<void(SceneryModelClass& scenery, WindowClass& window)> sourcePackage;
-    // Rebuilds the map window's object tree; empty: the window's own tree.
-    std::function<void(frmScenery& map)> remakeTree;
+    virtual void distributionList(SceneryModelClass& scenery, WindowClass& window);
+    virtual void sourcePackage(SceneryModelClass& scenery, WindowClass& window);
+    // Rebuilds the map window's object tree.
+    virtual void remakeTree(frmScenery& map);
 };
 
-// The hooks in force.
-ProjectTaskHooks& projectTasks();
-// Every hook empty again (each task then says it is not available).
-void resetProjectTasks();
+// The tasks in force: the program's own unless a test has put others.
+ProjectTasks& projectTasks();
+// Puts tasks in force (not owned); nullptr gives the program's own again.
+void setProjectTasks(ProjectTasks* tasks);
 
-// ---- The tasks, as the map window calls them ----
-// The generate, compile and install tasks say whether they succeeded; a task
-// that is not available has not.
-bool generateXmlTask(SceneryModelClass& scenery);
-// True when no hook says otherwise: nothing can have been generated.
-bool compileListEmptyTask();
-void setCompileFlagTask(int16_t flag);
-void showGeneratedSourceTask();
-bool compileBglTask(SceneryModelClass& scenery, WindowClass& window);
-bool generateAndCompileTask(SceneryModelClass& scenery, WindowClass& window);
-bool installBglFilesTask(SceneryModelClass& scenery, WindowClass& window);
-void makeMdlLibraryTask(SceneryModelClass& scenery, WindowClass& window);
-void viewSourceTask(SceneryModelClass& scenery, WindowClass& window);
-void viewCompileLogTask(SceneryModelClass& scenery, WindowClass& window);
-// False when nothing was imported (also when the importer is not available).
-bool importXmlTask(frmScenery& map);
-bool importBglTask(frmScenery& map);
-void distributionListTask(SceneryModelClass& scenery, WindowClass& window);
-void sourcePackageTask(SceneryModelClass& scenery, WindowClass& window);
-void remakeTreeTask(frmScenery& map);
-
-// The line a task without its hook leaves in the message list.
+// The line a task not built yet leaves in the message list.
 QString taskNotAvailableText(const QString& task);
 
 } // namespace vmk

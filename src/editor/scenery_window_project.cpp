@@ -77,9 +77,9 @@ void frmScenery::addClosingLines(const QString& boldLine) {
 }
 
 void frmScenery::mnuFileGenerateXML_Click() {
-    generateXmlTask(*mScenery);
-    showGeneratedSourceTask();
-    remakeTreeTask(*this);
+    projectTasks().generateXml(*mScenery);
+    projectTasks().showGeneratedSource();
+    projectTasks().remakeTree(*this);
     GraphDraw();
     GraphDrawSelectedObject();
 }
@@ -95,27 +95,27 @@ void frmScenery::mnuFileGenerateBGL_Click() {
     // A source that could not be written is not compiled, and a failed run
     // is never reported complete.
     bool generated = true;
-    if (compileListEmptyTask())
-        generated = generateXmlTask(*mScenery);
-    setCompileFlagTask(kTrue);
-    const bool compiled = generated && compileBglTask(*mScenery, mWindow);
+    if (projectTasks().compileListEmpty())
+        generated = projectTasks().generateXml(*mScenery);
+    projectTasks().setCompileFlag(kTrue);
+    const bool compiled = generated && projectTasks().compileBgl(*mScenery, mWindow);
     addClosingLines(compiled ? kBGLComplete : kBGLFailed);
-    remakeTreeTask(*this);
+    projectTasks().remakeTree(*this);
     GraphDraw();
     GraphDrawSelectedObject();
 }
 
 void frmScenery::mnuFileCopyBGL_Click() {
-    setCompileFlagTask(0);
-    installBglFilesTask(*mScenery, mWindow);
+    projectTasks().setCompileFlag(0);
+    projectTasks().installBglFiles(*mScenery, mWindow);
 }
 
 void frmScenery::mnuFileFullCompile_Click() {
-    setCompileFlagTask(kTrue);
-    const bool compiled = generateAndCompileTask(*mScenery, mWindow);
+    projectTasks().setCompileFlag(kTrue);
+    const bool compiled = projectTasks().generateAndCompile(*mScenery, mWindow);
     // The installer judges the compile result itself and says what it skipped.
-    const bool installed = installBglFilesTask(*mScenery, mWindow);
-    remakeTreeTask(*this);
+    const bool installed = projectTasks().installBglFiles(*mScenery, mWindow);
+    projectTasks().remakeTree(*this);
     addClosingLines(compiled && installed ? kFullComplete : kFullFailed);
     frmMessages().ShowMessages();
     GraphDraw();
@@ -123,29 +123,29 @@ void frmScenery::mnuFileFullCompile_Click() {
 }
 
 void frmScenery::mnuFileMDLLibrary_Click() {
-    makeMdlLibraryTask(*mScenery, mWindow);
+    projectTasks().makeMdlLibrary(*mScenery, mWindow);
 }
 
 void frmScenery::mnuFileGenerateSCASM_Click() {
-    setCompileFlagTask(kTrue);
+    projectTasks().setCompileFlag(kTrue);
 }
 
 void frmScenery::mnuFileGenerateBGLC_Click() {
-    setCompileFlagTask(kTrue);
+    projectTasks().setCompileFlag(kTrue);
 }
 
 void frmScenery::mnuFileGenerateAFD_Click() {
-    setCompileFlagTask(kTrue);
+    projectTasks().setCompileFlag(kTrue);
 }
 
 void frmScenery::mnuViewXML_Click() {
-    viewSourceTask(*mScenery, mWindow);
-    remakeTreeTask(*this);
+    projectTasks().viewSource(*mScenery, mWindow);
+    projectTasks().remakeTree(*this);
 }
 
 void frmScenery::mnuViewCOMPILELog_Click() {
-    viewCompileLogTask(*mScenery, mWindow);
-    remakeTreeTask(*this);
+    projectTasks().viewCompileLog(*mScenery, mWindow);
+    projectTasks().remakeTree(*this);
 }
 
 // ---------------------------------------------------------------------------
@@ -153,7 +153,7 @@ void frmScenery::mnuViewCOMPILELog_Click() {
 
 void frmScenery::ImportXML() {
     // A cancelled or failed import leaves the paths, the view and the title.
-    if (!importXmlTask(*this))
+    if (!projectTasks().importXml(*this))
         return;
     LoadFilePaths(mScenery->filename);
     InitiateScenery();
@@ -174,23 +174,23 @@ void frmScenery::ImportXML() {
     mWindow.xloc = mWindow.OriginX;
     mWindow.yloc = mWindow.OriginY;
     GraphMain();
-    remakeTreeTask(*this);
+    projectTasks().remakeTree(*this);
     setFrameMenuOptions();
     // The imported airports are this window's: the airport menu lists them.
     LoadAirportMenu(*mScenery);
 }
 
 void frmScenery::ImportBGL() {
-    if (importBglTask(*this))
+    if (projectTasks().importBgl(*this))
         ImportXML();
 }
 
 void frmScenery::mnuOptionsFileList_Click() {
-    distributionListTask(*mScenery, mWindow);
+    projectTasks().distributionList(*mScenery, mWindow);
 }
 
 void frmScenery::mnuOptionsSourceFileList_Click() {
-    sourcePackageTask(*mScenery, mWindow);
+    projectTasks().sourcePackage(*mScenery, mWindow);
 }
 
 // ---------------------------------------------------------------------------

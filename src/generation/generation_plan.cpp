@@ -7,15 +7,15 @@ namespace vmk {
 
 namespace {
 
-// Parts go to a thread in runs of this many.
-constexpr size_t kPartsPerPiece = 256;
+// Parts go to a thread in blocks of this many.
+constexpr size_t kPartsPerBlock = 256;
 
 } // namespace
 
 GeneratedSource& GenerationPlan::text() {
-    if (mPieces.empty() || !mPieces.back().parts.empty())
-        mPieces.emplace_back();
-    return mPieces.back().bytes;
+    if (mBlocks.empty() || !mBlocks.back().parts.empty())
+        mBlocks.emplace_back();
+    return mBlocks.back().bytes;
 }
 
 const ElementDatum& GenerationPlan::keepDatum(const ElementDatum& datum) {
@@ -24,18 +24,18 @@ const ElementDatum& GenerationPlan::keepDatum(const ElementDatum& datum) {
 
 void GenerationPlan::addPart(const SceneryObject& object, int16_t pass, bool skipBlank,
                              const ElementDatum& keptDatum) {
-    if (mPieces.empty() || mPieces.back().parts.empty() ||
-        mPieces.back().parts.size() >= kPartsPerPiece) {
-        mPieces.emplace_back();
-        mPieces.back().written = false;
+    if (mBlocks.empty() || mBlocks.back().parts.empty() ||
+        mBlocks.back().parts.size() >= kPartsPerBlock) {
+        mBlocks.emplace_back();
+        mBlocks.back().written = false;
     }
-    mPieces.back().parts.push_back({&object, pass, skipBlank, &keptDatum});
+    mBlocks.back().parts.push_back({&object, pass, skipBlank, &keptDatum});
 }
 
-void GenerationPlan::writePiece(Piece& piece, SceneryModelClass& scenery) {
-    GeneratedSource& out = piece.bytes;
-    for (size_t i = 0; i < piece.parts.size(); ++i) {
-        const Part& part = piece.parts[i];
+void GenerationPlan::writeBlock(Block& block, SceneryModelClass& scenery) {
+    GeneratedSource& out = block.bytes;
+    for (size_t i = 0; i < block.parts.size(); ++i) {
+        const Part& part = block.parts[i];
         const qsizetype mark = out.size();
         try {
             part.object->AppendXML(out, scenery, *part.datum, part.pass);
@@ -45,36 +45,36 @@ void GenerationPlan::writePiece(Piece& piece, SceneryModelClass& scenery) {
                 out.EndText();
         } catch (...) {
             out.Truncate(mark);
-            piece.failures.push_back({i, std::current_exception()});
+            block.failures.push_back({i, std::current_exception()});
         }
     }
-    piece.written = true;
+    block.written = true;
 }
 
 void GenerationPlan::writeParts(SceneryModelClass& scenery, PartWriting writing) {
-    std::vector<Piece*> pending;
-    for (size_t i = mFirstUnwritten; i < mPieces.size(); ++i)
-        if (!mPieces[i].written)
-            pending.push_back(&mPieces[i]);
-    mFirstUnwritten = mPieces.size();
-    const auto write = [&](int i) { writePiece(*pending[static_cast<size_t>(i)], scenery); };
+    std::vector<Block*> pending;
+    for (size_t i = mFirstUnwritten; i < mBlocks.size(); ++i)
+        if (!mBlocks[i].written)
+            pending.push_back(&mBlocks[i]);
+    mFirstUnwritten = mBlocks.size();
+    const auto write = [&](int i) { writeBlock(*pending[static_cast<size_t>(i)], scenery); };
     if (writing == PartWriting::Parallel)
         runInParallel(static_cast<int>(pending.size()), write);
     else
         for (size_t i = 0; i < pending.size(); ++i)
             write(static_cast<int>(i));
-    for (Piece* piece : pending)
-        for (const Failure& failure : piece->failures)
+    for (Block* block : pending)
+        for (const Failure& failure : block->failures)
             mFailures.push_back(failure.error);
 }
 
-std::vector<QByteArrayView> GenerationPlan::runs() const {
-    std::vector<QByteArrayView> runs;
-    runs.reserve(mPieces.size());
-    for (const Piece& piece : mPieces)
-        if (piece.bytes.size() > 0)
-            runs.push_back(piece.bytes.bytes());
-    return runs;
+std::vector<QByteArrayView> GenerationPlan::blocks() const {
+    std::vector<QByteArrayView> bytes;
+    bytes.reserve(mBlocks.size());
+    for (const Block& block : mBlocks)
+        if (block.bytes.size() > 0)
+            bytes.push_back(block.bytes.bytes());
+    return bytes;
 }
 
 } // namespace vmk

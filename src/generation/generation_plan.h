@@ -18,14 +18,14 @@ class SceneryObject;
 // generating thread, or spread over the thread pool.
 enum class PartWriting { Serial, Parallel };
 
-// The plan of a generated document: its pieces in document order. A piece is
+// The plan of a generated document: its blocks in document order. A block is
 // either text the generator wrote while making the plan (on its own thread,
-// where boxes may be shown and the current airport changes), or a run of
+// where boxes may be shown and the current airport changes), or a batch of
 // object parts written afterwards by the objects' const writers
 // (SceneryObject::AppendXML), each with the datum of the airport that was
 // current at its turn. The writers read only the object, the scenery and the
-// datum, so the runs may be written on several threads; each writes into its
-// own piece. Once written, the document is the pieces' bytes in order.
+// datum, so the batches may be written on several threads; each writes into its
+// own block. Once written, the document is the blocks' bytes in order.
 class GenerationPlan {
 public:
     // The text at the end of the plan, for the generator to write into; it
@@ -41,8 +41,8 @@ public:
     // behind; what it threw is kept, in document order.
     void writeParts(SceneryModelClass& scenery, PartWriting writing);
     const std::vector<std::exception_ptr>& failures() const { return mFailures; }
-    // The document's bytes, piece by piece (once every part is written).
-    std::vector<QByteArrayView> runs() const;
+    // The document's bytes, block by block (once every part is written).
+    std::vector<QByteArrayView> blocks() const;
 
 private:
     struct Part {
@@ -55,18 +55,18 @@ private:
         size_t part = 0;
         std::exception_ptr error;
     };
-    struct Piece {
+    struct Block {
         GeneratedSource bytes;
         std::vector<Part> parts;
         bool written = true;
         std::vector<Failure> failures;
     };
-    static void writePiece(Piece& piece, SceneryModelClass& scenery);
+    static void writeBlock(Block& block, SceneryModelClass& scenery);
 
     // A deque: text handed out and datums kept stay where they are.
-    std::deque<Piece> mPieces;
+    std::deque<Block> mBlocks;
     std::deque<ElementDatum> mDatums;
-    // The pieces before this one are written.
+    // The blocks before this one are written.
     size_t mFirstUnwritten = 0;
     std::vector<std::exception_ptr> mFailures;
 };

@@ -524,7 +524,7 @@ bool XMLGeneration::Run() {
 
 bool XMLGeneration::writeDocument(const ClassStrings& entry) {
     QString error;
-    if (writeSourceFile(entry.XMLFilename, mPlan.runs(), &error)) {
+    if (writeSourceFile(entry.XMLFilename, mPlan.blocks(), &error)) {
         mMessages.addLine(QStringLiteral("*** Generated Scenery XML File: ") +
                           mScenery.XMLFilename + QStringLiteral(" ***"));
         return true;

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/path_parts.h"
 #include "core/scenery_model.h"
+#include "platform/folder_browser.h"
 #include "platform/path_resolver.h"
 #include "platform/text_box_selection.h"
 #include "platform/user_prompts.h"
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -86,12 +86,6 @@ QStringList picturePatterns() {
             patterns.append(pattern);
     }
     return patterns;
-}
-
-// The root of the volume that holds a path: the "drive" of a folder here.
-QString volumeRootOf(const QString& path) {
-    const QString root = QStorageInfo(path).rootPath();
-    return root.isEmpty() ? QStringLiteral("/") : root;
 }
 
 // A typed number with "." or "," as decimal point; nothing for other text.
@@ -201,9 +195,7 @@ void frmMap::buildControls() {
     Command1 = pushButton(QStringLiteral("Command1"), this);
     Command2 = pushButton(QStringLiteral("Command2"), this);
 
-    connect(Drive1, &QComboBox::activated, this, [this](int index) { Drive1_Change(index); });
-    connect(Dir1, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { Dir1_Change(item); });
+    mBrowser = new FolderBrowser(Drive1, Dir1, File1, false, this);
     // The choice is complete once the selection follows the current item.
     connect(File1, &QListWidget::itemSelectionChanged, this, [this] { File1_Click(); });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] { Command3_Click(); });
@@ -297,11 +289,14 @@ void frmMap::showEvent(QShowEvent* event) {
     Form_Activate();
 }
 
+QString frmMap::currentFolder() const {
+    return mBrowser->folder();
+}
+
 void frmMap::Form_Load() {
     setCaptions();
-    mPatterns = picturePatterns();
-    fillDrives();
-    setFolder(programFolder());
+    mBrowser->setPatterns(picturePatterns());
+    mBrowser->setFolder(programFolder());
     LabelBitmap->clear();
     // Cancel puts everything back as it was, the repairs below included.
     mOpening = gMapStruct;
@@ -320,7 +315,7 @@ void frmMap::Form_Activate() {
     const QString stored = gMapStruct.path.trimmed();
     if (!stored.isEmpty()) {
         const QString path = resolveStoredPath(stored, mScenery ? mScenery->filepath : QString());
-        if (setFolder(GetDirectory(path))) {
+        if (mBrowser->setFolder(GetDirectory(path))) {
             const auto found = File1->findItems(GetFileName(path), Qt::MatchExactly);
             if (!found.isEmpty())
                 File1->setCurrentItem(found.first());
@@ -335,106 +330,12 @@ void frmMap::showBoxes() {
     txtYOffset->setText(FormatDecimal(gMapStruct.posY, kOffsetPattern));
 }
 
-void frmMap::fillDrives() {
-    QStringList roots{QStringLiteral("/")};
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        // Volumes on a device: disks and removable media, not the system's
-        // memory file systems.
-        if (volume.isValid() && volume.isReady() && volume.device().startsWith("/dev/") &&
-            QFileInfo(volume.rootPath()).isDir() && !roots.contains(volume.rootPath()))
-            roots.append(volume.rootPath());
-    }
-    roots.sort(Qt::CaseInsensitive);
-    mFillingDrives = true;
-    Drive1->clear();
-    for (const QString& root : roots)
-        Drive1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root, root);
-    mFillingDrives = false;
-}
-
-bool frmMap::setFolder(const QString& path) {
-    if (path.trimmed().isEmpty())
-        return false;
-    const QFileInfo info(path);
-    if (!info.isDir() || !QDir(info.absoluteFilePath()).isReadable())
-        return false;
-    mFolder = QDir::cleanPath(info.absoluteFilePath());
-    rebuildFolderTree();
-    rebuildFileList();
-    showDriveOf(mFolder);
-    return true;
-}
-
-void frmMap::rebuildFolderTree() {
-    Dir1->clear();
-    // The folders from the root down to the current one, then its subfolders.
-    QStringList chain;
-    for (QString folder = mFolder;;) {
-        chain.prepend(folder);
-        const QString up = QFileInfo(folder).path();
-        if (up == folder)
-            break;
-        folder = up;
-    }
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    QTreeWidgetItem* parent = nullptr;
-    for (const QString& folder : chain) {
-        const QString name = QDir(folder).isRoot() ? folder : QFileInfo(folder).fileName();
-        auto* item =
-            parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(Dir1, {name});
-        item->setData(0, Qt::UserRole, folder);
-        item->setIcon(0, openIcon);
-        item->setExpanded(true);
-        parent = item;
-    }
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QDir current(mFolder);
-    for (const QString& child :
-         current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        auto* item = new QTreeWidgetItem(parent, {child});
-        item->setData(0, Qt::UserRole, current.absoluteFilePath(child));
-        item->setIcon(0, closedIcon);
-    }
-    if (parent)
-        Dir1->setCurrentItem(parent);
-}
-
-void frmMap::rebuildFileList() {
-    // A new list has no file chosen: the preview keeps the last file's header.
-    const QSignalBlocker quiet(File1);
-    File1->clear();
-    File1->addItems(QDir(mFolder).entryList(mPatterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
-}
-
-void frmMap::showDriveOf(const QString& path) {
-    const QString root = volumeRootOf(path);
-    int index = Drive1->findData(root);
-    mFillingDrives = true;
-    if (index < 0) {
-        Drive1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root, root);
-        index = Drive1->count() - 1;
-    }
-    Drive1->setCurrentIndex(index);
-    mFillingDrives = false;
-}
-
-void frmMap::Drive1_Change(int index) {
-    if (mFillingDrives)
-        return;
-    if (!setFolder(Drive1->itemData(index).toString()))
-        showDriveOf(mFolder);
-}
-
-void frmMap::Dir1_Change(QTreeWidgetItem* item) {
-    if (item)
-        setFolder(item->data(0, Qt::UserRole).toString());
-}
-
 QString frmMap::selectedFilePath() const {
     const QListWidgetItem* item = File1->currentItem();
-    if (!item || !item->isSelected() || mFolder.isEmpty())
+    const QString folder = mBrowser->folder();
+    if (!item || !item->isSelected() || folder.isEmpty())
         return {};
-    return QDir(mFolder).filePath(item->text());
+    return QDir(folder).filePath(item->text());
 }
 
 // The path text to store for a chosen file: the stored text itself while it

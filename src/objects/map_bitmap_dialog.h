@@ -19,6 +19,8 @@ class QTreeWidgetItem;
 
 namespace vmk {
 
+class FolderBrowser;
+
 // Redraws the document window under the background-map dialog (GraphDraw of
 // the frame's active map window), so that the preview buttons show the map at
 // once. The map window installs it; until then the preview only updates the
@@ -68,7 +70,7 @@ public:
     QPushButton* Command2 = nullptr; // Help
 
     // The folder the file list shows.
-    QString currentFolder() const { return mFolder; }
+    QString currentFolder() const;
     // Checks the scale box; shows the failure and focuses the box when it
     // does not hold a scale above 0 and not above 500.
     bool ValidateMapScale();
@@ -86,16 +88,9 @@ private:
     void Form_Load();
     void Form_Activate();
     void showBoxes();
-    void fillDrives();
-    bool setFolder(const QString& path);
-    void rebuildFolderTree();
-    void rebuildFileList();
-    void showDriveOf(const QString& path);
     QString selectedFilePath() const;
     QString storedPathFor(const QString& chosen) const;
 
-    void Drive1_Change(int index);
-    void Dir1_Change(QTreeWidgetItem* item);
     void File1_Click();
     void PreviewStep();
     void moveBy(double dx, double dy);
@@ -104,9 +99,7 @@ private:
     void Command3_Click();
     void Command2_Click();
 
-    QString mFolder;
-    QStringList mPatterns;
-    bool mFillingDrives = false;
+    FolderBrowser* mBrowser = nullptr;
     bool mActivated = false;
     // The header read in this dialog (file click or OK), with its file.
     bool mHeaderRead = false;

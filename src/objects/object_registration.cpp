@@ -3,16 +3,27 @@
 #include "core/numbers.h"
 #include "core/path_parts.h"
 #include "core/project_file_steps.h"
+#include "core/scenery_model.h"
 #include "core/section_factory.h"
 #include "core/selection_list_kinds.h"
 #include "core/shift_rotate.h"
+#include "objects/kinds_to_come.h"
 #include "objects/macro_binding.h"
 #include "objects/map_bitmap.h"
 
 namespace vmk {
 
 void registerObjectKinds() {
-    registerObjectClass(QStringLiteral("MapClass"), makeObject<MapClass>);
+    registerSceneryKind({"MapClass",
+                         {"Bitmap"},
+                         &SceneryModelClass::nMaps,
+                         10,
+                         false,
+                         {"MAPFILE"},
+                         makeObject<MapClass>});
+    // Macro objects come from the objects that name a macro, never from a section.
+    registerSceneryKind({"UserAPIClass", {"UserAPI"}, &SceneryModelClass::nUserAPI, 8, false, {}});
+    registerKindsToCome();
     for (const char* word : {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"})
         setShiftRotateRule(QString::fromLatin1(word), movePointObject);
     // The picture itself is not turned, only its centre moves.
@@ -20,6 +31,8 @@ void registerObjectKinds() {
     // Macro objects are made again from the objects that name them.
     setShiftRotateRule(QStringLiteral("UserAPI"), keepInPlace);
     setLoadStartStep(QStringLiteral("macros"), clearMacroRemaps);
+    registerSelectionList(QStringLiteral("MAP"), QStringLiteral("Background Bitmap selection"),
+                          {QStringLiteral("Filename"), QStringLiteral("Scale"), kActiveColumn});
     addSelectionRowReader(QStringLiteral("MAP"), recordRowReader<MapClass>([](MapClass&) {
                               const MapStruct& s = gMapStruct;
                               return QStringList{GetFileName(s.path), numText(s.BitmapScale),

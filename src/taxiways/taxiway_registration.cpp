@@ -1,7 +1,9 @@
 #include "taxiways/taxiway_registration.h"
 
 #include "core/project_file_steps.h"
+#include "core/scenery_model.h"
 #include "core/section_factory.h"
+#include "core/selection_list_kinds.h"
 #include "core/shift_rotate.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_parking.h"
@@ -9,6 +11,8 @@
 #include "taxiways/taxi_path_conversion.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
+#include "taxiways/taxi_sign.h"
+#include "taxiways/taxi_sign.h"
 
 namespace vmk {
 
@@ -36,13 +40,57 @@ void setProjectFileSteps() {
     setSaveStartStep(kKind, ConvertTaxiwaysToNetwork);
 }
 
+void registerSelectionLists() {
+    registerSelectionList(QStringLiteral("TaxiPoint"), QStringLiteral("Taxiway Points selection"),
+                          {kAirportColumn, QStringLiteral("Latitude"), QStringLiteral("Longitude"),
+                           QStringLiteral("Type"), QStringLiteral("Orientation"),
+                           kDisplayLayerColumn, kActiveColumn, kCommentColumn});
+    registerSelectionList(
+        QStringLiteral("TaxiSegment"), QStringLiteral("Taxiway Segments selection"),
+        {kAirportColumn, QStringLiteral("Start"), QStringLiteral("End"), QStringLiteral("Type"),
+         QStringLiteral("Surface"), QStringLiteral("Width"), kDisplayLayerColumn, kActiveColumn,
+         kCommentColumn});
+    registerSelectionList(
+        QStringLiteral("TaxiPark"), QStringLiteral("Taxiway Parking Area selection"),
+        {kAirportColumn, QStringLiteral("Name"), QStringLiteral("Number"), QStringLiteral("Type"),
+         QStringLiteral("Radius"), QStringLiteral("Airline Codes"), QStringLiteral("Latitude"),
+         QStringLiteral("Longitude")});
+    registerSelectionList(QStringLiteral("TaxiSign"), QStringLiteral("Taxiway Sign selection"),
+                          {kAirportColumn, QStringLiteral("Label"), QStringLiteral("Size"),
+                           kDisplayLayerColumn, kActiveColumn});
+    addSelectionRowReader(QStringLiteral("TaxiSign"),
+                          recordRowReader<TaxiSignClass>([](TaxiSignClass& sign) {
+                              const TaxiSignStruct& s = gTaxiSignStruct;
+                              return QStringList{s.ICAOIdent, s.Label, QString::number(s.Size),
+                                                 QString::number(sign.displaylayer()),
+                                                 yesNoText(sign.active())};
+                          }));
+    registerSelectionList(
+        QStringLiteral("RoadTaxi"), QStringLiteral("Road/Taxi selection"),
+        {QStringLiteral("Type"), kDisplayLayerColumn, kActiveColumn, kCommentColumn});
+}
+
 } // namespace
 
 void registerTaxiwayKinds() {
-    registerObjectClass(QStringLiteral("TaxiPointClass"), makeObject<TaxiPointClass>);
-    registerObjectClass(QStringLiteral("TaxiSegmentClass"), makeObject<TaxiSegmentClass>);
-    registerObjectClass(QStringLiteral("TaxiParkingClass"), makeObject<TaxiParkingClass>);
-    registerObjectClass(QStringLiteral("TaxiClass"), makeObject<TaxiClass>);
+    using M = SceneryModelClass;
+    // class, otypes, counter, default layer, ICAO ident in the key, section words, maker
+    // clang-format off
+    const SceneryKind kinds[] = {
+        {"TaxiClass", {"Taxiway"}, &M::nTaxi, 4, false, {"TAXI", "ROADTAXI"}, makeObject<TaxiClass>},
+        {"TaxiPointClass", {"TaxiPoint"}, &M::nTaxiPoints, 4, true, {"TAXIPOINT"},
+         makeObject<TaxiPointClass>},
+        {"TaxiSegmentClass", {"TaxiSegment"}, &M::nTaxiSegments, 4, true, {"TAXISEGMENT"},
+         makeObject<TaxiSegmentClass>},
+        {"TaxiParkingClass", {"TaxiPark"}, &M::nTaxiPark, 6, true, {"TAXIPARK"},
+         makeObject<TaxiParkingClass>},
+        {"TaxiSignClass", {"TaxiSign"}, &M::nTaxiSigns, 8, true, {"TAXISIGN"},
+         makeObject<TaxiSignClass>},
+    };
+    // clang-format on
+    for (const SceneryKind& kind : kinds)
+        registerSceneryKind(kind);
+    registerSelectionLists();
     setMoveRules();
     setProjectFileSteps();
 }

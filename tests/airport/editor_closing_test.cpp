@@ -24,6 +24,8 @@
 #include "taxiways/taxi_path_struct.h"
 #include "taxiways/taxi_point_dialog.h"
 #include "taxiways/taxi_point_struct.h"
+#include "taxiways/taxi_sign_dialog.h"
+#include "taxiways/taxi_sign_struct.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -226,6 +228,17 @@ const EditorCase kEditors[] = {
      [] { return gTaxiParkingStruct.Comment; },
      {.ok = -1, .cancel = 0, .redraw = -1},
      {.ok = 0, .cancel = -1}},
+    {"TaxiSign",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gTaxiSignStruct = TaxiSignStruct();
+         return std::make_unique<dlgTaxiSign>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gTaxiSignStruct.Comment; },
+     {.ok = -1, .cancel = 0, .redraw = -1},
+     {.ok = 0, .cancel = -1, .redraw = -1}},
     {"TaxiPath",
      [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
          gTaxiStruct = TaxiStruct();
@@ -257,19 +270,19 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         testPrompts().clear();
-        mSaved = {gATISStruct,        gVORStruct,  gNDBStruct,  gTaxiPointStruct,
-                  gTaxiParkingStruct, gTaxiStruct, gBrowsePath, gBrowseFilter};
+        mSaved = {gATISStruct, gVORStruct,  gNDBStruct,  gTaxiPointStruct, gTaxiParkingStruct,
+                  gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter};
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gTaxiParkingStruct,
-                 gTaxiStruct, gBrowsePath, gBrowseFilter) = mSaved;
+                 gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter) = mSaved;
         testPrompts().clear();
         EditorTest::TearDown();
     }
 
 private:
-    std::tuple<ATISStruct, VORStruct, NDBStruct, TaxiPointStruct, TaxiParkingStruct, TaxiStruct,
-               QString, QString>
+    std::tuple<ATISStruct, VORStruct, NDBStruct, TaxiPointStruct, TaxiParkingStruct,
+               TaxiSignStruct, TaxiStruct, QString, QString>
         mSaved;
 };
 

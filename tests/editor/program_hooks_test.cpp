@@ -32,7 +32,6 @@ protected:
     }
     void TearDown() override {
         removeProgramHooks();
-        resetProjectTasks();
         setUrlOpener({});
         gDesktop.CoordinateSystem = mSystem;
         gCoordinate = mCoordinate;
@@ -97,11 +96,15 @@ TEST_F(ProgramHooksTest, TheAirportEditorTitlesTheFrame) {
 }
 
 TEST_F(ProgramHooksTest, XmlCodeButtonShowsTheGeneratedSource) {
-    int shown = 0;
-    projectTasks().showGeneratedSource = [&] { ++shown; };
+    struct CountingTasks : ProjectTasks {
+        void showGeneratedSource() override { ++shown; }
+        int shown = 0;
+    } tasks;
+    setProjectTasks(&tasks);
     frmMessages().ShowMessages();
     frmMessages().cmdXML->click();
-    EXPECT_EQ(shown, 1);
+    setProjectTasks(nullptr);
+    EXPECT_EQ(tasks.shown, 1);
 }
 
 TEST_F(ProgramHooksTest, RemovedHooksOpenNothing) {

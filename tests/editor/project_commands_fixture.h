@@ -1,7 +1,6 @@
 #pragma once
 
-// A frame with one map window whose project tasks are recorded: every task
-// hook logs its name and checks that it was handed this window's project.
+// A frame with one map window whose project tasks are recorded.
 #include "core/scenery_model.h"
 #include "editor/frame_fixture.h"
 #include "editor/messages_window.h"
@@ -14,8 +13,99 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
+#include <functional>
 
 namespace vmk::test {
+
+// Every task logs its name and checks that it was handed the fixture's map
+// window and project; a test may replace a step through the std::function
+// members.
+class RecordingTasks : public ProjectTasks {
+public:
+    RecordingTasks(QStringList& log, frmScenery*& map) : log(log), map(map) {}
+
+    bool generateXml(SceneryModelClass& s) override {
+        EXPECT_EQ(&s, map->mScenery.get());
+        log << "generateXml";
+        if (generateFails)
+            return false;
+        compileListFilled = true;
+        return true;
+    }
+    bool compileListEmpty() override {
+        log << "compileListEmpty";
+        return !compileListFilled;
+    }
+    void setCompileFlag(int16_t flag) override {
+        compileFlag = flag;
+        log << QStringLiteral("compileFlag %1").arg(flag);
+    }
+    void showGeneratedSource() override { log << "showGeneratedSource"; }
+    bool compileBgl(SceneryModelClass& s, WindowClass& w) override {
+        return succeeding("compileBgl", s, w, onCompileBgl);
+    }
+    bool generateAndCompile(SceneryModelClass& s, WindowClass& w) override {
+        return succeeding("generateAndCompile", s, w, onGenerateAndCompile);
+    }
+    bool installBglFiles(SceneryModelClass& s, WindowClass& w) override {
+        return succeeding("installBglFiles", s, w, onInstallBglFiles);
+    }
+    void makeMdlLibrary(SceneryModelClass& s, WindowClass& w) override {
+        withProject("makeMdlLibrary", s, w);
+    }
+    void viewSource(SceneryModelClass& s, WindowClass& w) override {
+        withProject("viewSource", s, w);
+    }
+    void viewCompileLog(SceneryModelClass& s, WindowClass& w) override {
+        withProject("viewCompileLog", s, w);
+    }
+    void distributionList(SceneryModelClass& s, WindowClass& w) override {
+        withProject("distributionList", s, w);
+    }
+    void sourcePackage(SceneryModelClass& s, WindowClass& w) override {
+        withProject("sourcePackage", s, w);
+    }
+    bool importXml(frmScenery& m) override {
+        EXPECT_EQ(&m, map);
+        log << "importXml";
+        return onImportXml ? onImportXml(m) : false;
+    }
+    bool importBgl(frmScenery& m) override {
+        EXPECT_EQ(&m, map);
+        log << "importBgl";
+        return importBglAnswer;
+    }
+    void remakeTree(frmScenery& m) override {
+        EXPECT_EQ(&m, map);
+        log << "remakeTree";
+    }
+
+    bool compileListFilled = false;
+    bool generateFails = false;
+    int16_t compileFlag = 99;
+    bool importBglAnswer = false;
+    std::function<bool(SceneryModelClass&, WindowClass&)> onCompileBgl;
+    std::function<bool(SceneryModelClass&, WindowClass&)> onGenerateAndCompile;
+    std::function<bool(SceneryModelClass&, WindowClass&)> onInstallBglFiles;
+    std::function<bool(frmScenery&)> onImportXml;
+
+private:
+    void withProject(const char* name, SceneryModelClass& s, WindowClass& w) {
+        EXPECT_EQ(&s, map->mScenery.get());
+        EXPECT_EQ(&w, &map->mWindow);
+        log << name;
+    }
+    bool succeeding(const char* name, SceneryModelClass& s, WindowClass& w,
+                    const std::function<bool(SceneryModelClass&, WindowClass&)>& step) {
+        if (step)
+            return step(s, w);
+        withProject(name, s, w);
+        return true;
+    }
+
+    QStringList& log;
+    frmScenery*& map;
+};
 
 class ProjectCommandsTest : public FrameTest {
 protected:
@@ -29,10 +119,10 @@ protected:
         ASSERT_NE(frame->ActiveDocument(), nullptr);
         map = qobject_cast<frmScenery*>(frame->ActiveDocument()->widget());
         ASSERT_NE(map, nullptr);
-        projectTasks() = recordingTasks();
+        setProjectTasks(&tasks);
     }
     void TearDown() override {
-        resetProjectTasks();
+        setProjectTasks(nullptr);
         for (QMdiSubWindow* sub : frame->mdiArea->subWindowList())
             if (auto* other = qobject_cast<frmScenery*>(sub->widget()))
                 other->mScenery->FileModifiedFlag = 0;
@@ -45,66 +135,6 @@ protected:
 
     SceneryModelClass& scenery() { return *map->mScenery; }
 
-    void expectOwnProject(const SceneryModelClass& s, const WindowClass& w) {
-        EXPECT_EQ(&s, map->mScenery.get());
-        EXPECT_EQ(&w, &map->mWindow);
-    }
-
-    ProjectTaskHooks recordingTasks() {
-        ProjectTaskHooks h;
-        auto withProject = [this](const char* name) {
-            return [this, name](SceneryModelClass& s, WindowClass& w) {
-                expectOwnProject(s, w);
-                log << name;
-            };
-        };
-        auto succeeding = [this](const char* name) {
-            return [this, name](SceneryModelClass& s, WindowClass& w) {
-                expectOwnProject(s, w);
-                log << name;
-                return true;
-            };
-        };
-        h.generateXml = [this](SceneryModelClass& s) {
-            EXPECT_EQ(&s, map->mScenery.get());
-            log << "generateXml";
-            compileListFilled = true;
-            return true;
-        };
-        h.compileListEmpty = [this] {
-            log << "compileListEmpty";
-            return !compileListFilled;
-        };
-        h.setCompileFlag = [this](int16_t flag) {
-            compileFlag = flag;
-            log << QStringLiteral("compileFlag %1").arg(flag);
-        };
-        h.showGeneratedSource = [this] { log << "showGeneratedSource"; };
-        h.compileBgl = succeeding("compileBgl");
-        h.generateAndCompile = succeeding("generateAndCompile");
-        h.installBglFiles = succeeding("installBglFiles");
-        h.makeMdlLibrary = withProject("makeMdlLibrary");
-        h.viewSource = withProject("viewSource");
-        h.viewCompileLog = withProject("viewCompileLog");
-        h.distributionList = withProject("distributionList");
-        h.sourcePackage = withProject("sourcePackage");
-        h.importXml = [this](frmScenery& m) {
-            EXPECT_EQ(&m, map);
-            log << "importXml";
-            return importXml ? importXml(m) : false;
-        };
-        h.importBgl = [this](frmScenery& m) {
-            EXPECT_EQ(&m, map);
-            log << "importBgl";
-            return importBglAnswer;
-        };
-        h.remakeTree = [this](frmScenery& m) {
-            EXPECT_EQ(&m, map);
-            log << "remakeTree";
-        };
-        return h;
-    }
-
     // The message list as "text" lines, a bold one as "*text*".
     static QStringList messageLines() {
         QStringList lines;
@@ -116,10 +146,7 @@ protected:
 
     frmScenery* map = nullptr;
     QStringList log;
-    bool compileListFilled = false;
-    int16_t compileFlag = 99;
-    std::function<bool(frmScenery&)> importXml;
-    bool importBglAnswer = false;
+    RecordingTasks tasks{log, map};
 };
 
 } // namespace vmk::test

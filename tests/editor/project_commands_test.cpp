@@ -42,7 +42,7 @@ TEST_F(ProjectCommandsTest, EachCommandHandsItsWorkOnInOrder) {
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.item);
         log.clear();
-        compileListFilled = false;
+        tasks.compileListFilled = false;
         trigger(*frame, c.item);
         EXPECT_EQ(log, c.expected);
     }
@@ -62,14 +62,14 @@ TEST_F(ProjectCommandsTest, InstallAndTheHiddenGeneratorCommandsSetTheCompileFla
 }
 
 TEST_F(ProjectCommandsTest, CompileReportsInTheMessageListAndGeneratesOnlyWhenNeeded) {
-    compileListFilled = true;
+    tasks.compileListFilled = true;
     frmMessages().AddLine(QStringLiteral("left from before"));
-    projectTasks().compileBgl = [this](SceneryModelClass&, WindowClass&) {
+    tasks.onCompileBgl = [this](SceneryModelClass&, WindowClass&) {
         // The list is up, starts afresh and cannot be closed while the run goes.
         EXPECT_TRUE(frmMessages().isVisible());
         EXPECT_FALSE(frmMessages().cmdClose->isEnabled());
         EXPECT_EQ(messageLines(), QStringList({"Creating BGL Scenery File "}));
-        EXPECT_EQ(compileFlag, -1);
+        EXPECT_EQ(tasks.compileFlag, -1);
         log << "compileBgl";
         return true;
     };
@@ -92,11 +92,11 @@ TEST_F(ProjectCommandsTest, FullCompileShowsTheListEndingWithTheBoldLineOfItsOut
     for (const auto& c : cases) {
         SCOPED_TRACE(c.last);
         frmMessages().ClearLines();
-        projectTasks().generateAndCompile = [&c](SceneryModelClass&, WindowClass&) {
+        tasks.onGenerateAndCompile = [&c](SceneryModelClass&, WindowClass&) {
             frmMessages().AddLine(QStringLiteral("compiled"));
             return c.compiled;
         };
-        projectTasks().installBglFiles = [&c](SceneryModelClass&, WindowClass&) {
+        tasks.onInstallBglFiles = [&c](SceneryModelClass&, WindowClass&) {
             return c.installed;
         };
         trigger(*frame, "mnuFileFullCompile");
@@ -106,15 +106,11 @@ TEST_F(ProjectCommandsTest, FullCompileShowsTheListEndingWithTheBoldLineOfItsOut
 }
 
 TEST_F(ProjectCommandsTest, ATaskNotBuiltSaysSoInTheMessageList) {
-    resetProjectTasks();
+    setProjectTasks(nullptr);
     const struct {
         const char* item;
         QString line;
     } cases[] = {
-        {"mnuFileGenerateXML", "Generating the XML source code file is not available yet"},
-        {"mnuFileMDLLibrary", "Generating the MDL library is not available yet"},
-        {"mnuViewXML", "The source code window is not available yet"},
-        {"mnuViewCOMPILELog", "The compilation log is not available yet"},
         {"mnuOptionsFileList", "The scenery distribution files list is not available yet"},
         {"mnuOptionsSourceFileList", "The scenery source files list is not available yet"},
         {"mnuImportXML", "Importing an XML source code file is not available yet"},
@@ -130,21 +126,13 @@ TEST_F(ProjectCommandsTest, ATaskNotBuiltSaysSoInTheMessageList) {
     }
 }
 
-TEST_F(ProjectCommandsTest, ACompileWithoutItsToolsStillEndsAndCanBeClosed) {
-    resetProjectTasks();
+TEST_F(ProjectCommandsTest, ACompileWhoseGenerationFailsStillEndsAndCanBeClosed) {
+    tasks.generateFails = true;
     trigger(*frame, "mnuFileGenerateBGL");
-    EXPECT_EQ(messageLines(),
-              QStringList({"Creating BGL Scenery File ",
-                           "Generating the XML source code file is not available yet", " ",
-                           "*Scenery BGL File Creation FAILED*"}));
+    EXPECT_EQ(log, QStringList({"compileListEmpty", "generateXml", "compileFlag -1", "remakeTree"}));
+    EXPECT_EQ(messageLines(), QStringList({"Creating BGL Scenery File ", " ",
+                                           "*Scenery BGL File Creation FAILED*"}));
     EXPECT_TRUE(frmMessages().cmdClose->isEnabled());
-
-    frmMessages().ClearLines();
-    trigger(*frame, "mnuFileFullCompile");
-    EXPECT_EQ(messageLines(),
-              QStringList({"Generating and compiling the scenery is not available yet",
-                           "Installing the BGL files is not available yet", " ",
-                           "*Scenery File Creation and Installation FAILED*"}));
 }
 
 TEST_F(ProjectCommandsTest, ImportXmlShowsTheImportedProjectAroundItsReferencePoint) {
@@ -153,7 +141,7 @@ TEST_F(ProjectCommandsTest, ImportXmlShowsTheImportedProjectAroundItsReferencePo
     map->mWindow.ZoomMPerPixel = 3;
     map->mWindow.xloc = 5;
     map->mWindow.setLayer(4, 0);
-    importXml = [&](frmScenery& m) {
+    tasks.onImportXml = [&](frmScenery& m) {
         m.mScenery->name = QStringLiteral("Imported scenery");
         m.mScenery->filename = path;
         return true;
@@ -178,7 +166,7 @@ TEST_F(ProjectCommandsTest, ACancelledImportLeavesPathsViewAndTitle) {
     const QString title = frame->ActiveDocument()->windowTitle();
     map->mWindow.ZoomMPerPixel = 3;
     map->mWindow.xloc = 5;
-    importXml = [](frmScenery&) { return false; };
+    tasks.onImportXml = [](frmScenery&) { return false; };
     trigger(*frame, "mnuImportXML");
     EXPECT_EQ(scenery().filename, QStringLiteral("Kept.VMK"));
     EXPECT_EQ(map->mWindow.ZoomMPerPixel, 3);
@@ -188,8 +176,8 @@ TEST_F(ProjectCommandsTest, ACancelledImportLeavesPathsViewAndTitle) {
 }
 
 TEST_F(ProjectCommandsTest, ABglImportGoesOnToTheXmlImportWhenAskedTo) {
-    importBglAnswer = true;
-    importXml = [](frmScenery&) { return false; };
+    tasks.importBglAnswer = true;
+    tasks.onImportXml = [](frmScenery&) { return false; };
     trigger(*frame, "mnuImportBGL");
     EXPECT_EQ(log, QStringList({"importBgl", "importXml"}));
 }

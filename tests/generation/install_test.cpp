@@ -5,7 +5,6 @@
 #include "editor/generation_tasks.h"
 #include "editor/messages_window.h"
 #include "editor/program_hooks.h"
-#include "editor/project_tasks.h"
 #include "editor/scenery_window.h"
 #include "generation/compile_list.h"
 #include "generation/generation_test_support.h"
@@ -71,7 +70,6 @@ protected:
         if (loaded)
             map.mnuFileFullCompile_Click();
         removeProgramHooks();
-        resetProjectTasks();
         return loaded && boldLines().contains("Scenery File Creation and Installation COMPLETE");
     }
 

@@ -16,6 +16,7 @@
 #include "taxiways/taxi_path.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
+#include "taxiways/taxi_sign.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,14 @@ const KindCase kKinds[] = {
          return v;
      },
      true, true, true},
+    {"TaxiSign", [] { return std::make_unique<TaxiSignClass>(); },
+     [](SceneryObject& o) {
+         TaxiSignStruct& r = as<TaxiSignClass>(o).record();
+         RecordView v = pointView(r);
+         v.icao = &r.ICAOIdent;
+         return v;
+     },
+     true, false, true},
     {"TaxiSegment", [] { return std::make_unique<TaxiSegmentClass>(); },
      [](SceneryObject& o) {
          TaxiSegmentStruct& r = as<TaxiSegmentClass>(o).record();

@@ -1,0 +1,82 @@
+#include "objects/kinds_to_come.h"
+
+#include "core/scenery_kinds.h"
+#include "core/scenery_model.h"
+#include "core/selection_list_kinds.h"
+
+namespace vmk {
+
+void registerKindsToCome() {
+    using M = SceneryModelClass;
+    // class, otypes, counter, default layer, ICAO ident in the key, section words
+    const SceneryKind kinds[] = {
+        {"ApronClass", {"Apron"}, &M::nAprons, 1, true, {"APRON", "POLYGON", "POLYGONE"}},
+        {"HelipadClass", {"Helipad"}, &M::nHelipad, 3, false, {"HELIPAD"}},
+        {"FuelAreaClass", {"Fuel"}, &M::nFuel, 7, false, {"FUEL"}},
+        {"PositionClass", {"Position"}, &M::nPositions, 7, false, {"POSITION"}},
+        {"SceneryObjectClass",
+         {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"},
+         &M::n3DObjects,
+         8,
+         false,
+         {"SCENERYOBJECT", "3DOBJECT", "POLY3D"}},
+        {"BuildingClass", {"Building"}, &M::nBldg, 5, false, {"BUILDING", "BATIMENT"}},
+        {"LineClass", {"Lines"}, &M::nLines, 6, false, {"LINE"}},
+        {"ExcludeClass", {"Exclude"}, &M::nExclude, 2, false, {"EXCLUDE"}},
+        {"FlattenClass", {"Flatten"}, &M::nFlatten, 2, false, {"FLATTEN"}},
+        {"SurfaceTypeClass", {"SurfaceType"}, &M::nSurface, 9, false, {"SURFACETYPE"}},
+        {"LWMSurfaceClass", {"Coastliner"}, &M::nCoastliner, 2, false, {"LWMSURFACETYPE"}},
+    };
+    for (const SceneryKind& kind : kinds)
+        registerSceneryKind(kind);
+
+    const QStringList sceneryObject{QStringLiteral("Object"), QStringLiteral("Scale"),
+                                    kDisplayLayerColumn, kActiveColumn, kCommentColumn};
+    const QStringList layerActiveComment{kDisplayLayerColumn, kActiveColumn, kCommentColumn};
+    const struct {
+        const char* keyword;
+        const char* caption;
+        QStringList columns;
+    } lists[] = {
+        {"Apron",
+         "Airport Aprons Selection",
+         {kAirportColumn, QStringLiteral("Surface"), kDisplayLayerColumn, kActiveColumn,
+          kCommentColumn}},
+        {"Exclude", "Exclude Area selection", layerActiveComment},
+        {"Flatten", "Flatten Area selection", layerActiveComment},
+        {"Line",
+         "Lines selection",
+         {QStringLiteral("Type"), QStringLiteral("Color/Texture"), QStringLiteral("FS Layer"),
+          QStringLiteral("Range"), kDisplayLayerColumn, kActiveColumn, kCommentColumn}},
+        {"Building",
+         "Building selection",
+         {QStringLiteral("Adv Type"), QStringLiteral("Length"), QStringLiteral("Width"),
+          QStringLiteral("Height"), QStringLiteral("Range"), kDisplayLayerColumn, kActiveColumn,
+          kCommentColumn}},
+        {"SceneryObject", "Scenery Object selection", sceneryObject},
+        {"Windsock", "Windsocks Selection", sceneryObject},
+        {"Trigger", "Scenery Triggers Selection", sceneryObject},
+        {"Effect", "Scenery Effects Selection", sceneryObject},
+        {"Helipad",
+         "Helipad selection",
+         {kAirportColumn, QStringLiteral("Type"), QStringLiteral("Elev"), kDisplayLayerColumn,
+          kActiveColumn, kCommentColumn}},
+        {"Fuel", "Fuel area selection", layerActiveComment},
+        {"Position",
+         "Initial location selection",
+         {QStringLiteral("Name"), kDisplayLayerColumn, kActiveColumn, kCommentColumn}},
+        {"Coastliner",
+         "LWM Scenery Area selection",
+         {QStringLiteral("Name"), QStringLiteral("Points"), QStringLiteral("VTP Land Class"),
+          kDisplayLayerColumn, kActiveColumn}},
+        // Lists of older kinds that no project makes any more: they show no rows.
+        {"Polygon", "Polygon selection", {}},
+        {"ElevPolygon", "Elevated Polygon selection", {}},
+        {"Dynamic", "Dynamic object selection", {}},
+    };
+    for (const auto& list : lists)
+        registerSelectionList(QString::fromLatin1(list.keyword), QString::fromLatin1(list.caption),
+                              list.columns);
+}
+
+} // namespace vmk
