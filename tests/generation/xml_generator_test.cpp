@@ -211,7 +211,7 @@ TEST_F(XMLGeneratorTest, ADeletedAirportsObjectsAreCountedInAWarning) {
     const QString warning = lines.filter("no airport of the project").value(0);
     EXPECT_TRUE(warning.startsWith("Warning: " + QString::number(left.value("TaxiPoint")) +
                                    " taxiway point"))
-        << warning;
+        << warning.toStdString();
     EXPECT_EQ(lines.last(), "*** DONE GENERATION XML CODE ***");
     EXPECT_EQ(documentError(bytesOf(projectFolder + "/generate.XML")), QString());
 }
