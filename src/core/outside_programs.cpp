@@ -9,6 +9,10 @@
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
 
+#include <QRandomGenerator>
+#include <QUuid>
+
+#include <array>
 #include <cerrno>
 #include <cstdint>
 
@@ -109,8 +113,19 @@ bool BackupFile(const QString& path, QString& backupPath) {
 }
 
 QString NewGUID() {
-    const QUuid id = QUuid::createUuid();
-    return id.isNull() ? QString() : guidText(id);
+    // A random identifier (version 4) from the global generator, which the
+    // system's source seeds once: asking the system's source for every one
+    // costs a slow instruction each, and a large network makes thousands.
+    std::array<quint32, 4> bits{};
+    QRandomGenerator::global()->fillRange(bits.data(), bits.size());
+    const QUuid id(bits[0], static_cast<ushort>(bits[1]),
+                   static_cast<ushort>(((bits[1] >> 16) & 0x0FFF) | 0x4000),
+                   static_cast<uchar>(((bits[2] >> 24) & 0x3F) | 0x80),
+                   static_cast<uchar>(bits[2] >> 16), static_cast<uchar>(bits[2] >> 8),
+                   static_cast<uchar>(bits[2]), static_cast<uchar>(bits[3] >> 24),
+                   static_cast<uchar>(bits[3] >> 16), static_cast<uchar>(bits[3] >> 8),
+                   static_cast<uchar>(bits[3]));
+    return guidText(id);
 }
 
 QString guidText(const QUuid& id) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace vmk {
 
@@ -96,6 +97,10 @@ public:
     // Every object of the scenery, each under the keystring it had when added,
     // in the order of addition (the order of drawing, listing and writing).
     ObjectCollection objects;
+    // The collection's change count when the taxiway network was last
+    // prepared with every segment end linked; unset while a preparation is
+    // due (a re-link in place after an edit unsets it).
+    std::optional<uint64_t> TaxiNetworkLinkedAt;
 
     // Project values
     QString Author;

@@ -41,6 +41,24 @@ constexpr std::array kKindsBeforeNames{"TaxiPointClass", "TaxiParkingClass", "Ta
 constexpr std::array kKindsAfterNames{"TaxiSignClass", "RunwayClass", "PositionClass",
                                       "HelipadClass", "ILSClass"};
 const QString kApronClass = QStringLiteral("ApronClass");
+// The airport kinds in the order the airport element lists them, each named
+// as the user knows it, for the line that counts those left out.
+struct KindWords {
+    const char* className;
+    const char* one;
+    const char* many;
+};
+constexpr std::array kAirportKindWords{
+    KindWords{"TaxiPointClass", "taxiway point", "taxiway points"},
+    KindWords{"TaxiParkingClass", "taxiway parking area", "taxiway parking areas"},
+    KindWords{"TaxiSegmentClass", "taxiway segment", "taxiway segments"},
+    KindWords{"TaxiSignClass", "taxi sign", "taxi signs"},
+    KindWords{"RunwayClass", "runway", "runways"},
+    KindWords{"PositionClass", "position", "positions"},
+    KindWords{"HelipadClass", "helipad", "helipads"},
+    KindWords{"ILSClass", "ILS", "ILS"},
+    KindWords{"ApronClass", "apron", "aprons"},
+};
 const QString kSegmentClass = QStringLiteral("TaxiSegmentClass");
 const QString kFlattenClass = QStringLiteral("FlattenClass");
 const QString kSceneryObjectClass = QStringLiteral("SceneryObjectClass");
@@ -115,6 +133,7 @@ private:
     uint64_t mSegmentsGatheredAt = 0;
     int mUnresolvedLinks = 0;
     void countUnresolvedLinks();
+    void reportObjectsOfNoAirport();
 };
 
 void XMLGeneration::planPart(SceneryObject& object, int16_t pass, bool skipBlank) {
@@ -153,10 +172,13 @@ void XMLGeneration::indexObjects() {
     mByAirport.clear();
     mIndexed = true;
     mIndexedAt = mScenery.objects.ChangeCount();
-    // Objects come in runs of one kind: the kind is looked up once per run.
+    // Objects come in runs of one kind, and within it of one airport: the
+    // kind and the airport's list are looked up once per run.
     QString runOtype;
     QList<SceneryObject*>* kindRun = nullptr;
     QHash<QString, QList<SceneryObject*>>* byIdent = nullptr;
+    QString runIdent;
+    QList<SceneryObject*>* identRun = nullptr;
     for (SceneryObject& object : mScenery.objects) {
         const QString otype = object.otype();
         if (!kindRun || otype != runOtype) {
@@ -164,10 +186,16 @@ void XMLGeneration::indexObjects() {
             const QString className = kind ? kind->className : QString();
             kindRun = &mBuckets[className];
             byIdent = &mByAirport[className];
+            identRun = nullptr;
             runOtype = otype;
         }
         kindRun->append(&object);
-        (*byIdent)[object.ICAOIdent()].append(&object);
+        const QString ident = object.ICAOIdent();
+        if (!identRun || ident != runIdent) {
+            identRun = &(*byIdent)[ident];
+            runIdent = ident;
+        }
+        identRun->append(&object);
     }
     mAirportsByIdent.clear();
     for (SceneryObject* object : mBuckets.value(QStringLiteral("AirportClass")))
@@ -177,7 +205,8 @@ void XMLGeneration::indexObjects() {
 }
 
 void XMLGeneration::countUnresolvedLinks() {
-    if (mWrittenSegments.isEmpty())
+    // A ready network has every end linked.
+    if (mWrittenSegments.isEmpty() || taxiwayNetworkReady(mScenery))
         return;
     if (mScenery.objects.ChangeCount() == mSegmentsGatheredAt) {
         mUnresolvedLinks = countUnresolvedTaxiLinks(mScenery, mWrittenSegments);
@@ -190,6 +219,42 @@ void XMLGeneration::countUnresolvedLinks() {
         if (mScenery.objects.Contains(segment))
             segments.append(segment);
     mUnresolvedLinks = countUnresolvedTaxiLinks(mScenery, segments);
+}
+
+// Objects of the airport kinds are written inside their airport's element
+// only: those whose airport is not in the project would be lost without a
+// word, so one line counts them.
+void XMLGeneration::reportObjectsOfNoAirport() {
+    indexObjects();
+    QStringList counts;
+    int total = 0;
+    for (const KindWords& kind : kAirportKindWords) {
+        const QString className = QLatin1String(kind.className);
+        // Only active aprons are written anywhere.
+        const bool activeOnly = className == kApronClass;
+        const auto byIdent = mByAirport.constFind(className);
+        if (byIdent == mByAirport.constEnd())
+            continue;
+        int left = 0;
+        for (auto it = byIdent->cbegin(); it != byIdent->cend(); ++it) {
+            if (mAirportsByIdent.contains(it.key()))
+                continue;
+            for (const SceneryObject* object : it.value())
+                left += !activeOnly || object->active() ? 1 : 0;
+        }
+        if (left == 0)
+            continue;
+        counts << QString::number(left) + QLatin1Char(' ') +
+                      QLatin1String(left == 1 ? kind.one : kind.many);
+        total += left;
+    }
+    if (total == 0)
+        return;
+    mMessages.addLine(QStringLiteral("Warning: ") + counts.join(QStringLiteral(", ")) +
+                      (total == 1 ? QStringLiteral(" belongs to no airport of the project and "
+                                                   "was not written")
+                                  : QStringLiteral(" belong to no airport of the project and "
+                                                   "were not written")));
 }
 
 bool XMLGeneration::anyActiveApron() const {
@@ -291,7 +356,8 @@ void XMLGeneration::writeAirport(AirportClass& airport) {
     });
     const QString ident = gAirportStruct.ICAOIdent;
     step([&] { mPlan.text().Write(airport.CreateXML(mScenery, 3)); });
-    if (!mNetworkPrepared)
+    // A network left as the last preparation linked it needs none.
+    if (!mNetworkPrepared && !taxiwayNetworkReady(mScenery))
         step([&] {
             writePlannedParts();
             ConvertTaxiwaysToNetwork(mScenery);
@@ -426,6 +492,7 @@ bool XMLGeneration::Run() {
     if (mUnresolvedLinks > 0)
         mMessages.addLine(QStringLiteral("WARNING - Unresolved Taxiway Links: ") +
                           QString::number(mUnresolvedLinks));
+    step([&] { reportObjectsOfNoAirport(); });
 
     mMessages.addLine(QStringLiteral("Generating Scenery Object XML Code"));
     writeTopLevel();

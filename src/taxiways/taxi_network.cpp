@@ -160,9 +160,10 @@ bool reportUpdateFailure(const TaxiSegmentClass& segment, const std::exception& 
 
 template <class Node>
 bool relinkWithEnd(const NodeLookup<Node>& ends, TaxiSegmentClass& segment,
-                   const EndNode<TaxiPointClass>& start) {
+                   const EndNode<TaxiPointClass>& start, bool& linked) {
     TaxiSegmentStruct& s = segment.record();
     const EndNode<Node> end = resolveEnd(ends, s.EndGUID, s.EndIndex, s.ICAOIdent);
+    linked = linked && end.node;
     if (!end.node && !reportBadDefinition(segment))
         return false;
     if (start.node)
@@ -173,16 +174,17 @@ bool relinkWithEnd(const NodeLookup<Node>& ends, TaxiSegmentClass& segment,
 }
 
 // Re-links one segment; false when the user chose to stop, the segment then
-// unchanged. An end that resolves to nothing stays as it was.
-bool relinkSegment(const NetworkIndex& index, TaxiSegmentClass& segment) {
+// unchanged. An end that resolves to nothing stays as it was and clears linked.
+bool relinkSegment(const NetworkIndex& index, TaxiSegmentClass& segment, bool& linked) {
     const TaxiSegmentStruct& s = segment.record();
     const EndNode<TaxiPointClass> start =
         resolveEnd(index.points, s.StartGUID, s.StartIndex, s.ICAOIdent);
+    linked = linked && start.node;
     if (!start.node && !reportBadDefinition(segment))
         return false;
     if (s.Type == kParking)
-        return relinkWithEnd(index.parkings, segment, start);
-    return relinkWithEnd(index.points, segment, start);
+        return relinkWithEnd(index.parkings, segment, start, linked);
+    return relinkWithEnd(index.points, segment, start, linked);
 }
 
 // The ends of the segment that name no node of their kind by GUID.
@@ -350,17 +352,25 @@ int32_t nextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& id
     return nextNodeIndex<TaxiParkingClass>(scenery, ident);
 }
 
-void UpdateTaxiSegments(SceneryModelClass& scenery) {
+bool relinkTaxiSegments(SceneryModelClass& scenery) {
     const NetworkIndex index = buildIndex(scenery, true);
+    bool linked = true;
     for (TaxiSegmentClass* segment : index.segments) {
         try {
-            if (!relinkSegment(index, *segment))
-                return;
+            if (!relinkSegment(index, *segment, linked))
+                return false;
         } catch (const std::exception& error) {
+            linked = false;
             if (!reportUpdateFailure(*segment, error))
-                return;
+                return false;
         }
     }
+    return linked;
+}
+
+void UpdateTaxiSegments(SceneryModelClass& scenery) {
+    scenery.TaxiNetworkLinkedAt.reset();
+    relinkTaxiSegments(scenery);
 }
 
 void SplitTaxiSegments(SceneryModelClass& scenery, WindowClass& window, const QString& key) {

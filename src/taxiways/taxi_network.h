@@ -45,7 +45,11 @@ int32_t nextTaxiParkingIndex(const SceneryModelClass& scenery, const QString& id
 // the stale one), and refreshes the cached indexes and positions. An end that
 // resolves to nothing is reported ("Bad Taxipoint Definition", OK goes on with
 // that end as it was, Cancel stops at once, the segment in hand unchanged).
+// An edit re-links in place through this, which also leaves the next
+// generation to prepare the network in full (see ConvertTaxiwaysToNetwork).
 void UpdateTaxiSegments(SceneryModelClass& scenery);
+// The same re-link; true when it linked every end without a box.
+bool relinkTaxiSegments(SceneryModelClass& scenery);
 
 // Splits the segment filed under the key at the midpoint of its cached ends
 // with a new taxi point P: the segment runs on to P, a new segment with all

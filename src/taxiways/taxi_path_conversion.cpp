@@ -283,8 +283,14 @@ void convertPaths(SceneryModelClass& scenery) {
 } // namespace
 
 void ConvertTaxiwaysToNetwork(SceneryModelClass& scenery) {
+    scenery.TaxiNetworkLinkedAt.reset();
     convertPaths(scenery);
-    UpdateTaxiSegments(scenery);
+    if (relinkTaxiSegments(scenery))
+        scenery.TaxiNetworkLinkedAt = scenery.objects.ChangeCount();
+}
+
+bool taxiwayNetworkReady(const SceneryModelClass& scenery) {
+    return scenery.TaxiNetworkLinkedAt == scenery.objects.ChangeCount();
 }
 
 } // namespace vmk

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -197,6 +198,15 @@ TEST(NewGUIDTest, UpperCaseEightFourFourSixteen) {
     const QString b = NewGUID();
     EXPECT_TRUE(form.match(a).hasMatch()) << a.toStdString();
     EXPECT_NE(a, b);
+    // Random identifiers (version 4, the standard variant), none seen twice.
+    QSet<QString> seen;
+    for (int i = 0; i < 10000; ++i) {
+        const QString id = NewGUID();
+        ASSERT_EQ(id.at(14), '4') << id.toStdString();
+        ASSERT_TRUE(QStringLiteral("89AB").contains(id.at(19))) << id.toStdString();
+        seen.insert(id);
+    }
+    EXPECT_EQ(seen.size(), 10000);
     EXPECT_EQ(
         guidText(QUuid(0x0000ABCD, 0x00EF, 0x0001, 0x01, 0x02, 0x0A, 0x00, 0xFF, 0x10, 0x0F, 0x80)),
         "0000ABCD-00EF-0001-01020A00FF100F80");

@@ -11,6 +11,8 @@
 #include "platform/message_log.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
+#include "taxiways/taxi_network.h"
+#include "taxiways/taxi_path_conversion.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
 
@@ -19,8 +21,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QPushButton>
 #include <QXmlStreamReader>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace vmk {
 
@@ -135,6 +141,81 @@ TEST_F(XMLGeneratorTest, ABrokenSegmentLinkGivesOneWarningLine) {
     EXPECT_EQ(documentError(bytesOf(projectFolder + "/generate.XML")), QString());
 }
 
+// A generation passes over the network preparation only while the objects are
+// as a preparation that linked every end left them: after each change the
+// document is the one a generation that prepares the network gives.
+TEST_F(XMLGeneratorTest, ANetworkLeftAsPreparedGivesTheDocumentOfAFreshPreparation) {
+    loadFixture("generate.vmk");
+    ASSERT_TRUE(GenerateSceneryXML(scenery));
+    ASSERT_TRUE(taxiwayNetworkReady(scenery));
+    std::vector<TaxiPointClass*> points;
+    for (SceneryObject& object : scenery.objects)
+        if (auto* point = dynamic_cast<TaxiPointClass*>(&object);
+            point && point->ICAOIdent() == "KTST")
+            points.push_back(point);
+    ASSERT_GE(points.size(), 2u);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        // Moved beside another point by an editor, which re-links in place:
+        // the next preparation merges the two.
+        {"a point moved in place",
+         [&] {
+             points[1]->record().posX = points[0]->record().posX + 0.5;
+             points[1]->record().posY = points[0]->record().posY;
+             UpdateTaxiSegments(scenery);
+         }},
+        {"a segment filed", [&] {
+             auto made = std::make_unique<TaxiSegmentClass>();
+             made->record().ICAOIdent = "KTST";
+             made->record().Type = "TAXI";
+             made->record().StartGUID = points[0]->record().GUID;
+             made->record().EndGUID = points[0]->record().GUID;
+             made->setIndex(900);
+             std::unique_ptr<SceneryObject> owned = std::move(made);
+             ASSERT_NE(scenery.objects.AddWithIndexBump(owned), nullptr);
+         }}};
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        ASSERT_TRUE(GenerateSceneryXML(scenery));
+        const QByteArray passedOver = bytesOf(projectFolder + "/generate.XML");
+        EXPECT_TRUE(taxiwayNetworkReady(scenery));
+        scenery.TaxiNetworkLinkedAt.reset();
+        ASSERT_TRUE(GenerateSceneryXML(scenery));
+        EXPECT_EQ(QString::fromUtf8(passedOver),
+                  QString::fromUtf8(bytesOf(projectFolder + "/generate.XML")));
+    }
+}
+
+// An airport deleted with its runways, taxiway network and parking left in
+// the project: the rest is written as before and one line tells what was not.
+TEST_F(XMLGeneratorTest, ADeletedAirportsObjectsAreCountedInAWarning) {
+    loadFixture("generate.vmk");
+    QMap<QString, int> left; // otype: objects of KTWO
+    const SceneryObject* airport = nullptr;
+    for (SceneryObject& object : scenery.objects) {
+        if (object.ICAOIdent() != "KTWO")
+            continue;
+        if (dynamic_cast<AirportClass*>(&object))
+            airport = &object;
+        else
+            ++left[object.otype()];
+    }
+    ASSERT_NE(airport, nullptr);
+    ASSERT_GT(left.value("TaxiPoint"), 0);
+    scenery.objects.Remove(airport);
+    EXPECT_TRUE(GenerateSceneryXML(scenery));
+    const QStringList lines = messageLines();
+    EXPECT_FALSE(lines.contains("Generating Airport KTWO"));
+    EXPECT_EQ(lines.filter("no airport of the project").size(), 1);
+    const QString warning = lines.filter("no airport of the project").value(0);
+    EXPECT_TRUE(warning.startsWith("Warning: " + QString::number(left.value("TaxiPoint")) +
+                                   " taxiway point"))
+        << warning.toStdString();
+    EXPECT_EQ(lines.last(), "*** DONE GENERATION XML CODE ***");
+    EXPECT_EQ(documentError(bytesOf(projectFolder + "/generate.XML")), QString());
+}
+
 // A taxi point filed again under a new key, as its editor files it after a
 // new Index: the collection counts that as a change, so the next generation's
 // re-link and document follow the point under its new key.
@@ -244,6 +325,46 @@ TEST_F(DriverOrderTest, AirportKindsComeInTheFixedOrderOfTheirOwnAirport) {
     QStringList got = markers();
     got.replaceInStrings("<!-- VOR  p2 -->", "<!--  p2 -->");
     EXPECT_EQ(got, expected);
+}
+
+// Objects of the airport kinds whose airport is not in the project (deleted,
+// or never named) are not written; one warning line counts them by kind, in
+// the order the airport element lists the kinds. An inactive airport's objects
+// are left out as ever, without a word.
+TEST_F(DriverOrderTest, ObjectsOfNoAirportOfTheProjectAreCountedInOneWarning) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> objects; // otype, airport
+        QString warning;                                          // empty: none
+    } cases[] = {
+        {"none", {{"TaxiPoint", "KAAA"}, {"Runway", "KOFF"}, {"VOR", ""}}, {}},
+        {"one of a kind",
+         {{"Runway", "KGON"}, {"TaxiPoint", "KAAA"}},
+         "Warning: 1 runway belongs to no airport of the project and was not written"},
+        {"several kinds",
+         {{"Runway", "KGON"},
+          {"TaxiPoint", "KGON"},
+          {"ILS", "KGON"},
+          {"TaxiPoint", "KGON"},
+          {"TaxiSegment", "KGON"},
+          {"TaxiPark", ""},
+          {"Runway", "KAA"},
+          {"Helipad", "KAAA"}},
+         "Warning: 2 taxiway points, 1 taxiway parking area, 1 taxiway segment, 2 runways, "
+         "1 ILS belong to no airport of the project and were not written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scenery.objects.Clear();
+        addAirport("KAAA");
+        addAirport("KOFF", false);
+        for (const auto& [otype, airport] : c.objects)
+            add(QLatin1String(otype), QLatin1String(airport));
+        ASSERT_TRUE(GenerateSceneryXML(scenery));
+        const QStringList warnings = messageLines().filter("no airport of the project");
+        EXPECT_EQ(warnings, c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+        EXPECT_EQ(messageLines().last(), "*** DONE GENERATION XML CODE ***");
+    }
 }
 
 TEST_F(DriverOrderTest, OneActiveApronGivesEveryAirportApronElements) {
