@@ -68,15 +68,6 @@ ColorChooser& colorChooser() {
     return chooser;
 }
 
-std::optional<int32_t> chooseColor(int32_t initial, QWidget* parent) {
-    if (colorChooser())
-        return colorChooser()(initial);
-    const QColor chosen = QColorDialog::getColor(colorOf(initial), parent);
-    if (!chosen.isValid())
-        return std::nullopt;
-    return colorValue(chosen);
-}
-
 // Opens the colour chooser when its box is double-clicked.
 class ColorBoxFilter : public QObject {
 public:
@@ -110,6 +101,15 @@ void bringToFront(QWidget* control) {
 }
 
 } // namespace
+
+std::optional<int32_t> chooseColor(int32_t initial, QWidget* parent) {
+    if (colorChooser())
+        return colorChooser()(initial);
+    const QColor chosen = QColorDialog::getColor(colorOf(initial), parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return colorValue(chosen);
+}
 
 QString arrayName(const QString& name, int index) {
     return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');

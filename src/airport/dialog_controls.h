@@ -118,6 +118,8 @@ void makeColorBox(QLineEdit* box, std::function<void(int32_t color)> onChosen);
 // function restores the dialog.
 using ColorChooser = std::function<std::optional<int32_t>(int32_t initial)>;
 void setColorChooser(ColorChooser chooser);
+// The colour chooser opened on initial; nothing when it was cancelled.
+std::optional<int32_t> chooseColor(int32_t initial, QWidget* parent);
 
 // The six controls of one reference point: hemisphere lists ("North"/"South",
 // "East"/"West"), whole degrees and decimal minutes.

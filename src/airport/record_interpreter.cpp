@@ -274,8 +274,8 @@ bool fileClosingObject(Line& line) {
             return true;
         return step(line, Loss::None, [&] { writeBackCurrentAirport(); });
     }
-    // Surface and fuel areas of older files are read and dropped.
-    if (section == QLatin1String("SURFACETYPE") || section == QLatin1String("FUEL"))
+    // Surface areas of older files are read and dropped; fuel areas are kept.
+    if (section == QLatin1String("SURFACETYPE"))
         return true;
     return fileAndLink(line);
 }

@@ -3,6 +3,7 @@
 #include "airport/airport_struct.h"
 #include "airport/editor_hooks.h"
 #include "airport/runway_ils.h"
+#include "airport/surface_words.h"
 #include "core/coordinates.h"
 #include "core/dialog_language.h"
 #include "core/globals.h"
@@ -36,15 +37,7 @@ namespace {
 constexpr int32_t kHelpContext = 740;
 
 const QStringList& surfaces() {
-    static const QStringList words{
-        QStringLiteral("ASPHALT"),    QStringLiteral("BITUMINOUS"), QStringLiteral("BRICK"),
-        QStringLiteral("CLAY"),       QStringLiteral("CEMENT"),     QStringLiteral("CONCRETE"),
-        QStringLiteral("CORAL"),      QStringLiteral("DIRT"),       QStringLiteral("GRASS"),
-        QStringLiteral("GRAVEL"),     QStringLiteral("ICE"),        QStringLiteral("MACADAM"),
-        QStringLiteral("OILTREATED"), QStringLiteral("PLANKS"),     QStringLiteral("SAND"),
-        QStringLiteral("SHALE"),      QStringLiteral("SNOW"),       QStringLiteral("STEELMATS"),
-        QStringLiteral("TARMAC"),     QStringLiteral("UNKNOWN"),    QStringLiteral("WATER")};
-    return words;
+    return groundSurfaceWords();
 }
 
 const QStringList& approachSystems() {

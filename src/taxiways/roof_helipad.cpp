@@ -3,6 +3,7 @@
 #include "core/lat_lon.h"
 #include "core/scenery_model.h"
 #include "core/units.h"
+#include "taxiways/helipad_struct.h"
 
 #include <algorithm>
 
@@ -59,6 +60,25 @@ void MakeRoofHelipad(const RoofBuildingValues& building, RoofHelipadValues& pad,
     pad.Altitude.ref = QStringLiteral("MSL");
     pad.Texture = QStringLiteral("Heliprt.bmp");
     pad.Comment = QStringLiteral("Top of Building ") + building.comment;
+}
+
+void MakeRoofHelipad(const RoofBuildingValues& building, HelipadStruct& pad,
+                     const SceneryModelClass& scenery) {
+    RoofHelipadValues values;
+    values.Length = pad.Length;
+    values.Width = pad.Width;
+    MakeRoofHelipad(building, values, scenery);
+    pad.posX = values.posX;
+    pad.posY = values.posY;
+    pad.latitude = values.latitude;
+    pad.longitude = values.longitude;
+    pad.Length = values.Length;
+    pad.Width = values.Width;
+    pad.Heading = values.Heading;
+    pad.Surface = values.Surface;
+    pad.Altitude = values.Altitude;
+    pad.Texture = values.Texture;
+    pad.Comment = values.Comment;
 }
 
 } // namespace vmk

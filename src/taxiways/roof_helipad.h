@@ -9,6 +9,7 @@
 namespace vmk {
 
 class SceneryModelClass;
+struct HelipadStruct;
 
 // What a roof helipad is made from: the fields of a generic building's record
 // that it reads (named as the building record names them).
@@ -49,6 +50,10 @@ struct RoofHelipadValues {
 // the roof's height above sea level in metres, with the pad texture and a
 // comment naming the building. Whether the pad is active is the caller's choice.
 void MakeRoofHelipad(const RoofBuildingValues& building, RoofHelipadValues& pad,
+                     const SceneryModelClass& scenery);
+// The same on a helipad's record, as a building does for the pad it owns
+// (the record keeps no identifier: "01" goes nowhere).
+void MakeRoofHelipad(const RoofBuildingValues& building, HelipadStruct& pad,
                      const SceneryModelClass& scenery);
 
 } // namespace vmk

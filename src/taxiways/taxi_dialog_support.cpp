@@ -132,6 +132,35 @@ QString wordFrom(const QListWidget* list, const QString& previous) {
     return item && item->isSelected() ? item->text() : previous;
 }
 
+QListWidget* newListBox(QWidget* parent, const QString& name, const QStringList& items) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->addItems(items);
+    return list;
+}
+
+const QStringList& runwayNumberWords() {
+    static const QStringList words = [] {
+        QStringList items;
+        for (int i = 1; i <= 36; ++i)
+            items.append(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+        items.append({QStringLiteral("EAST"), QStringLiteral("NORTH"), QStringLiteral("NORTHEAST"),
+                      QStringLiteral("NORTHWEST"), QStringLiteral("SOUTH"),
+                      QStringLiteral("SOUTHEAST"), QStringLiteral("SOUTHWEST"),
+                      QStringLiteral("WEST")});
+        return items;
+    }();
+    return words;
+}
+
+const QStringList& runwayDesignatorWords() {
+    static const QStringList words{QStringLiteral("NONE"), QStringLiteral("CENTER"),
+                                   QStringLiteral("LEFT"), QStringLiteral("RIGHT"),
+                                   QStringLiteral("WATER")};
+    return words;
+}
+
 std::optional<int32_t> typedWholeNumber(const QString& text) {
     const std::optional<double> value = typedNumber(text);
     if (!value || *value != std::floor(*value) || *value < std::numeric_limits<int32_t>::min() ||

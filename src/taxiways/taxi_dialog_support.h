@@ -63,6 +63,14 @@ void showWord(QListWidget* list, const QString& word);
 QString wordFrom(const QComboBox* list, const QString& previous);
 QString wordFrom(const QListWidget* list, const QString& previous);
 
+// A list box of fixed words, one chosen at a time.
+QListWidget* newListBox(QWidget* parent, const QString& name, const QStringList& items);
+
+// The runway numbers "01".."36" and the eight compass words, and the runway
+// designators, in their list order.
+const QStringList& runwayNumberWords();
+const QStringList& runwayDesignatorWords();
+
 // A whole number typed in a box ("12", " -3 "); nothing for any other text,
 // "12.5" included.
 std::optional<int32_t> typedWholeNumber(const QString& text);

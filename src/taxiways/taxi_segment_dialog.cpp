@@ -37,10 +37,6 @@ const QStringList kTypes{QStringLiteral("TAXI"), QStringLiteral("PATH"), kParkin
                          QStringLiteral("CLOSED")};
 const QStringList kEdgeLines{QStringLiteral("NONE"), QStringLiteral("SOLID"),
                              QStringLiteral("DASHED"), QStringLiteral("SOLID_DASHED")};
-const QStringList kDesignators{QStringLiteral("NONE"), QStringLiteral("CENTER"),
-                               QStringLiteral("LEFT"), QStringLiteral("RIGHT"),
-                               QStringLiteral("WATER")};
-
 const QString kNoParkingMessage = QStringLiteral(
     "ERROR - You must define some Parking Area Points before creating a Parking Segment");
 const QString kBlankEndMessage = QStringLiteral("Error - Ending Point Index cannot be blank");
@@ -52,24 +48,6 @@ const QString kBadEndParkingMessage =
     QStringLiteral("Error - Ending Point Index must name a Parking Point of this airport");
 const QString kSameEndsMessage =
     QStringLiteral("Error - Starting and Ending Points must be different");
-
-QStringList runwayNumbers() {
-    QStringList items;
-    for (int i = 1; i <= 36; ++i)
-        items.append(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
-    items.append({QStringLiteral("EAST"), QStringLiteral("NORTH"), QStringLiteral("NORTHEAST"),
-                  QStringLiteral("NORTHWEST"), QStringLiteral("SOUTH"), QStringLiteral("SOUTHEAST"),
-                  QStringLiteral("SOUTHWEST"), QStringLiteral("WEST")});
-    return items;
-}
-
-QListWidget* newListBox(QWidget* parent, const QString& name, const QStringList& items) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->addItems(items);
-    return list;
-}
 
 // The item whose number is index; -1 for none.
 int itemOfNumber(const QComboBox* list, int32_t index) {
@@ -138,8 +116,8 @@ void dlgTaxiSegment::buildControls() {
     makeNumeric(TextLargeur, numericRefusal(QStringLiteral("Width")));
     makeNumeric(txtWeightLimit, numericRefusal(QStringLiteral("Weight Limit")));
     Label5 = newLabel(this, QStringLiteral("Label5"), QStringLiteral("Runway:"));
-    cboRunway = newList(this, QStringLiteral("cboRunway"), runwayNumbers());
-    cboDesignator = newList(this, QStringLiteral("cboDesignator"), kDesignators);
+    cboRunway = newList(this, QStringLiteral("cboRunway"), runwayNumberWords());
+    cboDesignator = newList(this, QStringLiteral("cboDesignator"), runwayDesignatorWords());
     Label6 = newLabel(this, QStringLiteral("Label6"), QStringLiteral("Name:"));
     txtName = newBox(this, QStringLiteral("txtName"));
     Label8 =

@@ -5,13 +5,13 @@
 #include "core/section_factory.h"
 #include "core/selection_list_kinds.h"
 #include "core/shift_rotate.h"
+#include "taxiways/ground_registration.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_path.h"
 #include "taxiways/taxi_path_conversion.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
-#include "taxiways/taxi_sign.h"
 #include "taxiways/taxi_sign.h"
 
 namespace vmk {
@@ -58,13 +58,12 @@ void registerSelectionLists() {
     registerSelectionList(QStringLiteral("TaxiSign"), QStringLiteral("Taxiway Sign selection"),
                           {kAirportColumn, QStringLiteral("Label"), QStringLiteral("Size"),
                            kDisplayLayerColumn, kActiveColumn});
-    addSelectionRowReader(QStringLiteral("TaxiSign"),
-                          recordRowReader<TaxiSignClass>([](TaxiSignClass& sign) {
-                              const TaxiSignStruct& s = gTaxiSignStruct;
-                              return QStringList{s.ICAOIdent, s.Label, QString::number(s.Size),
-                                                 QString::number(sign.displaylayer()),
-                                                 yesNoText(sign.active())};
-                          }));
+    addSelectionRowReader(
+        QStringLiteral("TaxiSign"), recordRowReader<TaxiSignClass>([](TaxiSignClass& sign) {
+            const TaxiSignStruct& s = gTaxiSignStruct;
+            return QStringList{s.ICAOIdent, s.Label, QString::number(s.Size),
+                               QString::number(sign.displaylayer()), yesNoText(sign.active())};
+        }));
     registerSelectionList(
         QStringLiteral("RoadTaxi"), QStringLiteral("Road/Taxi selection"),
         {QStringLiteral("Type"), kDisplayLayerColumn, kActiveColumn, kCommentColumn});
@@ -93,6 +92,7 @@ void registerTaxiwayKinds() {
     registerSelectionLists();
     setMoveRules();
     setProjectFileSteps();
+    registerGroundKinds();
 }
 
 } // namespace vmk

@@ -17,6 +17,12 @@
 #include "airport/vor_dialog.h"
 #include "airport/vor_struct.h"
 #include "objects/missing_macro_dialog.h"
+#include "taxiways/fuel_area_dialog.h"
+#include "taxiways/fuel_area_struct.h"
+#include "taxiways/helipad_dialog.h"
+#include "taxiways/helipad_struct.h"
+#include "taxiways/start_position_dialog.h"
+#include "taxiways/start_position_struct.h"
 #include "taxiways/taxi_parking_dialog.h"
 #include "taxiways/taxi_parking_struct.h"
 #include "taxiways/taxi_path.h"
@@ -250,6 +256,39 @@ const EditorCase kEditors[] = {
      [] { return gTaxiStruct.Comment; },
      {.ok = -1, .cancel = 0, .redraw = -1},
      {.cancel = -1, .redraw = -1}},
+    {"StartPosition",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gPositionStruct = PositionStruct();
+         return std::make_unique<dlgStartPoint>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gPositionStruct.Comment; },
+     {.ok = -1, .cancel = 0, .redraw = -1},
+     {.cancel = -1, .redraw = -1}},
+    {"FuelArea",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gFuelAreaStruct = FuelAreaStruct();
+         return std::make_unique<frmFuel>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gFuelAreaStruct.Comment; },
+     {.cancel = 0, .redraw = -1},
+     {.cancel = -1, .redraw = -1}},
+    {"Helipad",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gHelipadStruct = HelipadStruct();
+         return std::make_unique<frmHelipad>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gHelipadStruct.Comment; },
+     {.ok = -1, .cancel = 0, .redraw = -1},
+     {.cancel = -1, .redraw = -1}},
     {"MissingMacro",
      [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
          gBrowsePath.clear();
@@ -270,20 +309,23 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         testPrompts().clear();
-        mSaved = {gATISStruct, gVORStruct,  gNDBStruct,  gTaxiPointStruct, gTaxiParkingStruct,
+        mSaved = {gATISStruct,     gVORStruct,  gNDBStruct,  gTaxiPointStruct, gTaxiParkingStruct,
                   gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter};
+        mSavedGround = {gPositionStruct, gFuelAreaStruct, gHelipadStruct};
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gTaxiParkingStruct,
                  gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter) = mSaved;
+        std::tie(gPositionStruct, gFuelAreaStruct, gHelipadStruct) = mSavedGround;
         testPrompts().clear();
         EditorTest::TearDown();
     }
 
 private:
-    std::tuple<ATISStruct, VORStruct, NDBStruct, TaxiPointStruct, TaxiParkingStruct,
-               TaxiSignStruct, TaxiStruct, QString, QString>
+    std::tuple<ATISStruct, VORStruct, NDBStruct, TaxiPointStruct, TaxiParkingStruct, TaxiSignStruct,
+               TaxiStruct, QString, QString>
         mSaved;
+    std::tuple<PositionStruct, FuelAreaStruct, HelipadStruct> mSavedGround;
 };
 
 TEST_P(EditorClosingTest, LeavesTheFlagsAndTheRecordAsDeclared) {

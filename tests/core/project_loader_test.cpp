@@ -196,10 +196,12 @@ TEST_F(ProjectLoaderTest, OlderProjectReadsReferenceFs2000AndInclure) {
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->record().path, "C:\\Maps\\old.bmp");
     EXPECT_DOUBLE_EQ(map->record().BitmapScale, 50);
-    // Fuel and surface areas are read and dropped, DYN lines too.
+    // Surface areas are read and dropped, DYN lines too; a fuel area is kept.
     EXPECT_EQ(scenery.nFuel, 1);
     EXPECT_EQ(scenery.nSurface, 1);
-    EXPECT_EQ(scenery.objects.Item("FUEL00001"), nullptr);
+    const SceneryObject* fuel = scenery.objects.Item("Fuel00001");
+    ASSERT_NE(fuel, nullptr);
+    EXPECT_EQ(fuel->otype(), "Fuel");
     EXPECT_EQ(scenery.objects.Item("SURFACETYPE00001"), nullptr);
     EXPECT_EQ(keptLines("BATIMENT00001"), QStringList({"-LONGUEUR = 12"}));
     EXPECT_EQ(scenery.PartialLoadFlag, 0);

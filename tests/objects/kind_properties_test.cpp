@@ -12,6 +12,9 @@
 #include "core/kept_section.h"
 #include "objects/map_bitmap.h"
 #include "objects/user_api.h"
+#include "taxiways/fuel_area.h"
+#include "taxiways/helipad.h"
+#include "taxiways/start_position.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_path.h"
 #include "taxiways/taxi_point.h"
@@ -153,6 +156,33 @@ const KindCase kKinds[] = {
          return v;
      },
      true, true, true},
+    {"StartPosition", [] { return std::make_unique<PositionClass>(); },
+     [](SceneryObject& o) {
+         PositionStruct& r = as<PositionClass>(o).record();
+         RecordView v = pointView(r);
+         v.icao = &r.ICAOIdent;
+         return v;
+     },
+     true, false, true},
+    {"FuelArea", [] { return std::make_unique<FuelAreaClass>(); },
+     [](SceneryObject& o) {
+         FuelAreaStruct& r = as<FuelAreaClass>(o).record();
+         RecordView v;
+         v.active = &r.active;
+         v.layer = &r.displaylayer;
+         v.posX = &r.posX;
+         v.posY = &r.posY;
+         return v;
+     },
+     false, false, true},
+    {"Helipad", [] { return std::make_unique<HelipadClass>(); },
+     [](SceneryObject& o) {
+         HelipadStruct& r = as<HelipadClass>(o).record();
+         RecordView v = pointView(r);
+         v.icao = &r.ICAOIdent;
+         return v;
+     },
+     true, false, true},
     {"KeptSection", [] { return std::make_unique<KeptSectionClass>(QStringLiteral("LIGHTS")); },
      [](SceneryObject&) { return RecordView{}; }, false, false, false},
     {"Macro", [] { return std::make_unique<UserAPIClass>(); },

@@ -1,6 +1,7 @@
 #include "core/lat_lon.h"
 #include "core/scenery_model.h"
 #include "support/qstring_print.h"
+#include "taxiways/helipad_struct.h"
 #include "taxiways/roof_helipad.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,28 @@ TEST_F(RoofHelipadTest, BuildingWithoutComment) {
     building.comment.clear();
     MakeRoofHelipad(building, pad, *scenery);
     EXPECT_EQ(pad.Comment, "Top of Building ");
+}
+
+// A helipad's own record takes the roof's values and keeps what the roof
+// does not give (its marking, flags and colours).
+TEST_F(RoofHelipadTest, HelipadRecordOnTheRoof) {
+    HelipadStruct record;
+    record.Length = {0, QStringLiteral("M")};
+    record.Width = {0, QStringLiteral("M")};
+    record.Type = QStringLiteral("H");
+    record.StartPosition = 1;
+    MakeRoofHelipad(building, record, *scenery);
+    EXPECT_DOUBLE_EQ(record.posX, 120.5);
+    EXPECT_EQ(record.latitude.Char, "S");
+    EXPECT_DOUBLE_EQ(record.Length.Number, 25);
+    EXPECT_DOUBLE_EQ(record.Width.Number, 18);
+    EXPECT_DOUBLE_EQ(record.Heading, -60);
+    EXPECT_EQ(record.Surface, "0");
+    EXPECT_FLOAT_EQ(record.Altitude.Number, 111);
+    EXPECT_EQ(record.Altitude.ref, "MSL");
+    EXPECT_EQ(record.Comment, "Top of Building Hospital");
+    EXPECT_EQ(record.Type, "H");
+    EXPECT_EQ(record.StartPosition, 1);
 }
 
 } // namespace vmk::test
