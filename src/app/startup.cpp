@@ -9,6 +9,9 @@
 #include "editor/splash_window.h"
 #include "map/color_schemes.h"
 #include "platform/user_prompts.h"
+#include "tables/color_tables.h"
+#include "tables/library_objects.h"
+#include "tables/mdl_object_list.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,6 +81,9 @@ StartupPlan defaultStartupPlan() {
     // The built-in tables, the compile list and the MDL object list come with
     // the parts of the program that own them; each adds its initialiser here,
     // in the order given in the plan.
+    plan.builtInTables = {{QStringLiteral("InitializeColorTables"), InitializeColorTables},
+                          {QStringLiteral("InitializeLibraryObjects"), InitializeLibraryObjects}};
+    plan.mdlObjectList = {{QStringLiteral("LoadMDLObjectList"), LoadMDLObjectList}};
     plan.installHooks = installProgramHooks;
     plan.reloadLastProject = [](frmMain& frame) { frame.mnuFileLast_Click(1); };
     return plan;

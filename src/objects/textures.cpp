@@ -10,6 +10,7 @@
 #include "platform/message_log.h"
 #include "platform/path_resolver.h"
 #include "platform/user_prompts.h"
+#include "tables/color_tables.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -135,20 +136,10 @@ bool CheckTextures(SceneryModelClass& scenery) {
     return allFound;
 }
 
-QList<QRgb>& texturePalette() {
-    static QList<QRgb> palette = [] {
-        QList<QRgb> grey;
-        for (int i = 0; i < 256; ++i)
-            grey << qRgb(i, i, i);
-        return grey;
-    }();
-    return palette;
-}
-
 namespace {
 
 // A raw texture: 256 rows of 256 palette indexes, the first row at the bottom
-// as in a bitmap.
+// as in a bitmap; the bitmap template in front of it makes it a bitmap file.
 bool readRawTexture(const QString& path, QImage& image) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -156,12 +147,9 @@ bool readRawTexture(const QString& path, QImage& image) {
     const QByteArray bytes = file.read(256 * 256);
     if (bytes.size() < 256 * 256)
         return false;
-    QImage raw(256, 256, QImage::Format_Indexed8);
-    raw.setColorTable(texturePalette());
-    for (int row = 0; row < 256; ++row)
-        memcpy(raw.scanLine(255 - row), bytes.constData() + row * 256, 256);
-    image = raw;
-    return true;
+    if (gBMPHeader.isEmpty())
+        InitializeColorTables();
+    return image.loadFromData(gBMPHeader + bytes, "BMP");
 }
 
 QString readerDescription(const QByteArray& format, const QImage& image) {

@@ -34,12 +34,8 @@ void CollectTextures(SceneryModelClass& scenery);
 // whether to go on (No stops at once). True when none was missing.
 bool CheckTextures(SceneryModelClass& scenery);
 
-// The colours a raw 256 x 256 texture (one byte per pixel) is shown in:
-// the simulator's palette when the built-in tables have filled it, grey
-// levels until then.
-QList<QRgb>& texturePalette();
-
-// The texture preview: reads the texture at path (a bare name is looked up with
+// The texture preview: a raw 256 x 256 texture (one byte per pixel) is shown
+// in the simulator's texture palette. Reads the texture at path (a bare name is looked up with
 // FindTextureFile, then in the program's Texture folder, and path receives
 // where it was found) into image, with a description of its kind chosen by the
 // file's size. False, with image cleared, when it cannot be shown.

@@ -7,6 +7,7 @@
 #include "support/fake_tool_copy.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
+#include "tables/color_tables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -119,7 +120,7 @@ TEST_F(TexturesTest, PreviewChoosesItsReadingByTheFileSize) {
     EXPECT_EQ(path, simFolder + "/Texture/RAW.R8");
     EXPECT_EQ(description, "Standard r8 Texture File  256 x 256");
     EXPECT_EQ(image.size(), QSize(256, 256));
-    EXPECT_EQ(image.pixel(0, 255), texturePalette().at(200));
+    EXPECT_EQ(image.pixel(0, 255), simulatorPalette().at(200));
 
     // Any other size: Qt's own image reading.
     QImage other(64, 32, QImage::Format_RGB32);

@@ -1,0 +1,150 @@
+#include "objects/mdl_file_reader.h"
+#include "support/file_helpers.h"
+#include "support/qstring_print.h"
+
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace vmk {
+
+namespace {
+
+// Builds a model file the way the reader expects it: three leading records,
+// then chunks.
+class MDLBytes {
+public:
+    explicit MDLBytes(qint32 radius = 0) {
+        mBytes = QByteArray(56, 'L');
+        qToLittleEndian(radius, mBytes.data() + 32);
+    }
+    MDLBytes& chunk(const char* id, const QByteArray& data, qint64 declared = -1) {
+        mBytes += QByteArray(id, 4);
+        mBytes += le<quint32>(quint32(declared < 0 ? data.size() : declared));
+        mBytes += data;
+        return *this;
+    }
+    // A container: its size covers the chunks that follow it.
+    MDLBytes& exte(quint32 size) { return chunk("EXTE", QByteArray(), size); }
+    MDLBytes& isft(const QByteArray& text) { return chunk("ISFT", padded(text, 32)); }
+    MDLBytes& bbox(std::array<float, 6> values) {
+        QByteArray data;
+        for (float v : values)
+            data += le<float>(v);
+        return chunk("BBOX", data);
+    }
+    MDLBytes& text(qint16 count, const QList<QByteArray>& names) {
+        QByteArray data = QByteArray(2, '\0') + le<qint16>(count) + QByteArray(4, '\0');
+        for (const QByteArray& name : names)
+            data += QByteArray(16, 'x') + padded(name, 64);
+        return chunk("TEXT", data);
+    }
+    MDLBytes& raw(const QByteArray& bytes) {
+        mBytes += bytes;
+        return *this;
+    }
+    const QByteArray& bytes() const { return mBytes; }
+
+    static QByteArray padded(const QByteArray& text, int size) {
+        return text.left(size) + QByteArray(size - std::min<int>(size, text.size()), '\0');
+    }
+    template <typename T> static QByteArray le(T value) {
+        QByteArray out(sizeof(T), '\0');
+        qToLittleEndian(value, out.data());
+        return out;
+    }
+
+private:
+    QByteArray mBytes;
+};
+
+TEST(MDLFileReader, ReadsTheChunksItKnowsAndPassesOverTheOthers) {
+    const QByteArray name64(64, 'n');
+    const MDLBytes file = MDLBytes(42)
+                              .chunk("RIFF", QByteArray(20, '\x7f')) // unknown: skipped by size
+                              .exte(0)
+                              .isft("Modeller 2.1")
+                              .bbox({-5, 0, -10, 5, 12, 10})
+                              .text(3, {"WALL.BMP", "roof_tile1.bmp", name64})
+                              .text(1, {"..\\..\\Windows\\evil.bmp"})
+                              .chunk("ZZZZ", QByteArray());
+    const MDLFileHeader h = readMDLBytes(file.bytes());
+    EXPECT_TRUE(h.found);
+    EXPECT_TRUE(h.problem.isEmpty()) << h.problem.toStdString();
+    EXPECT_EQ(h.sizeRadius, 42);
+    EXPECT_EQ(h.leadRecord3.size(), 32);
+    EXPECT_EQ(h.compilerText(), "Modeller 2.1");
+    EXPECT_EQ(h.compiler.size(), 32);
+    ASSERT_TRUE(h.hasBounds);
+    EXPECT_EQ(h.bounds, (std::array<float, 6>{-5, 0, -10, 5, 12, 10}));
+    // Names end at their first NUL; a 64-character name is whole; a path is
+    // cut down to its file name.
+    EXPECT_EQ(h.textures,
+              QStringList({"WALL.BMP", "roof_tile1.bmp", QString::fromLatin1(name64), "evil.bmp"}));
+}
+
+TEST(MDLFileReader, StopsAfterTheBoundingBoxWhenAskedTo) {
+    const MDLBytes file = MDLBytes().bbox({1, 2, 3, 4, 5, 6}).text(1, {"LATE.BMP"});
+    const MDLFileHeader h = readMDLBytes(file.bytes(), MDLReading::UpToBoundingBox);
+    EXPECT_TRUE(h.hasBounds);
+    EXPECT_TRUE(h.textures.isEmpty());
+    EXPECT_TRUE(h.problem.isEmpty());
+}
+
+TEST(MDLFileReader, LeadRecordsAloneGiveTheRadius) {
+    const MDLFileHeader h = readMDLBytes(MDLBytes(-7).bytes());
+    EXPECT_EQ(h.sizeRadius, -7);
+    EXPECT_FALSE(h.hasBounds);
+    EXPECT_TRUE(h.compiler.isEmpty());
+    EXPECT_TRUE(h.problem.isEmpty());
+}
+
+TEST(MDLFileReader, CutOrHostileFilesEndWithAProblem) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* problem;
+        int texturesRead;
+    };
+    const QByteArray whole =
+        MDLBytes().isft("c").bbox({0, 0, 0, 1, 1, 1}).text(2, {"A.BMP", "B.BMP"}).bytes();
+    const Case cases[] = {
+        {"short lead", MDLBytes().bytes().left(40), "inside its leading records", 0},
+        {"half a header", MDLBytes().raw("TEX").bytes(), "inside a chunk header", 0},
+        {"cut compiler", MDLBytes().chunk("ISFT", "abc").bytes(), "inside the compiler text", 0},
+        {"cut box", MDLBytes().chunk("BBOX", QByteArray(12, '\0')).bytes(),
+         "inside the bounding box", 0},
+        {"cut texture list", whole.left(whole.size() - 50), "inside texture 2 of 2", 1},
+        {"count past the end", MDLBytes().text(32767, {"ONLY.BMP"}).bytes(),
+         "inside texture 2 of 32767", 1},
+        {"huge unknown chunk", MDLBytes().chunk("JUNK", "xy", 0xFFFFFFF0u).bytes(),
+         "\"JUNK\" at offset 56 claims 4294967280 bytes", 0},
+    };
+    for (const Case& c : cases) {
+        const MDLFileHeader h = readMDLBytes(c.bytes);
+        EXPECT_TRUE(h.problem.contains(QString::fromLatin1(c.problem)))
+            << c.what << ": " << h.problem.toStdString();
+        EXPECT_EQ(h.textures.size(), c.texturesRead) << c.what;
+    }
+}
+
+TEST(MDLFileReader, ANegativeTextureCountReadsNone) {
+    const MDLFileHeader h = readMDLBytes(MDLBytes().text(-3, {}).isft("after").bytes());
+    EXPECT_TRUE(h.textures.isEmpty());
+    EXPECT_EQ(h.compilerText(), "after");
+    EXPECT_TRUE(h.problem.isEmpty());
+}
+
+TEST(MDLFileReader, FilesOnDisk) {
+    QTemporaryDir dir;
+    EXPECT_FALSE(readMDLFile(dir.filePath("missing.mdl")).found);
+    test::writeFile(dir.filePath("m.mdl"), MDLBytes(9).isft("disk").bytes());
+    const MDLFileHeader h = readMDLFile(dir.filePath("m.mdl"));
+    EXPECT_TRUE(h.found);
+    EXPECT_EQ(h.sizeRadius, 9);
+    EXPECT_EQ(h.compilerText(), "disk");
+}
+
+} // namespace
+
+} // namespace vmk
