@@ -14,12 +14,6 @@ void registerKindsToCome() {
         {"HelipadClass", {"Helipad"}, &M::nHelipad, 3, false, {"HELIPAD"}},
         {"FuelAreaClass", {"Fuel"}, &M::nFuel, 7, false, {"FUEL"}},
         {"PositionClass", {"Position"}, &M::nPositions, 7, false, {"POSITION"}},
-        {"SceneryObjectClass",
-         {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"},
-         &M::n3DObjects,
-         8,
-         false,
-         {"SCENERYOBJECT", "3DOBJECT", "POLY3D"}},
         {"BuildingClass", {"Building"}, &M::nBldg, 5, false, {"BUILDING", "BATIMENT"}},
         {"LineClass", {"Lines"}, &M::nLines, 6, false, {"LINE"}},
         {"ExcludeClass", {"Exclude"}, &M::nExclude, 2, false, {"EXCLUDE"}},
@@ -30,8 +24,6 @@ void registerKindsToCome() {
     for (const SceneryKind& kind : kinds)
         registerSceneryKind(kind);
 
-    const QStringList sceneryObject{QStringLiteral("Object"), QStringLiteral("Scale"),
-                                    kDisplayLayerColumn, kActiveColumn, kCommentColumn};
     const QStringList layerActiveComment{kDisplayLayerColumn, kActiveColumn, kCommentColumn};
     const struct {
         const char* keyword;
@@ -53,10 +45,6 @@ void registerKindsToCome() {
          {QStringLiteral("Adv Type"), QStringLiteral("Length"), QStringLiteral("Width"),
           QStringLiteral("Height"), QStringLiteral("Range"), kDisplayLayerColumn, kActiveColumn,
           kCommentColumn}},
-        {"SceneryObject", "Scenery Object selection", sceneryObject},
-        {"Windsock", "Windsocks Selection", sceneryObject},
-        {"Trigger", "Scenery Triggers Selection", sceneryObject},
-        {"Effect", "Scenery Effects Selection", sceneryObject},
         {"Helipad",
          "Helipad selection",
          {kAirportColumn, QStringLiteral("Type"), QStringLiteral("Elev"), kDisplayLayerColumn,
