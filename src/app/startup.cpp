@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
+#include <csignal>
 
 namespace vmk {
 
@@ -62,6 +63,13 @@ void fillColorSchemes() {
         InitColorScheme(gColorSchemes[static_cast<size_t>(n)], n);
 }
 
+// Past a file-size limit the system would end the program in the middle of a
+// save; with the signal ignored the write fails ("File too large") and the
+// save says so, leaving the old file whole.
+void ignoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 } // namespace
 
 StartupPlan defaultStartupPlan() {
@@ -80,6 +88,7 @@ bool Main() {
 }
 
 bool Main(const StartupPlan& plan) {
+    guarded(ignoreFileSizeSignal);
     // The splash comes first and paints before anything else is prepared.
     QPointer<SplashWindow> splash;
     guarded([&splash] {

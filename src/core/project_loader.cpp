@@ -8,6 +8,7 @@
 #include "core/project_file_steps.h"
 #include "core/project_line_reader.h"
 #include "core/scenery_model.h"
+#include "core/section_factory.h"
 #include "platform/progress_display.h"
 #include "platform/user_prompts.h"
 
@@ -142,9 +143,29 @@ private:
     int mLines = 0;
 };
 
+// What the reading found of the file's shape.
+struct FileShape {
+    // A header line named a section of a project file: without one the file
+    // is not a project (empty, damaged beyond use, or of another kind).
+    bool knownSection = false;
+    // The FIN line was read: without it the file was cut short.
+    bool fin = false;
+
+    void noteLine(const QStringList& tokens, int tokenCount) {
+        if (fin || tokenCount == 0)
+            return;
+        const QString& word = tokens.at(1);
+        if (word.startsWith(QLatin1Char('-')) || !isProjectSectionWord(word))
+            return;
+        knownSection = true;
+        fin = word == QLatin1String("FIN");
+    }
+};
+
 // Reads every line into the document; stops early when gAbortFlag is set.
-void readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& file,
-               ProgressDisplay& progress, const int32_t& barPercent) {
+FileShape readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& file,
+                    ProgressDisplay& progress, const int32_t& barPercent) {
+    FileShape shape;
     QString section;
     int32_t sectionNumber = 0;
     int16_t includeMacroCount = 0;
@@ -154,9 +175,10 @@ void readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& fi
     // With no kind registered there is nobody to read the lines.
     const ProjectLineInterpreter interpretLine = currentProjectLineInterpreter();
     if (!interpretLine)
-        return;
+        return shape;
     while (!file.AtEnd()) {
         LectureLigneKrv(tokens, gLineCount, tokenCount, file);
+        shape.noteLine(tokens, tokenCount);
         // The step text names the section the line was read in, before the
         // line may open the next one.
         const bool pause = clock.due();
@@ -166,7 +188,7 @@ void readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& fi
             stepSection = section;
         interpretLine(scenery, window, section, sectionNumber, tokens, includeMacroCount);
         if (gAbortFlag)
-            return;
+            return shape;
         // Let the other windows work and the progress window repaint.
         if (pause) {
             progress.SetPercent(barPercent);
@@ -181,6 +203,22 @@ void readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFile& fi
         QStringList end(11);
         interpretLine(scenery, window, section, sectionNumber, end, includeMacroCount);
     }
+    return shape;
+}
+
+void refuseForeignFile(const QString& path) {
+    loadFailed(QStringLiteral("The file: ") + path +
+               QStringLiteral(" is not a Vellumark project: no section of a project file was "
+                              "found in it.  It may be empty, damaged or a file of another "
+                              "kind.  Nothing was opened."));
+}
+
+void warnCutShort(const SceneryModelClass& scenery) {
+    msgBox(scenery.filename +
+               QStringLiteral(" ends before its FIN line: the file may be incomplete.\r\nWhat it "
+                              "holds was opened, marked as opened in part: saving it asks "
+                              "first, and automatic saving leaves it alone."),
+           BoxButtons::OK, BoxIcon::Exclamation, boxTitle());
 }
 
 } // namespace
@@ -230,11 +268,21 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
 
         scenery.objects.Reserve(expectedObjects(gLoadFileLength));
         run.readingLines(true);
-        readLines(scenery, window, file, progress, barPercent);
+        const FileShape shape = readLines(scenery, window, file, progress, barPercent);
         run.readingLines(false);
         progress.SetPercent(barPercent);
+        if (!shape.knownSection && !gAbortFlag) {
+            refuseForeignFile(scenery.pathfilename);
+            return false;
+        }
         if (gAbortFlag)
             scenery.PartialLoadFlag = kTrue;
+        else if (!shape.fin) {
+            // What was read stays, but a save must not pass it off as the
+            // whole file.
+            scenery.PartialLoadFlag = kTrue;
+            warnCutShort(scenery);
+        }
 
         for (const LoadFinishStep& step : loadFinishSteps()) {
             showStep(progress, step.progressText);

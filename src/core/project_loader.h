@@ -56,8 +56,11 @@ bool anyLoadInProgress();
 // interpreter (project_file_steps.h), then each load-finish step completes
 // the document. Other windows may work between lines. True when the file was opened and read,
 // also when the reading was stopped (the document then holds what was read and
-// is marked as opened in part); false when it could not be opened or an error
-// ended the load (a box said why), and when a load is already running.
+// is marked as opened in part, as it is when the file ends before its FIN
+// line, which a box points out); false when it could not be opened, when no
+// section of a project file was found in it (an empty file, random bytes, a
+// file of another kind), or an error ended the load (a box said why), and
+// when a load is already running.
 bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window);
 
 } // namespace vmk

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <functional>
 #include <vector>
@@ -88,9 +89,37 @@ void appendObjects(QStringList& lines, SceneryModelClass& scenery,
     }
 }
 
+// Numbers the section headers of the file in the order they are written, one
+// count per keyword ("VOR 1", "VOR 2", "ILS 1"...). The reader does not take
+// the number back (it numbers objects as it makes them), so a number kept in
+// an object (an Index with gaps, one a kind counts per airport, one given
+// at construction) would change with every save of the reopened file.
+class SectionNumbering {
+public:
+    void renumber(QStringList& lines) {
+        for (QString& line : lines) {
+            if (line.isEmpty() || line.at(0) == QLatin1Char('-') || line.at(0) == QLatin1Char(';'))
+                continue;
+            const qsizetype blank = line.indexOf(QLatin1Char(' '));
+            if (blank <= 0)
+                continue;
+            const QString keyword = line.left(blank);
+            line = keyword + QLatin1Char(' ') + QString::number(++mCount[keyword.toUpper()]);
+        }
+    }
+
+private:
+    QHash<QString, int32_t> mCount;
+};
+
 // The whole file, handed to take piece by piece.
 void writeProject(SceneryModelClass& scenery, const QDateTime& when,
-                  const std::function<void(QStringList&)>& take) {
+                  const std::function<void(QStringList&)>& takeLines) {
+    SectionNumbering numbering;
+    const auto take = [&numbering, &takeLines](QStringList& lines) {
+        numbering.renumber(lines);
+        takeLines(lines);
+    };
     QStringList lines;
     lines << headerComment(scenery, when) << QStringLiteral(" ") << QStringLiteral(" ");
     appendGeneral(lines, scenery);
@@ -122,6 +151,42 @@ bool confirmPartialSave(const SceneryModelClass& scenery) {
                   BoxButtons::YesNo, BoxIcon::Exclamation, boxTitle(), 1) == BoxResult::Yes;
 }
 
+// Adds the fields of the lines whose text the code page cannot hold, named
+// by the section header last met (carried in section) and the line's key.
+void noteUnstorableFields(const QStringList& lines, QString& section, QStringList& fields) {
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        // The first line is a comment, which no reader takes anything from.
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')))
+            continue;
+        const bool key = trimmed.startsWith(QLatin1Char('-'));
+        if (!key)
+            section = trimmed;
+        if (fitsWindows1252(line))
+            continue;
+        const QString field =
+            key ? section + QLatin1Char(' ') + trimmed.section(QLatin1Char(' '), 0, 0) : trimmed;
+        if (!fields.contains(field))
+            fields.append(field);
+    }
+}
+
+// Whether the fields may lose the characters the file cannot store.
+bool confirmUnstorableFields(const SceneryModelClass& scenery, const QStringList& fields) {
+    constexpr int kListed = 12;
+    QString list;
+    for (const QString& field : fields.mid(0, kListed))
+        list += QStringLiteral("    ") + field + QStringLiteral("\r\n");
+    if (fields.size() > kListed)
+        list += QStringLiteral("    ... and %1 more\r\n").arg(fields.size() - kListed);
+    return msgBox(QStringLiteral("These fields hold characters that a project file cannot "
+                                 "store:\r\n") +
+                      list + QStringLiteral("Saving ") + scenery.filename +
+                      QStringLiteral(" now replaces each of those characters with \"?\".  "
+                                     "Save anyway?"),
+                  BoxButtons::OKCancel, BoxIcon::Exclamation, boxTitle(), 1) == BoxResult::OK;
+}
+
 } // namespace
 
 QStringList projectFileLines(SceneryModelClass& scenery, const QDateTime& when) {
@@ -133,12 +198,16 @@ QStringList projectFileLines(SceneryModelClass& scenery, const QDateTime& when) 
     return file;
 }
 
-QByteArray projectFileBytes(SceneryModelClass& scenery, const QDateTime& when) {
+QByteArray projectFileBytes(SceneryModelClass& scenery, const QDateTime& when,
+                            QStringList* unstorable) {
     // Each section is encoded as soon as it is written: its lines are still
     // at hand, and the one list of lines is used again for the next section.
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(scenery.objects.Count()) * 100 + 1024);
-    writeProject(scenery, when, [&bytes](QStringList& lines) {
+    QString section;
+    writeProject(scenery, when, [&](QStringList& lines) {
+        if (unstorable)
+            noteUnstorableFields(lines, section, *unstorable);
         appendWindows1252Lines(bytes, lines);
         lines.clear();
     });
@@ -148,10 +217,11 @@ QByteArray projectFileBytes(SceneryModelClass& scenery, const QDateTime& when) {
 bool WriteVellumarkFile(SceneryModelClass& scenery) {
     BusyPointer busy;
     QByteArray bytes;
+    QStringList unstorable;
     try {
         // Each kind brings its objects into the form the file keeps first.
         runSaveStartSteps(scenery);
-        bytes = projectFileBytes(scenery, QDateTime::currentDateTime());
+        bytes = projectFileBytes(scenery, QDateTime::currentDateTime(), &unstorable);
     } catch (const std::exception& error) {
         int32_t number = 0;
         QString description;
@@ -159,6 +229,8 @@ bool WriteVellumarkFile(SceneryModelClass& scenery) {
         saveFailed(scenery, number, description);
         return false;
     }
+    if (!unstorable.isEmpty() && !confirmUnstorableFields(scenery, unstorable))
+        return false;
     QString error;
     if (!writeFileAtomically(scenery.pathfilename, bytes, &error)) {
         saveFailed(scenery, writeErrorNumber(scenery.pathfilename), error);

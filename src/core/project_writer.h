@@ -15,12 +15,18 @@ class SceneryModelClass;
 // "." and without exponent, texts with line breaks made blanks and a ";"
 // protected by double quotes.
 QStringList projectFileLines(SceneryModelClass& scenery, const QDateTime& when);
-// The same file as its bytes: Windows-1252, each line ended by CR LF.
-QByteArray projectFileBytes(SceneryModelClass& scenery, const QDateTime& when);
+// The same file as its bytes: Windows-1252, each line ended by CR LF. A
+// character the code page lacks becomes "?"; unstorable, when given, receives
+// the fields that held one, by their section header and key ("RUNWAY 1
+// -COMMENT"), each once.
+QByteArray projectFileBytes(SceneryModelClass& scenery, const QDateTime& when,
+                            QStringList* unstorable = nullptr);
 
 // Writes the document into the file named by its pathfilename, through a
 // temporary file renamed over the old one. True when written; on a failure a
-// box says so, the old file stays whole and the result is false.
+// box says so, the old file stays whole and the result is false. When fields
+// hold characters the file cannot store, a box names them and asks first:
+// Cancel writes nothing and gives false.
 bool WriteVellumarkFile(SceneryModelClass& scenery);
 
 enum class SaveMode {

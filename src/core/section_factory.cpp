@@ -3,6 +3,8 @@
 #include "core/kept_section.h"
 #include "core/scenery_kinds.h"
 
+#include <QStringList>
+
 namespace vmk {
 
 void registerObjectClass(const QString& className, SectionObjectMaker make) {
@@ -29,6 +31,14 @@ std::unique_ptr<SceneryObject> newObjectOfClass(const QString& className) {
 
 bool sectionMakesObject(const QString& keyword) {
     return kindOfSection(keyword) != nullptr;
+}
+
+bool isProjectSectionWord(const QString& keyword) {
+    static const QStringList withoutObject = {
+        QStringLiteral("GENERAL"), QStringLiteral("REFERENCE"),   QStringLiteral("SCENE"),
+        QStringLiteral("FS2000"),  QStringLiteral("INCLURE"),     QStringLiteral("DYN"),
+        QStringLiteral("DYN2"),    QStringLiteral("ELEVPOLYGON"), QStringLiteral("FIN")};
+    return sectionMakesObject(keyword) || withoutObject.contains(keyword);
 }
 
 bool isKeptSection(const SceneryObject* object) {

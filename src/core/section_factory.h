@@ -32,6 +32,11 @@ std::unique_ptr<SceneryObject> newObjectOfClass(const QString& className);
 // True when the word opens a section that makes an object.
 bool sectionMakesObject(const QString& keyword);
 
+// True when the word is one a project file's section header may hold: a word
+// that makes an object, or one of the sections without an object (GENERAL,
+// REFERENCE, SCENE, FS2000, INCLURE, DYN, DYN2, ELEVPOLYGON, FIN).
+bool isProjectSectionWord(const QString& keyword);
+
 // True when the object is a kept section (its kind not built yet).
 bool isKeptSection(const SceneryObject* object);
 

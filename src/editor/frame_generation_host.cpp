@@ -8,7 +8,7 @@ namespace vmk {
 
 void FrameGenerationHost::SaveProject() {
     if (frmMain* frame = mainFrame())
-        frame->mnuFileSave_Click();
+        frame->saveActiveProjectAutomatically();
 }
 
 void FrameGenerationHost::SetInstallCommandEnabled(bool enabled) {

@@ -4,7 +4,8 @@
 
 namespace vmk {
 
-// The frame's side of a generation or a compile run: its Save command and its
+// The frame's side of a generation or a compile run: the automatic save of the
+// active project (never of one opened only in part) and its
 // "Install BGL File" menu item. Does nothing while there is no frame.
 class FrameGenerationHost final : public GenerationHost {
 public:

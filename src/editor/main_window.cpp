@@ -1044,6 +1044,10 @@ void frmMain::mnuFileSave_Click() {
     Forward(QStringLiteral("SaveSceneryFile"));
 }
 
+void frmMain::saveActiveProjectAutomatically() {
+    Forward(QStringLiteral("SaveSceneryFileAutomatically"));
+}
+
 void frmMain::mnuFileExit_Click() {
     // Written before any window may refuse to close, and only by this command.
     WriteSetting(QStringLiteral("Desktop"), QStringLiteral("NumberSceneryFiles"),

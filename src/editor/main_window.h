@@ -140,6 +140,9 @@ public:
 
     // ---- The frame's own commands ----
     void mnuFileSave_Click();
+    // The active project's save before a generation, which skips a project
+    // opened only in part.
+    void saveActiveProjectAutomatically();
     // Records the number of open map windows, then closes the frame.
     void mnuFileExit_Click();
     void mnuViewPanArrow_Click();

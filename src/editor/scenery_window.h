@@ -106,6 +106,9 @@ public slots:
     // Saves in place; an older project (".KRV") or one still under the
     // default new name goes to Save As. True when the file was written.
     bool SaveSceneryFile();
+    // The save the program makes on its own (before generating): the same,
+    // but a project opened only in part is left alone without a question.
+    bool SaveSceneryFileAutomatically();
     // Asks for a new name and saves under it. Cancel or a failed save leave
     // the project under its old name and still modified. True when written.
     bool SaveAsSceneryFile();

@@ -180,6 +180,13 @@ void frmScenery::LoadFilePaths(const QString& fname) {
 // ---------------------------------------------------------------------------
 // Saving
 
+bool frmScenery::SaveSceneryFileAutomatically() {
+    // Only the user may replace a file with the part of it that was read.
+    if (mScenery->PartialLoadFlag != 0)
+        return false;
+    return SaveSceneryFile();
+}
+
 bool frmScenery::SaveSceneryFile() {
     const QString& name = mScenery->filename;
     // An older project is never written over in its own format's place, and

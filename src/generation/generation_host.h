@@ -3,7 +3,7 @@
 namespace vmk {
 
 // What a generation or a compile run asks of the program around it. The
-// frame gives its Save command and its "Install BGL File" item; a run without
+// frame gives its automatic save and its "Install BGL File" item; a run without
 // a frame keeps the defaults, which do nothing.
 class GenerationHost {
 public:

@@ -1,5 +1,7 @@
 #include "generation/source_file.h"
 
+#include "platform/write_failure.h"
+
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
@@ -26,11 +28,12 @@ bool writeSourceFile(const QString& path, const std::vector<QByteArrayView>& run
     // Beside the target, so that the rename stays on one file system. No
     // sync to disk: a generated source can always be generated again.
     QTemporaryFile file(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    errno = 0;
     bool written = !target.isDir() && file.open();
     for (auto run = runs.begin(); written && run != runs.end(); ++run)
         written = file.write(run->data(), run->size()) == run->size();
     written = written && file.flush() && file.setPermissions(permissionsFor(target));
-    QString reason = target.isDir() ? QStringLiteral("Is a directory") : file.errorString();
+    QString reason = target.isDir() ? QStringLiteral("Is a directory") : writeFailureReason(file);
     if (written) {
         file.close();
         // The one step that replaces the old source, whole or not at all.

@@ -1,9 +1,12 @@
 #include "platform/text_codec.h"
 
+#include "platform/write_failure.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -11,7 +14,9 @@ namespace vmk {
 
 namespace {
 
-// 0x80..0x9F of the code page; 0 marks the five unassigned places.
+// 0x80..0x9F of the code page; 0 marks the five places the code page leaves
+// unassigned. Those bytes stand for the control characters of the same number
+// (U+0081 ...) both ways, so a file that holds one is written back as read.
 constexpr std::array<char16_t, 32> kHigh = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -20,6 +25,8 @@ constexpr std::array<char16_t, 32> kHigh = {
 // The byte of one character; "?" for what the code page lacks.
 char encodedByte(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    if (c <= 0x9F && kHigh[c - 0x80] == 0)
         return static_cast<char>(c);
     for (size_t k = 0; k < kHigh.size(); ++k) {
         if (kHigh[k] == c && c != 0)
@@ -74,6 +81,14 @@ QByteArray encodeWindows1252(const QString& text) {
     QByteArray out(text.size(), Qt::Uninitialized);
     encodeInto(text, out.data());
     return out;
+}
+
+bool fitsWindows1252(QStringView text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80 && encodedByte(c.unicode()) == '?')
+            return false;
+    }
+    return true;
 }
 
 QStringList splitLines(const QString& text) {
@@ -138,15 +153,19 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
             *error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // The buffer is emptied before the commit, and checked: a commit whose own
+    // flush the system cut short would still replace the old file.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         if (error)
-            *error = file.errorString();
+            *error = writeFailureReason(file);
         file.cancelWriting();
         return false;
     }
+    errno = 0;
     if (!file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = writeFailureReason(file);
         return false;
     }
     return true;

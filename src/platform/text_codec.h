@@ -11,6 +11,9 @@ namespace vmk {
 QString decodeWindows1252(const QByteArray& bytes);
 // Characters outside the code page become "?".
 QByteArray encodeWindows1252(const QString& text);
+// True when every character of the text has a byte of the code page, so that
+// encoding it loses nothing.
+bool fitsWindows1252(QStringView text);
 
 // Splits text into lines at CR LF, LF or a lone CR; a final line end makes no extra line.
 QStringList splitLines(const QString& text);

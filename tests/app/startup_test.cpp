@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -171,6 +172,15 @@ TEST_F(StartupTest, ShiftAndCtrlAnsweredYesStartsFromTheDefaults) {
     InitColorScheme(black, 0);
     EXPECT_EQ(gColorSchemes[0].Background, black.Background);
     EXPECT_EQ(reloads, 0);
+}
+
+// A save past a file-size limit must fail and say so, not end the program.
+TEST_F(StartupTest, TheFileSizeSignalIsIgnored) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    ASSERT_TRUE(Main(plan(Qt::NoModifier)));
+    struct sigaction now {};
+    ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
 }
 
 TEST_F(StartupTest, CtrlAloneIsANormalStart) {

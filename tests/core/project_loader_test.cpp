@@ -25,7 +25,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vmk {
@@ -139,6 +141,14 @@ TEST_F(ProjectLoaderTest, BackgroundMapsBecomeMapObjects) {
 
 TEST_F(ProjectLoaderTest, AFileWithoutFinKeepsItsLastObject) {
     ASSERT_TRUE(loadProject(scenery, window, projectFixture("no_fin.vmk")));
+    // Opened, but not passed off as whole.
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    EXPECT_EQ(testPrompts().lastBox().text,
+              "no_fin.vmk ends before its FIN line: the file may be incomplete.\r\nWhat it "
+              "holds was opened, marked as opened in part: saving it asks first, and "
+              "automatic saving leaves it alone.");
+    EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Exclamation);
+    EXPECT_EQ(scenery.PartialLoadFlag, -1);
     EXPECT_EQ(scenery.name, "No end");
     auto* vor = dynamic_cast<VORClass*>(scenery.objects.Item("VOR00001"));
     ASSERT_NE(vor, nullptr);
@@ -147,7 +157,6 @@ TEST_F(ProjectLoaderTest, AFileWithoutFinKeepsItsLastObject) {
     ASSERT_NE(ndb, nullptr);
     EXPECT_EQ(ndb->record().ident, "XY   ");
     EXPECT_DOUBLE_EQ(ndb->record().frequency, 350);
-    EXPECT_EQ(scenery.PartialLoadFlag, 0);
 }
 
 TEST_F(ProjectLoaderTest, OlderProjectReadsReferenceFs2000AndInclure) {
@@ -219,14 +228,106 @@ TEST_F(ProjectLoaderTest, EachLoadForgetsTheMacroFilesReplacedInTheLastOne) {
     EXPECT_TRUE(gMacroRemapTo.isEmpty());
 }
 
-TEST_F(ProjectLoaderTest, EmptyAndCommentOnlyFilesGiveANewScenery) {
-    for (const QStringList& lines : {QStringList{}, QStringList{"; only a comment", " ", ""}}) {
-        ASSERT_TRUE(loadLines(lines));
-        EXPECT_TRUE(scenery.objects.isEmpty());
-        EXPECT_EQ(scenery.name, "New scenery");
-        EXPECT_EQ(testPrompts().boxCount(), 0);
-    }
+// What a file holds decides how it opens: a file in which no section of a
+// project is found is refused whole, a project cut before its FIN line opens
+// in part with a warning, a whole one opens quietly.
+enum class Opens { Refused, InPart, Whole };
+
+struct FileShapeCase {
+    const char* what;
+    std::function<QByteArray(const QByteArray& project)> bytes;
+    Opens opens;
+};
+
+// The first lines of the project, and of the next line its first characters.
+QByteArray firstLines(const QByteArray& project, int lines, int characters = 0) {
+    qsizetype end = 0;
+    for (int n = 0; n < lines; ++n)
+        end = project.indexOf("\r\n", end) + 2;
+    return project.left(end + characters);
 }
+
+class FileShapeTest : public ProjectLoaderTest,
+                      public ::testing::WithParamInterface<FileShapeCase> {};
+
+TEST_P(FileShapeTest, OpensAsItsContentsAllow) {
+    const FileShapeCase& c = GetParam();
+    const QString path = dir.filePath("shape.vmk");
+    test::writeFile(path, c.bytes(test::readFile(projectFixture("current.vmk"))));
+    const bool opened = loadProject(scenery, window, path);
+    const QList<BoxRequest> boxes = testPrompts().boxes();
+    switch (c.opens) {
+    case Opens::Refused:
+        EXPECT_FALSE(opened) << c.what;
+        ASSERT_EQ(boxes.size(), 1) << c.what;
+        EXPECT_EQ(boxes.first().text,
+                  "The file: " + path +
+                      " is not a Vellumark project: no section of a project file was found in "
+                      "it.  It may be empty, damaged or a file of another kind.  Nothing was "
+                      "opened.")
+            << c.what;
+        EXPECT_EQ(boxes.first().icon, BoxIcon::Critical);
+        EXPECT_TRUE(scenery.objects.isEmpty()) << c.what;
+        break;
+    case Opens::InPart:
+        EXPECT_TRUE(opened) << c.what;
+        ASSERT_EQ(boxes.size(), 1) << c.what;
+        EXPECT_TRUE(boxes.first().text.startsWith("shape.vmk ends before its FIN line")) << c.what;
+        EXPECT_EQ(scenery.PartialLoadFlag, -1) << c.what;
+        break;
+    case Opens::Whole:
+        EXPECT_TRUE(opened) << c.what;
+        EXPECT_TRUE(boxes.isEmpty()) << c.what;
+        EXPECT_EQ(scenery.PartialLoadFlag, 0) << c.what;
+        break;
+    }
+    EXPECT_FALSE(scenery.LoadInProgress);
+    EXPECT_EQ(progressWindow(), nullptr);
+}
+
+QByteArray randomBytes(const QByteArray&) {
+    QRandomGenerator random(1234);
+    QByteArray bytes(4096, Qt::Uninitialized);
+    for (char& b : bytes)
+        b = static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileShapeTest,
+    ::testing::Values(
+        FileShapeCase{"whole", [](const QByteArray& p) { return p; }, Opens::Whole},
+        FileShapeCase{"empty", [](const QByteArray&) { return QByteArray(); }, Opens::Refused},
+        FileShapeCase{"blank and comment lines only",
+                      [](const QByteArray&) { return QByteArray("; only a comment\r\n \r\n"); },
+                      Opens::Refused},
+        FileShapeCase{"cut after the comment line",
+                      [](const QByteArray& p) { return firstLines(p, 1); }, Opens::Refused},
+        FileShapeCase{"cut inside the word GENERAL",
+                      [](const QByteArray& p) { return firstLines(p, 3, 4); }, Opens::Refused},
+        FileShapeCase{"cut inside GENERAL", [](const QByteArray& p) { return firstLines(p, 7, 5); },
+                      Opens::InPart},
+        FileShapeCase{"cut inside the airport",
+                      [](const QByteArray& p) { return firstLines(p, 30); }, Opens::InPart},
+        FileShapeCase{"cut inside the runway",
+                      [](const QByteArray& p) { return firstLines(p, 50, 3); }, Opens::InPart},
+        FileShapeCase{"cut before FIN",
+                      [](const QByteArray& p) { return p.left(p.lastIndexOf("FIN")); },
+                      Opens::InPart},
+        FileShapeCase{"random bytes", randomBytes, Opens::Refused},
+        FileShapeCase{"an XML document",
+                      [](const QByteArray&) {
+                          return QByteArray("<?xml version=\"1.0\"?>\r\n<FSData "
+                                            "version=\"9.0\">\r\n  <Airport ident=\"KTST\"/>"
+                                            "\r\n</FSData>\r\n");
+                      },
+                      Opens::Refused},
+        FileShapeCase{"a PNG image",
+                      [](const QByteArray&) {
+                          return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24) +
+                                 QByteArray(200, '\x7f');
+                      },
+                      Opens::Refused}));
 
 TEST_F(ProjectLoaderTest, ObjectsAreNumberedByTheDocumentNotTheFile) {
     ASSERT_TRUE(loadLines({"RUNWAY 7", "-ICAO = XXXX", "VOR 12", "VOR 3", "FIN"}));

@@ -14,6 +14,7 @@
 #include "project_test_support.h"
 #include "support/fake_object.h"
 #include "support/file_helpers.h"
+#include "support/file_size_limit.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
 
@@ -173,6 +174,65 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveFailureTest,
                                                            },
                                                            76}));
 
+// A write the system refuses part-way (a file-size limit here, a full disk
+// alike) is reported in the system's words, and the old file stays whole.
+TEST_F(ProjectWriterTest, AWriteTheSystemRefusesGivesTheSystemsReason) {
+    SceneryModelClass scenery;
+    ASSERT_TRUE(loadProject(scenery, window, projectFixture("generate.vmk")));
+    testPrompts().clear();
+    setProjectFilePaths(scenery, dir.filePath("limited.vmk"));
+    const QByteArray old(100, 'o');
+    test::writeFile(scenery.pathfilename, old);
+    scenery.FileModifiedFlag = -1;
+    {
+        test::FileSizeLimit limit(1024);
+        EXPECT_FALSE(saveProjectFile(scenery, SaveMode::User));
+    }
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    EXPECT_EQ(testPrompts().lastBox().text, "Error Saving VMK File in WriteVellumarkFile: " +
+                                                scenery.pathfilename + " \r\n75 File too large");
+    EXPECT_EQ(test::readFile(scenery.pathfilename), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"limited.vmk"}));
+    EXPECT_EQ(scenery.FileModifiedFlag, -1);
+}
+
+// Texts the code page cannot hold are named before the save, which replaces
+// their characters only when the user says so.
+TEST_F(ProjectWriterTest, UnstorableCharactersAreNamedAndAskedAbout) {
+    SceneryModelClass scenery;
+    ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
+    setProjectFilePaths(scenery, dir.filePath("names.vmk"));
+    test::writeFile(scenery.pathfilename, "the old file\r\n");
+    scenery.description = QString::fromUtf8("\u0141\u00f3d\u017a field");
+    scenery.objects.ForEach([](SceneryObject& object) {
+        if (auto* airport = dynamic_cast<AirportClass*>(&object))
+            airport->record().Comment = QString::fromUtf8("\u4e2d apron");
+    });
+    scenery.FileModifiedFlag = -1;
+
+    testPrompts().answerBox(BoxResult::Cancel);
+    EXPECT_FALSE(saveProjectFile(scenery, SaveMode::User));
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    const BoxRequest question = testPrompts().lastBox();
+    EXPECT_EQ(question.text,
+              "These fields hold characters that a project file cannot store:\r\n"
+              "    GENERAL -COMMENT1\r\n    AIRPORT 1 -COMMENT\r\nSaving names.vmk now replaces "
+              "each of those characters with \"?\".  Save anyway?");
+    EXPECT_EQ(question.buttons, BoxButtons::OKCancel);
+    EXPECT_EQ(question.defaultButton, 1);
+    EXPECT_EQ(test::readFile(scenery.pathfilename), "the old file\r\n");
+    EXPECT_EQ(scenery.FileModifiedFlag, -1);
+
+    testPrompts().answerBox(BoxResult::OK);
+    EXPECT_TRUE(saveProjectFile(scenery, SaveMode::User));
+    EXPECT_EQ(testPrompts().boxCount(), 2);
+    const QByteArray written = test::readFile(scenery.pathfilename);
+    EXPECT_TRUE(written.contains("-COMMENT1 = ?\xF3"
+                                 "d? field\r\n"));
+    EXPECT_TRUE(written.contains("-COMMENT = ? apron\r\n"));
+    EXPECT_EQ(scenery.FileModifiedFlag, 0);
+}
+
 TEST_F(ProjectWriterTest, AnObjectThatFailsToWriteKeepsTheOldFileWhole) {
     SceneryModelClass scenery;
     ResetSceneryModel(scenery);
@@ -239,6 +299,9 @@ TEST_P(RoundTripTest, LoadSaveLoadKeepsTheDocumentAndSaveOpenSaveTheBytes) {
     ASSERT_TRUE(loadProject(first, window, projectFixture(GetParam())));
     setProjectFilePaths(first, dir.filePath("first.vmk"));
     ASSERT_TRUE(WriteVellumarkFile(first));
+    // What the first load had to say (an older taxiway, a missing FIN) is
+    // said; the file written then reads without a word.
+    testPrompts().clear();
     // Open what was written and save it again.
     SceneryModelClass second;
     ASSERT_TRUE(loadProject(second, window, first.pathfilename));
@@ -279,8 +342,38 @@ TEST_P(RoundTripTest, LoadSaveLoadKeepsTheDocumentAndSaveOpenSaveTheBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RoundTripTest,
-                         ::testing::Values("current.vmk", "older.krv", "no_fin.vmk",
-                                           "kept_sections.vmk"));
+                         ::testing::Values("current.vmk", "generate.vmk", "golden_current.vmk",
+                                           "golden_document.vmk", "golden_empty.vmk",
+                                           "kept_sections.vmk", "no_fin.vmk", "older.krv",
+                                           "older_airport.krv", "../taxiways/older_taxi_paths.krv",
+                                           "../taxiways/golden_older_taxi_paths.vmk"));
+
+// Objects deleted leave gaps in the numbers the document gave (an ILS after a
+// deleted one, a VOR 2 without VOR 1); reopened, the file still saves back
+// the same bytes.
+TEST_F(ProjectWriterTest, GapsInTheNumberingSaveBackTheSameBytes) {
+    SceneryModelClass first;
+    ASSERT_TRUE(loadProject(first, window, projectFixture("generate.vmk")));
+    for (const char* otype : {"ILS", "VOR"}) {
+        SceneryObject* found = nullptr;
+        first.objects.ForEach([&](SceneryObject& object) {
+            if (!found && object.otype() == otype)
+                found = &object;
+        });
+        ASSERT_NE(found, nullptr) << otype;
+        ASSERT_TRUE(first.objects.Remove(found)) << otype;
+    }
+    setProjectFilePaths(first, dir.filePath("first.vmk"));
+    ASSERT_TRUE(WriteVellumarkFile(first));
+    SceneryModelClass second;
+    ASSERT_TRUE(loadProject(second, window, first.pathfilename));
+    setProjectFilePaths(second, dir.filePath("second.vmk"));
+    ASSERT_TRUE(WriteVellumarkFile(second));
+    const QStringList firstLines = fileLines(first.pathfilename).mid(1);
+    EXPECT_EQ(fileLines(second.pathfilename).mid(1), firstLines);
+    EXPECT_TRUE(firstLines.contains("ILS 1"));
+    EXPECT_TRUE(firstLines.contains("VOR 1"));
+}
 
 TEST_F(ProjectWriterTest, ACurrentProjectIsWrittenAsItsGoldenFile) {
     SceneryModelClass scenery;

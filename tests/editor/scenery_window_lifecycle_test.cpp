@@ -6,6 +6,7 @@
 #include "core/project_writer.h"
 #include "core/scenery_model.h"
 #include "editor/frame_fixture.h"
+#include "editor/frame_generation_host.h"
 #include "editor/frame_globals.h"
 #include "editor/scenery_reference_dialog.h"
 #include "editor/scenery_window.h"
@@ -430,6 +431,32 @@ TEST_F(LifecycleTest, AProjectOpenedInPartIsSavedOnClosingOnlyWhenConfirmed) {
     EXPECT_EQ(readFile(path), before);
     EXPECT_TRUE(testPrompts().lastBox().text.contains("was opened only in part"));
     EXPECT_EQ(saveProjectFile(*map->mScenery, SaveMode::Automatic), false);
+}
+
+// A project cut short opens with a warning; the save before a generation
+// leaves it alone, and a file that is no project opens no window at all.
+TEST_F(LifecycleTest, AFileCutShortOpensInPartAndAForeignFileNotAtAll) {
+    const QByteArray whole = readFile(projectFixture("current.vmk"));
+    const QString cut = dir.filePath("cut.vmk");
+    writeFile(cut, whole.left(whole.lastIndexOf("FIN")));
+    frmScenery* map = open(cut);
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(testPrompts().boxes().first().text.startsWith("cut.vmk ends before its FIN line"));
+    EXPECT_EQ(map->mScenery->PartialLoadFlag, -1);
+    modify(map);
+    testPrompts().clear();
+    frameGenerationHost().SaveProject();
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+    EXPECT_EQ(readFile(cut), whole.left(whole.lastIndexOf("FIN")));
+    EXPECT_EQ(map->mScenery->FileModifiedFlag, -1);
+
+    const QString foreign = dir.filePath("image.vmk");
+    writeFile(foreign, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+    open(foreign);
+    settle();
+    EXPECT_EQ(frame->HasChildren(), 1);
+    EXPECT_TRUE(testPrompts().lastBox().text.startsWith("The file: " + foreign +
+                                                        " is not a Vellumark project"));
 }
 
 TEST_F(LifecycleTest, ClosingStoresTheViewWhateverIsAnswered) {

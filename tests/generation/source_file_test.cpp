@@ -1,4 +1,5 @@
 #include "generation/source_file.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,25 @@ TEST(SourceFileTest, AFileThatCannotBeReplacedStaysWhole) {
         GTEST_SKIP() << "running with rights that ignore the folder's permissions";
     EXPECT_TRUE(error.startsWith(path + QStringLiteral(": "))) << error.toStdString();
     EXPECT_EQ(fileBytes(path), "the old document");
+}
+
+// A write the system refuses part-way (a file-size limit here, a full disk
+// alike) gives the system's reason, and the old document stays.
+TEST(SourceFileTest, AWriteTheSystemRefusesGivesTheSystemsReason) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.XML"));
+    writeFile(path, "the old document");
+    QString error;
+    bool written = true;
+    {
+        test::FileSizeLimit limit(1024);
+        written =
+            writeSourceFile(path, {QByteArrayView("<FSData>"), QByteArray(5000, 'x')}, &error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, path + QStringLiteral(": File too large"));
+    EXPECT_EQ(fileBytes(path), "the old document");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"doc.XML"}));
 }
 
 TEST(SourceFileTest, AFolderInThePlaceOfTheFileIsNotWritten) {

@@ -26,7 +26,8 @@ TEST(TextCodecTest, DecodesHighBytesAtEveryPlace) {
 }
 
 // Lines appended piece by piece give the bytes of the whole text encoded at
-// once, CR LF after each line; what the code page lacks becomes "?".
+// once, CR LF after each line; what the code page lacks becomes "?", while a
+// control character of 0x80..0x9F that the code page leaves free keeps its byte.
 TEST(TextCodecTest, AppendsLinesPieceByPiece) {
     const QStringList pieces[] = {{},
                                   {""},
@@ -41,7 +42,33 @@ TEST(TextCodecTest, AppendsLinesPieceByPiece) {
             expected += encodeWindows1252(line) + "\r\n";
     }
     EXPECT_EQ(bytes, expected);
-    EXPECT_EQ(bytes, QByteArray("\r\none\r\n \r\nd\xE9 \x80\r\n??;\r\nFIN\r\n"));
+    EXPECT_EQ(bytes, QByteArray("\r\none\r\n \r\nd\xE9 \x80\r\n\x81?;\r\nFIN\r\n"));
+}
+
+// Every byte but the line ends, read from a file and written back, is the
+// same byte: a plain re-save changes nothing.
+TEST(TextCodecTest, EveryByteIsWrittenBackAsRead) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\r' && b != '\n')
+            all += static_cast<char>(b);
+    }
+    EXPECT_EQ(encodeWindows1252(decodeWindows1252(all)), all);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("all.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(all + "\r\n" + all + "\r\n");
+    file.close();
+    QStringList lines;
+    ASSERT_TRUE(readTextFileLines(path, lines));
+    ASSERT_EQ(lines.size(), 2);
+    const QString again = dir.filePath("again.txt");
+    ASSERT_TRUE(writeTextFileLines(again, lines));
+    QFile written(again);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), all + "\r\n" + all + "\r\n");
 }
 
 TEST(TextCodecTest, SplitsEveryLineEnd) {
