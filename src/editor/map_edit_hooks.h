@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objects/scenery_object_class.h"
+
 #include <QString>
 #include <functional>
 
@@ -26,7 +28,8 @@ struct MapEditHooks {
     std::function<void(frmScenery&)> showMDLObjects;
     // A new scenery object of a given type ("WINDSOCK", "API_OBJECT",
     // "TRIGGER", "EFFECT") takes that word into its record before its editor opens.
-    std::function<void(SceneryObject& object, const QString& typeWord)> presetObjectType;
+    std::function<void(SceneryObject& object, const QString& typeWord)> presetObjectType =
+        presetSceneryObjectType;
     // The background-map editor for a new map ("Create Background Map...").
     std::function<void(frmScenery&)> createBackgroundMap;
 };

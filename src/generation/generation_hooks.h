@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/mdl_object.h"
+#include "objects/scenery_object_class.h"
 
 #include <functional>
 #include <optional>
@@ -12,16 +13,17 @@ class SceneryObject;
 
 // Where the kinds still to be built plug into the generation: MDL models,
 // macro objects, land/water-mask sources and the MDL library. Each kind sets
-// its member when it is added; a member left empty means nothing of that
-// kind is in the program yet. Kinds that exist (the taxiway network) are
-// called directly, and the frame's part comes through GenerationHost.
+// its member when it is added (the scenery object's are the defaults); a
+// member left empty means nothing of that kind is in the program yet. Kinds that exist (the taxiway
+// network) are called directly, and the frame's part comes through GenerationHost.
 struct GenerationHooks {
     // The MDL model an object uses (a scenery object or the repeated object of a
     // line); none for every other object.
-    std::function<std::optional<MDLObjectClass>(SceneryObject& object)> modelOf;
+    std::function<std::optional<MDLObjectClass>(SceneryObject& object)> modelOf =
+        sceneryObjectModel;
     // True for a scenery object that calls a macro file (its SCASM call line
     // goes into the side file).
-    std::function<bool(SceneryObject& object)> callsMacro;
+    std::function<bool(SceneryObject& object)> callsMacro = sceneryObjectCallsMacro;
     // Writes the land/water-mask and vector sources (through writeSourceFile)
     // and adds their entries to the compile list.
     std::function<void(SceneryModelClass& scenery)> writeBGLCSources;

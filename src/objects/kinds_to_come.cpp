@@ -11,12 +11,6 @@ void registerKindsToCome() {
     // class, otypes, counter, default layer, ICAO ident in the key, section words
     const SceneryKind kinds[] = {
         {"ApronClass", {"Apron"}, &M::nAprons, 1, true, {"APRON", "POLYGON", "POLYGONE"}},
-        {"SceneryObjectClass",
-         {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"},
-         &M::n3DObjects,
-         8,
-         false,
-         {"SCENERYOBJECT", "3DOBJECT", "POLY3D"}},
         {"BuildingClass", {"Building"}, &M::nBldg, 5, false, {"BUILDING", "BATIMENT"}},
         {"LineClass", {"Lines"}, &M::nLines, 6, false, {"LINE"}},
         {"ExcludeClass", {"Exclude"}, &M::nExclude, 2, false, {"EXCLUDE"}},
@@ -27,8 +21,6 @@ void registerKindsToCome() {
     for (const SceneryKind& kind : kinds)
         registerSceneryKind(kind);
 
-    const QStringList sceneryObject{QStringLiteral("Object"), QStringLiteral("Scale"),
-                                    kDisplayLayerColumn, kActiveColumn, kCommentColumn};
     const QStringList layerActiveComment{kDisplayLayerColumn, kActiveColumn, kCommentColumn};
     const struct {
         const char* keyword;
@@ -50,10 +42,6 @@ void registerKindsToCome() {
          {QStringLiteral("Adv Type"), QStringLiteral("Length"), QStringLiteral("Width"),
           QStringLiteral("Height"), QStringLiteral("Range"), kDisplayLayerColumn, kActiveColumn,
           kCommentColumn}},
-        {"SceneryObject", "Scenery Object selection", sceneryObject},
-        {"Windsock", "Windsocks Selection", sceneryObject},
-        {"Trigger", "Scenery Triggers Selection", sceneryObject},
-        {"Effect", "Scenery Effects Selection", sceneryObject},
         {"Coastliner",
          "LWM Scenery Area selection",
          {QStringLiteral("Name"), QStringLiteral("Points"), QStringLiteral("VTP Land Class"),

@@ -10,8 +10,55 @@
 #include "objects/kinds_to_come.h"
 #include "objects/macro_binding.h"
 #include "objects/map_bitmap.h"
+#include "objects/scenery_object_class.h"
 
 namespace vmk {
+
+namespace {
+
+// The selection lists of scenery objects: every object in one, each of the
+// three kinds with a list of its own naming what tells them apart.
+void registerSceneryObjectLists() {
+    const QStringList columns{QStringLiteral("Object"), QStringLiteral("Scale"),
+                              kDisplayLayerColumn, kActiveColumn, kCommentColumn};
+    using ObjectCell = QString (*)(const SceneryObjectStruct&);
+    const struct {
+        const char* keyword;
+        const char* caption;
+        QString kind; // empty: every kind
+        ObjectCell object;
+    } lists[] = {
+        {"SceneryObject", "Scenery Object selection", QString(), sceneryObjectDescription},
+        {"Windsock", "Windsocks Selection", kWindsockKind,
+         [](const SceneryObjectStruct&) { return QStringLiteral("Windsock"); }},
+        {"Trigger", "Scenery Triggers Selection", kTriggerKind,
+         [](const SceneryObjectStruct& s) { return s.triggerType; }},
+        {"Effect", "Scenery Effects Selection", kEffectKind,
+         [](const SceneryObjectStruct& s) { return s.effectName; }},
+    };
+    for (const auto& list : lists) {
+        const QString keyword = QString::fromLatin1(list.keyword);
+        registerSelectionList(keyword, QString::fromLatin1(list.caption), columns);
+        addSelectionRowReader(
+            keyword,
+            [kind = list.kind,
+             cell = list.object](SceneryObject& object) -> std::vector<SelectionRow> {
+                auto* item = dynamic_cast<SceneryObjectClass*>(&object);
+                if (!item)
+                    return {};
+                item->TransferToStruct();
+                const SceneryObjectStruct& s = gSceneryObjectStruct;
+                if (!kind.isEmpty() && s.subelement != kind)
+                    return {};
+                return {selectionRowOf(object,
+                                       {cell(s), formatNumber(s.scale, QStringLiteral("#0.0##")),
+                                        QString::number(s.displaylayer), yesNoText(s.active != 0),
+                                        s.comment})};
+            });
+    }
+}
+
+} // namespace
 
 void registerObjectKinds() {
     registerSceneryKind({"MapClass",
@@ -23,6 +70,14 @@ void registerObjectKinds() {
                          makeObject<MapClass>});
     // Macro objects come from the objects that name a macro, never from a section.
     registerSceneryKind({"UserAPIClass", {"UserAPI"}, &SceneryModelClass::nUserAPI, 8, false, {}});
+    registerSceneryKind({"SceneryObjectClass",
+                         {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"},
+                         &SceneryModelClass::n3DObjects,
+                         8,
+                         false,
+                         {"SCENERYOBJECT", "3DOBJECT", "POLY3D"},
+                         makeObject<SceneryObjectClass>});
+    registerSceneryObjectLists();
     registerKindsToCome();
     for (const char* word : {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"})
         setShiftRotateRule(QString::fromLatin1(word), movePointObject);

@@ -123,9 +123,8 @@ TEST_F(ProjectLoaderTest, CurrentProjectReadsItsGeneralSection) {
 
 TEST_F(ProjectLoaderTest, SectionsOfKindsNotBuiltAreKeptWhole) {
     ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
-    EXPECT_EQ(keptLines("SCENERYOBJECT00001"),
-              QStringList({"-ACTIVE = True", "-TYPE = LIBRARYOBJECT",
-                           "-COMMENT = \"Hangar;\" north row two"}));
+    EXPECT_EQ(keptLines("BUILDING00001"),
+              QStringList({"-LONGUEUR = 20", "-LARGEUR = 10", "-HAUTEUR = 8"}));
     EXPECT_EQ(keptLines("EXCLUDE00001"), QStringList({"-CORNER = 1 47.45 -122.31"}));
 }
 

@@ -324,7 +324,7 @@ TEST_F(ShiftRotateDocument, KindsWithoutARuleStayAndAreReportedOneBoxEach) {
         std::make_unique<FakeObject>(QStringLiteral("Mystery"));
     model->objects.AddWithIndexBump(mystery);
     // A section of a kind not built yet is only kept as text: it cannot move.
-    std::unique_ptr<SceneryObject> kept = newSectionObject(QStringLiteral("SCENERYOBJECT"));
+    std::unique_ptr<SceneryObject> kept = newSectionObject(QStringLiteral("BUILDING"));
     ASSERT_TRUE(isKeptSection(kept.get()));
     kept->setIndex(1);
     const QString keptWord = kept->otype();

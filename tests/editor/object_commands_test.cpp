@@ -3,6 +3,7 @@
 #include "airport/editor_test_support.h"
 #include "airport/vor.h"
 #include "editor/map_edit_support.h"
+#include "editor/messages_window.h"
 #include "editor/object_clipboard.h"
 #include "editor/scenery_window_fixture.h"
 #include "support/test_prompts.h"
@@ -197,6 +198,31 @@ TEST_F(ObjectCommands, KindsNotBuiltYetCreateNothing) {
     window->mnuCreateDynamic_Click();
     EXPECT_EQ(scenery().objects.Count(), 0);
     EXPECT_EQ(scenery().nAprons, 0);
+}
+
+// The scenery object's editor is not in the program yet: each of its create
+// commands reaches the kind, which says so in the message list, and the new
+// object is dropped as after Cancel (its number stays taken).
+TEST_F(ObjectCommands, SceneryObjectCommandsReachTheKindAndAddNothing) {
+    const std::function<void()> commands[] = {
+        [this] { window->mnuCreate3D_Click(); },     [this] { window->mnuCreateWindsock_Click(); },
+        [this] { window->mnuCreateAPI_Click(); },    [this] { window->mnuCreateTrigger_Click(); },
+        [this] { window->mnuCreateEffect_Click(); },
+    };
+    MessagesWindow& messages = frmMessages();
+    messages.ClearLines();
+    for (const auto& command : commands)
+        command();
+    EXPECT_EQ(scenery().objects.Count(), 0);
+    EXPECT_EQ(scenery().n3DObjects, 5);
+    EXPECT_TRUE(isNothing(window->mSelectedObject));
+    EXPECT_EQ(gCancelFlag, -1);
+    ASSERT_EQ(messages.LineCount(), 5);
+    for (int line = 0; line < messages.LineCount(); ++line)
+        EXPECT_EQ(messages.LineText(line), "The scenery object editor is not available yet");
+    EXPECT_TRUE(testPrompts().boxes().isEmpty());
+    messages.ClearLines();
+    messages.hide();
 }
 
 } // namespace vmk::test

@@ -5,6 +5,7 @@
 #include "generation/generation_test_support.h"
 #include "generation/scasm_side_file.h"
 #include "generation/xml_generator.h"
+#include "objects/scenery_object_class.h"
 #include "support/qstring_print.h"
 
 #include <QLocale>
@@ -109,6 +110,36 @@ TEST_F(SCASMSideFileTest, BGLCSourcesFollowAndTakeTheNextKeys) {
     EXPECT_TRUE(GenerateSceneryXML(scenery));
     ASSERT_EQ(gCompileList.Count(), 3);
     EXPECT_EQ(gCompileList.Item(3).XMLFilename, "/p/a_LWMSource.ASM");
+}
+
+// Scenery objects take part without any hook set by hand: a macro call goes
+// into the side file only, an MDL model into the document's model data and
+// its element.
+TEST_F(SCASMSideFileTest, SceneryObjectsGiveMacroLinesAndModels) {
+    const auto addObject = [this](const QString& kind, const QString& name) {
+        auto object = std::make_unique<SceneryObjectClass>();
+        object->setIndex(++mIndex);
+        SceneryObjectStruct& s = object->record();
+        s.subelement = kind;
+        s.objectName = name;
+        s.mdlObject.name = name;
+        s.mdlObject.sourcefile = name + QStringLiteral(".mdl");
+        s.objectGUID = QStringLiteral("0123456789abcdef0123456789abcdef");
+        std::unique_ptr<SceneryObject> owned = std::move(object);
+        scenery.objects.AddWithIndexBump(owned);
+    };
+    addObject(kMacroObjectKind, QStringLiteral("HANGAR.API"));
+    addObject(kMDLObjectKind, QStringLiteral("TOWER"));
+    addObject(kLibraryObjectKind, QStringLiteral("Shed"));
+    EXPECT_TRUE(GenerateSceneryXML(scenery));
+    ASSERT_TRUE(gCompileList.Contains("2"));
+    const QString side = QString::fromLatin1(bytesOf(gCompileList.Item(2).XMLFilename));
+    EXPECT_EQ(side.count(QStringLiteral("Macro(")), 1);
+    EXPECT_TRUE(side.contains(QStringLiteral("Macro(  \"HANGAR.API\"")));
+    const QString xml = QString::fromUtf8(bytesOf(gCompileList.Item(1).XMLFilename));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<ModelData\r\n   name = \"TOWER\"")));
+    EXPECT_EQ(xml.count(QStringLiteral("<SceneryObject\r\n")), 2);
+    EXPECT_FALSE(xml.contains(QStringLiteral("HANGAR")));
 }
 
 } // namespace vmk

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/kept_section.h"
 #include "objects/map_bitmap.h"
+#include "objects/scenery_object_class.h"
 #include "objects/user_api.h"
 #include "taxiways/fuel_area.h"
 #include "taxiways/helipad.h"
@@ -194,6 +195,14 @@ const KindCase kKinds[] = {
          return v;
      },
      false, false, false},
+    {"SceneryObject", [] { return std::make_unique<SceneryObjectClass>(); },
+     [](SceneryObject& o) {
+         SceneryObjectStruct& r = as<SceneryObjectClass>(o).record();
+         RecordView v = pointView(r);
+         v.icao = &r.ICAOIdent;
+         return v;
+     },
+     false, false, true},
     {"BackgroundMap", [] { return std::make_unique<MapClass>(); },
      [](SceneryObject& o) {
          MapStruct& r = as<MapClass>(o).record();

@@ -1,0 +1,334 @@
+#include "objects/scenery_object_class.h"
+
+#include "core/coordinates.h"
+#include "core/desktop.h"
+#include "core/globals.h"
+#include "core/lat_lon.h"
+#include "core/numbers.h"
+#include "core/object_move.h"
+#include "core/path_parts.h"
+#include "core/scenery_model.h"
+#include "map/map_position.h"
+#include "map/window_class.h"
+#include "objects/macro_binding.h"
+#include "objects/scenery_object_record.h"
+#include "objects/scenery_object_symbol.h"
+#include "objects/scenery_object_tables.h"
+#include "objects/scenery_object_xml.h"
+#include "objects/user_api.h"
+#include "platform/message_log.h"
+#include "platform/object_tree_node.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace vmk {
+
+namespace {
+
+bool blank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+// A kind left blank (a library object saved without its GUID, an older
+// record) is told by the fields that are filled, the first match winning.
+QString inferredKind(const SceneryObjectStruct& s) {
+    if (s.poleHeight > 0 && s.sockLength > 0)
+        return kWindsockKind;
+    if (!blank(s.effectName))
+        return kEffectKind;
+    if (!s.triggerFuels.isEmpty())
+        return kTriggerKind;
+    if (!blank(s.mdlObject.name))
+        return kMDLObjectKind;
+    if (!blank(s.objectGUID))
+        return kLibraryObjectKind;
+    return kUnknownKind;
+}
+
+// The macro a macro object calls becomes the document's macro object of that
+// file; the object then names the file as that object does.
+void bindMacro(SceneryObjectStruct& s, SceneryModelClass& nScenery) {
+    QString file = s.objectName;
+    // A built-in macro's identifier names a file of the same name.
+    if (file.startsWith(QLatin1Char('&')))
+        file = file.mid(1) + QStringLiteral(".api");
+    gAPIFilename = file;
+    QString reference = file.contains(QLatin1Char('@')) ? s.objectName : QStringLiteral("@") + file;
+    QString key;
+    MemoUserPoly3D(reference, key, nScenery);
+    s.macroObject = dynamic_cast<UserAPIClass*>(nScenery.objects.Item(key));
+    const QString bound = s.macroObject ? s.macroObject->record().APIFile.toUpper() : reference;
+    s.objectName = bound.mid(1);
+}
+
+void completeModel(SceneryObjectStruct& s) {
+    const SceneryObjectTables& tables = sceneryObjectTables();
+    if (!tables.findMDLObject)
+        return;
+    const std::optional<MDLObjectClass> entry = tables.findMDLObject(s.mdlObject.name);
+    if (!entry)
+        return;
+    // A path of the object's own stays; a bare name follows the list.
+    if (!s.mdlObject.sourcefile.contains(QLatin1Char('\\')))
+        s.mdlObject.sourcefile = entry->sourcefile;
+    s.mdlObject.description = entry->description;
+    if (!tables.readMDLBounds)
+        return;
+    if (const std::optional<MDLBounds> box = tables.readMDLBounds(s.mdlObject.sourcefile)) {
+        s.mdlMinX = box->minX;
+        s.mdlMaxX = box->maxX;
+        s.mdlMinZ = box->minZ;
+        s.mdlMaxZ = box->maxZ;
+        s.mdlMinY = box->minY;
+        s.mdlMaxY = box->maxY;
+    }
+}
+
+void fitSymbolToKind(SceneryObjectStruct& s) {
+    if (s.subelement == kWindsockKind) {
+        s.symbolKind = kSymbolWindsock;
+    } else if (s.subelement == kEffectKind) {
+        s.symbolKind = kSymbolEffect;
+    } else if (s.subelement == kTriggerKind) {
+        s.symbolKind = kSymbolTrigger;
+        s.fillColor = 0x006400; // RGB(0, 100, 0)
+        s.color = 0x80FF80;     // RGB(128, 255, 128)
+    }
+}
+
+void completeDisplaySize(SceneryObjectStruct& s) {
+    const auto orDefault = [](float& value, float fallback) {
+        if (value == 0)
+            value = fallback;
+    };
+    switch (s.symbolKind) {
+    case kSymbolRectangle:
+        orDefault(s.displayWidth, 10);
+        orDefault(s.displayHeight, 20);
+        break;
+    case kSymbolWindsock:
+        orDefault(s.displayWidth, 8);
+        orDefault(s.displayHeight, 2);
+        break;
+    case kSymbolMDLDefined:
+        s.displayWidth = s.mdlMaxX - s.mdlMinX;
+        s.displayHeight = s.mdlMaxZ - s.mdlMinZ;
+        orDefault(s.displayWidth, 10);
+        orDefault(s.displayHeight, 10);
+        break;
+    default:
+        orDefault(s.displayWidth, 10);
+        orDefault(s.displayHeight, 10);
+        break;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<SceneryObject> SceneryObjectClass::Duplicate() const {
+    return std::make_unique<SceneryObjectClass>();
+}
+
+QString SceneryObjectClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
+    if (mode == 3)
+        return {};
+    const SceneryObjectStruct& s = mode == 1 ? gSceneryObjectStruct : mStruct;
+    if (s.subelement == kMacroObjectKind) {
+        if (mode == 1 || mode == 7)
+            return sceneryObjectMacroLine(s, nScenery);
+        return {};
+    }
+    if (mode == 2 && s.subelement == kLibraryObjectKind && blank(s.objectGUID))
+        messageLog().addLine(QStringLiteral("WARNING - Library Object without a GUID: ") + Ident() +
+                             QStringLiteral(" ") + s.objectName);
+    return sceneryObjectElement(s, mIndex);
+}
+
+void SceneryObjectClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
+                                         const QString&) {
+    mIndex = countNewObject(nScenery, otype());
+    const QPointF at = cursorMapPosition(nWindow);
+    mStruct.posX = at.x();
+    mStruct.posY = at.y();
+    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
+               mStruct.utm);
+    mStruct.color = nWindow.Colors.clr3DObject;
+    mStruct.fillColor = nWindow.Colors.clrBackground;
+}
+
+bool SceneryObjectClass::DeleteObject(SceneryModelClass& nScenery) {
+    return confirmDeleteObject(*this, nScenery);
+}
+
+double SceneryObjectClass::DistanceFromPoint(double cMapX, double cMapY, double, double,
+                                             double Zoom) {
+    const double d = std::hypot(cMapX - mStruct.posX, cMapY - mStruct.posY);
+    mInDragOutline = Flag(d < gDesktop.DragPixels * Zoom);
+    return d;
+}
+
+void SceneryObjectClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor,
+                                    WindowClass& nWindow, int16_t nSelected, SceneryModelClass&,
+                                    int16_t penmode) {
+    pic.save();
+    pic.setRenderHint(QPainter::Antialiasing, false);
+    setDrawMode(pic, penmode);
+    drawSceneryObjectSymbol(pic, mStruct, nWindow, mObjColor, nSelected != 0);
+    pic.restore();
+}
+
+void SceneryObjectClass::EditObject(SceneryModelClass&, WindowClass&) {
+    TransferToStruct();
+    MessageLog& log = messageLog();
+    log.addLine(sceneryObjectEditorMissingText());
+    log.showMessages();
+    gCancelFlag = -1;
+}
+
+void SceneryObjectClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery,
+                                    double incrX, double incrY) {
+    movePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
+    XYToLatLon(nScenery, mStruct.posX, mStruct.posY, mStruct.latitude, mStruct.longitude,
+               mStruct.utm);
+}
+
+void SceneryObjectClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) {
+    readSceneryObjectLine(mStruct, nScenery, params);
+}
+
+void SceneryObjectClass::SetSelectMenuOptions(WindowClass& nWindow) {
+    applySelectMenuOptions(nWindow, QString());
+}
+
+QString SceneryObjectClass::Ident() const {
+    return QStringLiteral("SceneryObject ") + QString::number(mIndex);
+}
+
+bool SceneryObjectClass::InsertPoint(SceneryModelClass&, WindowClass&) {
+    return false;
+}
+
+void SceneryObjectClass::InitializeObject(SceneryModelClass& nScenery) {
+    SceneryObjectStruct& s = mStruct;
+    LatLonToXY(nScenery, s.latitude, s.longitude, s.posX, s.posY, s.utm);
+    if (s.subelement == kLibraryObjectKind && blank(s.objectGUID))
+        s.subelement.clear();
+    if (blank(s.subelement))
+        s.subelement = inferredKind(s);
+    if (s.subelement == kMacroObjectKind)
+        bindMacro(s, nScenery);
+    if (s.subelement == kMDLObjectKind)
+        completeModel(s);
+    fitSymbolToKind(s);
+    completeDisplaySize(s);
+    // A kind told only now gives the object another key.
+    ObjectCollection& objects = nScenery.objects;
+    if (objects.Contains(this) && objects.KeyOf(this) != keystring())
+        objects.Rekey(*this);
+}
+
+void SceneryObjectClass::TransferFromStruct() {
+    mStruct = gSceneryObjectStruct;
+    NormalizeLatLon(mStruct.latitude, QStringLiteral("LAT"));
+    NormalizeLatLon(mStruct.longitude, QStringLiteral("LON"));
+}
+
+void SceneryObjectClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t mode) {
+    if (mode == 0)
+        nfile.append(QStringLiteral("SCENERYOBJECT ") + QString::number(mIndex));
+    writeSceneryObjectLines(mStruct, nfile);
+}
+
+void SceneryObjectClass::RotateObject(double orientation, SceneryModelClass&) {
+    mStruct.heading = rotateHeading(mStruct.heading, orientation);
+}
+
+void SceneryObjectClass::CheckParameters(WindowClass&) {}
+void SceneryObjectClass::MoveNext() {}
+void SceneryObjectClass::MovePrevious() {}
+
+bool SceneryObjectClass::GetSelectedPoint(double& xpt, double& ypt, int32_t& index,
+                                          int32_t& radius) {
+    xpt = mStruct.posX;
+    ypt = mStruct.posY;
+    index = 0;
+    radius = 0;
+    return false;
+}
+
+void SceneryObjectClass::ResetDefaultLayer() {
+    mStruct.displaylayer = 8;
+}
+
+void SceneryObjectClass::ResetColors(int16_t mode, WindowClass& nWindow) {
+    if (mode == 0)
+        mStruct.color = nWindow.Colors.clr3DObject;
+    else if (mode == 1)
+        mStruct.fillColor = nWindow.Colors.clrBackground;
+}
+
+void SceneryObjectClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
+    const SceneryObjectStruct& s = mStruct;
+    const QString text = QString::number(mIndex) + QStringLiteral(": - ") +
+                         sceneryObjectDescription(s) + QStringLiteral(" at (") +
+                         formatNumber(s.posX, QStringLiteral("#0.000")) + QLatin1Char(',') +
+                         formatNumber(s.posY, QStringLiteral("#0.000")) +
+                         QStringLiteral(") scale: ") + numText(s.scale);
+    addObjectTreeNode(objTree, tnode, keystring(), text, s.active != 0);
+}
+
+void SceneryObjectClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
+    LatLonToXY(nScenery, mStruct.latitude, mStruct.longitude, mStruct.posX, mStruct.posY,
+               mStruct.utm);
+}
+
+QString SceneryObjectClass::otype() const {
+    return sceneryObjectOtype(mStruct.subelement);
+}
+
+QString sceneryObjectEditorMissingText() {
+    return QStringLiteral("The scenery object editor is not available yet");
+}
+
+void presetSceneryObjectType(SceneryObject& object, const QString& typeWord) {
+    auto* item = dynamic_cast<SceneryObjectClass*>(&object);
+    if (!item)
+        return;
+    item->TransferToStruct();
+    gSceneryObjectStruct.subelement = typeWord;
+    item->TransferFromStruct();
+}
+
+std::optional<MDLObjectClass> sceneryObjectModel(SceneryObject& object) {
+    auto* item = dynamic_cast<SceneryObjectClass*>(&object);
+    if (!item || !item->active() || item->record().subelement != kMDLObjectKind)
+        return std::nullopt;
+    const SceneryObjectStruct& s = item->record();
+    MDLObjectClass model;
+    model.name = s.mdlObject.name;
+    model.sourcefile = s.mdlObject.sourcefile;
+    model.MDLinBGLFlag = s.mdlInBGLFlag;
+    return model;
+}
+
+bool sceneryObjectCallsMacro(SceneryObject& object) {
+    auto* item = dynamic_cast<SceneryObjectClass*>(&object);
+    return item && item->record().subelement == kMacroObjectKind;
+}
+
+QString sceneryObjectDescription(const SceneryObjectStruct& s) {
+    if (s.subelement == kMacroObjectKind)
+        return QStringLiteral("API ") + GetFileName(s.objectName);
+    if (s.subelement == kMDLObjectKind)
+        return s.mdlObject.description;
+    if (s.subelement == kWindsockKind)
+        return QStringLiteral("Windsock");
+    if (s.subelement == kEffectKind)
+        return QStringLiteral("Effect");
+    if (s.subelement == kTriggerKind)
+        return QStringLiteral("Trigger");
+    return s.objectName;
+}
+
+} // namespace vmk
