@@ -10,7 +10,6 @@ void registerKindsToCome() {
     using M = SceneryModelClass;
     // class, otypes, counter, default layer, ICAO ident in the key, section words
     const SceneryKind kinds[] = {
-        {"ApronClass", {"Apron"}, &M::nAprons, 1, true, {"APRON", "POLYGON", "POLYGONE"}},
         {"HelipadClass", {"Helipad"}, &M::nHelipad, 3, false, {"HELIPAD"}},
         {"FuelAreaClass", {"Fuel"}, &M::nFuel, 7, false, {"FUEL"}},
         {"PositionClass", {"Position"}, &M::nPositions, 7, false, {"POSITION"}},
@@ -38,10 +37,6 @@ void registerKindsToCome() {
         const char* caption;
         QStringList columns;
     } lists[] = {
-        {"Apron",
-         "Airport Aprons Selection",
-         {kAirportColumn, QStringLiteral("Surface"), kDisplayLayerColumn, kActiveColumn,
-          kCommentColumn}},
         {"Exclude", "Exclude Area selection", layerActiveComment},
         {"Flatten", "Flatten Area selection", layerActiveComment},
         {"Line",

@@ -17,6 +17,8 @@
 #include "airport/vor_dialog.h"
 #include "airport/vor_struct.h"
 #include "objects/missing_macro_dialog.h"
+#include "taxiways/apron_dialog.h"
+#include "taxiways/apron_struct.h"
 #include "taxiways/taxi_parking_dialog.h"
 #include "taxiways/taxi_parking_struct.h"
 #include "taxiways/taxi_path.h"
@@ -250,6 +252,17 @@ const EditorCase kEditors[] = {
      [] { return gTaxiStruct.Comment; },
      {.ok = -1, .cancel = 0, .redraw = -1},
      {.cancel = -1, .redraw = -1}},
+    {"Apron",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gApronStruct = ApronStruct();
+         return std::make_unique<frmApron>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gApronStruct.Comment; },
+     {.ok = -1, .cancel = 0, .redraw = -1},
+     {.ok = 0, .cancel = -1, .redraw = -1}},
     {"MissingMacro",
      [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
          gBrowsePath.clear();
@@ -270,19 +283,19 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         testPrompts().clear();
-        mSaved = {gATISStruct, gVORStruct,  gNDBStruct,  gTaxiPointStruct, gTaxiParkingStruct,
-                  gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter};
+        mSaved = {gATISStruct,     gVORStruct,  gNDBStruct,   gTaxiPointStruct, gTaxiParkingStruct,
+                  gTaxiSignStruct, gTaxiStruct, gApronStruct, gBrowsePath,      gBrowseFilter};
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gTaxiParkingStruct,
-                 gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter) = mSaved;
+                 gTaxiSignStruct, gTaxiStruct, gApronStruct, gBrowsePath, gBrowseFilter) = mSaved;
         testPrompts().clear();
         EditorTest::TearDown();
     }
 
 private:
-    std::tuple<ATISStruct, VORStruct, NDBStruct, TaxiPointStruct, TaxiParkingStruct,
-               TaxiSignStruct, TaxiStruct, QString, QString>
+    std::tuple<ATISStruct, VORStruct, NDBStruct, TaxiPointStruct, TaxiParkingStruct, TaxiSignStruct,
+               TaxiStruct, ApronStruct, QString, QString>
         mSaved;
 };
 

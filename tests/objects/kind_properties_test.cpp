@@ -12,6 +12,7 @@
 #include "core/kept_section.h"
 #include "objects/map_bitmap.h"
 #include "objects/user_api.h"
+#include "taxiways/apron.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_path.h"
 #include "taxiways/taxi_point.h"
@@ -146,6 +147,16 @@ const KindCase kKinds[] = {
     {"TaxiPath", [] { return std::make_unique<TaxiClass>(); },
      [](SceneryObject& o) {
          TaxiStruct& r = as<TaxiClass>(o).record();
+         RecordView v;
+         v.icao = &r.ICAOIdent;
+         v.active = &r.active;
+         v.layer = &r.displaylayer;
+         return v;
+     },
+     true, true, true},
+    {"Apron", [] { return std::make_unique<ApronClass>(); },
+     [](SceneryObject& o) {
+         ApronStruct& r = as<ApronClass>(o).record();
          RecordView v;
          v.icao = &r.ICAOIdent;
          v.active = &r.active;
