@@ -7,6 +7,7 @@
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/numbers.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "map/window_class.h"
 #include "platform/text_box_selection.h"
@@ -29,6 +30,11 @@ namespace {
 constexpr int kHelpContext = 790;
 constexpr double kLowestRange = 1000; // metres
 constexpr double kHighestRange = 255000;
+const QString kFrequencyMessage =
+    QStringLiteral("Frequency must be numeric, from 113.50 to 135.95 Mhz.");
+const QString kRangeMessage =
+    QStringLiteral("Range must be numeric, greater or equal than 1 km and less than 255 km.");
+const QString kRunwayMessage = QStringLiteral("Runway ID must be numeric, from 01 to 36.");
 const QStringList& windTexts() {
     static const QStringList texts{
         QStringLiteral("(0 to 89 deg. winds)"), QStringLiteral("(90 to 179 deg. winds)"),
@@ -64,6 +70,10 @@ frmATI::frmATI(QWidget* parent)
                    parent) {
     setObjectName(QStringLiteral("frmATI"));
     buildControls();
+    makeNumeric(TextFrequence, kFrequencyMessage);
+    makeNumeric(TextRange, kRangeMessage);
+    for (QLineEdit* runway : TextPistes)
+        makeNumeric(runway, kRunwayMessage);
     selectAllTextOnFocus(this);
 }
 
@@ -179,24 +189,20 @@ bool frmATI::CheckForm() {
     const QString title = errorTitle();
     const double frequency = ParseDecimal(TextFrequence->text());
     if (!(frequency >= 113.5 && frequency <= 135.95)) {
-        showCheckFailure(QStringLiteral("Frequency must be numeric, from 113.50 to 135.95 Mhz."),
-                         title, TextFrequence);
+        showCheckFailure(kFrequencyMessage, title, TextFrequence);
         return false;
     }
     const std::optional<double> range = typedNumber(TextRange->text());
     const double metres = range ? ConvertToMeters(*range, ComboRange->currentText()) : 0;
     if (!range || !(metres >= kLowestRange && metres <= kHighestRange)) {
-        showCheckFailure(QStringLiteral("Range must be numeric, greater or equal than 1 km and "
-                                        "less than 255 km."),
-                         title, TextRange);
+        showCheckFailure(kRangeMessage, title, TextRange);
         return false;
     }
     std::array<double, 4> runways{};
     for (size_t i = 0; i < TextPistes.size(); ++i) {
         const std::optional<double> runway = typedNumber(TextPistes[i]->text());
         if (!runway || !(*runway >= 1 && *runway <= 36)) {
-            showCheckFailure(QStringLiteral("Runway ID must be numeric, from 01 to 36."), title,
-                             TextPistes[i]);
+            showCheckFailure(kRunwayMessage, title, TextPistes[i]);
             return false;
         }
         runways[i] = *runway;

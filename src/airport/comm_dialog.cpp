@@ -48,6 +48,7 @@ void dlgComm::buildControls() {
     cmbCommType = newList(this, QStringLiteral("cmbCommType"), CommTypes());
     txtCommFreq = newBox(this, QStringLiteral("txtCommFreq"));
     txtCommName = newBox(this, QStringLiteral("txtCommName"));
+    makeNumeric(txtCommFreq, numericRefusal(QStringLiteral("Frequency")));
     cmdOK = newButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
     cmdRemove = newButton(this, QStringLiteral("cmdRemove"), QStringLiteral("&Remove"));
     cmdCancel = newButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));

@@ -1,26 +1,34 @@
 #include "airport/dialog_controls.h"
 
+#include "core/globals.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/setting_values.h"
 #include "core/twips.h"
+#include "core/typed_number.h"
 #include "map/drawing_primitives.h"
+#include "platform/user_prompts.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace vmk {
 
 namespace {
 
+const char* const kNumericRefusal = "vmkNumericRefusal";
+const char* const kNumericTitle = "vmkNumericTitle";
 const char* const kShownState = "vmkShownState";
 const char* const kShownValue = "vmkShownValue";
 
@@ -91,6 +99,16 @@ private:
     std::function<void(int32_t)> mOnChosen;
 };
 
+// A box on a tab that is not shown: every tab on its way is made current.
+void bringToFront(QWidget* control) {
+    for (QWidget* w = control; w; w = w->parentWidget()) {
+        QWidget* stack = w->parentWidget();
+        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs && qobject_cast<QStackedWidget*>(stack) && tabs->indexOf(w) >= 0)
+            tabs->setCurrentWidget(w);
+    }
+}
+
 } // namespace
 
 QString arrayName(const QString& name, int index) {
@@ -131,10 +149,20 @@ QPushButton* newButton(QWidget* parent, const QString& name, const QString& capt
     return button;
 }
 
-QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption) {
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
+    label->setBuddy(buddy);
     return label;
+}
+
+void addLabeledRow(QGridLayout* grid, int row, QWidget* label, QWidget* control, QWidget* third) {
+    if (auto* caption = qobject_cast<QLabel*>(label); caption && !caption->buddy())
+        caption->setBuddy(control);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(control, row, 1);
+    if (third)
+        grid->addWidget(third, row, 2);
 }
 
 QGroupBox* newFrame(QWidget* parent, const QString& name, const QString& caption) {
@@ -154,6 +182,30 @@ QTreeWidget* newReportList(QWidget* parent, const QString& name, const QStringLi
     for (int i = 0; i < widthsInTwips.size() && i < columns.size(); ++i)
         list->setColumnWidth(i, twipsToPixels(widthsInTwips.at(i), list));
     return list;
+}
+
+QString numericRefusal(const QString& field) {
+    return field + QStringLiteral(" must be numeric.");
+}
+
+void makeNumeric(QLineEdit* box, const QString& refusal, const QString& title) {
+    box->setProperty(kNumericRefusal, refusal);
+    box->setProperty(kNumericTitle, title);
+}
+
+bool numericBoxesHoldNumbers(QWidget* window) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        const QString refusal = box->property(kNumericRefusal).toString();
+        if (refusal.isEmpty() || !box->isEnabled() || box->isReadOnly() || Unchanged(box) ||
+            box->text().trimmed().isEmpty() || typedNumber(box->text()))
+            continue;
+        const QString title = box->property(kNumericTitle).toString();
+        msgBox(refusal, BoxButtons::OK, BoxIcon::Critical, title.isEmpty() ? errorTitle() : title);
+        bringToFront(box);
+        box->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void showNumber(QLineEdit* box, double value, const QString& text) {
@@ -203,7 +255,7 @@ double numberFrom(const QLineEdit* box) {
 std::optional<double> strictNumberFrom(const QLineEdit* box) {
     if (Unchanged(box))
         return rememberedValue(box).toDouble();
-    return doubleFromText(box->text());
+    return typedNumber(box->text());
 }
 
 QString choiceFrom(const QComboBox* list, const QStringList& values, const QString& previous) {
@@ -279,6 +331,14 @@ void showLatLon(const PositionControls& controls, const LatLonClass& lat, const 
     showChoice(controls.lonHemisphere, lon.Char == QLatin1String("W") ? 1 : 0, lon.Char);
     showNumber(controls.lonDegrees, lon.Degrees, numText(lon.Degrees));
     showNumber(controls.lonMinutes, lon.decimalMinutesSeconds, numText(lon.decimalMinutesSeconds));
+}
+
+void makePositionNumeric(const PositionControls& controls, const QString& point) {
+    const QString prefix = point.isEmpty() ? point : point + QLatin1Char(' ');
+    makeNumeric(controls.latDegrees, numericRefusal(prefix + QStringLiteral("Latitude degrees")));
+    makeNumeric(controls.latMinutes, numericRefusal(prefix + QStringLiteral("Latitude minutes")));
+    makeNumeric(controls.lonDegrees, numericRefusal(prefix + QStringLiteral("Longitude degrees")));
+    makeNumeric(controls.lonMinutes, numericRefusal(prefix + QStringLiteral("Longitude minutes")));
 }
 
 bool latLonUnchanged(const PositionControls& controls) {

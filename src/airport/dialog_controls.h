@@ -13,6 +13,7 @@ class QAbstractButton;
 class QCheckBox;
 class QColor;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -35,11 +36,33 @@ QComboBox* newList(QWidget* parent, const QString& name, const QStringList& item
 QCheckBox* newCheck(QWidget* parent, const QString& name, const QString& caption);
 QRadioButton* newOption(QWidget* parent, const QString& name, const QString& caption);
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption);
-QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption = QString());
+// A caption's "&" marks its mnemonic only on a label with a buddy (without
+// one the label shows the "&" as it stands): buddy is the control Alt and the
+// marked letter give the focus to.
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption = QString(),
+                 QWidget* buddy = nullptr);
+// A label, its control and an optional third control (a unit list) in one row
+// of a grid; a label becomes the buddy's caption of the control.
+void addLabeledRow(QGridLayout* grid, int row, QWidget* label, QWidget* control,
+                   QWidget* third = nullptr);
 QGroupBox* newFrame(QWidget* parent, const QString& name, const QString& caption);
 // A report-style list with the given columns (widths in twips).
 QTreeWidget* newReportList(QWidget* parent, const QString& name, const QStringList& columns,
                            const QList<int>& widthsInTwips);
+
+// Numeric boxes. A box declared numeric refuses, at OK, a typed text that is
+// no number: a box shows the refusal, the focus goes to the box (its tab
+// brought to the front) and the dialog stays open. An empty box passes, and so
+// does one still showing what it was filled with: the dialog's own checks
+// judge those. The refusal names the field: numericRefusal("Heading") is
+// "Heading must be numeric."; a box whose own check already has a message
+// naming it may give that message instead, and the title its own checks'
+// boxes have (empty: the program's error title).
+QString numericRefusal(const QString& field);
+void makeNumeric(QLineEdit* box, const QString& refusal, const QString& title = QString());
+// The first numeric box of the window (enabled and editable) holding no
+// number, refused as above; true when there is none.
+bool numericBoxesHoldNumbers(QWidget* window);
 
 // A control remembers what it showed when it was filled and the record value
 // that was behind it. Reading back a control the user left alone gives that
@@ -110,6 +133,9 @@ struct PositionControls {
 // degrees and decimal minutes as plain numbers.
 void showLatLon(const PositionControls& controls, const LatLonClass& lat, const LatLonClass& lon);
 bool latLonUnchanged(const PositionControls& controls);
+// The four number boxes of a point declared numeric; point names it in the
+// refusals ("Localizer Latitude degrees").
+void makePositionNumeric(const PositionControls& controls, const QString& point);
 // The point the controls show, completed (decimal degrees, negative south and west).
 void latLonFrom(const PositionControls& controls, LatLonClass& lat, LatLonClass& lon);
 // "( 12.000,-3.500 )"

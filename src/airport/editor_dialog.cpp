@@ -1,5 +1,6 @@
 #include "airport/editor_dialog.h"
 
+#include "airport/dialog_controls.h"
 #include "airport/editor_hooks.h"
 #include "core/form_placement.h"
 #include "core/globals.h"
@@ -31,6 +32,10 @@ EditorDialog::EditorDialog(const Setup& setup, QWidget* parent)
 }
 
 void EditorDialog::OK() {
+    if (!numericBoxesHoldNumbers(this)) {
+        numberRefused();
+        return;
+    }
     if (!checkAndStore())
         return;
     closeWith(mSetup.afterOK, QDialog::Accepted);

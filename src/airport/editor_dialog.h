@@ -48,13 +48,17 @@ public:
     void done(int result) override;
 
 protected:
-    // The OK button.
+    // The OK button: the numeric boxes first (numericBoxesHoldNumbers), then
+    // the dialog's own checks.
     void OK();
     // The Cancel button, Esc and the close box: Cancel's flags, then closed.
     virtual void Cancel();
     // The dialog's checks in their order and, when every one passes, the
     // form into its edit record. False: a check failed, the dialog stays open.
     virtual bool checkAndStore() = 0;
+    // A numeric box refused OK before the dialog's own checks ran: what the
+    // dialog does after a failed check of its own, beyond the box and focus.
+    virtual void numberRefused() {}
     // Once, when the dialog is first shown, before its placement comes back.
     virtual void loadForm() {}
     // The dialog's OK and Cancel buttons, and its Help button if it has one

@@ -33,6 +33,11 @@ namespace {
 constexpr int32_t kHelpContext = 742;
 const QStringList kRangeUnits{QStringLiteral("KM"), QStringLiteral("NM")};
 const QStringList kElevationUnits{QStringLiteral("M"), QStringLiteral("FT")};
+const QString kFrequencyMessage =
+    QStringLiteral("Frequency must be numeric, from 108.00 to 117.95 Mhz.");
+const QString kAngleMessage = QStringLiteral("Glide angle must be numeric, from 1 to 25 degrees.");
+const QString kRangeMessage =
+    QStringLiteral("Range must be numeric, greater or equal than 1 km and less than 255 km.");
 
 QStringList layerItems() {
     QStringList items;
@@ -54,6 +59,7 @@ frmILS::frmILS(SceneryModelClass& scenery, WindowClass& window, SceneryObject* o
       mScenery(&scenery), mWindow(&window), mObject(object) {
     setObjectName(QStringLiteral("frmILS"));
     buildControls();
+    declareNumbers();
     Form_Load();
     selectAllTextOnFocus(this);
 }
@@ -359,6 +365,18 @@ void frmILS::FormToStruct(ILSStruct& record) {
     storePoint(0, record.LocLatitude, record.LocLongitude, record.LocX, record.LocY, record.LocUTM);
 }
 
+void frmILS::declareNumbers() {
+    makeNumeric(textfreq, kFrequencyMessage);
+    makeNumeric(textrange, kRangeMessage);
+    makeNumeric(TextAngle, kAngleMessage);
+    makeNumeric(TxtWidth, numericRefusal(QStringLiteral("Glide Slope Width")));
+    makeNumeric(TextAltitude, numericRefusal(QStringLiteral("Localizer Altitude")));
+    makeNumeric(TextOrientation, numericRefusal(QStringLiteral("Heading")));
+    makeNumeric(TextCormag, numericRefusal(QStringLiteral("Mag Var")));
+    makePositionNumeric(mPosition[0], QStringLiteral("Localizer"));
+    makePositionNumeric(mPosition[1], QStringLiteral("Glide Slope"));
+}
+
 bool frmILS::refuse(QLineEdit* box, const QString& message) {
     msgBox(message, BoxButtons::OK, BoxIcon::Critical, errorTitle());
     box->setFocus();
@@ -368,20 +386,17 @@ bool frmILS::refuse(QLineEdit* box, const QString& message) {
 bool frmILS::ValidateILS() {
     const double frequency = numberFrom(textfreq);
     if (frequency < 108 || frequency > 117.95)
-        return refuse(textfreq,
-                      QStringLiteral("Frequency must be numeric, from 108.00 to 117.95 Mhz."));
+        return refuse(textfreq, kFrequencyMessage);
     if (TextAngle->text().isEmpty())
         TextAngle->setText(QStringLiteral("0"));
     const double angle = numberFrom(TextAngle);
     if (angle < 1 || angle > 25)
-        return refuse(TextAngle,
-                      QStringLiteral("Glide angle must be numeric, from 1 to 25 degrees."));
+        return refuse(TextAngle, kAngleMessage);
     const double range = numberFrom(textrange);
     const double meters =
         ConvertToMeters(range, choiceFrom(ComboRange, kRangeUnits, gILSStruct.Range.unit));
     if (meters < 1000 || meters >= 255000)
-        return refuse(textrange, QStringLiteral("Range must be numeric, greater or equal than 1 "
-                                                "km and less than 255 km."));
+        return refuse(textrange, kRangeMessage);
     const QString whole = numText(fix(range));
     if (textrange->text() != whole)
         textrange->setText(whole);
@@ -392,12 +407,16 @@ bool frmILS::ValidateILS() {
     return true;
 }
 
+void frmILS::numberRefused() {
+    gRedrawFlag = 0;
+    gCancelFlag = -1;
+}
+
 bool frmILS::checkAndStore() {
     // Only an inactive ILS or one that passes the checks is stored: a refused
     // OK changes nothing.
     if (chkActive->isChecked() && !ValidateILS()) {
-        gRedrawFlag = 0;
-        gCancelFlag = -1;
+        numberRefused();
         return false;
     }
     FormToStruct(gILSStruct);

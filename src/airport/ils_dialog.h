@@ -86,6 +86,7 @@ public:
 
 protected:
     bool checkAndStore() override;
+    void numberRefused() override;
 
 private:
     // A reference point as the dialog holds it: as filled (from its map
@@ -99,6 +100,8 @@ private:
     };
 
     void buildControls();
+    // The boxes that take numbers only, and what each refusal says.
+    void declareNumbers();
     QGroupBox* buildReferenceFrame(int i, const QString& caption);
     void Form_Load();
     void showPoint(int i);

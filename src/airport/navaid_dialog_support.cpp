@@ -13,7 +13,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QValidator>
 #include <cmath>
 
@@ -110,18 +109,6 @@ int16_t checkBoxValue(bool checked, int16_t previous) {
     if (checked == (previous != 0))
         return previous;
     return checked ? 1 : 0;
-}
-
-std::optional<double> typedNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$)"));
-    const QString trimmed = text.trimmed();
-    if (!number.match(trimmed).hasMatch())
-        return std::nullopt;
-    const double value = ParseDecimal(trimmed);
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 void fillRangeUnits(QComboBox* list) {

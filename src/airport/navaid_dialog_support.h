@@ -33,10 +33,6 @@ void limitTypedLength(QLineEdit* box, int limit);
 // or 0.
 int16_t checkBoxValue(bool checked, int16_t previous);
 
-// A number typed with "." or "," as the decimal point, blanks round it
-// allowed; nothing for any other text.
-std::optional<double> typedNumber(const QString& text);
-
 // The range list: "Meters", "Feet", "Kilometers", "Nautical miles" (in French
 // "Mètres", "Pieds", "Kilomètres", "Miles nautiques"); the altitude list the
 // first two.

@@ -154,9 +154,11 @@ void NDBClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery,
 
 void NDBClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) {
     NDBStruct& s = mStruct;
+    const QString key = params.value(1);
+    if (key == QLatin1String("-REGION"))
+        mRegionSettled = true;
     if (readStationKey(stationFields(s), nScenery, params))
         return;
-    const QString key = params.value(1);
     const QString v1 = krvValue(params, 1);
     if (key == QLatin1String("-FREQUENCE")) {
         s.frequency = ParseDecimal(v1);
@@ -194,8 +196,9 @@ void NDBClass::InitializeObject(SceneryModelClass& nScenery) {
     // Older files numbered the classes.
     if (val(s.type) > 0)
         s.type = QStringLiteral("H");
-    if (s.region.trimmed().isEmpty())
+    if (!mRegionSettled && s.region.trimmed().isEmpty())
         s.region = QStringLiteral("AA");
+    mRegionSettled = true;
 }
 
 void NDBClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {

@@ -50,6 +50,12 @@ public:
     void UpdateCoordsFromLatLon(SceneryModelClass& nScenery) override;
 
     QString otype() const override;
+
+private:
+    // A blank region becomes "AA" only once, when the beacon is first
+    // initialised, and never when a -REGION line gave it: a region the user
+    // emptied stays empty through save and reopen.
+    bool mRegionSettled = false;
 };
 
 } // namespace vmk

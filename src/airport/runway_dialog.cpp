@@ -60,19 +60,18 @@ const QStringList kLights{QStringLiteral("NONE"), QStringLiteral("LOW"), QString
                           QStringLiteral("HIGH")};
 const QStringList kLengthCodes{QStringLiteral("M"), QStringLiteral("FT")};
 
+const QString kLengthMessage = QStringLiteral("Length must be numeric and greater than zero.");
+const QString kWidthMessage = QStringLiteral("Width must be numeric and greater than zero.");
+const QString kHeadingMessage = QStringLiteral(
+    "Heading must be numeric, greater or equal than zero and less than 360 degrees.");
+const QString kNumberMessage = QStringLiteral(
+    "Runway ID must be numeric, greater or equal than 01 and less or equal than 36.");
+
 QStringList layerItems() {
     QStringList items;
     for (int i = 1; i <= 10; ++i)
         items.append(QString::number(i));
     return items;
-}
-
-// Label and box (and list) in one row of a grid.
-void addRow(QGridLayout* grid, int row, QWidget* label, QWidget* box, QWidget* list = nullptr) {
-    grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1);
-    if (list)
-        grid->addWidget(list, row, 2);
 }
 
 QLabel* plainLabel(QWidget* parent, const QString& caption) {
@@ -102,6 +101,7 @@ frmRunway::frmRunway(SceneryModelClass& scenery, WindowClass& window, SceneryObj
       mScenery(&scenery), mWindow(&window), mObject(object) {
     setObjectName(QStringLiteral("frmRunway"));
     buildControls();
+    declareNumbers();
     connectHandlers();
     Form_Load();
     selectAllTextOnFocus(this);
@@ -134,9 +134,9 @@ void frmRunway::buildControls() {
     auto* display = new QGridLayout(Frame2);
     display->addWidget(optVisible[0], 0, 0);
     display->addWidget(optVisible[1], 0, 1);
-    addRow(display, 1, plainLabel(Frame2, QStringLiteral("Layer:")), lstDisplayLayer);
-    addRow(display, 2, plainLabel(Frame2, QStringLiteral("Display Color")), txtDisplayColor);
-    addRow(display, 3, plainLabel(Frame2, QStringLiteral("Fill Color")), txtFillColor);
+    addLabeledRow(display, 1, plainLabel(Frame2, QStringLiteral("Layer:")), lstDisplayLayer);
+    addLabeledRow(display, 2, plainLabel(Frame2, QStringLiteral("Display Color")), txtDisplayColor);
+    addLabeledRow(display, 3, plainLabel(Frame2, QStringLiteral("Fill Color")), txtFillColor);
     display->addWidget(plainLabel(Frame2, QStringLiteral("Double-Click on color to Edit")), 4, 0, 1,
                        2);
     textcomment = newBox(this, QStringLiteral("textcomment"));
@@ -248,20 +248,21 @@ QWidget* frmRunway::buildRunwayTab() {
     Label12 = newLabel(tab, QStringLiteral("Label12"), QStringLiteral("(set in Airport Data)"));
 
     auto* grid = new QGridLayout(tab);
-    addRow(grid, 0, LabelLongueur, TextLongueur, ComboLongueur);
-    addRow(grid, 1, LabelLargeur, TextLargeur, ComboLargeur);
-    addRow(grid, 2, LabelOrientation, textorientation,
-           plainLabel(tab, QStringLiteral("deg Magnetic")));
-    addRow(grid, 3, LabelId, TextId1, ComboId2);
-    addRow(grid, 4, plainLabel(tab, QStringLiteral("Center Latitude:")), txtLatitude, cmdPosition);
-    addRow(grid, 5, plainLabel(tab, QStringLiteral("Center Longitude:")), txtLongitude);
+    addLabeledRow(grid, 0, LabelLongueur, TextLongueur, ComboLongueur);
+    addLabeledRow(grid, 1, LabelLargeur, TextLargeur, ComboLargeur);
+    addLabeledRow(grid, 2, LabelOrientation, textorientation,
+                  plainLabel(tab, QStringLiteral("deg Magnetic")));
+    addLabeledRow(grid, 3, LabelId, TextId1, ComboId2);
+    addLabeledRow(grid, 4, plainLabel(tab, QStringLiteral("Center Latitude:")), txtLatitude,
+                  cmdPosition);
+    addLabeledRow(grid, 5, plainLabel(tab, QStringLiteral("Center Longitude:")), txtLongitude);
     grid->addWidget(fraAltitude, 6, 0, 1, 3);
-    addRow(grid, 7, plainLabel(tab, QStringLiteral("Surface:")), lstSurface);
-    addRow(grid, 8, LabelType2, cmbCenter);
-    addRow(grid, 9, plainLabel(tab, QStringLiteral("Edge Lights:")), cmbEdge);
-    addRow(grid, 10, plainLabel(tab, QStringLiteral("Pattern Altitude:")), txtPatternAlt,
-           cmbPattern);
-    addRow(grid, 11, plainLabel(tab, QStringLiteral("Mag Var:")), txtMagVar, Label12);
+    addLabeledRow(grid, 7, plainLabel(tab, QStringLiteral("Surface:")), lstSurface);
+    addLabeledRow(grid, 8, LabelType2, cmbCenter);
+    addLabeledRow(grid, 9, plainLabel(tab, QStringLiteral("Edge Lights:")), cmbEdge);
+    addLabeledRow(grid, 10, plainLabel(tab, QStringLiteral("Pattern Altitude:")), txtPatternAlt,
+                  cmbPattern);
+    addLabeledRow(grid, 11, plainLabel(tab, QStringLiteral("Mag Var:")), txtMagVar, Label12);
     grid->addWidget(patterns[0], 0, 3, 3, 2);
     grid->addWidget(patterns[1], 3, 3, 3, 2);
     for (int k = 0; k < 7; ++k)
@@ -330,9 +331,10 @@ QWidget* frmRunway::buildLightsTab() {
             *part.unitField = newList(frame, arrayName(part.unit, e), units);
             *part.surfaceField = newList(frame, arrayName(part.surface, e), surfaces());
             auto* frameGrid = new QGridLayout(frame);
-            addRow(frameGrid, 0, plainLabel(frame, QStringLiteral("Length:")), *part.boxField,
-                   *part.unitField);
-            addRow(frameGrid, 1, plainLabel(frame, QStringLiteral("Surface:")), *part.surfaceField);
+            addLabeledRow(frameGrid, 0, plainLabel(frame, QStringLiteral("Length:")),
+                          *part.boxField, *part.unitField);
+            addLabeledRow(frameGrid, 1, plainLabel(frame, QStringLiteral("Surface:")),
+                          *part.surfaceField);
             column->addWidget(frame);
         }
         grid->addLayout(column, 1, e);
@@ -384,10 +386,10 @@ QWidget* frmRunway::buildILSTab(int e) {
     station->addWidget(t.lblILS, 0, 0, 1, 2);
     station->addWidget(t.LabelInactive, 0, 2);
     station->addWidget(t.chkActive, 0, 3);
-    addRow(station, 1, t.labelFreq, t.textfreq, plainLabel(f, QStringLiteral("Mhz")));
-    addRow(station, 2, t.Labelrange, t.textrange, t.ComboRange);
-    addRow(station, 3, t.lblILSId, t.textILSID);
-    addRow(station, 4, t.Labelnom, t.textILSName);
+    addLabeledRow(station, 1, t.labelFreq, t.textfreq, plainLabel(f, QStringLiteral("Mhz")));
+    addLabeledRow(station, 2, t.Labelrange, t.textrange, t.ComboRange);
+    addLabeledRow(station, 3, t.lblILSId, t.textILSID);
+    addLabeledRow(station, 4, t.Labelnom, t.textILSName);
     station->addWidget(t.checknoloc, 5, 0);
     station->addWidget(t.checknoglide, 5, 1);
     station->addWidget(t.checkBackcourse, 5, 2);
@@ -458,20 +460,20 @@ QWidget* frmRunway::buildILSTab(int e) {
     t.textLocOrientation->setReadOnly(true);
     t.lblfsmagdec = newLabel(l, arrayName("lblfsmagdec", e), QStringLiteral("FS MagDec"));
     auto* locGrid = static_cast<QGridLayout*>(l->layout());
-    addRow(locGrid, 3, plainLabel(l, QStringLiteral("A&ltitude (MSL) :")), t.textLocAltitude,
-           t.ComboLocAltitude);
-    addRow(locGrid, 4, plainLabel(l, QStringLiteral("Cor. ma&g. :")), t.textLocCorMag);
-    addRow(locGrid, 5, plainLabel(l, QStringLiteral("&Orientation :")), t.textLocOrientation,
-           plainLabel(l, QStringLiteral("deg Magnetic")));
+    addLabeledRow(locGrid, 3, plainLabel(l, QStringLiteral("A&ltitude (MSL) :")), t.textLocAltitude,
+                  t.ComboLocAltitude);
+    addLabeledRow(locGrid, 4, plainLabel(l, QStringLiteral("Cor. ma&g. :")), t.textLocCorMag);
+    addLabeledRow(locGrid, 5, plainLabel(l, QStringLiteral("&Orientation :")), t.textLocOrientation,
+                  plainLabel(l, QStringLiteral("deg Magnetic")));
     locGrid->addWidget(t.lblfsmagdec, 6, 0, 1, 4);
     QWidget* g = t.FrameGS;
     t.LabelGSAngle = newLabel(g, arrayName("LabelGSAngle", e), QStringLiteral("Angle "));
     t.textGSAngle = newBox(g, arrayName("textGSAngle", e));
     t.textGSWidth = newBox(g, arrayName("textGSWidth", e));
     auto* gsGrid = static_cast<QGridLayout*>(g->layout());
-    addRow(gsGrid, 3, t.LabelGSAngle, t.textGSAngle, plainLabel(g, QStringLiteral("deg.")));
-    addRow(gsGrid, 4, plainLabel(g, QStringLiteral("&Width :")), t.textGSWidth,
-           plainLabel(g, QStringLiteral("deg.")));
+    addLabeledRow(gsGrid, 3, t.LabelGSAngle, t.textGSAngle, plainLabel(g, QStringLiteral("deg.")));
+    addLabeledRow(gsGrid, 4, plainLabel(g, QStringLiteral("&Width :")), t.textGSWidth,
+                  plainLabel(g, QStringLiteral("deg.")));
 
     auto* note = newLabel(tab, arrayName("Label4", e),
                           QStringLiteral("To be consistent with FS2000, all Lat/Long is input in "
@@ -506,19 +508,51 @@ QWidget* frmRunway::buildVasiTab() {
         auto* end = new QGridLayout;
         end->addWidget(v.CheckVasi, 0, 0, 1, 3);
         end->addWidget(v.lstVASI, 1, 0, 1, 3);
-        addRow(end, 2, plainLabel(tab, QStringLiteral("Side")), v.ComboVASISide);
-        addRow(end, 3, plainLabel(tab, QStringLiteral("Angle")), v.txtVasiAngle,
-               plainLabel(tab, QStringLiteral("deg.")));
-        addRow(end, 4, plainLabel(tab, QStringLiteral("From Centerline:")), v.txtVASISide,
-               v.cmbVASISide);
-        addRow(end, 5, plainLabel(tab, QStringLiteral("From Threshold:")), v.txtVASIDist,
-               v.cmbVASIDist);
-        addRow(end, 6, plainLabel(tab, QStringLiteral("Spacing:")), v.txtVASISpace, v.cmbVASISpace);
+        addLabeledRow(end, 2, plainLabel(tab, QStringLiteral("Side")), v.ComboVASISide);
+        addLabeledRow(end, 3, plainLabel(tab, QStringLiteral("Angle")), v.txtVasiAngle,
+                      plainLabel(tab, QStringLiteral("deg.")));
+        addLabeledRow(end, 4, plainLabel(tab, QStringLiteral("From Centerline:")), v.txtVASISide,
+                      v.cmbVASISide);
+        addLabeledRow(end, 5, plainLabel(tab, QStringLiteral("From Threshold:")), v.txtVASIDist,
+                      v.cmbVASIDist);
+        addLabeledRow(end, 6, plainLabel(tab, QStringLiteral("Spacing:")), v.txtVASISpace,
+                      v.cmbVASISpace);
         grid->addLayout(end, 0, e);
     }
     cmdVasiPosition = newButton(tab, arrayName("cmdVasiPosition", 0), QStringLiteral("&Position"));
     grid->addWidget(cmdVasiPosition, 1, 0);
     return tab;
+}
+
+void frmRunway::declareNumbers() {
+    makeNumeric(TextLongueur, kLengthMessage);
+    makeNumeric(TextLargeur, kWidthMessage);
+    makeNumeric(textorientation, kHeadingMessage);
+    makeNumeric(TextId1, kNumberMessage);
+    makeNumeric(TextAltitude, numericRefusal(QStringLiteral("Altitude")));
+    makeNumeric(txtPatternAlt, numericRefusal(QStringLiteral("Pattern Altitude")));
+    for (int e = 0; e < 2; ++e) {
+        const EndControls& c = mEnd[e];
+        makeNumeric(c.textStrobes, numericRefusal(QStringLiteral("Strobes")));
+        makeNumeric(c.TextDisplaced, numericRefusal(QStringLiteral("Displaced Threshold")));
+        makeNumeric(c.textBlastPad, numericRefusal(QStringLiteral("Blast Pad")));
+        makeNumeric(c.TextStopway, numericRefusal(QStringLiteral("Overrun")));
+        const ILSTab& t = mTab[e];
+        makeNumeric(t.textfreq, numericRefusal(QStringLiteral("ILS Frequency")));
+        makeNumeric(t.textrange, numericRefusal(QStringLiteral("ILS Range")));
+        const char* const markers[] = {"Inner Marker", "Middle Marker", "Outer Marker"};
+        for (int k = 0; k < 3; ++k)
+            makeNumeric(t.textMarker[k], numericRefusal(QLatin1String(markers[k])));
+        makeNumeric(t.textLocAltitude, numericRefusal(QStringLiteral("Localizer Altitude")));
+        makeNumeric(t.textLocCorMag, numericRefusal(QStringLiteral("Localizer Mag Var")));
+        makeNumeric(t.textGSAngle, numericRefusal(QStringLiteral("Glide Slope Angle")));
+        makeNumeric(t.textGSWidth, numericRefusal(QStringLiteral("Glide Slope Width")));
+        const VasiControls& v = mVasi[e];
+        makeNumeric(v.txtVasiAngle, numericRefusal(QStringLiteral("VASI Angle")));
+        makeNumeric(v.txtVASISide, numericRefusal(QStringLiteral("VASI From Centerline")));
+        makeNumeric(v.txtVASIDist, numericRefusal(QStringLiteral("VASI From Threshold")));
+        makeNumeric(v.txtVASISpace, numericRefusal(QStringLiteral("VASI Spacing")));
+    }
 }
 
 void frmRunway::connectHandlers() {
@@ -780,20 +814,17 @@ bool frmRunway::ValidateRunway() {
             box->setText(numText(fix(value)));
     };
     if (lengthInMeters() < 1)
-        return refuse(TextLongueur,
-                      QStringLiteral("Length must be numeric and greater than zero."));
+        return refuse(TextLongueur, kLengthMessage);
     keepWhole(TextLongueur, numberFrom(TextLongueur));
     if (widthInMeters() < 1)
-        return refuse(TextLargeur, QStringLiteral("Width must be numeric and greater than zero."));
+        return refuse(TextLargeur, kWidthMessage);
     keepWhole(TextLargeur, numberFrom(TextLargeur));
     const double heading = numberFrom(textorientation);
     if (heading < 0 || heading >= 360)
-        return refuse(textorientation, QStringLiteral("Heading must be numeric, greater or equal "
-                                                      "than zero and less than 360 degrees."));
+        return refuse(textorientation, kHeadingMessage);
     const double number = ParseDecimal(TextId1->text());
     if (number < 1 || number > 36)
-        return refuse(TextId1, QStringLiteral("Runway ID must be numeric, greater or equal than "
-                                              "01 and less or equal than 36."));
+        return refuse(TextId1, kNumberMessage);
     keepWhole(TextId1, number);
     return true;
 }

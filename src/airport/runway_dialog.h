@@ -223,6 +223,8 @@ private:
     QWidget* buildLightsTab();
     QWidget* buildILSTab(int e);
     QWidget* buildVasiTab();
+    // The boxes that take numbers only, and what each refusal says.
+    void declareNumbers();
     void connectHandlers();
     QStringList lengthUnitWords() const;
 

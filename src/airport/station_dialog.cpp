@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/simulator_environment.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "core/utm.h"
 #include "map/window_class.h"
@@ -260,7 +261,9 @@ void StationDialog::fillAltitudeFrame(AltitudeClass& altitude) {
     const QString unit = altitude.unit.toUpper();
     ComboAltitude->setCurrentIndex(unit == QLatin1String("FT") || unit == QLatin1String("F") ? 1
                                                                                              : 0);
-    (altitude.ref == QLatin1String("MSL") ? optMSL : optAGL)->setChecked(true);
+    // Only "AGL" puts the station above the ground when it is generated; any
+    // other reference (an airport read from a file may have none) is above sea level.
+    (altitude.ref == QLatin1String("AGL") ? optAGL : optMSL)->setChecked(true);
     lblSceneAltitude->setText(sceneryAltitudeText());
 }
 
@@ -320,6 +323,11 @@ void StationDialog::cmdXML_Click() {
 }
 
 void StationDialog::loadForm() {
+    const Checks c = checks();
+    makeNumeric(TextFrequence, c.frequencyMessage, c.title);
+    makeNumeric(TextRange, kRangeMessage, c.title);
+    makeNumeric(TextAltitude, numericRefusal(QStringLiteral("Altitude")), c.title);
+    makeNumeric(mMagVarBox, numericRefusal(QStringLiteral("Mag Var")), c.title);
     Form_Load();
 }
 

@@ -260,9 +260,11 @@ void VORClass::deriveStationKind() {
 
 void VORClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) {
     VORStruct& s = mStruct;
+    const QString key = params.value(1);
+    if (key == QLatin1String("-REGION"))
+        mRegionSettled = true;
     if (readStationKey(stationFields(s), nScenery, params))
         return;
-    const QString key = params.value(1);
     const QString v1 = krvValue(params, 1);
     if (key == QLatin1String("-ANGLE")) {
         s.angle = ParseDecimal(v1);
@@ -323,8 +325,9 @@ void VORClass::InitializeObject(SceneryModelClass& nScenery) {
     s.dme.latitude = dmeLatLon(s.latitude, "LAT");
     s.dme.longitude = dmeLatLon(s.longitude, "LON");
     s.dme.range = s.range;
-    if (s.region.trimmed().isEmpty())
+    if (!mRegionSettled && s.region.trimmed().isEmpty())
         s.region = QStringLiteral("AA");
+    mRegionSettled = true;
 }
 
 void VORClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_t) {

@@ -63,6 +63,9 @@ private:
     void deriveStationKind();
 
     ReadState mRead;
+    // A blank region becomes "AA" only once, when the station is first
+    // initialised, and never when a -REGION line gave it.
+    bool mRegionSettled = false;
 };
 
 // The station kind's DME flags: kinds 1, 2, 3 a DME; 4 a DME alone; others none.

@@ -1,6 +1,7 @@
 #include "core/desktop_settings.h"
 
 #include "core/color_scheme_values.h"
+#include "core/desktop_defaults.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/path_parts.h"
@@ -59,9 +60,6 @@ QString textFalse() {
 QString textEmpty() {
     return QString();
 }
-QString compilerDefault() {
-    return programFolder() + QStringLiteral("/BGLCOMP/BGLCOMP.EXE");
-}
 QString disassemblerDefault() {
     return programFolder() + QStringLiteral("/BGLX/BGLXML.EXE");
 }
@@ -74,11 +72,6 @@ QString mdlDefault() {
 QString mdlTextureDefault() {
     return userDataFolder() + QStringLiteral("/MDLTexture");
 }
-// A Windows path, resolved (into the Wine prefix) by the layer that starts programs.
-QString textEditorDefault() {
-    return QStringLiteral("C:\\Windows\\Notepad.exe");
-}
-
 template <int N> QString number() {
     return QString::number(N);
 }
@@ -138,7 +131,8 @@ const std::vector<DesktopKey>& desktopKeys() {
             {"KRVDirectory", &D::LastKRVDirectory, Kind::Text, programFolder},
             {"ImportDirectory", &D::LastImportDirectory, Kind::Text, programFolder},
             {"BGLImportDirectory", &D::LastBGLImportDirectory, Kind::Text, programFolder},
-            {"COMPILERDirectory", &D::CompilerDirectory, Kind::Text, compilerDefault, true, true},
+            {"COMPILERDirectory", &D::CompilerDirectory, Kind::Text, defaultCompilerProgram, true,
+             true},
             {"DISASSEMBLERDirectory", &D::DisassemblerDirectory, Kind::Text, disassemblerDefault},
             {"BMP2KDirectory", &D::BMP2KDirectory, Kind::Text, programFolder},
             {"ZipDirectory", &D::ZIPFileDirectory, Kind::Text, zipDefault},
@@ -147,7 +141,7 @@ const std::vector<DesktopKey>& desktopKeys() {
              true},
             {"DefaultVMKDirectory", &D::DefaultVMKDirectory, Kind::Text, defaultProjectFolder, true,
              true},
-            {"TextEditor", &D::TextEditor, Kind::Text, textEditorDefault},
+            {"TextEditor", &D::TextEditor, Kind::Text, defaultTextEditor},
             {"ShiftIncr", &D::shiftincr, Kind::Number, number<100>, true, false, shiftIncrDefault},
             {"CtrlIncr", &D::ctrlincr, Kind::Number, number<500>, true, false, ctrlIncrDefault},
             {"AltIncr", &D::altincr, Kind::Number, number<2000>, true, false, altIncrDefault},
@@ -161,6 +155,8 @@ const std::vector<DesktopKey>& desktopKeys() {
 }
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+// Spelled out: not every compiler deduces an aggregate's arguments by itself yet.
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void readDesktopKey(const DesktopKey& entry, DesktopClass& d) {
     QString text =
@@ -202,21 +198,23 @@ void writeDesktopKey(const DesktopKey& entry, const DesktopClass& d) {
 
 // ---- Configuration sections -----------------------------------------------
 
-const QString kDefaultFSDirectory =
-    QStringLiteral("C:\\Program Files\\Microsoft Games\\Flight Simulator 9");
-
 // Folders stored by the Windows program use "\"; folders chosen here use "/".
 // A folder built from another keeps that folder's separator.
 QChar separatorOf(const QString& folder) {
     return folder.contains('/') && !folder.contains('\\') ? QChar('/') : QChar('\\');
 }
 
+// An unset folder gives unset folders below it.
 QString appendFolder(const QString& folder, QStringList parts) {
+    if (folder.isEmpty())
+        return {};
     const QChar sep = separatorOf(folder);
     return folder + sep + parts.join(sep);
 }
 
 QString textureDefault(const QString& bglDirectory) {
+    if (bglDirectory.isEmpty())
+        return {};
     static const QString scenery = QStringLiteral("SCENERY");
     const qsizetype cut = bglDirectory.size() - scenery.size() - 1;
     if (cut >= 0 && bglDirectory.endsWith(scenery, Qt::CaseInsensitive) &&
@@ -299,7 +297,7 @@ void LoadConfiguration(ConfigurationClass& c, const QString& section) {
         c.fsVersion = *value;
     if (const auto value = flagFromText(orDefault(QStringLiteral("CheckFSRunning"), "True")))
         c.CheckFSRunning = *value;
-    c.FSDirectory = readFolder(section, QStringLiteral("FSDirectory"), kDefaultFSDirectory);
+    c.FSDirectory = readFolder(section, QStringLiteral("FSDirectory"), defaultSimulatorFolder());
     const QString addonScenery =
         appendFolder(c.FSDirectory, {QStringLiteral("ADDON SCENERY"), QStringLiteral("SCENERY")});
     c.BGLDirectory = readFolder(section, QStringLiteral("BGLDirectory"), addonScenery);

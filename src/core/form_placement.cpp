@@ -16,7 +16,11 @@ namespace vmk {
 
 namespace {
 
+// A window within another (a map window in the frame) is kept inside its
+// parent; a top-level one on its screen.
 QRect availableArea(const QWidget* form) {
+    if (!form->isWindow() && form->parentWidget())
+        return form->parentWidget()->rect();
     const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }

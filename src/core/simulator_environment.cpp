@@ -1,6 +1,7 @@
 #include "core/simulator_environment.h"
 
 #include "core/desktop.h"
+#include "core/desktop_defaults.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/path_parts.h"
@@ -167,7 +168,7 @@ QString simulatorProgram(const ConfigurationClass& config) {
 
 void StartSimulator() {
     const ConfigurationClass& config = gDesktop.ActiveConfig();
-    if (config.fsVersion != 7)
+    if (config.fsVersion != 7 || !requireSetting(config.FSDirectory, kSimulatorFolder))
         return;
     const ProcessResult result = ProcessRunner::startDetached(
         ProcessCommand(simulatorProgram(config)).inFolder(config.FSDirectory));

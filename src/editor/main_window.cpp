@@ -18,6 +18,7 @@
 #include "editor/scenery_window.h"
 #include "editor/utm_conversion_dialog.h"
 #include "editor/web_links.h"
+#include "editor/window_placement.h"
 #include "map/window_class.h"
 #include "platform/printing.h"
 #include "platform/settings_store.h"
@@ -214,8 +215,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     MajMenuFile();
     if (gDesktop.ToolBar == 0)
         Toolbar1->hide();
-    // The frame always opens maximised; its placement is not stored.
-    setWindowState(windowState() | Qt::WindowMaximized);
+    restoreFramePlacement(this);
     if (gClipboardReset)
         gClipboardReset();
     gDocumentCount = 0;
@@ -957,6 +957,7 @@ QMdiSubWindow* frmMain::NewDocumentWindow(const std::function<QWidget*()>& makeW
     window->setProperty("Tag", tag);
     content->setProperty("Tag", tag);
     gDocuments.push_back(window);
+    placeMapWindow(window);
     window->show();
     mdiArea->setActiveSubWindow(window);
     return window;
@@ -1192,6 +1193,7 @@ void frmMain::FrameActivate() {
 
 void frmMain::FrameUnload() {
     CloseSimLink();
+    saveFramePlacement(this);
     SaveDesktopSettings(gDesktop);
     emit unloaded();
 }
@@ -1426,7 +1428,7 @@ frmMain& createAndShowFrame() {
     setPromptParent(frame);
     QObject::connect(frame, &frmMain::unloaded, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    frame->showMaximized();
+    frame->show();
     return *frame;
 }
 

@@ -47,8 +47,9 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     // Creates the frame and runs its load steps: caption, empty airport list,
-    // the stored language, the recent files, the toolbar setting, maximised
-    // state, empty object clipboard, no map windows yet.
+    // the stored language, the recent files, the toolbar setting, the place
+    // it was left at (maximised the first time), empty object clipboard, no
+    // map windows yet.
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
@@ -119,7 +120,7 @@ public:
     // ---- Map windows ----
     // Opens a new map window around the widget that makeWindow creates: counts
     // it, numbers it (property "Tag" on the sub-window and the widget), keeps it
-    // in gDocuments, shows and activates it. nullptr (and makeWindow is not
+    // in gDocuments, gives it a usable size (placeMapWindow), shows and activates it. nullptr (and makeWindow is not
     // called) once 32767 windows were opened in the run.
     QMdiSubWindow* NewDocumentWindow(const std::function<QWidget*()>& makeWindow);
     // The active map window, nullptr when none is open.
@@ -287,7 +288,7 @@ QString projectFileFilter();
 frmMain* mainFrame();
 
 // Creates the frame, makes it the parent of the program's boxes and shows it
-// maximised; closing it for good ends the program. Called once by the start-up.
+// where it was left; closing it for good ends the program. Called once by the start-up.
 frmMain& createAndShowFrame();
 
 } // namespace vmk

@@ -1,6 +1,7 @@
 #include "editor/outside_tools.h"
 
 #include "core/desktop.h"
+#include "core/desktop_defaults.h"
 #include "core/desktop_settings.h"
 #include "core/globals.h"
 #include "platform/file_services.h"
@@ -91,6 +92,8 @@ void startTextEditor(const QString& file) {
 }
 
 void openSimulatorFile(const QString& name) {
+    if (!requireSetting(gDesktop.ActiveConfig().FSDirectory, kSimulatorFolder))
+        return;
     startTextEditor(fileInFolder(gDesktop.ActiveConfig().FSDirectory, name));
 }
 

@@ -1,6 +1,7 @@
 #include "editor/preferences_folders_page.h"
 
 #include "core/desktop.h"
+#include "core/desktop_defaults.h"
 #include "core/globals.h"
 #include "core/path_parts.h"
 #include "editor/preference_values.h"
@@ -13,19 +14,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace vmk {
 
 namespace {
 
-const QString kDefaultEditor = QStringLiteral("C:\\Windows\\Notepad.exe");
 const QString kMissingEditor = QStringLiteral(" : this file doesn't exist.");
 const QString kProgramPattern = QStringLiteral("*.exe;*.com");
 const QString kZipPattern = QStringLiteral("*.EXE");
 
-// A program named in Windows form is looked for where Wine keeps it.
+// A program named in Windows form is looked for where Wine keeps it; a bare
+// name (the desktop's "xdg-open") on the PATH.
 bool programExists(const QString& path) {
+    if (!path.contains(QLatin1Char('/')) && !isWindowsFormPath(path))
+        return !QStandardPaths::findExecutable(path).isEmpty();
     return FileExists(isWindowsFormPath(path) ? resolveStoredPath(path) : path);
 }
 
@@ -119,7 +123,7 @@ void PreferencesFoldersPage::fill(const DesktopClass& desktop) {
 
 QWidget* PreferencesFoldersPage::checkEditor() {
     if (Editor->text().isEmpty())
-        Editor->setText(kDefaultEditor);
+        Editor->setText(defaultTextEditor());
     if (programExists(Editor->text()))
         return nullptr;
     msgBox(Editor->text() + kMissingEditor, BoxButtons::OK, BoxIcon::Critical, errorTitle());

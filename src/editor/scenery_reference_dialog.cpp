@@ -7,6 +7,7 @@
 #include "core/scenery_model.h"
 #include "core/setting_values.h"
 #include "core/simulator_environment.h"
+#include "core/typed_number.h"
 #include "core/utm.h"
 #include "editor/main_window.h"
 #include "platform/text_box_selection.h"
@@ -79,10 +80,10 @@ QLabel* buddyLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
 }
 
 // A typed number: empty is 0; nothing when the text is not a number.
-std::optional<double> typedNumber(const QLineEdit* box) {
+std::optional<double> boxNumber(const QLineEdit* box) {
     if (box->text().trimmed().isEmpty())
         return 0.0;
-    return doubleFromText(box->text());
+    return typedNumber(box->text());
 }
 
 // The whole-degree position the simulator's declination table is read at.
@@ -325,10 +326,10 @@ bool dlgScenery::validateForm() {
     };
     const auto coordinateOK = [&](QLineEdit* degreesBox, QLineEdit* minutesBox, double limit,
                                   const QString& message) {
-        const auto degrees = typedNumber(degreesBox);
+        const auto degrees = boxNumber(degreesBox);
         if (!degrees || *degrees < 0)
             return refuse(message, degreesBox);
-        const auto minutes = typedNumber(minutesBox);
+        const auto minutes = boxNumber(minutesBox);
         if (!minutes || *minutes < 0)
             return refuse(message, minutesBox);
         if (*degrees + *minutes / 60 > limit)
@@ -339,9 +340,9 @@ bool dlgScenery::validateForm() {
         return false;
     if (!coordinateOK(TextLonDeg, TextLonMin, 180, kLongitudeInvalid))
         return false;
-    if (!typedNumber(TxtSceneAltitude))
+    if (!boxNumber(TxtSceneAltitude))
         return refuse(kAltitudeInvalid, TxtSceneAltitude);
-    if (!typedNumber(TextSceneCormag))
+    if (!boxNumber(TextSceneCormag))
         return refuse(kMagVarInvalid, TextSceneCormag);
     return true;
 }
@@ -352,7 +353,7 @@ void dlgScenery::storeForm() {
     // rounded text it showed.
     if (TxtSceneAltitude->text() != mLoadedAltitude ||
         ComboSceneAltitude->currentIndex() != mLoadedAltitudeUnit)
-        s.altitude.Number = static_cast<float>(*typedNumber(TxtSceneAltitude));
+        s.altitude.Number = static_cast<float>(*boxNumber(TxtSceneAltitude));
     s.altitude.unit =
         ComboSceneAltitude->currentIndex() == kFeet ? QStringLiteral("FT") : QStringLiteral("M");
     s.altitude.ref = QStringLiteral("MSL");
@@ -361,17 +362,17 @@ void dlgScenery::storeForm() {
         storeCoordinate(s.centerLat,
                         ComboLat->currentIndex() == kNorth ? QStringLiteral("N")
                                                            : QStringLiteral("S"),
-                        *typedNumber(TextLatDeg), *typedNumber(TextLatMin), QStringLiteral("LAT"));
+                        *boxNumber(TextLatDeg), *boxNumber(TextLatMin), QStringLiteral("LAT"));
     if (coordinateTexts(ComboLon, TextLonDeg, TextLonMin) != mLoadedLon)
         storeCoordinate(s.centerLon,
                         ComboLon->currentIndex() == kEast ? QStringLiteral("E")
                                                           : QStringLiteral("W"),
-                        *typedNumber(TextLonDeg), *typedNumber(TextLonMin), QStringLiteral("LON"));
+                        *boxNumber(TextLonDeg), *boxNumber(TextLonMin), QStringLiteral("LON"));
     // A failed conversion has said so in its own box; the rest is stored all the same.
     LatLonToUTM(s.centerLat, s.centerLon, s.utm, s);
 
     if (TextSceneCormag->text() != mLoadedMagVar)
-        s.MagVar = *typedNumber(TextSceneCormag);
+        s.MagVar = *boxNumber(TextSceneCormag);
     s.Author = txtAuthor->text();
     s.name = txtName->text();
     s.description = txtDescription->toPlainText();

@@ -2,6 +2,7 @@
 
 #include "core/lat_lon.h"
 #include "core/numbers.h"
+#include "core/typed_number.h"
 #include "core/utm.h"
 #include "platform/coordinate_converter.h"
 #include "platform/text_box_selection.h"
@@ -41,17 +42,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
-}
-
-// A central meridian typed in the zone calculator; nullopt when it is not a number.
-std::optional<double> typedNumber(const QString& text) {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 } // namespace

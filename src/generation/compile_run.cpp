@@ -2,6 +2,7 @@
 
 #include "core/busy_pointer.h"
 #include "core/desktop.h"
+#include "core/desktop_defaults.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/outside_programs.h"
@@ -155,7 +156,9 @@ void CompileRun::copyModelSources(const ClassStrings& entry) {
 
 void CompileRun::fail(CompilerTool tool, RunVerdict verdict) {
     const CompilerTexts& texts = textsOf(tool);
-    if (verdict == RunVerdict::CannotStart)
+    if (verdict == RunVerdict::CannotStart && gDesktop.CompilerDirectory.trimmed().isEmpty())
+        requireSetting(gDesktop.CompilerDirectory, kCompilerProgram);
+    else if (verdict == RunVerdict::CannotStart)
         msgBox(texts.cannotStart, BoxButtons::OK, BoxIcon::Critical, errorTitle());
     else if (verdict == RunVerdict::Errors)
         msgBox(texts.errors, BoxButtons::OK, BoxIcon::Critical, errorTitle());

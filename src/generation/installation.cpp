@@ -2,6 +2,7 @@
 
 #include "core/busy_pointer.h"
 #include "core/desktop.h"
+#include "core/desktop_defaults.h"
 #include "core/globals.h"
 #include "core/outside_programs.h"
 #include "core/path_parts.h"
@@ -91,6 +92,8 @@ InstallOutcome InstallBGLFiles(SceneryModelClass& scenery, WindowClass& window) 
         scenery.BGLDirectory = config.BGLDirectory;
 
     InstallOutcome outcome = InstallOutcome::NotInstalled;
+    if (gCompileOKFlag == -1 && !requireSetting(scenery.BGLDirectory, kSceneryFolder))
+        return outcome;
     if (gCompileOKFlag == -1) {
         BusyPointer busy;
         bool all = true;
@@ -134,7 +137,7 @@ void reportLaunchFailure(int version, int number, const QString& description) {
 void LaunchFlightSim() {
     const ConfigurationClass& config = gDesktop.ActiveConfig();
     const QString program = programOf(config.fsVersion);
-    if (program.isEmpty())
+    if (program.isEmpty() || !requireSetting(config.FSDirectory, kSimulatorFolder))
         return;
     // Started from its own folder with no arguments: nothing is written and no
     // shell reads the configured folder.

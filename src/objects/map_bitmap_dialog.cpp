@@ -1,5 +1,6 @@
 #include "objects/map_bitmap_dialog.h"
 
+#include "airport/dialog_controls.h"
 #include "core/coordinates.h"
 #include "core/desktop_settings.h"
 #include "core/dialog_language.h"
@@ -8,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/path_parts.h"
 #include "core/scenery_model.h"
+#include "core/typed_number.h"
 #include "platform/folder_browser.h"
 #include "platform/path_resolver.h"
 #include "platform/text_box_selection.h"
@@ -88,15 +90,6 @@ QStringList picturePatterns() {
     return patterns;
 }
 
-// A typed number with "." or "," as decimal point; nothing for other text.
-std::optional<double> typedNumber(const QString& text) {
-    bool ok = false;
-    const double value = CommaToPoint(text.trimmed()).toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 QToolButton* toolButton(const QString& name, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
@@ -169,6 +162,8 @@ void frmMap::buildControls() {
     cmdMinus->setText(QStringLiteral("-"));
     txtXOffset = textBox(QStringLiteral("txtXOffset"), this);
     txtYOffset = textBox(QStringLiteral("txtYOffset"), this);
+    makeNumeric(txtXOffset, numericRefusal(QStringLiteral("Offset X")));
+    makeNumeric(txtYOffset, numericRefusal(QStringLiteral("Offset Y")));
     cmdUp = arrowButton(QStringLiteral("cmdUp"), Qt::UpArrow, this);
     cmdDown = arrowButton(QStringLiteral("cmdDown"), Qt::DownArrow, this);
     cmdLeft = arrowButton(QStringLiteral("cmdLeft"), Qt::LeftArrow, this);
@@ -409,7 +404,7 @@ void frmMap::changeScale(double delta) {
 
 void frmMap::cmdShow_Click() {
     // A scale the map cannot be drawn at is refused here, not on the map.
-    if (!ValidateMapScale())
+    if (!numericBoxesHoldNumbers(this) || !ValidateMapScale())
         return;
     gMapStruct.BitmapScale = ParseDecimal(TextGeneralEchelle->text());
     gMapStruct.posX = ParseDecimal(txtXOffset->text());
@@ -435,7 +430,7 @@ bool frmMap::ValidateMapScale() {
 }
 
 void frmMap::Command3_Click() {
-    if (!ValidateMapScale())
+    if (!numericBoxesHoldNumbers(this) || !ValidateMapScale())
         return;
     // The picture is read whole before anything changes: a file that is not a
     // usable picture (none chosen, unreadable, empty, of no size) is refused

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/setting_values.h"
+#include "core/typed_number.h"
 
 #include <QComboBox>
 #include <QGridLayout>

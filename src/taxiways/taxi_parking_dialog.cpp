@@ -84,6 +84,11 @@ void dlgTaxiPark::buildControls() {
     cboPushback = newList(this, QStringLiteral("cboPushback"), pushbackWords());
     txtNumber = newBox(this, QStringLiteral("txtNumber"));
     txtAirlineCodes = newBox(this, QStringLiteral("txtAirlineCodes"));
+    makeNumeric(txtXCoord, numericRefusal(QStringLiteral("Airport Coordinate X")));
+    makeNumeric(txtYCoord, numericRefusal(QStringLiteral("Airport Coordinate Y")));
+    makeNumeric(txtRadius, numericRefusal(QStringLiteral("Radius")));
+    makeNumeric(TextOrientation, numericRefusal(QStringLiteral("Orientation")));
+    makeNumeric(txtNumber, numericRefusal(QStringLiteral("Number")));
 
     auto* grid = new QGridLayout;
     int row = 0;

@@ -135,6 +135,8 @@ void dlgTaxiSegment::buildControls() {
     LabelLargeur->setBuddy(TextLargeur);
     ComboLargeur = newList(this, QStringLiteral("ComboLargeur"));
     txtWeightLimit = newBox(this, QStringLiteral("txtWeightLimit"));
+    makeNumeric(TextLargeur, numericRefusal(QStringLiteral("Width")));
+    makeNumeric(txtWeightLimit, numericRefusal(QStringLiteral("Weight Limit")));
     Label5 = newLabel(this, QStringLiteral("Label5"), QStringLiteral("Runway:"));
     cboRunway = newList(this, QStringLiteral("cboRunway"), runwayNumbers());
     cboDesignator = newList(this, QStringLiteral("cboDesignator"), kDesignators);
@@ -354,11 +356,10 @@ QString dlgTaxiSegment::endLookup(int32_t index, bool parking, double& x, double
 }
 
 void dlgTaxiSegment::cboEndPt_LostFocus() {
+    // Leaving the list without a choice is no error yet: OK judges a blank end.
     const std::optional<int32_t> n = chosenNumber(cboEndPt);
-    if (!n) {
-        msgBox(kBlankEndMessage, BoxButtons::OK);
+    if (!n)
         return;
-    }
     TaxiSegmentStruct& s = gTaxiSegmentStruct;
     txtEndGUID->setText(endLookup(*n, typeIsParking(), s.EndX, s.EndY));
 }
@@ -428,7 +429,8 @@ bool dlgTaxiSegment::CheckEnds() {
     }
     const bool parking = typeIsParking();
     const std::optional<int32_t> chosenEnd = chosenNumber(cboEndPt);
-    if (!chosenEnd && parking != (s.Type == kParking)) {
+    if (!chosenEnd &&
+        (parking != (s.Type == kParking) || endLookup(s.EndIndex, parking, x, y).isEmpty())) {
         msgBox(kBlankEndMessage, BoxButtons::OK, BoxIcon::Exclamation);
         cboEndPt->setFocus();
         return false;

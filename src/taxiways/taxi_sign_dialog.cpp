@@ -76,6 +76,7 @@ void dlgTaxiSign::buildControls() {
         newFrame(this, QStringLiteral("FrameDimension"), QStringLiteral("Taxiway Sign"));
     TextOrientation = newBox(FrameDimension, QStringLiteral("TextOrientation"));
     txtLabel = newBox(FrameDimension, QStringLiteral("txtLabel"));
+    makeNumeric(TextOrientation, numericRefusal(QStringLiteral("Orientation")));
     cboJustification = newList(FrameDimension, QStringLiteral("cboJustification"),
                                {QStringLiteral("LEFT"), QStringLiteral("RIGHT")});
     auto* grid = new QGridLayout(FrameDimension);

@@ -136,6 +136,15 @@ TEST_F(NdbRecord, InitialisationRepairsOlderClassesAndRegions) {
     EXPECT_EQ(readSection({}).record().region, "AA");
 }
 
+TEST_F(NdbRecord, ARegionEmptiedByTheUserStaysEmptyThroughSaveAndReopen) {
+    NDBClass ndb = ndbOf(editedNDB());
+    ndb.record().region.clear();
+    ndb.InitializeObject(*model);
+    EXPECT_EQ(ndb.record().region, "");
+    EXPECT_EQ(readBack(written(ndb)).record().region, "");
+    EXPECT_EQ(readSection({"-REGION = "}).record().region, "");
+}
+
 TEST_F(NdbRecord, ConstructionTakesNoAltitude) {
     window.Cursor_X = 10;
     window.Cursor_Y = -10;

@@ -103,7 +103,8 @@ TEST_F(VorDialog, ShowsTheRecord) {
     EXPECT_EQ(control<QListWidget>("lstType")->currentItem()->text(), "TERMINAL");
     EXPECT_EQ(text("TextAltitude"), "432");
     EXPECT_EQ(control<QComboBox>("ComboAltitude")->currentText(), "Meters");
-    EXPECT_TRUE(checked("optAGL"));
+    // The airport's altitude without a reference is generated above sea level.
+    EXPECT_TRUE(checked("optMSL"));
     EXPECT_EQ(label("lblSceneAltitude"), "Scenery Altitude = 432 M");
     EXPECT_TRUE(label("lblFSMagDec").startsWith("Magnetic Declination in FS is: "));
     EXPECT_EQ(label("lblCoord(0)"), centeredAtText(vor.record().posX, vor.record().posY));
@@ -159,6 +160,29 @@ TEST_F(VorDialog, LongTextsFromAFileStayWhole) {
     EXPECT_EQ(text("TextComment"), QString(80, QLatin1Char('d')));
     type("TextNom1", "ABCDEFG");
     EXPECT_EQ(text("TextNom1"), "ABCDE");
+}
+
+TEST_F(VorDialog, ShowsTheReferenceTheStationIsGeneratedWith) {
+    const struct {
+        const char* ref;
+        const char* shown;
+    } cases[] = {{"", "optMSL"}, {"MSL", "optMSL"}, {"AGL", "optAGL"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ref);
+        gAirportStruct.altitude = {130, QStringLiteral("M"), QLatin1String(c.ref)};
+        vor.record().altitude = gAirportStruct.altitude;
+        open();
+        EXPECT_EQ(text("TextAltitude"), "130");
+        EXPECT_TRUE(checked(c.shown));
+        EXPECT_EQ(gVORStruct.altitude.ref, c.ref);
+        // OK keeps the reference, and the station opens again as it was shown.
+        click("Command3");
+        vor.TransferFromStruct();
+        EXPECT_EQ(vor.record().altitude.ref, c.ref);
+        open();
+        EXPECT_TRUE(checked(c.shown));
+        click("Command1");
+    }
 }
 
 TEST_F(VorDialog, TheFillCompletesTheRecord) {

@@ -222,6 +222,16 @@ TEST_F(VorRecord, ABadLineKeepsWhatItGaveBeforeIt) {
     EXPECT_EQ(vor.record().color, 1);
 }
 
+TEST_F(VorRecord, ARegionEmptiedByTheUserStaysEmptyThroughMovesSaveAndReopen) {
+    VORClass vor = vorOf(editedVOR());
+    vor.record().region.clear();
+    vor.MoveObject(0, 0, *model, 5, 5);
+    EXPECT_EQ(vor.record().region, "");
+    EXPECT_EQ(readBack(written(vor)).record().region, "");
+    EXPECT_EQ(readSection({"-REGION = "}).record().region, "");
+    EXPECT_EQ(readSection({}).record().region, "AA");
+}
+
 TEST_F(VorRecord, InitialisationMirrorsTheStationOnItsDme) {
     VORStruct s = editedVOR();
     s.region = QStringLiteral("  ");

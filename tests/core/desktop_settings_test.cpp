@@ -1,7 +1,9 @@
+#include "core/desktop_defaults.h"
 #include "core/desktop_settings.h"
 #include "core/globals.h"
 #include "map/color_schemes.h"
 #include "platform/settings_store.h"
+#include "support/fake_tool_copy.h"
 #include "support/settings_helpers.h"
 #include "support/test_prompts.h"
 
@@ -16,9 +18,8 @@ namespace vmk {
 
 namespace {
 
-const QString kFS9 = QStringLiteral("C:\\Program Files\\Microsoft Games\\Flight Simulator 9");
-
-// Every test starts from an empty store and leaves the program-wide objects as it found them.
+// Every test starts from an empty store, on a machine without a Wine prefix or
+// a chosen editor, and leaves the program-wide objects as it found them.
 class DesktopSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,6 +42,10 @@ protected:
     DesktopClass mDesktop;
     std::array<ConfigurationClass, 3> mConfigurations;
     std::array<ColorSchemeStruct, 3> mSchemes;
+    QTemporaryDir mNoWine;
+    test::ScopedEnv mWinePrefix{"WINEPREFIX", mNoWine.filePath("none")};
+    test::ScopedEnv mVisual{"VISUAL", QString()};
+    test::ScopedEnv mEditor{"EDITOR", QString()};
 };
 
 ColorSchemeStruct builtIn(int n) {
@@ -79,12 +84,12 @@ TEST_F(DesktopSettingsTest, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(d.LastKRVDirectory, pgm);
     EXPECT_EQ(d.LastImportDirectory, pgm);
     EXPECT_EQ(d.LastBGLImportDirectory, pgm);
-    EXPECT_EQ(d.CompilerDirectory, pgm + "/BGLCOMP/BGLCOMP.EXE");
+    EXPECT_EQ(d.CompilerDirectory, ""); // none beside the program nor under Wine
     EXPECT_EQ(d.DisassemblerDirectory, pgm + "/BGLX/BGLXML.EXE");
     EXPECT_EQ(d.BMP2KDirectory, pgm);
     EXPECT_EQ(d.ZIPFileDirectory, pgm + "/PKZIPC/pkzipc.exe");
     EXPECT_EQ(d.DefaultVMKDirectory, defaultProjectFolder());
-    EXPECT_EQ(d.TextEditor, "C:\\Windows\\Notepad.exe");
+    EXPECT_EQ(d.TextEditor, defaultTextEditor());
     EXPECT_EQ(d.shiftincr, 100);
     EXPECT_EQ(d.ctrlincr, 500);
     EXPECT_EQ(d.altincr, 2000);
@@ -101,11 +106,12 @@ TEST_F(DesktopSettingsTest, EmptyStoreGivesEveryDefault) {
     for (const ConfigurationClass& c : gConfigurations) {
         EXPECT_EQ(c.fsVersion, 7);
         EXPECT_EQ(c.CheckFSRunning, -1);
-        EXPECT_EQ(c.FSDirectory, kFS9);
-        EXPECT_EQ(c.BGLDirectory, kFS9 + "\\ADDON SCENERY\\SCENERY");
-        EXPECT_EQ(c.TEXTUREDirectory, kFS9 + "\\ADDON SCENERY\\Texture");
-        EXPECT_EQ(c.AFDBGLDirectory, kFS9 + "\\ADDON SCENERY\\SCENERY");
-        EXPECT_EQ(c.ExcludeBGLDirectory, c.BGLDirectory);
+        // No simulator on this machine: nothing is made up below an unset folder.
+        EXPECT_EQ(c.FSDirectory, "");
+        EXPECT_EQ(c.BGLDirectory, "");
+        EXPECT_EQ(c.TEXTUREDirectory, "");
+        EXPECT_EQ(c.AFDBGLDirectory, "");
+        EXPECT_EQ(c.ExcludeBGLDirectory, "");
         EXPECT_EQ(c.UserMacroDirectory, data + "/UserAPI");
     }
     for (int n = 0; n <= 2; ++n)
@@ -153,8 +159,8 @@ TEST_F(DesktopSettingsTest, StoredValuesAndTheRulesAfterReading) {
         {"CtrlIncr", "0", num(&DesktopClass::ctrlincr), "500"},
         {"AltIncr", "0", num(&DesktopClass::altincr), "2000"},
         {"AltIncr", "-50", num(&DesktopClass::altincr), "-50"},
-        {"COMPILERDirectory", "", text(&DesktopClass::CompilerDirectory),
-         pgm + "/BGLCOMP/BGLCOMP.EXE"},
+        // No compiler beside the program nor under Wine: the stored empty text stays.
+        {"COMPILERDirectory", "", text(&DesktopClass::CompilerDirectory), ""},
         {"COMPILERDirectory", "C:\\BGLComp\\bglcomp.exe", text(&DesktopClass::CompilerDirectory),
          "C:\\BGLComp\\bglcomp.exe"},
         {"MDLDirectory", "", text(&DesktopClass::MDLDirectory), userDataFolder() + "/UserMDL"},
@@ -233,10 +239,10 @@ TEST_F(DesktopSettingsTest, ConfigurationFoldersAndTheirDefaults) {
          "D:\\FS9\\ADDON SCENERY\\SCENERY",
          "E:\\My\\Scenery"},
         {{{"FSDirectory", ""}, {"BGLDirectory", "   "}, {"ExcludeBGLDirectory", "F:\\Ex\\"}},
-         "C:\\Program Files\\Microsoft Games\\Flight Simulator 9",
-         "C:\\Program Files\\Microsoft Games\\Flight Simulator 9\\ADDON SCENERY\\SCENERY",
-         "C:\\Program Files\\Microsoft Games\\Flight Simulator 9\\ADDON SCENERY\\Texture",
-         "C:\\Program Files\\Microsoft Games\\Flight Simulator 9\\ADDON SCENERY\\SCENERY",
+         "",
+         "",
+         "",
+         "",
          "F:\\Ex"},
         // A folder chosen on this platform keeps its own separator in the defaults.
         {{{"FSDirectory", "/home/pilot/fs9/"}},
@@ -246,10 +252,10 @@ TEST_F(DesktopSettingsTest, ConfigurationFoldersAndTheirDefaults) {
          "/home/pilot/fs9/ADDON SCENERY/SCENERY",
          "/home/pilot/fs9/ADDON SCENERY/SCENERY"},
         {{{"BGLDirectory", "/srv/out/"}, {"TEXTUREDirectory", " /srv/tex/ "}},
-         "C:\\Program Files\\Microsoft Games\\Flight Simulator 9",
+         "",
          "/srv/out",
          "/srv/tex",
-         "C:\\Program Files\\Microsoft Games\\Flight Simulator 9\\ADDON SCENERY\\SCENERY",
+         "",
          "/srv/out"},
     };
     for (const ConfigurationCase& c : cases) {

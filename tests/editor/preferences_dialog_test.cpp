@@ -393,17 +393,16 @@ TEST_F(PreferencesTest, DefaultsResetsTheStoreAndEverySetting) {
     EXPECT_EQ(gDesktop.SelectPixels, 200);
     EXPECT_EQ(gDesktop.language, 0);
     EXPECT_TRUE(gDesktop.RecentFile(1).isEmpty());
-    EXPECT_EQ(gDesktop.TextEditor, "C:\\Windows\\Notepad.exe");
+    EXPECT_EQ(gDesktop.TextEditor, path("bin/desktop-editor"));
     for (int n = 0; n <= 2; ++n)
         EXPECT_TRUE(test::sameColors(gColorSchemes[n], test::builtInScheme(n))) << n;
-    EXPECT_EQ(gConfigurations[0].FSDirectory,
-              "C:\\Program Files\\Microsoft Games\\Flight Simulator 9");
+    EXPECT_EQ(gConfigurations[0].FSDirectory, ""); // no simulator under Wine here
 
     // The dialog shows the defaults, in English.
     EXPECT_EQ(text("txtSelectPixels"), "200");
     EXPECT_EQ(text("txtPanStep"), "20");
-    EXPECT_EQ(text("txtFSPath"), "C:\\Program Files\\Microsoft Games\\Flight Simulator 9");
-    EXPECT_EQ(text("Editor"), "C:\\Windows\\Notepad.exe");
+    EXPECT_EQ(text("txtFSPath"), "");
+    EXPECT_EQ(text("Editor"), path("bin/desktop-editor"));
     EXPECT_EQ(control<QPushButton>("Command2")->text(), "&Cancel");
     EXPECT_EQ(control<QLabel>("lblVOR")->palette().color(QPalette::WindowText),
               qColorOf(test::builtInScheme(mWindow.ColorScheme).VOR));

@@ -14,6 +14,7 @@
 #include "map/window_settings.h"
 #include "platform/color_picker.h"
 #include "platform/settings_store.h"
+#include "support/fake_tool_copy.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
 
@@ -163,6 +164,9 @@ protected:
         mOldWinePrefix = qgetenv("WINEPREFIX");
         // No Wine here unless a test makes one: Windows paths map nowhere.
         qputenv("WINEPREFIX", path("nowine").toLocal8Bit());
+        // The desktop's editor is one the test made.
+        mVisual.emplace("VISUAL", makeFile("bin/desktop-editor"));
+        mEditor.emplace("EDITOR", QString());
         clearAllSettings();
         mSavedDesktop = gDesktop;
         mSavedConfigurations = gConfigurations;
@@ -223,6 +227,8 @@ protected:
         qputenv("WINEPREFIX", mOldWinePrefix);
         if (mOldWinePrefix.isEmpty())
             qunsetenv("WINEPREFIX");
+        mVisual.reset();
+        mEditor.reset();
     }
 
     QString path(const QString& relative) const { return mTemp.filePath(relative); }
@@ -231,6 +237,7 @@ protected:
         QDir().mkpath(QFileInfo(file).path());
         QFile out(file);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.setPermissions(out.permissions() | QFileDevice::ExeOwner);
         return file;
     }
 
@@ -290,6 +297,8 @@ protected:
 
     QTemporaryDir mTemp;
     QByteArray mOldWinePrefix;
+    std::optional<ScopedEnv> mVisual;
+    std::optional<ScopedEnv> mEditor;
     std::unique_ptr<SceneryModelClass> mScenery;
     WindowClass mWindow;
     std::unique_ptr<PreferencesDialog> mDialog;

@@ -83,7 +83,7 @@ TEST_F(PreferencesTest, TheTextEditorMustExist) {
         QString typed;
         QString message;
     } cases[] = {
-        {"", "C:\\Windows\\Notepad.exe : this file doesn't exist."},
+        {"C:\\Windows\\Notepad.exe", "C:\\Windows\\Notepad.exe : this file doesn't exist."},
         {path("bin/nothing"), path("bin/nothing") + " : this file doesn't exist."},
         {path("bin"), path("bin") + " : this file doesn't exist."},
     };
@@ -104,18 +104,20 @@ TEST_F(PreferencesTest, TheTextEditorMustExist) {
         EXPECT_EQ(mDialog->focusWidget(), control<QWidget>("Editor"));
         EXPECT_EQ(describe(gDesktop), desktop);
     }
-    // The empty box was given the default editor.
+    // The empty box was given the desktop's editor.
+    testPrompts().clear();
     open();
     type("Editor", "");
     pressOK();
-    EXPECT_EQ(text("Editor"), "C:\\Windows\\Notepad.exe");
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+    EXPECT_EQ(gDesktop.TextEditor, path("bin/desktop-editor"));
 }
 
-TEST_F(PreferencesTest, TheDefaultEditorIsFoundUnderWine) {
+TEST_F(PreferencesTest, AWindowsEditorStoredEarlierIsFoundUnderWine) {
     qputenv("WINEPREFIX", path("wine").toLocal8Bit());
     makeFile("wine/drive_c/windows/notepad.exe");
     open();
-    type("Editor", "");
+    type("Editor", "C:\\Windows\\Notepad.exe");
     pressOK();
     EXPECT_EQ(testPrompts().boxCount(), 0);
     EXPECT_EQ(gDesktop.TextEditor, "C:\\Windows\\Notepad.exe");

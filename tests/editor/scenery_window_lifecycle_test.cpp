@@ -131,6 +131,32 @@ TEST_F(LifecycleTest, NewOpensAnEmptyModifiedProjectUnderTheChosenName) {
     EXPECT_FALSE(QFile::exists(dir.filePath("fresh.vmk"))); // nothing written yet
 }
 
+// A new map window is a usable map: it fills the frame's free area, and the
+// next one takes the size the user left the last one at.
+TEST_F(LifecycleTest, NewWindowFillsTheFrameThenKeepsTheLastSize) {
+    frame->setWindowState(Qt::WindowNoState);
+    frame->resize(760, 560);
+    frame->show();
+    QCoreApplication::processEvents();
+    const QRect freeArea = frame->mdiArea->viewport()->rect();
+    ASSERT_GT(freeArea.width(), 400);
+    ASSERT_GT(freeArea.height(), 300);
+
+    ASSERT_NE(startNew(dir.filePath("first.vmk")), nullptr);
+    QMdiSubWindow* first = frame->ActiveDocument();
+    EXPECT_FALSE(first->isMaximized());
+    EXPECT_EQ(first->geometry(), freeArea);
+
+    first->setGeometry(20, 30, 400, 300);
+    testPrompts().answerBox(BoxResult::No); // the save question: not saved
+    first->close();
+    settle();
+
+    ASSERT_NE(startNew(dir.filePath("second.vmk")), nullptr);
+    EXPECT_EQ(frame->ActiveDocument()->size(), QSize(400, 300));
+    EXPECT_EQ(frame->ActiveDocument()->pos(), QPoint(20, 30));
+}
+
 TEST_F(LifecycleTest, NewCancelledOpensNothing) {
     item("mnuFileNew")->trigger();
     EXPECT_EQ(frame->HasChildren(), 0);

@@ -129,7 +129,7 @@ TEST_F(TaxiParkingDialogTest, EveryWayOfCancellingLeavesTheSpot) {
         SCOPED_TRACE(way);
         const QStringList before = DocumentSnapshot(*model);
         gRedrawFlag = 0;
-        editSpot([&](dlgTaxiPark& d) {
+        editSpot([&, &close = close](dlgTaxiPark& d) {
             TypeText(d.txtXCoord, QStringLiteral("55"));
             Choose(d.cboName, QStringLiteral("DOCK"));
             close(d);

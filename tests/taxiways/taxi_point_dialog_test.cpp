@@ -108,7 +108,7 @@ TEST_F(TaxiPointDialogTest, EveryWayOfCancellingLeavesThePoint) {
         SCOPED_TRACE(way);
         const QStringList before = DocumentSnapshot(*model);
         gRedrawFlag = 0;
-        editPoint(*b, [&](dlgTaxiPoint& d) {
+        editPoint(*b, [&, &close = close](dlgTaxiPoint& d) {
             TypeText(d.txtXCoord, QStringLiteral("55"));
             ClickOn(d.optType[2]);
             close(d);

@@ -226,11 +226,34 @@ TEST_F(TaxiSegmentDialogTest, TabbingThroughTheTypeClearsTheEndButOkKeepsIt) {
         EXPECT_EQ(d.cboEndPt->currentIndex(), -1);
         EXPECT_EQ(d.txtEndGUID->text(), "");
         TabOutOf(d.cboEndPt);
-        EXPECT_EQ(boxTexts(), QStringList{kBlankEnd});
+        EXPECT_EQ(testPrompts().boxCount(), 0);
         ClickOn(d.Command3);
     });
     EXPECT_EQ(segment->record().EndGUID, b->record().GUID);
     EXPECT_EQ(segment->record().EndIndex, 2);
+}
+
+TEST_F(TaxiSegmentDialogTest, ABlankEndIsJudgedAtOkNotWhenTheListIsEnteredOrLeft) {
+    // The end point went, the segment not yet: its end list opens blank.
+    model->objects.Remove(b);
+    b = nullptr;
+    editSegment([&](dlgTaxiSegment& d) {
+        EXPECT_EQ(d.cboEndPt->currentIndex(), -1);
+        d.cboEndPt->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(d.focusWidget(), d.cboEndPt);
+        EXPECT_EQ(testPrompts().boxCount(), 0);
+        d.TextLargeur->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(d.focusWidget(), d.TextLargeur);
+        EXPECT_EQ(testPrompts().boxCount(), 0);
+        ClickOn(d.Command3);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(boxTexts(), QStringList{kBlankEnd});
+        EXPECT_EQ(d.focusWidget(), d.cboEndPt);
+        Choose(d.cboEndPt, QStringLiteral("3"));
+        ClickOn(d.Command3);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(segment->record().EndGUID, c->record().GUID);
 }
 
 TEST_F(TaxiSegmentDialogTest, ParkingWithoutAnySpotFallsBackToTaxi) {
@@ -321,7 +344,7 @@ TEST_F(TaxiSegmentDialogTest, EveryWayOfCancellingLeavesTheSegment) {
     for (const auto& [way, close] : ways) {
         SCOPED_TRACE(way);
         const QStringList before = DocumentSnapshot(*model);
-        editSegment([&](dlgTaxiSegment& d) {
+        editSegment([&, &close = close](dlgTaxiSegment& d) {
             Choose(d.cboEndPt, QStringLiteral("3"));
             TypeText(d.TextLargeur, QStringLiteral("40"));
             close(d);
