@@ -11,7 +11,6 @@
 #include "core/scenery_object.h"
 #include "map/window_class.h"
 #include "platform/text_box_selection.h"
-#include "platform/user_prompts.h"
 #include "taxiways/apron_struct.h"
 
 #include <QCheckBox>
@@ -27,12 +26,6 @@
 #include <algorithm>
 
 namespace vmk {
-
-namespace {
-
-const QString kSpacingNotNumeric = QStringLiteral("Edge Light Spacing must be numeric.");
-
-} // namespace
 
 frmApron::frmApron(SceneryModelClass& scenery, WindowClass& window, SceneryObject* object,
                    QWidget* parent)
@@ -66,6 +59,7 @@ void frmApron::buildControls() {
         newCheck(this, QStringLiteral("chkDrawSurface"), QStringLiteral("Draw Surface"));
     chkDrawDetail = newCheck(this, QStringLiteral("chkDrawDetail"), QStringLiteral("Draw Detail"));
     txtSpacing = newBox(this, QStringLiteral("txtSpacing"));
+    makeNumeric(txtSpacing, numericRefusal(QStringLiteral("Edge Light Spacing")));
     display.build(this, mWindow->Colors.clrBackground);
     // This form has no defaults for its colours.
     display.cmdDefaultColor->hide();
@@ -148,18 +142,16 @@ void frmApron::fillPoints() {
 }
 
 bool frmApron::FormToStruct(ApronStruct& s) {
-    const std::optional<double> spacing = strictNumberFrom(txtSpacing);
-    if (!spacing) {
-        msgBox(kSpacingNotNumeric, BoxButtons::OK, BoxIcon::Critical, errorTitle());
-        txtSpacing->setFocus();
+    // OK checks the numeric boxes first; the XML button comes here directly.
+    if (!numericBoxesHoldNumbers(this))
         return false;
-    }
+    const std::optional<double> spacing = strictNumberFrom(txtSpacing);
     s.ICAOIdent = ownAirportIdent(s.ICAOIdent);
     display.store(s.active, s.displaylayer, s.DisplayColor, s.FillColor, s.Comment);
     s.DrawDetail = checkFrom(chkDrawDetail, 1);
     s.DrawSurface = checkFrom(chkDrawSurface, 1);
     s.Surface = wordFrom(lstSurface, s.Surface);
-    if (!Unchanged(txtSpacing))
+    if (spacing && !Unchanged(txtSpacing))
         s.Spacing = static_cast<int32_t>(std::clamp(roundHalfEven(*spacing), -2.0e9, 2.0e9));
     // The vertices keep their exact positions: the list shows them rounded.
     const int32_t n = usedApronVertices(s);

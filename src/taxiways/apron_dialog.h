@@ -31,8 +31,8 @@ public:
     WindowClass* mWindow = nullptr;
     SceneryObject* mObject = nullptr;
 
-    // False, storing nothing, when the spacing is no number (the focus goes
-    // to its box after the message).
+    // False, storing nothing, when the spacing is no number (refused as every
+    // numeric box is).
     bool FormToStruct(ApronStruct& record);
 
     QLabel* lblAirport = nullptr;

@@ -113,6 +113,7 @@ TEST_F(ApronDialogTest, ANonNumberIsRefusedWithTheFocusOnItsBox) {
         ClickOn(d.Command3);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(testPrompts().boxCount(), 1);
+        EXPECT_EQ(testPrompts().lastBox().text, "Edge Light Spacing must be numeric.");
         EXPECT_EQ(d.focusWidget(), d.txtSpacing);
     });
     EXPECT_EQ(DocumentSnapshot(*model), before);
