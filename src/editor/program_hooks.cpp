@@ -5,6 +5,7 @@
 #include "editor/editor_globals.h"
 #include "editor/help_topics.h"
 #include "editor/main_window.h"
+#include "editor/map_edit_hooks.h"
 #include "editor/messages_window.h"
 #include "editor/position_dialog.h"
 #include "editor/progress_window.h"
@@ -12,6 +13,7 @@
 #include "editor/scenery_window.h"
 #include "editor/xml_code_window.h"
 #include "objects/map_bitmap_dialog.h"
+#include "taxiways/apron.h"
 #include "taxiways/taxi_dialog_hooks.h"
 
 #include <QAction>
@@ -43,6 +45,10 @@ void installProgramHooks() {
     installProgressWindow();
     installMessagesWindowLog();
     installTaxiwayDialogs();
+    editHooks().toggleTaxiEdge = [](frmScenery& map) {
+        auto* apron = dynamic_cast<ApronClass*>(map.mSelectedObject);
+        return apron && apron->ToggleSelectedEdgeLights();
+    };
     // The editors' previews open the code window; the message list's
     // "XML Code" button shows the generated sources through the project tasks.
     installGenerationWindows();
@@ -56,6 +62,7 @@ void removeProgramHooks() {
     setMapPreviewRedraw({});
     MessagesWindow::setXmlCodeAction({});
     removeTaxiwayDialogs();
+    editHooks().toggleTaxiEdge = {};
 }
 
 } // namespace vmk

@@ -205,7 +205,7 @@ void XMLGeneration::indexObjects() {
 }
 
 void XMLGeneration::countUnresolvedLinks() {
-    // A ready network has every end linked.
+    // The preparation of this run left every end linked.
     if (mWrittenSegments.isEmpty() || taxiwayNetworkReady(mScenery))
         return;
     if (mScenery.objects.ChangeCount() == mSegmentsGatheredAt) {
@@ -356,8 +356,9 @@ void XMLGeneration::writeAirport(AirportClass& airport) {
     });
     const QString ident = gAirportStruct.ICAOIdent;
     step([&] { mPlan.text().Write(airport.CreateXML(mScenery, 3)); });
-    // A network left as the last preparation linked it needs none.
-    if (!mNetworkPrepared && !taxiwayNetworkReady(mScenery))
+    // The network is prepared once per generation, whatever was done to it
+    // since the last one: an edit of a record in place changes no count.
+    if (!mNetworkPrepared)
         step([&] {
             writePlannedParts();
             ConvertTaxiwaysToNetwork(mScenery);

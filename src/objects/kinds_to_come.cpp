@@ -10,7 +10,6 @@ void registerKindsToCome() {
     using M = SceneryModelClass;
     // class, otypes, counter, default layer, ICAO ident in the key, section words
     const SceneryKind kinds[] = {
-        {"ApronClass", {"Apron"}, &M::nAprons, 1, true, {"APRON", "POLYGON", "POLYGONE"}},
         {"BuildingClass", {"Building"}, &M::nBldg, 5, false, {"BUILDING", "BATIMENT"}},
         {"LineClass", {"Lines"}, &M::nLines, 6, false, {"LINE"}},
         {"ExcludeClass", {"Exclude"}, &M::nExclude, 2, false, {"EXCLUDE"}},
@@ -27,10 +26,6 @@ void registerKindsToCome() {
         const char* caption;
         QStringList columns;
     } lists[] = {
-        {"Apron",
-         "Airport Aprons Selection",
-         {kAirportColumn, QStringLiteral("Surface"), kDisplayLayerColumn, kActiveColumn,
-          kCommentColumn}},
         {"Exclude", "Exclude Area selection", layerActiveComment},
         {"Flatten", "Flatten Area selection", layerActiveComment},
         {"Line",

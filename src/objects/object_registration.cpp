@@ -1,5 +1,6 @@
 #include "objects/object_registration.h"
 
+#include "core/desktop.h"
 #include "core/numbers.h"
 #include "core/path_parts.h"
 #include "core/project_file_steps.h"
@@ -10,7 +11,11 @@
 #include "objects/kinds_to_come.h"
 #include "objects/macro_binding.h"
 #include "objects/map_bitmap.h"
+#include "objects/mdl_file_reader.h"
 #include "objects/scenery_object_class.h"
+#include "objects/scenery_object_tables.h"
+#include "platform/path_resolver.h"
+#include "tables/mdl_object_list.h"
 
 namespace vmk {
 

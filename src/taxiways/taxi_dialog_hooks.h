@@ -2,8 +2,8 @@
 
 namespace vmk {
 
-// Makes the taxiway point, segment and parking objects open their editors
-// (dlgTaxiPoint, dlgTaxiSegment, dlgTaxiPark) when edited. The program calls
+// Makes the taxiway point, segment, parking and apron objects open their
+// editors (dlgTaxiPoint, dlgTaxiSegment, dlgTaxiPark, frmApron) when edited. The program calls
 // it once at start-up.
 void installTaxiwayDialogs();
 // Takes them away again: an edit then counts as Cancel.

@@ -13,8 +13,8 @@ namespace vmk {
 
 namespace {
 
-std::array<TaxiEditorHook, 3>& hooks() {
-    static std::array<TaxiEditorHook, 3> installed;
+std::array<TaxiEditorHook, 4>& hooks() {
+    static std::array<TaxiEditorHook, 4> installed;
     return installed;
 }
 

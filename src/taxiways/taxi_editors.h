@@ -8,11 +8,11 @@ class SceneryModelClass;
 class SceneryObject;
 class WindowClass;
 
-// The modal editors of the taxiway kinds (the point, segment and parking
-// dialogs) are reached through these hooks, which the dialogs install. A hook
+// The modal editors of the taxiway kinds (the point, segment, parking and
+// apron dialogs) are reached through these hooks, which the dialogs install. A hook
 // fills its dialog from the kind's edit record, shows it modally, and sets
 // gCancelFlag (0 after OK, -1 after Cancel) as every editor does.
-enum class TaxiEditor { Point, Segment, Parking };
+enum class TaxiEditor { Point, Segment, Parking, Apron };
 
 using TaxiEditorHook =
     std::function<void(SceneryModelClass& nScenery, WindowClass& nWindow, SceneryObject& object)>;

@@ -8,6 +8,7 @@
 #include "core/units.h"
 #include "map/drawing_primitives.h"
 #include "map/window_class.h"
+#include "taxiways/point_list_pick.h"
 #include "taxiways/taxi_path_dialog.h"
 #include "taxiways/taxi_record_values.h"
 #include "taxiways/taxiway_tree.h"
@@ -148,29 +149,10 @@ bool TaxiClass::DeleteObject(SceneryModelClass& nScenery) {
 }
 
 double TaxiClass::DistanceFromPoint(double cMapX, double cMapY, double, double, double Zoom) {
-    const TaxiStruct& s = mStruct;
-    double least = 0;
-    int32_t winner = 0;
-    const int32_t n = std::min<int32_t>(s.NumPoints, static_cast<int32_t>(s.Points.size()));
-    for (int32_t i = 1; i <= n; ++i) {
-        const TaxiPointStruct& p = s.Points[static_cast<size_t>(i - 1)];
-        const double d = std::hypot(cMapX - p.posX, cMapY - p.posY);
-        if (winner == 0 || d < least) {
-            least = d;
-            winner = i;
-        }
-    }
-    if (winner == 0) {
-        mInDragOutline = kFalse;
-        return 1.0e30;
-    }
-    mHitPoint = winner;
-    if (least < gDesktop.DragPixels * Zoom) {
-        mInDragOutline = kTrue;
-        return 0;
-    }
-    mInDragOutline = kFalse;
-    return least;
+    const PointPick nearest = nearestPoint(mStruct.Points, mStruct.NumPoints, cMapX, cMapY);
+    if (nearest.number != 0)
+        mHitPoint = nearest.number;
+    return pickDistance(nearest, Zoom, mInDragOutline);
 }
 
 void TaxiClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWindow,

@@ -6,6 +6,7 @@
 #include "core/selection_list_kinds.h"
 #include "core/shift_rotate.h"
 #include "taxiways/ground_registration.h"
+#include "taxiways/apron.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_path.h"
@@ -20,12 +21,28 @@ namespace {
 
 const QString kKind = QStringLiteral("taxiways");
 
+// Every vertex of an apron is shifted and turned, its latitude and longitude
+// following.
+void shiftRotateApron(SceneryObject& object, const ShiftRotateMove& move,
+                      SceneryModelClass& scenery) {
+    object.TransferToStruct();
+    ApronStruct& s = gApronStruct;
+    const int32_t n = usedApronVertices(s);
+    for (int32_t i = 0; i < n; ++i) {
+        VertexStruct& v = s.Points[static_cast<size_t>(i)];
+        shiftRotateGeoPoint(move, scenery, {v.posX, v.posY, v.latitude, v.longitude, &v.utm});
+    }
+    object.TransferFromStruct();
+    object.InitializeObject(scenery);
+}
+
 void setMoveRules() {
     for (const char* word : {"Fuel", "Position", "TaxiSign", "TaxiPoint", "TaxiPark"})
         setShiftRotateRule(QString::fromLatin1(word), movePointObject);
     setShiftRotateRule(QStringLiteral("Helipad"), movePointObjectAndTurn);
     // Segments follow their end points when they are re-linked after the move.
     setShiftRotateRule(QStringLiteral("TaxiSegment"), keepInPlace);
+    setShiftRotateRule(QStringLiteral("Apron"), shiftRotateApron);
     setSceneryMoveStep(SceneryMoveStage::After, kKind, UpdateTaxiSegments);
 }
 
@@ -64,6 +81,15 @@ void registerSelectionLists() {
             return QStringList{s.ICAOIdent, s.Label, QString::number(s.Size),
                                QString::number(sign.displaylayer()), yesNoText(sign.active())};
         }));
+    registerSelectionList(QStringLiteral("Apron"), QStringLiteral("Airport Aprons Selection"),
+                          {kAirportColumn, QStringLiteral("Surface"), kDisplayLayerColumn,
+                           kActiveColumn, kCommentColumn});
+    addSelectionRowReader(QStringLiteral("Apron"), recordRowReader<ApronClass>([](ApronClass&) {
+                              const ApronStruct& s = gApronStruct;
+                              return QStringList{s.ICAOIdent, s.Surface,
+                                                 QString::number(s.displaylayer),
+                                                 yesNoText(s.active != 0), s.Comment};
+                          }));
     registerSelectionList(
         QStringLiteral("RoadTaxi"), QStringLiteral("Road/Taxi selection"),
         {QStringLiteral("Type"), kDisplayLayerColumn, kActiveColumn, kCommentColumn});
@@ -85,6 +111,8 @@ void registerTaxiwayKinds() {
          makeObject<TaxiParkingClass>},
         {"TaxiSignClass", {"TaxiSign"}, &M::nTaxiSigns, 8, true, {"TAXISIGN"},
          makeObject<TaxiSignClass>},
+        {"ApronClass", {"Apron"}, &M::nAprons, 1, true, {"APRON", "POLYGON", "POLYGONE"},
+         makeObject<ApronClass>},
     };
     // clang-format on
     for (const SceneryKind& kind : kinds)

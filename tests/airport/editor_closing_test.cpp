@@ -23,6 +23,8 @@
 #include "taxiways/helipad_struct.h"
 #include "taxiways/start_position_dialog.h"
 #include "taxiways/start_position_struct.h"
+#include "taxiways/apron_dialog.h"
+#include "taxiways/apron_struct.h"
 #include "taxiways/taxi_parking_dialog.h"
 #include "taxiways/taxi_parking_struct.h"
 #include "taxiways/taxi_path.h"
@@ -289,6 +291,17 @@ const EditorCase kEditors[] = {
      [] { return gHelipadStruct.Comment; },
      {.ok = -1, .cancel = 0, .redraw = -1},
      {.cancel = -1, .redraw = -1}},
+    {"Apron",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gApronStruct = ApronStruct();
+         return std::make_unique<frmApron>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gApronStruct.Comment; },
+     {.ok = -1, .cancel = 0, .redraw = -1},
+     {.ok = 0, .cancel = -1, .redraw = -1}},
     {"MissingMacro",
      [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
          gBrowsePath.clear();
@@ -311,12 +324,12 @@ protected:
         testPrompts().clear();
         mSaved = {gATISStruct,     gVORStruct,  gNDBStruct,  gTaxiPointStruct, gTaxiParkingStruct,
                   gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter};
-        mSavedGround = {gPositionStruct, gFuelAreaStruct, gHelipadStruct};
+        mSavedGround = {gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct};
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gTaxiParkingStruct,
                  gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter) = mSaved;
-        std::tie(gPositionStruct, gFuelAreaStruct, gHelipadStruct) = mSavedGround;
+        std::tie(gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct) = mSavedGround;
         testPrompts().clear();
         EditorTest::TearDown();
     }
@@ -325,7 +338,7 @@ private:
     std::tuple<ATISStruct, VORStruct, NDBStruct, TaxiPointStruct, TaxiParkingStruct, TaxiSignStruct,
                TaxiStruct, QString, QString>
         mSaved;
-    std::tuple<PositionStruct, FuelAreaStruct, HelipadStruct> mSavedGround;
+    std::tuple<PositionStruct, FuelAreaStruct, HelipadStruct, ApronStruct> mSavedGround;
 };
 
 TEST_P(EditorClosingTest, LeavesTheFlagsAndTheRecordAsDeclared) {

@@ -7,8 +7,8 @@ namespace vmk {
 
 namespace {
 
-std::unique_ptr<SceneryObject> makeApron() {
-    return std::make_unique<test::FakeObject>(QStringLiteral("Apron"));
+std::unique_ptr<SceneryObject> makeCoastliner() {
+    return std::make_unique<test::FakeObject>(QStringLiteral("Coastliner"));
 }
 
 bool isFake(const std::unique_ptr<SceneryObject>& object) {
@@ -21,17 +21,17 @@ bool isFake(const std::unique_ptr<SceneryObject>& object) {
 // makes it, and the create commands find it by class name; taken away, the
 // words are kept sections again and no command makes it.
 TEST(SectionFactoryTest, ARegisteredClassIsMadeForEachOfItsWords) {
-    EXPECT_TRUE(isKeptSection(newSectionObject(QStringLiteral("APRON")).get()));
-    EXPECT_EQ(newObjectOfClass(QStringLiteral("ApronClass")), nullptr);
+    EXPECT_TRUE(isKeptSection(newSectionObject(QStringLiteral("LWMSURFACETYPE")).get()));
+    EXPECT_EQ(newObjectOfClass(QStringLiteral("LWMSurfaceClass")), nullptr);
 
-    registerObjectClass(QStringLiteral("ApronClass"), makeApron);
-    for (const char* word : {"APRON", "POLYGON", "POLYGONE"})
+    registerObjectClass(QStringLiteral("LWMSurfaceClass"), makeCoastliner);
+    for (const char* word : {"LWMSURFACETYPE"})
         EXPECT_TRUE(isFake(newSectionObject(QString::fromLatin1(word)))) << word;
-    EXPECT_TRUE(isFake(newObjectOfClass(QStringLiteral("ApronClass"))));
+    EXPECT_TRUE(isFake(newObjectOfClass(QStringLiteral("LWMSurfaceClass"))));
 
-    registerObjectClass(QStringLiteral("ApronClass"), nullptr);
-    EXPECT_TRUE(isKeptSection(newSectionObject(QStringLiteral("POLYGON")).get()));
-    EXPECT_EQ(newObjectOfClass(QStringLiteral("ApronClass")), nullptr);
+    registerObjectClass(QStringLiteral("LWMSurfaceClass"), nullptr);
+    EXPECT_TRUE(isKeptSection(newSectionObject(QStringLiteral("LWMSURFACETYPE")).get()));
+    EXPECT_EQ(newObjectOfClass(QStringLiteral("LWMSurfaceClass")), nullptr);
 }
 
 TEST(SectionFactoryTest, WordsOfNoKindMakeNothing) {

@@ -193,11 +193,11 @@ TEST_F(ObjectCommands, ANewObjectWhoseKeyIsTakenGetsTheNextFreeIndex) {
 }
 
 TEST_F(ObjectCommands, KindsNotBuiltYetCreateNothing) {
-    window->mnuCreateApron_Click();
+    window->mnuCreateBuilding_Click();
     window->mnuCreateTaxiSegment_Click();
     window->mnuCreateDynamic_Click();
     EXPECT_EQ(scenery().objects.Count(), 0);
-    EXPECT_EQ(scenery().nAprons, 0);
+    EXPECT_EQ(scenery().nBldg, 0);
 }
 
 // The scenery object's editor is not in the program yet: each of its create

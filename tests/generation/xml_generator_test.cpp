@@ -13,6 +13,7 @@
 #include "support/test_prompts.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_path_conversion.h"
+#include "taxiways/apron.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
 
@@ -399,6 +400,33 @@ TEST_F(DriverOrderTest, OneActiveApronGivesEveryAirportApronElements) {
         ASSERT_TRUE(GenerateSceneryXML(scenery));
         EXPECT_EQ(markers(), c.expected) << c.apronActive << c.edgeLights;
     }
+}
+
+// Real aprons: the active ones of the airport write their element inside
+// Aprons and their lit edges inside ApronEdgeLights; a hidden one writes nothing.
+TEST_F(DriverOrderTest, AnAirportsActiveApronsWriteTheirElementsAndLights) {
+    addAirport("KAAA");
+    for (const bool active : {true, false}) {
+        auto apron = std::make_unique<ApronClass>();
+        apron->ConstructObject(scenery, window, QString());
+        ApronStruct& s = apron->record();
+        s.ICAOIdent = QStringLiteral("KAAA");
+        s.active = active ? -1 : 0;
+        s.Points[0].flag = -1;
+        const QString key = apron->keystring();
+        std::unique_ptr<SceneryObject> owned = std::move(apron);
+        scenery.objects.Add(key, owned);
+    }
+    ASSERT_TRUE(GenerateSceneryXML(scenery));
+    const QString xml = QString::fromUtf8(bytesOf(projectFolder + "/order.XML"));
+    EXPECT_EQ(xml.count(QStringLiteral("<Apron ")), 1);
+    EXPECT_EQ(xml.count(QStringLiteral("<EdgeLights>")), 1);
+    const auto at = [&](const char* text) { return xml.indexOf(QLatin1String(text)); };
+    EXPECT_LT(at("<Aprons>"), at("<Apron  surface"));
+    EXPECT_LT(at("<Apron  surface"), at("</Aprons>"));
+    EXPECT_LT(at("<ApronEdgeLights>"), at("<EdgeLights> <!-- Apron"));
+    EXPECT_LT(at("<EdgeLights> <!-- Apron"), at("</ApronEdgeLights>"));
+    EXPECT_GE(at("<Aprons>"), 0);
 }
 
 // Whether a kind gives its text or puts it straight into the document, the

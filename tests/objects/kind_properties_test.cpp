@@ -16,6 +16,7 @@
 #include "taxiways/fuel_area.h"
 #include "taxiways/helipad.h"
 #include "taxiways/start_position.h"
+#include "taxiways/apron.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_path.h"
 #include "taxiways/taxi_point.h"
@@ -184,6 +185,16 @@ const KindCase kKinds[] = {
          return v;
      },
      true, false, true},
+    {"Apron", [] { return std::make_unique<ApronClass>(); },
+     [](SceneryObject& o) {
+         ApronStruct& r = as<ApronClass>(o).record();
+         RecordView v;
+         v.icao = &r.ICAOIdent;
+         v.active = &r.active;
+         v.layer = &r.displaylayer;
+         return v;
+     },
+     true, true, true},
     {"KeptSection", [] { return std::make_unique<KeptSectionClass>(QStringLiteral("LIGHTS")); },
      [](SceneryObject&) { return RecordView{}; }, false, false, false},
     {"Macro", [] { return std::make_unique<UserAPIClass>(); },

@@ -85,7 +85,8 @@ protected:
         c = &addPoint(200, 0);
     }
     void TearDown() override {
-        for (TaxiEditor editor : {TaxiEditor::Point, TaxiEditor::Segment, TaxiEditor::Parking})
+        for (TaxiEditor editor :
+             {TaxiEditor::Point, TaxiEditor::Segment, TaxiEditor::Parking, TaxiEditor::Apron})
             setTaxiEditorHook(editor, nullptr);
         gDesktop.language = mSavedLanguage;
         gOKFlag = gCancelFlag = gRedrawFlag = 0;
