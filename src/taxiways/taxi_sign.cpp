@@ -33,26 +33,6 @@ int16_t clampedSize(int16_t size) {
     return std::clamp<int16_t>(size, 1, 5);
 }
 
-struct Position {
-    double lat = 0;
-    double lon = 0;
-};
-
-// The element's latitude and longitude come from the map position, as the
-// taxiway network's do; grid positions take the full conversion.
-Position positionOf(const TaxiSignStruct& s, SceneryModelClass& nScenery) {
-    if (usesUTMGrid()) {
-        LatLonClass lat = s.latitude;
-        LatLonClass lon = s.longitude;
-        UTMCoordClass utm = s.utm;
-        XYToLatLon(nScenery, s.posX, s.posY, lat, lon, utm);
-        return {lat.DecimalDegrees, lon.DecimalDegrees};
-    }
-    Position where;
-    flatXYToDecimalDegrees(nScenery, s.posX, s.posY, where.lat, where.lon);
-    return where;
-}
-
 void appendTaxiwaySignElement(GeneratedSource& out, const TaxiSignStruct& s, double lat,
                               double lon) {
     out.AppendBytes("   <TaxiwaySign  lat = ");
@@ -124,8 +104,10 @@ QString TaxiSignClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
     if (mode == 2)
         return {};
     const TaxiSignStruct& s = mode == 1 ? gTaxiSignStruct : mStruct;
-    const Position where = positionOf(s, nScenery);
-    return taxiwaySignElement(s, where.lat, where.lon);
+    double lat = 0;
+    double lon = 0;
+    xyToDecimalDegrees(nScenery, s.posX, s.posY, lat, lon);
+    return taxiwaySignElement(s, lat, lon);
 }
 
 bool TaxiSignClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery,
@@ -134,8 +116,10 @@ bool TaxiSignClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery,
     if (mode == 1)
         return false;
     if (mode != 2) {
-        const Position where = positionOf(mStruct, nScenery);
-        appendTaxiwaySignElement(doc, mStruct, where.lat, where.lon);
+        double lat = 0;
+        double lon = 0;
+        xyToDecimalDegrees(nScenery, mStruct.posX, mStruct.posY, lat, lon);
+        appendTaxiwaySignElement(doc, mStruct, lat, lon);
     }
     return true;
 }
