@@ -11,6 +11,7 @@
 #include "map/map_position.h"
 #include "map/window_class.h"
 #include "objects/macro_binding.h"
+#include "objects/scenery_object_editor.h"
 #include "objects/scenery_object_record.h"
 #include "objects/scenery_object_symbol.h"
 #include "objects/scenery_object_tables.h"
@@ -178,12 +179,10 @@ void SceneryObjectClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor,
     pic.restore();
 }
 
-void SceneryObjectClass::EditObject(SceneryModelClass&, WindowClass&) {
+void SceneryObjectClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
     TransferToStruct();
-    MessageLog& log = messageLog();
-    log.addLine(sceneryObjectEditorMissingText());
-    log.showMessages();
-    gCancelFlag = -1;
+    if (runSceneryObjectEditor(nScenery, nWindow, *this))
+        TransferFromStruct();
 }
 
 void SceneryObjectClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery,
