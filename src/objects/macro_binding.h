@@ -58,6 +58,10 @@ void MemoUserPoly3D(QString& macroName, QString& key, SceneryModelClass& nScener
 // the load (gAbortFlag).
 int16_t ResolveMacroPath(QString& path, QString& recordName, const QString& baseFolder = QString());
 
+// The key of a macro header line: after its leading ";", the characters up to
+// the first blank or comma, in upper case; empty for a line that is no comment.
+QString macroHeaderKey(const QString& line);
+
 // Reads the ";" header lines of a macro file into header: every line of the
 // file counts, a later line of a key over an earlier one; keys that do not
 // read keep their values, as do all fields when the file is missing. The
