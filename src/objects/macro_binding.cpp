@@ -399,16 +399,9 @@ bool collectMacroTextures(const QString& path, UserAPIStruct& record) {
                                       QLatin1Char(')'),
                                   kPathFileAccessError);
     }
-    QStringList tokens;
-    int32_t lineCount = 0;
-    int tokenCount = 0;
-    int16_t endOfFile = 0;
-    do {
-        ReadMacroLine(tokens, lineCount, tokenCount, endOfFile, file);
-        if (tokenCount > 0 && !collectLineTextures(tokens, lineCount, path, record))
-            return false;
-    } while (endOfFile == 0);
-    return true;
+    return forEachMacroLine(file, [&](const QStringList& tokens, int32_t lineNumber) {
+        return collectLineTextures(tokens, lineNumber, path, record);
+    });
 }
 
 UserAPIClass* findMacroObject(const SceneryModelClass& nScenery, const QString& reference) {
@@ -505,6 +498,20 @@ int16_t ResolveMacroPath(QString& path, QString& recordName, const QString& base
     recordName = QLatin1Char('@') + replacement;
     path = replacement;
     return -1;
+}
+
+bool forEachMacroLine(TextLineFile& file,
+                      const std::function<bool(const QStringList&, int32_t)>& visit) {
+    QStringList tokens;
+    int32_t lineCount = 0;
+    int tokenCount = 0;
+    int16_t endOfFile = 0;
+    do {
+        ReadMacroLine(tokens, lineCount, tokenCount, endOfFile, file);
+        if (tokenCount > 0 && !visit(tokens.mid(0, tokenCount), lineCount))
+            return false;
+    } while (endOfFile == 0);
+    return true;
 }
 
 QString macroHeaderKey(const QString& line) {

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/project_line_reader.h"
+#include "objects/macro_binding.h"
 #include "objects/user_api.h"
 
 #include <QSet>
@@ -205,15 +206,10 @@ bool scanMacroFile(const QString& path, UserAPIStruct& record,
     if (!file.Open(path))
         return false;
     std::vector<QStringList> macroLines;
-    QStringList tokens;
-    int32_t lineCount = 0;
-    int tokenCount = 0;
-    int16_t endOfFile = 0;
-    do {
-        ReadMacroLine(tokens, lineCount, tokenCount, endOfFile, file);
-        if (tokenCount > 0)
-            macroLines.push_back(tokens.mid(0, tokenCount));
-    } while (endOfFile == 0);
+    forEachMacroLine(file, [&](const QStringList& tokens, int32_t) {
+        macroLines.push_back(tokens);
+        return true;
+    });
     lines = scanMacroOutline(macroLines, record);
     return true;
 }

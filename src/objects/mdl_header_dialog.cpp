@@ -2,6 +2,7 @@
 
 #include "airport/dialog_controls.h"
 #include "core/numbers.h"
+#include "objects/mdl_object_dialog.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -19,16 +20,8 @@ namespace {
 const QString kCaption = QStringLiteral("MDL File Header Information");
 
 QLineEdit* infoBox(QWidget* parent, const QString& name, bool centred = false) {
-    QLineEdit* box = newBox(parent, name);
+    QLineEdit* box = newMdlTextBox(parent, name);
     box->setReadOnly(true);
-    box->setFrame(false);
-    QFont font = box->font();
-    font.setBold(true);
-    box->setFont(font);
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, Qt::yellow);
-    colours.setColor(QPalette::Text, Qt::black);
-    box->setPalette(colours);
     if (centred)
         box->setAlignment(Qt::AlignCenter);
     return box;

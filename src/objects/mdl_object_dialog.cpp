@@ -23,8 +23,9 @@ namespace {
 const QString kCaption = QStringLiteral("Dialog Caption");
 const QString kWarning = QStringLiteral("Warning - File not found in specified location");
 
-// The borderless bold boxes on yellow of the entry editor.
-QLineEdit* entryBox(QWidget* parent, const QString& name, const QString& text) {
+} // namespace
+
+QLineEdit* newMdlTextBox(QWidget* parent, const QString& name, const QString& text) {
     QLineEdit* box = newBox(parent, name);
     box->setFrame(false);
     QFont font = box->font();
@@ -38,8 +39,6 @@ QLineEdit* entryBox(QWidget* parent, const QString& name, const QString& text) {
     return box;
 }
 
-} // namespace
-
 dlgMDLObject::dlgMDLObject(MDLObjectClass& entry, const MDLObjectCollection* list, QWidget* parent)
     : EditorDialog({QString(), Placement::None, 0, {.ok = kTrue}, {.ok = kFalse}}, parent),
       mMDLObject(&entry), mList(list), mOwnName(entry.name) {
@@ -49,9 +48,9 @@ dlgMDLObject::dlgMDLObject(MDLObjectClass& entry, const MDLObjectCollection* lis
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
-    txtMDLDescription = entryBox(this, QStringLiteral("txtMDLDescription"), entry.description);
-    txtMDLName = entryBox(this, QStringLiteral("txtMDLName"), entry.name);
-    txtMDLSourcefile = entryBox(this, QStringLiteral("txtMDLSourcefile"), entry.sourcefile);
+    txtMDLDescription = newMdlTextBox(this, QStringLiteral("txtMDLDescription"), entry.description);
+    txtMDLName = newMdlTextBox(this, QStringLiteral("txtMDLName"), entry.name);
+    txtMDLSourcefile = newMdlTextBox(this, QStringLiteral("txtMDLSourcefile"), entry.sourcefile);
     txtMDLSourcefile->setMinimumWidth(320);
 
     Label13 = newLabel(this, QStringLiteral("Label13"), kWarning);

@@ -12,6 +12,9 @@ class MDLObjectClass;
 class MDLObjectCollection;
 class SceneryModelClass;
 
+// The borderless bold boxes on yellow the MDL dialogs show their texts in.
+QLineEdit* newMdlTextBox(QWidget* parent, const QString& name, const QString& text = QString());
+
 // The editor of one entry of the user's MDL list: description, name and
 // source file. OK writes the three boxes into the entry (gOKFlag -1); Cancel,
 // Esc and the close box leave it (gOKFlag 0). A red warning shows when the

@@ -6,7 +6,7 @@
 #include "objects/mdl_select_dialog.h"
 #include "objects/object_dialog_entries.h"
 #include "support/file_helpers.h"
-#include "support/mdl_bytes.h"
+#include "support/mdl_fixtures.h"
 #include "tables/mdl_object_list.h"
 
 #include <QLabel>
@@ -17,14 +17,6 @@
 namespace vmk::test {
 
 namespace {
-
-MDLObjectClass entry(const QString& description, const QString& name, const QString& source) {
-    MDLObjectClass e;
-    e.description = description;
-    e.name = name;
-    e.sourcefile = source;
-    return e;
-}
 
 QStringList rowTexts(const QTreeWidget* list, int column) {
     QStringList texts;
@@ -61,8 +53,8 @@ protected:
     }
     QByteArray listFile() const { return readFile(mDir.filePath("MDLObjectList.csv")); }
     void addEntries() {
-        gMDLObjects.Add(entry("Tower", "tower", "tower.mdl"));
-        gMDLObjects.Add(entry("Hangar", "hangar", "hangar.mdl"));
+        gMDLObjects.Add(mdlEntry("Tower", "tower", "tower.mdl"));
+        gMDLObjects.Add(mdlEntry("Hangar", "hangar", "hangar.mdl"));
     }
 
     QTemporaryDir mDir;
@@ -73,7 +65,7 @@ protected:
 
 TEST_F(MDLDialogsTest, ListShowsTheEntriesAndSelectsTheCurrentModel) {
     addEntries();
-    MDLObjectClass current = entry("", "tower", "");
+    MDLObjectClass current = mdlEntry("", "tower", "");
     dlgSelectMDL dialog(*model, current);
     ShowDialog(dialog);
     EXPECT_EQ(dialog.windowTitle(), boxTitle(" MDL Object Selection Dialog"));
@@ -86,7 +78,7 @@ TEST_F(MDLDialogsTest, ListShowsTheEntriesAndSelectsTheCurrentModel) {
     EXPECT_EQ(list->currentItem()->checkState(0), Qt::Checked);
 
     // A model not in the list leaves the first row selected.
-    MDLObjectClass other = entry("", "elsewhere", "");
+    MDLObjectClass other = mdlEntry("", "elsewhere", "");
     dlgSelectMDL second(*model, other);
     ShowDialog(second);
     EXPECT_EQ(Child<QTreeWidget>(second, "lvLibrary")->currentItem()->text(1), "hangar");
@@ -96,7 +88,7 @@ TEST_F(MDLDialogsTest, OKPicksTheSelectedRowAndCancelPicksNothing) {
     addEntries();
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
-        MDLObjectClass current = entry("old", "tower", "old.mdl");
+        MDLObjectClass current = mdlEntry("old", "tower", "old.mdl");
         dlgSelectMDL dialog(*model, current);
         ShowDialog(dialog);
         auto* list = Child<QTreeWidget>(dialog, "lvLibrary");
@@ -123,7 +115,7 @@ TEST_F(MDLDialogsTest, OKPicksTheSelectedRowAndCancelPicksNothing) {
 }
 
 TEST_F(MDLDialogsTest, OKOnAnEmptyListPicksNothing) {
-    MDLObjectClass current = entry("d", "kept", "k.mdl");
+    MDLObjectClass current = mdlEntry("d", "kept", "k.mdl");
     gOKFlag = -1;
     dlgSelectMDL dialog(*model, current);
     ShowDialog(dialog);
@@ -230,7 +222,7 @@ TEST_F(MDLDialogsTest, EntryEditorWarnsOfAMissingFileAndTakesItAllTheSame) {
     for (const Case& c : {Case{"hangar.mdl", false}, Case{"HANGAR.MDL", false},
                           Case{"gone.mdl", true}, Case{"", true}}) {
         SCOPED_TRACE(c.source);
-        MDLObjectClass e = entry("d", "n", c.source);
+        MDLObjectClass e = mdlEntry("d", "n", c.source);
         dlgMDLObject editor(e, nullptr);
         ShowDialog(editor);
         const auto* warning = Child<QLabel>(editor, "Label13");

@@ -1,6 +1,6 @@
 #include "objects/mdl_file_reader.h"
 #include "support/file_helpers.h"
-#include "support/mdl_bytes.h"
+#include "support/mdl_fixtures.h"
 #include "support/qstring_print.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objects/mdl_object.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QtEndian>
@@ -7,6 +9,16 @@
 #include <array>
 
 namespace vmk::test {
+
+// An entry of the user's MDL list.
+inline MDLObjectClass mdlEntry(const QString& description, const QString& name,
+                               const QString& source) {
+    MDLObjectClass e;
+    e.description = description;
+    e.name = name;
+    e.sourcefile = source;
+    return e;
+}
 
 // Builds a model file the way the reader expects it: three leading records,
 // then chunks.
