@@ -16,15 +16,18 @@
 #include "airport/services_dialog.h"
 #include "airport/vor_dialog.h"
 #include "airport/vor_struct.h"
+#include "objects/library_object_dialog.h"
 #include "objects/missing_macro_dialog.h"
+#include "objects/scenery_object_dialog.h"
+#include "tables/library_objects.h"
+#include "taxiways/apron_dialog.h"
+#include "taxiways/apron_struct.h"
 #include "taxiways/fuel_area_dialog.h"
 #include "taxiways/fuel_area_struct.h"
 #include "taxiways/helipad_dialog.h"
 #include "taxiways/helipad_struct.h"
 #include "taxiways/start_position_dialog.h"
 #include "taxiways/start_position_struct.h"
-#include "taxiways/apron_dialog.h"
-#include "taxiways/apron_struct.h"
 #include "taxiways/taxi_parking_dialog.h"
 #include "taxiways/taxi_parking_struct.h"
 #include "taxiways/taxi_path.h"
@@ -314,6 +317,28 @@ const EditorCase kEditors[] = {
      [] { return gBrowseFilter; },
      {.ok = -1},
      {.ok = 0}},
+    {"SceneryObject",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gSceneryObjectStruct = SceneryObjectStruct();
+         return std::make_unique<frmSceneryObject>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gSceneryObjectStruct.comment; },
+     {.ok = -1, .cancel = 0, .redraw = -1},
+     {.cancel = -1, .redraw = -1}},
+    {"LibraryObject",
+     [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
+         gLibrarySelection = LibraryObjectEntry();
+         return std::make_unique<dlgSelectObject>();
+     },
+     "OKButton",
+     "CancelButton",
+     nullptr,
+     [] { return gLibrarySelection.Name; },
+     {.ok = -1},
+     {.ok = 0}},
 };
 
 class EditorClosingTest : public EditorTest,
@@ -325,11 +350,13 @@ protected:
         mSaved = {gATISStruct,     gVORStruct,  gNDBStruct,  gTaxiPointStruct, gTaxiParkingStruct,
                   gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter};
         mSavedGround = {gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct};
+        mSavedObjects = {gSceneryObjectStruct, gLibrarySelection};
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gTaxiParkingStruct,
                  gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter) = mSaved;
         std::tie(gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct) = mSavedGround;
+        std::tie(gSceneryObjectStruct, gLibrarySelection) = mSavedObjects;
         testPrompts().clear();
         EditorTest::TearDown();
     }
@@ -339,6 +366,7 @@ private:
                TaxiStruct, QString, QString>
         mSaved;
     std::tuple<PositionStruct, FuelAreaStruct, HelipadStruct, ApronStruct> mSavedGround;
+    std::tuple<SceneryObjectStruct, LibraryObjectEntry> mSavedObjects;
 };
 
 TEST_P(EditorClosingTest, LeavesTheFlagsAndTheRecordAsDeclared) {
