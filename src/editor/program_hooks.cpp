@@ -2,6 +2,7 @@
 
 #include "airport/editor_hooks.h"
 #include "core/globals.h"
+#include "editor/browse_dialog.h"
 #include "editor/editor_globals.h"
 #include "editor/help_topics.h"
 #include "editor/main_window.h"
@@ -39,6 +40,10 @@ void redrawActiveMap() {
 
 void installProgramHooks() {
     setPositionerHook(editPosition);
+    setBrowseHook([] {
+        BrowseDialog dialog(mainFrame());
+        dialog.exec();
+    });
     setHelpHook([](int32_t context) { showHelpTopic(context); });
     setFrameTitleHook([](const QString& title) {
         if (frmMain* frame = mainFrame())
@@ -66,6 +71,7 @@ void installProgramHooks() {
 
 void removeProgramHooks() {
     setPositionerHook({});
+    setBrowseHook({});
     setHelpHook({});
     setFrameTitleHook({});
     setMapPreviewRedraw({});

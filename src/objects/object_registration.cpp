@@ -12,6 +12,7 @@
 #include "objects/macro_binding.h"
 #include "objects/map_bitmap.h"
 #include "objects/mdl_file_reader.h"
+#include "objects/mdl_model_file.h"
 #include "objects/object_dialog_entries.h"
 #include "objects/scenery_object_class.h"
 #include "objects/scenery_object_tables.h"
@@ -86,6 +87,15 @@ void registerObjectKinds() {
                          {"SCENERYOBJECT", "3DOBJECT", "POLY3D"},
                          makeObject<SceneryObjectClass>});
     registerSceneryObjectLists();
+    // A scenery object of the MDL kind is completed from the user's MDL list
+    // (names compared as written) and its model file.
+    sceneryObjectTables().findMDLObject = [](const QString& name) -> std::optional<MDLObjectClass> {
+        const MDLObjectClass* entry = gMDLObjects.Item(name);
+        if (!entry || entry->name != name)
+            return std::nullopt;
+        return *entry;
+    };
+    sceneryObjectTables().readMDLBounds = readModelBounds;
     registerKindsToCome();
     for (const char* word : {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"})
         setShiftRotateRule(QString::fromLatin1(word), movePointObject);

@@ -16,21 +16,24 @@
 #include "airport/services_dialog.h"
 #include "airport/vor_dialog.h"
 #include "airport/vor_struct.h"
+#include "objects/library_object_dialog.h"
 #include "objects/macro_file_editor.h"
 #include "objects/mdl_header_dialog.h"
 #include "objects/mdl_object.h"
 #include "objects/mdl_object_dialog.h"
 #include "objects/mdl_select_dialog.h"
 #include "objects/missing_macro_dialog.h"
+#include "objects/scenery_object_dialog.h"
 #include "objects/user_api.h"
+#include "tables/library_objects.h"
+#include "taxiways/apron_dialog.h"
+#include "taxiways/apron_struct.h"
 #include "taxiways/fuel_area_dialog.h"
 #include "taxiways/fuel_area_struct.h"
 #include "taxiways/helipad_dialog.h"
 #include "taxiways/helipad_struct.h"
 #include "taxiways/start_position_dialog.h"
 #include "taxiways/start_position_struct.h"
-#include "taxiways/apron_dialog.h"
-#include "taxiways/apron_struct.h"
 #include "taxiways/taxi_parking_dialog.h"
 #include "taxiways/taxi_parking_struct.h"
 #include "taxiways/taxi_path.h"
@@ -382,6 +385,28 @@ const EditorCase kEditors[] = {
      [] { return gUserAPIStruct.Header.Description; },
      {.ok = -1, .cancel = 0, .redraw = -1},
      {.ok = 0, .cancel = -1}},
+    {"SceneryObject",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gSceneryObjectStruct = SceneryObjectStruct();
+         return std::make_unique<frmSceneryObject>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gSceneryObjectStruct.comment; },
+     {.ok = -1, .cancel = 0, .redraw = -1},
+     {.cancel = -1, .redraw = -1}},
+    {"LibraryObject",
+     [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
+         gLibrarySelection = LibraryObjectEntry();
+         return std::make_unique<dlgSelectObject>();
+     },
+     "OKButton",
+     "CancelButton",
+     nullptr,
+     [] { return gLibrarySelection.Name; },
+     {.ok = -1},
+     {.ok = 0}},
 };
 
 class EditorClosingTest : public EditorTest,
@@ -396,6 +421,7 @@ protected:
         mSavedMacro = gUserAPIStruct;
         mSavedMDLFolder = gDesktop.MDLDirectory;
         gDesktop.MDLDirectory = mMDLFolder.path();
+        mSavedObjects = {gSceneryObjectStruct, gLibrarySelection};
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gTaxiParkingStruct,
@@ -404,6 +430,7 @@ protected:
         gUserAPIStruct = mSavedMacro;
         gMDLObjects.Clear();
         gDesktop.MDLDirectory = mSavedMDLFolder;
+        std::tie(gSceneryObjectStruct, gLibrarySelection) = mSavedObjects;
         testPrompts().clear();
         EditorTest::TearDown();
     }
@@ -416,6 +443,7 @@ private:
     UserAPIStruct mSavedMacro;
     QString mSavedMDLFolder;
     QTemporaryDir mMDLFolder;
+    std::tuple<SceneryObjectStruct, LibraryObjectEntry> mSavedObjects;
 };
 
 TEST_P(EditorClosingTest, LeavesTheFlagsAndTheRecordAsDeclared) {
