@@ -2,6 +2,7 @@
 
 #include "airport/editor_hooks.h"
 #include "core/globals.h"
+#include "editor/edit_point_dialog.h"
 #include "editor/editor_globals.h"
 #include "editor/help_topics.h"
 #include "editor/main_window.h"
@@ -36,6 +37,18 @@ void redrawActiveMap() {
 
 void installProgramHooks() {
     setPositionerHook(editPosition);
+    setPointEditorHook([](double& x, double& y) {
+        gEditPoint = VertexStruct{};
+        gEditPoint.posX = x;
+        gEditPoint.posY = y;
+        gDialogParam = 1;
+        showEditPoint();
+        if (gOKFlag != -1)
+            return false;
+        x = gEditPoint.posX;
+        y = gEditPoint.posY;
+        return true;
+    });
     setHelpHook([](int32_t context) { showHelpTopic(context); });
     setFrameTitleHook([](const QString& title) {
         if (frmMain* frame = mainFrame())
@@ -57,6 +70,7 @@ void installProgramHooks() {
 
 void removeProgramHooks() {
     setPositionerHook({});
+    setPointEditorHook({});
     setHelpHook({});
     setFrameTitleHook({});
     setMapPreviewRedraw({});
