@@ -12,6 +12,11 @@ PositionerHook& positionerHook() {
     return hook;
 }
 
+PointEditorHook& pointEditorHook() {
+    static PointEditorHook hook;
+    return hook;
+}
+
 CodeWindowHook& codeWindowHook() {
     static CodeWindowHook hook;
     return hook;
@@ -48,6 +53,16 @@ bool showPositioner(SceneryModelClass& scenery, WindowClass& window, const UTMCo
     if (!positionerHook())
         return false;
     return positionerHook()(scenery, window, refUTM, positionMode, coordinate);
+}
+
+void setPointEditorHook(PointEditorHook hook) {
+    pointEditorHook() = std::move(hook);
+}
+
+bool showPointEditor(double& x, double& y) {
+    if (!pointEditorHook())
+        return false;
+    return pointEditorHook()(x, y);
 }
 
 void setCodeWindowHook(CodeWindowHook hook) {

@@ -11,11 +11,12 @@ namespace vmk {
 class SceneryModelClass;
 class WindowClass;
 
-// The kinds' editors reach six facilities of other parts of the program
-// through these hooks: the positioner (frmPosition), the code window that
-// previews generated XML or SCASM text (frmXMLCode), the help viewer, the
-// frame window's title, the move of an airport's objects, and the file browse
-// dialog (dlgBrowse). The program installs them once at
+// The kinds' editors reach seven facilities of other parts of the program
+// through these hooks: the positioner (frmPosition), the point editor
+// (frmEditPoint), the code window that previews generated XML or SCASM text
+// (frmXMLCode), the help viewer, the frame window's title, the move of an
+// airport's objects, and the file browse dialog (dlgBrowse). The program
+// installs them once at
 // start-up; without one installed the editor's button does nothing (the positioner counts as
 // cancelled).
 
@@ -29,6 +30,13 @@ using PositionerHook =
 void setPositionerHook(PositionerHook hook);
 bool showPositioner(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
                     int16_t positionMode, CoordinateClass& coordinate);
+
+// Opens the point editor modally on one point's map X and Y. True on OK, the
+// point then holding what was typed (a blank box leaves its coordinate);
+// false on Cancel, the point unchanged.
+using PointEditorHook = std::function<bool(double& x, double& y)>;
+void setPointEditorHook(PointEditorHook hook);
+bool showPointEditor(double& x, double& y);
 
 // Shows generated source text modally in the code window.
 using CodeWindowHook = std::function<void(const QString& text)>;

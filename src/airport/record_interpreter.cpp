@@ -274,9 +274,8 @@ bool fileClosingObject(Line& line) {
             return true;
         return step(line, Loss::None, [&] { writeBackCurrentAirport(); });
     }
-    // Surface areas of older files are read and dropped; fuel areas are kept.
-    if (section == QLatin1String("SURFACETYPE"))
-        return true;
+    // Surface and fuel areas are kept like every other object: a project that
+    // holds them gets them back when it is opened again.
     return fileAndLink(line);
 }
 

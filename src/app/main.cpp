@@ -2,6 +2,7 @@
 
 #include "airport/airport_registration.h"
 #include "app/startup.h"
+#include "areas/area_registration.h"
 #include "objects/object_registration.h"
 #include "taxiways/taxiway_registration.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     vmk::registerAirportKinds();
     vmk::registerTaxiwayKinds();
     vmk::registerObjectKinds();
+    vmk::registerAreaKinds();
     vmk::StartupPlan plan = vmk::defaultStartupPlan();
     plan.projectFiles = QApplication::arguments().mid(1);
     if (!vmk::Main(plan))

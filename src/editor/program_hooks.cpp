@@ -3,6 +3,7 @@
 #include "airport/editor_hooks.h"
 #include "core/globals.h"
 #include "editor/browse_dialog.h"
+#include "editor/edit_point_dialog.h"
 #include "editor/editor_globals.h"
 #include "editor/help_topics.h"
 #include "editor/main_window.h"
@@ -44,6 +45,18 @@ void installProgramHooks() {
         BrowseDialog dialog(mainFrame());
         dialog.exec();
     });
+    setPointEditorHook([](double& x, double& y) {
+        gEditPoint = VertexStruct{};
+        gEditPoint.posX = x;
+        gEditPoint.posY = y;
+        gDialogParam = 1;
+        showEditPoint();
+        if (gOKFlag != -1)
+            return false;
+        x = gEditPoint.posX;
+        y = gEditPoint.posY;
+        return true;
+    });
     setHelpHook([](int32_t context) { showHelpTopic(context); });
     setFrameTitleHook([](const QString& title) {
         if (frmMain* frame = mainFrame())
@@ -72,6 +85,7 @@ void installProgramHooks() {
 void removeProgramHooks() {
     setPositionerHook({});
     setBrowseHook({});
+    setPointEditorHook({});
     setHelpHook({});
     setFrameTitleHook({});
     setMapPreviewRedraw({});

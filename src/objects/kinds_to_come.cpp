@@ -12,22 +12,16 @@ void registerKindsToCome() {
     const SceneryKind kinds[] = {
         {"BuildingClass", {"Building"}, &M::nBldg, 5, false, {"BUILDING", "BATIMENT"}},
         {"LineClass", {"Lines"}, &M::nLines, 6, false, {"LINE"}},
-        {"ExcludeClass", {"Exclude"}, &M::nExclude, 2, false, {"EXCLUDE"}},
-        {"FlattenClass", {"Flatten"}, &M::nFlatten, 2, false, {"FLATTEN"}},
-        {"SurfaceTypeClass", {"SurfaceType"}, &M::nSurface, 9, false, {"SURFACETYPE"}},
         {"LWMSurfaceClass", {"Coastliner"}, &M::nCoastliner, 2, false, {"LWMSURFACETYPE"}},
     };
     for (const SceneryKind& kind : kinds)
         registerSceneryKind(kind);
 
-    const QStringList layerActiveComment{kDisplayLayerColumn, kActiveColumn, kCommentColumn};
     const struct {
         const char* keyword;
         const char* caption;
         QStringList columns;
     } lists[] = {
-        {"Exclude", "Exclude Area selection", layerActiveComment},
-        {"Flatten", "Flatten Area selection", layerActiveComment},
         {"Line",
          "Lines selection",
          {QStringLiteral("Type"), QStringLiteral("Color/Texture"), QStringLiteral("FS Layer"),

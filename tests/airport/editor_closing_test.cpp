@@ -16,6 +16,12 @@
 #include "airport/services_dialog.h"
 #include "airport/vor_dialog.h"
 #include "airport/vor_struct.h"
+#include "areas/exclude_dialog.h"
+#include "areas/exclude_struct.h"
+#include "areas/flatten_dialog.h"
+#include "areas/flatten_struct.h"
+#include "areas/surface_type_dialog.h"
+#include "areas/surface_type_struct.h"
 #include "objects/library_object_dialog.h"
 #include "objects/macro_file_editor.h"
 #include "objects/mdl_header_dialog.h"
@@ -324,6 +330,39 @@ const EditorCase kEditors[] = {
      [] { return gApronStruct.Comment; },
      {.ok = -1, .cancel = 0, .redraw = -1},
      {.ok = 0, .cancel = -1, .redraw = -1}},
+    {"Exclude",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gExcludeStruct = ExcludeStruct();
+         return std::make_unique<frmExclude>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gExcludeStruct.comment; },
+     {.cancel = 0, .redraw = -1},
+     {.cancel = -1, .redraw = -1}},
+    {"Flatten",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gFlattenStruct = FlattenStruct();
+         return std::make_unique<frmFlatten>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gFlattenStruct.comment; },
+     {.cancel = 0, .redraw = -1},
+     {.cancel = -1, .redraw = -1}},
+    {"Surface",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gSurfaceTypeStruct = SurfaceTypeStruct();
+         return std::make_unique<frmSurface>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gSurfaceTypeStruct.comment; },
+     {.ok = -1, .cancel = 0, .redraw = -1},
+     {.ok = 0, .cancel = -1, .redraw = -1}},
     {"MissingMacro",
      [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
          gBrowsePath.clear();
@@ -418,6 +457,7 @@ protected:
         mSaved = {gATISStruct,     gVORStruct,  gNDBStruct,  gTaxiPointStruct, gTaxiParkingStruct,
                   gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter};
         mSavedGround = {gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct};
+        mSavedAreas = {gExcludeStruct, gFlattenStruct, gSurfaceTypeStruct};
         mSavedMacro = gUserAPIStruct;
         mSavedMDLFolder = gDesktop.MDLDirectory;
         gDesktop.MDLDirectory = mMDLFolder.path();
@@ -427,6 +467,7 @@ protected:
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gTaxiParkingStruct,
                  gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter) = mSaved;
         std::tie(gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct) = mSavedGround;
+        std::tie(gExcludeStruct, gFlattenStruct, gSurfaceTypeStruct) = mSavedAreas;
         gUserAPIStruct = mSavedMacro;
         gMDLObjects.Clear();
         gDesktop.MDLDirectory = mSavedMDLFolder;
@@ -440,6 +481,7 @@ private:
                TaxiStruct, QString, QString>
         mSaved;
     std::tuple<PositionStruct, FuelAreaStruct, HelipadStruct, ApronStruct> mSavedGround;
+    std::tuple<ExcludeStruct, FlattenStruct, SurfaceTypeStruct> mSavedAreas;
     UserAPIStruct mSavedMacro;
     QString mSavedMDLFolder;
     QTemporaryDir mMDLFolder;

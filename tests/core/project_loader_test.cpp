@@ -117,7 +117,7 @@ TEST_F(ProjectLoaderTest, CurrentProjectReadsItsGeneralSection) {
     EXPECT_EQ(scenery.nTaxiPoints, 1);
     EXPECT_EQ(scenery.n3DObjects, 1);
     EXPECT_EQ(scenery.nBldg, 1);
-    EXPECT_EQ(scenery.nExclude, 1);
+    EXPECT_EQ(scenery.nCoastliner, 1);
     EXPECT_EQ(scenery.nMaps, 1);
 }
 
@@ -125,7 +125,7 @@ TEST_F(ProjectLoaderTest, SectionsOfKindsNotBuiltAreKeptWhole) {
     ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
     EXPECT_EQ(keptLines("BUILDING00001"),
               QStringList({"-LONGUEUR = 20", "-LARGEUR = 10", "-HAUTEUR = 8"}));
-    EXPECT_EQ(keptLines("EXCLUDE00001"), QStringList({"-CORNER = 1 47.45 -122.31"}));
+    EXPECT_EQ(keptLines("LWMSURFACETYPE00001"), QStringList({"-CORNER = 1 47.45 -122.31"}));
 }
 
 TEST_F(ProjectLoaderTest, BackgroundMapsBecomeMapObjects) {
@@ -195,13 +195,15 @@ TEST_F(ProjectLoaderTest, OlderProjectReadsReferenceFs2000AndInclure) {
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->record().path, "C:\\Maps\\old.bmp");
     EXPECT_DOUBLE_EQ(map->record().BitmapScale, 50);
-    // Surface areas are read and dropped, DYN lines too; a fuel area is kept.
+    // Fuel and surface areas are kept; DYN lines are dropped.
     EXPECT_EQ(scenery.nFuel, 1);
     EXPECT_EQ(scenery.nSurface, 1);
     const SceneryObject* fuel = scenery.objects.Item("Fuel00001");
     ASSERT_NE(fuel, nullptr);
     EXPECT_EQ(fuel->otype(), "Fuel");
-    EXPECT_EQ(scenery.objects.Item("SURFACETYPE00001"), nullptr);
+    const SceneryObject* surface = scenery.objects.Item("SurfaceType00001");
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->otype(), "SurfaceType");
     EXPECT_EQ(keptLines("BATIMENT00001"), QStringList({"-LONGUEUR = 12"}));
     EXPECT_EQ(scenery.PartialLoadFlag, 0);
 }

@@ -8,6 +8,8 @@
 #include "airport/ndb.h"
 #include "airport/runway.h"
 #include "airport/vor.h"
+#include "areas/flatten.h"
+#include "areas/surface_type.h"
 #include "core/globals.h"
 #include "core/kept_section.h"
 #include "objects/map_bitmap.h"
@@ -214,6 +216,26 @@ const KindCase kKinds[] = {
          return v;
      },
      false, false, true},
+    {"Flatten", [] { return std::make_unique<FlattenClass>(); },
+     [](SceneryObject& o) {
+         FlattenStruct& r = as<FlattenClass>(o).record();
+         RecordView v;
+         v.active = &r.active;
+         v.layer = &r.displaylayer;
+         return v;
+     },
+     false, true, true},
+    {"SurfaceType", [] { return std::make_unique<SurfaceTypeClass>(); },
+     [](SceneryObject& o) {
+         SurfaceTypeStruct& r = as<SurfaceTypeClass>(o).record();
+         RecordView v;
+         v.active = &r.active;
+         v.layer = &r.displaylayer;
+         v.posX = &r.posX;
+         v.posY = &r.posY;
+         return v;
+     },
+     false, true, true},
     {"BackgroundMap", [] { return std::make_unique<MapClass>(); },
      [](SceneryObject& o) {
          MapStruct& r = as<MapClass>(o).record();

@@ -1,6 +1,7 @@
 // Runs every test inside a QApplication on the offscreen platform, with the
 // settings store in a temporary folder and every box answered by the responder.
 #include "airport/airport_registration.h"
+#include "areas/area_registration.h"
 #include "editor/messages_window.h"
 #include "editor/progress_window.h"
 #include "objects/object_registration.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     vmk::registerAirportKinds();
     vmk::registerTaxiwayKinds();
     vmk::registerObjectKinds();
+    vmk::registerAreaKinds();
     vmk::installProgressWindow();
     vmk::installMessagesWindowLog();
 

@@ -1,0 +1,7 @@
+#include "areas/flatten_struct.h"
+
+namespace vmk {
+
+FlattenStruct gFlattenStruct;
+
+} // namespace vmk
