@@ -26,6 +26,11 @@ FrameTitleHook& frameTitleHook() {
     return hook;
 }
 
+PointEditorHook& pointEditorHook() {
+    static PointEditorHook hook;
+    return hook;
+}
+
 MoveAirportObjectsHook& moveHook() {
     static MoveAirportObjectsHook hook;
     return hook;
@@ -81,6 +86,14 @@ void moveAirportObjectsBy(SceneryModelClass& scenery, const QString& ident, doub
         moveHook()(scenery, ident, offsetX, offsetY);
     else
         MoveAirportObjects(scenery, ident, offsetX, offsetY);
+}
+
+void setPointEditorHook(PointEditorHook hook) {
+    pointEditorHook() = std::move(hook);
+}
+
+bool showPointEditor(VertexStruct& point) {
+    return pointEditorHook() && pointEditorHook()(point);
 }
 
 } // namespace vmk

@@ -11,11 +11,12 @@ namespace vmk {
 class SceneryModelClass;
 class WindowClass;
 
-// The kinds' editors reach five facilities of other parts of the program
+// The kinds' editors reach six facilities of other parts of the program
 // through these hooks: the positioner (frmPosition), the code window that
 // previews generated XML or SCASM text (frmXMLCode), the help viewer, the
-// frame window's title, and the move of an airport's objects. The program installs them once at
-// start-up; without one installed the editor's button does nothing (the positioner counts as
+// frame window's title, the move of an airport's objects, and the point
+// editor (frmEditPoint) for one vertex typed in by its map metres. The program installs them once
+// at start-up; without one installed the editor's button does nothing (the positioner counts as
 // cancelled).
 
 // Opens the positioner modally on coordinate: positionMode 1 when the caller
@@ -51,5 +52,13 @@ using MoveAirportObjectsHook = std::function<void(SceneryModelClass& scenery, co
 void setMoveAirportObjectsHook(MoveAirportObjectsHook hook);
 void moveAirportObjectsBy(SceneryModelClass& scenery, const QString& ident, double offsetX,
                           double offsetY);
+
+// Opens the point editor modally on one map point: its old X and Y are shown
+// and new ones taken. True on OK, point then holding the new values (a box
+// left blank keeps its value); false on Cancel, point unchanged. Without the
+// hook installed the call counts as Cancel.
+using PointEditorHook = std::function<bool(VertexStruct& point)>;
+void setPointEditorHook(PointEditorHook hook);
+bool showPointEditor(VertexStruct& point);
 
 } // namespace vmk

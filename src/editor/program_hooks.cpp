@@ -2,6 +2,7 @@
 
 #include "airport/editor_hooks.h"
 #include "core/globals.h"
+#include "editor/edit_point_dialog.h"
 #include "editor/editor_globals.h"
 #include "editor/help_topics.h"
 #include "editor/main_window.h"
@@ -32,11 +33,24 @@ void redrawActiveMap() {
             map->GraphDraw();
 }
 
+// The point editor in its one-point mode.
+bool editOnePoint(VertexStruct& point) {
+    gEditPoint = point;
+    gDialogParam = 1;
+    showEditPoint();
+    if (gOKFlag != -1)
+        return false;
+    point.posX = gEditPoint.posX;
+    point.posY = gEditPoint.posY;
+    return true;
+}
+
 } // namespace
 
 void installProgramHooks() {
     setPositionerHook(editPosition);
     setHelpHook([](int32_t context) { showHelpTopic(context); });
+    setPointEditorHook(editOnePoint);
     setFrameTitleHook([](const QString& title) {
         if (frmMain* frame = mainFrame())
             frame->setWindowTitle(title);
@@ -58,6 +72,7 @@ void installProgramHooks() {
 void removeProgramHooks() {
     setPositionerHook({});
     setHelpHook({});
+    setPointEditorHook({});
     setFrameTitleHook({});
     setMapPreviewRedraw({});
     MessagesWindow::setXmlCodeAction({});

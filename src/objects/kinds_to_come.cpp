@@ -11,7 +11,6 @@ void registerKindsToCome() {
     // class, otypes, counter, default layer, ICAO ident in the key, section words
     const SceneryKind kinds[] = {
         {"BuildingClass", {"Building"}, &M::nBldg, 5, false, {"BUILDING", "BATIMENT"}},
-        {"LineClass", {"Lines"}, &M::nLines, 6, false, {"LINE"}},
         {"ExcludeClass", {"Exclude"}, &M::nExclude, 2, false, {"EXCLUDE"}},
         {"FlattenClass", {"Flatten"}, &M::nFlatten, 2, false, {"FLATTEN"}},
         {"SurfaceTypeClass", {"SurfaceType"}, &M::nSurface, 9, false, {"SURFACETYPE"}},
@@ -28,10 +27,6 @@ void registerKindsToCome() {
     } lists[] = {
         {"Exclude", "Exclude Area selection", layerActiveComment},
         {"Flatten", "Flatten Area selection", layerActiveComment},
-        {"Line",
-         "Lines selection",
-         {QStringLiteral("Type"), QStringLiteral("Color/Texture"), QStringLiteral("FS Layer"),
-          QStringLiteral("Range"), kDisplayLayerColumn, kActiveColumn, kCommentColumn}},
         {"Building",
          "Building selection",
          {QStringLiteral("Adv Type"), QStringLiteral("Length"), QStringLiteral("Width"),

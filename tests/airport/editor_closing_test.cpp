@@ -16,7 +16,10 @@
 #include "airport/services_dialog.h"
 #include "airport/vor_dialog.h"
 #include "airport/vor_struct.h"
+#include "objects/line_editor.h"
+#include "objects/line_struct.h"
 #include "objects/missing_macro_dialog.h"
+#include "objects/scenery_object_struct.h"
 #include "taxiways/fuel_area_dialog.h"
 #include "taxiways/fuel_area_struct.h"
 #include "taxiways/helipad_dialog.h"
@@ -302,6 +305,18 @@ const EditorCase kEditors[] = {
      [] { return gApronStruct.Comment; },
      {.ok = -1, .cancel = 0, .redraw = -1},
      {.ok = 0, .cancel = -1, .redraw = -1}},
+    {"Line",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gLineStruct = LineStruct();
+         gSceneryObjectStruct = SceneryObjectStruct();
+         return std::make_unique<frmLineofObjects>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gLineStruct.comment; },
+     {.cancel = 0, .redraw = -1},
+     {.cancel = -1, .redraw = -1}},
     {"MissingMacro",
      [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
          gBrowsePath.clear();
@@ -325,11 +340,13 @@ protected:
         mSaved = {gATISStruct,     gVORStruct,  gNDBStruct,  gTaxiPointStruct, gTaxiParkingStruct,
                   gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter};
         mSavedGround = {gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct};
+        mSavedLine = {gLineStruct, gSceneryObjectStruct};
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gTaxiParkingStruct,
                  gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter) = mSaved;
         std::tie(gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct) = mSavedGround;
+        std::tie(gLineStruct, gSceneryObjectStruct) = mSavedLine;
         testPrompts().clear();
         EditorTest::TearDown();
     }
@@ -339,6 +356,7 @@ private:
                TaxiStruct, QString, QString>
         mSaved;
     std::tuple<PositionStruct, FuelAreaStruct, HelipadStruct, ApronStruct> mSavedGround;
+    std::tuple<LineStruct, SceneryObjectStruct> mSavedLine;
 };
 
 TEST_P(EditorClosingTest, LeavesTheFlagsAndTheRecordAsDeclared) {

@@ -10,6 +10,7 @@
 #include "airport/vor.h"
 #include "core/globals.h"
 #include "core/kept_section.h"
+#include "objects/line_class.h"
 #include "objects/map_bitmap.h"
 #include "objects/scenery_object_class.h"
 #include "objects/user_api.h"
@@ -214,6 +215,15 @@ const KindCase kKinds[] = {
          return v;
      },
      false, false, true},
+    {"Line", [] { return std::make_unique<LineClass>(); },
+     [](SceneryObject& o) {
+         LineStruct& r = as<LineClass>(o).record();
+         RecordView v;
+         v.active = &r.active;
+         v.layer = &r.displaylayer;
+         return v;
+     },
+     false, true, true},
     {"BackgroundMap", [] { return std::make_unique<MapClass>(); },
      [](SceneryObject& o) {
          MapStruct& r = as<MapClass>(o).record();
