@@ -172,30 +172,8 @@ void LineClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
 
 void LineClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
                            double incrY) {
-    LineStruct& s = mStruct;
-    const int32_t n = usedLineVertices(s);
-    if (n < 1)
-        return;
-    double dx = incrX;
-    double dy = incrY;
-    if (incrX == 0 && incrY == 0) {
-        // Without a selected vertex only a whole line moves, by its first vertex.
-        if (!hasSelectedPoint() && mAllPointsFlag == 0)
-            return;
-        const int32_t reference = hasSelectedPoint() ? s.selectedPoint : 1;
-        const VertexStruct& v = s.points[static_cast<size_t>(reference - 1)];
-        dx = xctr - v.posX;
-        dy = yctr - v.posY;
-    }
-    if (mAllPointsFlag != 0) {
-        for (int32_t i = 0; i < n; ++i) {
-            s.points[static_cast<size_t>(i)].posX += dx;
-            s.points[static_cast<size_t>(i)].posY += dy;
-        }
-    } else if (hasSelectedPoint()) {
-        s.points[static_cast<size_t>(s.selectedPoint - 1)].posX += dx;
-        s.points[static_cast<size_t>(s.selectedPoint - 1)].posY += dy;
-    }
+    moveListedPoints(mStruct.points, usedLineVertices(mStruct), mStruct.selectedPoint,
+                     mAllPointsFlag != 0, xctr, yctr, incrX, incrY);
     deriveLatLon(nScenery);
 }
 
@@ -295,14 +273,7 @@ bool LineClass::InsertPoint(SceneryModelClass& nScenery, WindowClass&) {
     if (!hasSelectedPoint())
         return false;
     const int32_t n = usedLineVertices(s);
-    s.points.resize(static_cast<size_t>(n));
-    const int32_t at = s.selectedPoint == n ? 1 : s.selectedPoint + 1;
-    s.points.insert(s.points.begin() + (at - 1), VertexStruct{});
-    const VertexStruct& before = s.points[static_cast<size_t>(at == 1 ? n : at - 2)];
-    const VertexStruct& after = s.points[static_cast<size_t>(at % (n + 1))];
-    VertexStruct& added = s.points[static_cast<size_t>(at - 1)];
-    added.posX = (before.posX + after.posX) / 2;
-    added.posY = (before.posY + after.posY) / 2;
+    const int32_t at = insertMidpoint(s.points, n, s.selectedPoint);
     s.numPoints = n + 1;
     s.selectedPoint = at;
     mNearestPoint = at;
@@ -366,26 +337,20 @@ void LineClass::CheckParameters(WindowClass& hWindow) {
 }
 
 void LineClass::MoveNext() {
-    LineStruct& s = mStruct;
-    s.selectedPoint = s.selectedPoint < s.numPoints ? s.selectedPoint + 1 : 1;
-    mNearestPoint = s.selectedPoint;
+    mStruct.selectedPoint = nextPoint(mStruct.selectedPoint, mStruct.numPoints);
+    mNearestPoint = mStruct.selectedPoint;
 }
 
 void LineClass::MovePrevious() {
-    LineStruct& s = mStruct;
-    s.selectedPoint = s.selectedPoint < 2 ? s.numPoints : s.selectedPoint - 1;
-    mNearestPoint = s.selectedPoint;
+    mStruct.selectedPoint = previousPoint(mStruct.selectedPoint, mStruct.numPoints);
+    mNearestPoint = mStruct.selectedPoint;
 }
 
 bool LineClass::GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) {
-    LineStruct& s = mStruct;
-    s.selectedPoint = mNearestPoint;
-    index = s.selectedPoint;
+    selectNearestPoint(mStruct.points, usedLineVertices(mStruct), mNearestPoint,
+                       mStruct.selectedPoint, xpt, ypt);
+    index = mStruct.selectedPoint;
     radius = gDesktop.DragPixels;
-    if (hasSelectedPoint()) {
-        xpt = s.points[static_cast<size_t>(s.selectedPoint - 1)].posX;
-        ypt = s.points[static_cast<size_t>(s.selectedPoint - 1)].posY;
-    }
     return true;
 }
 

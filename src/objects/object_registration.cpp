@@ -69,12 +69,7 @@ void registerSceneryObjectLists() {
 void shiftRotateLine(SceneryObject& object, const ShiftRotateMove& move,
                      SceneryModelClass& scenery) {
     object.TransferToStruct();
-    LineStruct& s = gLineStruct;
-    const int32_t n = usedLineVertices(s);
-    for (int32_t i = 0; i < n; ++i) {
-        VertexStruct& v = s.points[static_cast<size_t>(i)];
-        shiftRotateGeoPoint(move, scenery, {v.posX, v.posY, v.latitude, v.longitude, &v.utm});
-    }
+    shiftRotateVertices(move, scenery, gLineStruct.points, usedLineVertices(gLineStruct));
     object.TransferFromStruct();
     object.InitializeObject(scenery);
 }
