@@ -25,7 +25,6 @@ extern QString gSelectionType;
 // its step caption by it.
 extern QString gProgressMode;
 
-
 // The live aircraft: its latitude, longitude and true heading (degrees) as the
 // simulator last gave them, and the map metres and heading of the symbol now
 // drawn on the active map (both metres 0 when no symbol is drawn).

@@ -120,8 +120,8 @@ public:
     // ---- Map windows ----
     // Opens a new map window around the widget that makeWindow creates: counts
     // it, numbers it (property "Tag" on the sub-window and the widget), keeps it
-    // in gDocuments, gives it a usable size (placeMapWindow), shows and activates it. nullptr (and makeWindow is not
-    // called) once 32767 windows were opened in the run.
+    // in gDocuments, gives it a usable size (placeMapWindow), shows and activates it. nullptr (and
+    // makeWindow is not called) once 32767 windows were opened in the run.
     QMdiSubWindow* NewDocumentWindow(const std::function<QWidget*()>& makeWindow);
     // The active map window, nullptr when none is open.
     QMdiSubWindow* ActiveDocument() const;

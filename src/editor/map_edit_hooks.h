@@ -16,9 +16,6 @@ class frmScenery;
 struct MapEditHooks {
     // The land/water tool, modal, once a coastline stroke has ended; it reads gNewPoints.
     std::function<void()> showCoastlineTool;
-    // A click in the edge-light mode: the point (map metres) joins the apron
-    // record's edge lights and the apron editor is shown modally.
-    std::function<void(double x, double y)> addApronEdgeLight;
     // The "T" key on a selected apron: its selected edge gains or loses its
     // taxiway lights; true when the apron changed.
     std::function<bool(frmScenery&)> toggleTaxiEdge;

@@ -248,6 +248,11 @@ public slots:
     void mnuSectionAirport_Click(const QString& wstr);
     void mnuSectionScenery_Click();
     void mnuSectionEdgeLights_Click();
+    // A click in the edge-light mode: a light at the map point (metres)
+    // joins the current airport's edge lights, which are saved and
+    // generated, and the edge-light dialog shows them again (its "Add Edge
+    // Light" places the next one, its Cancel ends the mode).
+    void addEdgeLightAt(double x, double y);
     void mnuSectionMDLObjects_Click();
     void mnuSectionApron_Click();
     void mnuSectionEffects_Click();

@@ -376,9 +376,7 @@ void frmScenery::mapMouseRelease(Qt::MouseButton button, QPointF at) {
     const double X = PixelToMetersX(at.x(), mWindow);
     const double Y = PixelToMetersY(at.y(), mWindow);
     if (gEdgeLightMode != 0) {
-        if (editHooks().addApronEdgeLight)
-            editHooks().addApronEdgeLight(X, Y);
-        GraphDraw();
+        addEdgeLightAt(X, Y);
         return;
     }
     if (mCoastLineMode != 0) {

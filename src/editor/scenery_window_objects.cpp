@@ -420,6 +420,23 @@ void frmScenery::mnuSectionEdgeLights_Click() {
         writeBackCurrentAirport();
 }
 
+void frmScenery::addEdgeLightAt(double x, double y) {
+    if (!isCurrentAirportOf(*mScenery)) {
+        msgBox(QStringLiteral("Edge lights belong to an airport: select the airport first."),
+               BoxButtons::OK, BoxIcon::Exclamation, mScenery->filename);
+        return;
+    }
+    EdgeLightClass light;
+    light.posX = x;
+    light.posY = y;
+    XYToLatLon(*mScenery, x, y, light.latitude, light.longitude, light.utm);
+    gAirportStruct.EdgeLights.append(light);
+    writeBackCurrentAirport();
+    mScenery->FileModifiedFlag = -1;
+    GraphDraw();
+    mnuSectionEdgeLights_Click();
+}
+
 void frmScenery::mnuSectionMDLObjects_Click() {
     if (editHooks().showMDLObjects)
         editHooks().showMDLObjects(*this);

@@ -8,11 +8,10 @@
 
 namespace vmk {
 
-bool boxHoldsNumber(QLineEdit* box, const QString& field, bool emptyIsZero) {
-    if (Unchanged(box) || (emptyIsZero && box->text().trimmed().isEmpty()) || strictNumberFrom(box))
+bool boxNotEmpty(QLineEdit* box, const QString& field) {
+    if (Unchanged(box) || !box->text().trimmed().isEmpty())
         return true;
-    msgBox(field + QStringLiteral(" must be numeric."), BoxButtons::OK, BoxIcon::Critical,
-           errorTitle());
+    msgBox(numericRefusal(field), BoxButtons::OK, BoxIcon::Critical, errorTitle());
     box->setFocus();
     box->selectAll();
     return false;

@@ -74,6 +74,9 @@ void frmHelipad::buildControls() {
         newLabel(FrameDimension, QStringLiteral("LabelOrientation"),
                  french ? QStringLiteral("Orientation :") : QStringLiteral("&Heading :"));
     TextOrientation = newBox(FrameDimension, QStringLiteral("TextOrientation"));
+    makeNumeric(TextLongueur, numericRefusal(QStringLiteral("Length")));
+    makeNumeric(TextLargeur, numericRefusal(QStringLiteral("Width")));
+    makeNumeric(TextOrientation, numericRefusal(QStringLiteral("Heading")));
     LabelLongueur->setBuddy(TextLongueur);
     LabelLargeur->setBuddy(TextLargeur);
     LabelOrientation->setBuddy(TextOrientation);
@@ -98,6 +101,7 @@ void frmHelipad::buildControls() {
 
     fraAltitude = newFrame(this, QStringLiteral("fraAltitude"), QStringLiteral("Altitude"));
     TextAltitude = navaidTextBox(QStringLiteral("TextAltitude"), fraAltitude, 4);
+    makeNumeric(TextAltitude, numericRefusal(QStringLiteral("Altitude")));
     ComboAltitude = newList(fraAltitude, QStringLiteral("ComboAltitude"));
     optAGL =
         newOption(fraAltitude, QStringLiteral("optAGL"), QStringLiteral("Above Ground Level "));
@@ -233,23 +237,21 @@ void frmHelipad::FormToStruct(HelipadStruct& s) {
     s.Type = wordFrom(lstType, s.Type);
 }
 
-bool frmHelipad::numbersTyped() {
+bool frmHelipad::sizeGiven() {
     // A pad without a length or width has no size: those two are never empty.
-    return boxHoldsNumber(TextLongueur, QStringLiteral("Length"), false) &&
-           boxHoldsNumber(TextLargeur, QStringLiteral("Width"), false) &&
-           boxHoldsNumber(TextOrientation, QStringLiteral("Heading")) &&
-           boxHoldsNumber(TextAltitude, QStringLiteral("Altitude"));
+    return boxNotEmpty(TextLongueur, QStringLiteral("Length")) &&
+           boxNotEmpty(TextLargeur, QStringLiteral("Width"));
 }
 
 bool frmHelipad::checkAndStore() {
-    if (!numbersTyped())
+    if (!sizeGiven())
         return false;
     FormToStruct(gHelipadStruct);
     return true;
 }
 
 void frmHelipad::cmdXML_Click() {
-    if (!numbersTyped())
+    if (!numericBoxesHoldNumbers(this) || !sizeGiven())
         return;
     FormToStruct(gHelipadStruct);
     HelipadClass preview;

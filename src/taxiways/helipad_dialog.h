@@ -77,7 +77,7 @@ protected:
 private:
     void buildControls();
     void Form_Load();
-    bool numbersTyped();
+    bool sizeGiven();
     void showPadColor(int32_t color);
     void showCentre();
     void cmdXML_Click();

@@ -10,7 +10,6 @@
 #include "core/numbers.h"
 #include "map/window_class.h"
 #include "platform/text_box_selection.h"
-#include "taxiways/ground_dialog_support.h"
 #include "taxiways/start_position.h"
 #include "taxiways/start_position_struct.h"
 
@@ -59,6 +58,10 @@ void dlgStartPoint::buildControls() {
     cboRunway = newList(this, QStringLiteral("cboRunway"), runwayNumberWords());
     cboDesignator = newList(this, QStringLiteral("cboDesignator"), runwayDesignatorWords());
     TextOrientation = newBox(this, QStringLiteral("TextOrientation"));
+    makeNumeric(txtXCoord, numericRefusal(QStringLiteral("Airport Coordinate X")));
+    makeNumeric(txtYCoord, numericRefusal(QStringLiteral("Airport Coordinate Y")));
+    makeNumeric(TextAltitude, numericRefusal(QStringLiteral("Altitude")));
+    makeNumeric(TextOrientation, numericRefusal(QStringLiteral("Heading")));
 
     auto* grid = new QGridLayout;
     int row = 0;
@@ -150,22 +153,13 @@ void dlgStartPoint::FormToStruct(PositionStruct& s) {
     s.Heading = numberFrom(TextOrientation);
 }
 
-bool dlgStartPoint::numbersTyped() {
-    return boxHoldsNumber(txtXCoord, QStringLiteral("Airport Coordinate X")) &&
-           boxHoldsNumber(txtYCoord, QStringLiteral("Airport Coordinate Y")) &&
-           boxHoldsNumber(TextAltitude, QStringLiteral("Altitude")) &&
-           boxHoldsNumber(TextOrientation, QStringLiteral("Heading"));
-}
-
 bool dlgStartPoint::checkAndStore() {
-    if (!numbersTyped())
-        return false;
     FormToStruct(gPositionStruct);
     return true;
 }
 
 void dlgStartPoint::cmdXML_Click() {
-    if (!numbersTyped())
+    if (!numericBoxesHoldNumbers(this))
         return;
     FormToStruct(gPositionStruct);
     PositionClass preview;

@@ -55,7 +55,6 @@ protected:
 private:
     void buildControls();
     void Form_Load();
-    bool numbersTyped();
     void cmdXML_Click();
 };
 

@@ -1,6 +1,11 @@
 // The map window's mouse and keyboard editing: hit test, drag and Esc,
-// Alt+click, nudges, rotation, background-map moves, measure and coastline.
+// Alt+click, nudges, rotation, background-map moves, measure, coastline and
+// edge lights.
+#include "airport/airport.h"
+#include "airport/airport_context.h"
+#include "airport/edge_lights_dialog.h"
 #include "airport/editor_test_support.h"
+
 #include "core/coordinates.h"
 #include "core/object_collection.h"
 #include "editor/editor_globals.h"
@@ -10,6 +15,7 @@
 #include "editor/object_clipboard.h"
 #include "editor/scenery_window_fixture.h"
 #include "objects/map_bitmap.h"
+#include <QPushButton>
 
 #include <cmath>
 #include <limits>
@@ -493,6 +499,59 @@ TEST_F(BackgroundMapMoves, AltClickMovesTheSelectedMapAndMarksTheProjectModified
     EXPECT_DOUBLE_EQ(map->posY(), -30);
     EXPECT_EQ(scenery().FileModifiedFlag, -1);
     expectLatLonInStep();
+}
+
+} // namespace vmk::test
+
+namespace vmk::test {
+
+// A click in the edge-light mode places a light of the current airport (saved
+// and generated with it) and shows the edge-light dialog again; the mode
+// lasts until that dialog's Cancel.
+TEST_F(MapEditingWindow, EdgeLightModeClicksPlaceLightsOfTheCurrentAirport) {
+    scenery().centerLat = Degrees(47.5, "LAT");
+    scenery().centerLon = Degrees(8.5, "LON");
+    UpdateMetersPerSecond(scenery());
+    auto owned = std::make_unique<AirportClass>();
+    AirportClass* airport = owned.get();
+    airport->ConstructObject(scenery(), view(), QString());
+    airport->record().ICAOIdent = QStringLiteral("LSZH");
+    std::unique_ptr<SceneryObject> object = std::move(owned);
+    scenery().objects.AddWithIndexBump(object);
+    makeAirportCurrent(*airport);
+    scenery().FileModifiedFlag = 0;
+
+    gEdgeLightMode = -1;
+    ModalDriver driver;
+    driver.on(QStringLiteral("dlgEdgeLights"), [](QDialog& d) {
+        EXPECT_EQ(static_cast<dlgEdgeLights&>(d).lvwEdgeLights->topLevelItemCount(), 1);
+        Click(static_cast<dlgEdgeLights&>(d).cmdAddEdgeLight);
+    });
+    driver.on(QStringLiteral("dlgEdgeLights"), [](QDialog& d) {
+        EXPECT_EQ(static_cast<dlgEdgeLights&>(d).lvwEdgeLights->topLevelItemCount(), 2);
+        Click(static_cast<dlgEdgeLights&>(d).cmdCancel);
+    });
+    Press(*window, px(30, 40));
+    Release(*window, px(30, 40));
+    EXPECT_EQ(gEdgeLightMode, -1) << "Add Edge Light keeps the mode on";
+    Press(*window, px(-20, 10));
+    Release(*window, px(-20, 10));
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(driver.unexpected(), 0);
+    EXPECT_EQ(gEdgeLightMode, 0) << "Cancel ends the mode";
+
+    const QList<EdgeLightClass>& lights = airport->record().EdgeLights;
+    ASSERT_EQ(lights.size(), 2);
+    EXPECT_EQ(lights[0].posX, 30);
+    EXPECT_EQ(lights[0].posY, 40);
+    EXPECT_EQ(lights[1].posX, -20);
+    LatLonClass lat;
+    LatLonClass lon;
+    UTMCoordClass utm;
+    XYToLatLon(scenery(), 30, 40, lat, lon, utm);
+    EXPECT_NEAR(lights[0].latitude.DecimalDegrees, lat.DecimalDegrees, 1e-12);
+    EXPECT_EQ(scenery().FileModifiedFlag, -1);
+    resetCurrentAirport();
 }
 
 } // namespace vmk::test
