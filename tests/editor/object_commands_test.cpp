@@ -200,6 +200,24 @@ TEST_F(ObjectCommands, KindsNotBuiltYetCreateNothing) {
     EXPECT_EQ(scenery().nBldg, 0);
 }
 
+// The create command of lines opens the line editor on a new line; OK adds
+// the line, whose repeated object is counted among the scenery objects.
+TEST_F(ObjectCommands, CreateLineOpensItsEditorAndOkAddsIt) {
+    {
+        ModalDriver driver;
+        driver.on(QStringLiteral("frmLineofObjects"), [](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        });
+        window->mnuCreateLine_Click();
+        EXPECT_TRUE(driver.done());
+    }
+    EXPECT_EQ(gCancelFlag, 0);
+    EXPECT_TRUE(scenery().objects.Contains(QStringLiteral("Lines00001")));
+    EXPECT_EQ(scenery().nLines, 1);
+    EXPECT_EQ(scenery().n3DObjects, 1);
+    EXPECT_EQ(scenery().FileModifiedFlag, -1);
+}
+
 // The scenery object's editor is not in the program yet: each of its create
 // commands reaches the kind, which says so in the message list, and the new
 // object is dropped as after Cancel (its number stays taken).
