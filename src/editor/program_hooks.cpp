@@ -14,6 +14,9 @@
 #include "editor/scenery_window.h"
 #include "editor/xml_code_window.h"
 #include "objects/map_bitmap_dialog.h"
+#include "objects/mdl_object.h"
+#include "objects/object_dialog_entries.h"
+#include "tables/mdl_object_list.h"
 #include "taxiways/apron.h"
 #include "taxiways/taxi_dialog_hooks.h"
 
@@ -63,6 +66,12 @@ void installProgramHooks() {
         auto* apron = dynamic_cast<ApronClass*>(map.mSelectedObject);
         return apron && apron->ToggleSelectedEdgeLights();
     };
+    // The MDL list of the Sections menu: nothing to pick into, the list saved after OK.
+    editHooks().showMDLObjects = [](frmScenery& map) {
+        MDLObjectClass chosen;
+        if (runMdlSelectDialog(*map.mScenery, chosen))
+            SaveMDLObjectList();
+    };
     // The editors' previews open the code window; the message list's
     // "XML Code" button shows the generated sources through the project tasks.
     installGenerationWindows();
@@ -78,6 +87,7 @@ void removeProgramHooks() {
     MessagesWindow::setXmlCodeAction({});
     removeTaxiwayDialogs();
     editHooks().toggleTaxiEdge = {};
+    editHooks().showMDLObjects = {};
 }
 
 } // namespace vmk

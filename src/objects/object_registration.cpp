@@ -13,8 +13,10 @@
 #include "objects/macro_binding.h"
 #include "objects/map_bitmap.h"
 #include "objects/mdl_file_reader.h"
+#include "objects/object_dialog_entries.h"
 #include "objects/scenery_object_class.h"
 #include "objects/scenery_object_tables.h"
+#include "objects/user_api.h"
 #include "platform/path_resolver.h"
 #include "tables/mdl_object_list.h"
 
@@ -113,6 +115,7 @@ void registerObjectKinds() {
                          makeObject<MapClass>});
     // Macro objects come from the objects that name a macro, never from a section.
     registerSceneryKind({"UserAPIClass", {"UserAPI"}, &SceneryModelClass::nUserAPI, 8, false, {}});
+    setUserAPIEditor(runMacroFileEditor);
     registerSceneryKind({"SceneryObjectClass",
                          {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"},
                          &SceneryModelClass::n3DObjects,

@@ -18,8 +18,14 @@
 #include "airport/vor_struct.h"
 #include "objects/line_editor.h"
 #include "objects/line_struct.h"
+#include "objects/macro_file_editor.h"
+#include "objects/mdl_header_dialog.h"
+#include "objects/mdl_object.h"
+#include "objects/mdl_object_dialog.h"
+#include "objects/mdl_select_dialog.h"
 #include "objects/missing_macro_dialog.h"
 #include "objects/scenery_object_struct.h"
+#include "objects/user_api.h"
 #include "taxiways/fuel_area_dialog.h"
 #include "taxiways/fuel_area_struct.h"
 #include "taxiways/helipad_dialog.h"
@@ -37,6 +43,7 @@
 #include "taxiways/taxi_point_struct.h"
 #include "taxiways/taxi_sign_dialog.h"
 #include "taxiways/taxi_sign_struct.h"
+#include "tables/mdl_object_list.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -105,6 +112,18 @@ QString chosenMacroFile() {
 }
 
 QList<FuelClass> gTestServices;
+MDLObjectClass gTestMDLEntry;
+UserAPIClass gTestMacro;
+
+// A macro file the macro file editor can save into.
+QString macroFileToEdit() {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("SHED.API"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(";MACRODESC Shed\r\nEndA\r\n");
+    return path;
+}
 
 const EditorCase kEditors[] = {
     {"Airport",
@@ -329,6 +348,55 @@ const EditorCase kEditors[] = {
      [] { return gBrowseFilter; },
      {.ok = -1},
      {.ok = 0}},
+    {"MDLSelect",
+     [](SceneryModelClass& model, WindowClass&) -> std::unique_ptr<QDialog> {
+         gMDLObjects.Clear();
+         MDLObjectClass tower;
+         tower.name = QStringLiteral("tower");
+         gMDLObjects.Add(tower);
+         gTestMDLEntry = MDLObjectClass();
+         return std::make_unique<dlgSelectMDL>(model, gTestMDLEntry);
+     },
+     "OKButton",
+     "CancelButton",
+     nullptr,
+     [] { return gTestMDLEntry.name; },
+     {.ok = -1},
+     {.ok = 0}},
+    {"MDLObject",
+     [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
+         gTestMDLEntry = MDLObjectClass();
+         gTestMDLEntry.name = QStringLiteral("hangar");
+         return std::make_unique<dlgMDLObject>(gTestMDLEntry, nullptr);
+     },
+     "OKButton",
+     "CancelButton",
+     "txtMDLDescription",
+     [] { return gTestMDLEntry.description; },
+     {.ok = -1},
+     {.ok = 0}},
+    {"MDLHeader",
+     [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
+         return std::make_unique<dlgMDLHeader>(QStringLiteral("none.mdl"));
+     },
+     "OKButton",
+     "CancelButton",
+     nullptr,
+     nullptr,
+     {},
+     {}},
+    {"MacroFile",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gUserAPIStruct = UserAPIStruct();
+         gUserAPIStruct.APIFile = QLatin1Char('@') + macroFileToEdit();
+         return std::make_unique<frmUserAPI>(model, window, gTestMacro);
+     },
+     "Command3",
+     "Command1",
+     "txtTitle",
+     [] { return gUserAPIStruct.Header.Description; },
+     {.ok = -1, .cancel = 0, .redraw = -1},
+     {.ok = 0, .cancel = -1}},
 };
 
 class EditorClosingTest : public EditorTest,
@@ -341,12 +409,18 @@ protected:
                   gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter};
         mSavedGround = {gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct};
         mSavedLine = {gLineStruct, gSceneryObjectStruct};
+        mSavedMacro = gUserAPIStruct;
+        mSavedMDLFolder = gDesktop.MDLDirectory;
+        gDesktop.MDLDirectory = mMDLFolder.path();
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gTaxiParkingStruct,
                  gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter) = mSaved;
         std::tie(gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct) = mSavedGround;
         std::tie(gLineStruct, gSceneryObjectStruct) = mSavedLine;
+        gUserAPIStruct = mSavedMacro;
+        gMDLObjects.Clear();
+        gDesktop.MDLDirectory = mSavedMDLFolder;
         testPrompts().clear();
         EditorTest::TearDown();
     }
@@ -357,6 +431,9 @@ private:
         mSaved;
     std::tuple<PositionStruct, FuelAreaStruct, HelipadStruct, ApronStruct> mSavedGround;
     std::tuple<LineStruct, SceneryObjectStruct> mSavedLine;
+    UserAPIStruct mSavedMacro;
+    QString mSavedMDLFolder;
+    QTemporaryDir mMDLFolder;
 };
 
 TEST_P(EditorClosingTest, LeavesTheFlagsAndTheRecordAsDeclared) {

@@ -195,6 +195,7 @@ TEST_F(LineTest, PreviewShowsTheEditedObjectAtEachCopy) {
 }
 
 TEST_F(LineTest, CopiesThatCannotBeGeneratedAreToldAbout) {
+    MessageLog& installed = messageLog();
     RecordingLog log;
     setMessageLog(&log);
     LineClass& many = addLine({{0, 0}, {40000, 0}}, libraryObject);
@@ -209,7 +210,7 @@ TEST_F(LineTest, CopiesThatCannotBeGeneratedAreToldAbout) {
         o.objectName.clear();
     });
     EXPECT_EQ(unnamed.CreateXML(*model, 7), QString());
-    setMessageLog(nullptr);
+    setMessageLog(&installed);
     EXPECT_EQ(log.lines,
               QStringList({"WARNING - Line of Objects 1: generating 40001 copies",
                            "WARNING - Line of Objects 2: 2000001 copies are too many, the line "
