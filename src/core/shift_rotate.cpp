@@ -109,6 +109,15 @@ void shiftGeoPoint(const ShiftRotateMove& move, SceneryModelClass& nScenery, Geo
     followMapPosition(nScenery, p);
 }
 
+void shiftRotateVertices(const ShiftRotateMove& move, SceneryModelClass& nScenery,
+                         std::vector<VertexStruct>& points, int32_t count) {
+    const size_t n = std::min(points.size(), static_cast<size_t>(std::max(count, 0)));
+    for (size_t i = 0; i < n; ++i) {
+        VertexStruct& v = points[i];
+        shiftRotateGeoPoint(move, nScenery, {v.posX, v.posY, v.latitude, v.longitude, &v.utm});
+    }
+}
+
 void shiftRectangleCorners(const ShiftRotateMove& move, SceneryModelClass& nScenery,
                            const std::array<GeoPointRef, 4>& corners) {
     for (const GeoPointRef& corner : corners)

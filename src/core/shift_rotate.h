@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace vmk {
 
@@ -53,6 +54,10 @@ struct GeoPointRef {
 void shiftRotateGeoPoint(const ShiftRotateMove& move, SceneryModelClass& nScenery, GeoPointRef p);
 // The same without the turn.
 void shiftGeoPoint(const ShiftRotateMove& move, SceneryModelClass& nScenery, GeoPointRef p);
+// The first count vertices of a list, each shifted and turned with its
+// geographic position following.
+void shiftRotateVertices(const ShiftRotateMove& move, SceneryModelClass& nScenery,
+                         std::vector<VertexStruct>& points, int32_t count);
 // An exclusion rectangle (latitude and longitude bounds): all four corners are
 // shifted, none turned, so that the rectangle keeps its shape and every bound
 // moves with it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/line_class.h"
 #include "objects/mdl_object.h"
 #include "objects/scenery_object_class.h"
 
@@ -20,10 +21,15 @@ struct GenerationHooks {
     // The MDL model an object uses (a scenery object or the repeated object of a
     // line); none for every other object.
     std::function<std::optional<MDLObjectClass>(SceneryObject& object)> modelOf =
-        sceneryObjectModel;
-    // True for a scenery object that calls a macro file (its SCASM call line
-    // goes into the side file).
-    std::function<bool(SceneryObject& object)> callsMacro = sceneryObjectCallsMacro;
+        [](SceneryObject& object) {
+            std::optional<MDLObjectClass> model = sceneryObjectModel(object);
+            return model ? model : lineModel(object);
+        };
+    // True for a scenery object that calls a macro file, or a line of them
+    // (their SCASM call lines go into the side file).
+    std::function<bool(SceneryObject& object)> callsMacro = [](SceneryObject& object) {
+        return sceneryObjectCallsMacro(object) || lineCallsMacro(object);
+    };
     // Writes the land/water-mask and vector sources (through writeSourceFile)
     // and adds their entries to the compile list.
     std::function<void(SceneryModelClass& scenery)> writeBGLCSources;

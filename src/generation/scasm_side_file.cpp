@@ -25,8 +25,8 @@ namespace {
 const QString kCRLF = QStringLiteral("\r\n");
 
 // The active objects that may go into the side file, found in one walk of
-// the collection: every flatten, and every scenery object (those that call a
-// macro are told apart when they are written).
+// the collection: every flatten, and every scenery object and line of objects
+// (those that call a macro are told apart when they are written).
 struct SideFileObjects {
     std::vector<SceneryObject*> flattens;
     std::vector<SceneryObject*> sceneryObjects;
@@ -35,6 +35,7 @@ struct SideFileObjects {
 SideFileObjects sideFileObjects(const SceneryModelClass& scenery) {
     const QString flatten = QStringLiteral("FlattenClass");
     const QString sceneryObject = QStringLiteral("SceneryObjectClass");
+    const QString line = QStringLiteral("LineClass");
     SideFileObjects found;
     for (SceneryObject& object : scenery.objects) {
         if (!object.active())
@@ -44,7 +45,7 @@ SideFileObjects sideFileObjects(const SceneryModelClass& scenery) {
             continue;
         if (kind->className == flatten)
             found.flattens.push_back(&object);
-        else if (kind->className == sceneryObject)
+        else if (kind->className == sceneryObject || kind->className == line)
             found.sceneryObjects.push_back(&object);
     }
     return found;

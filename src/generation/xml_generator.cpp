@@ -62,6 +62,7 @@ constexpr std::array kAirportKindWords{
 const QString kSegmentClass = QStringLiteral("TaxiSegmentClass");
 const QString kFlattenClass = QStringLiteral("FlattenClass");
 const QString kSceneryObjectClass = QStringLiteral("SceneryObjectClass");
+const QString kLineClass = QStringLiteral("LineClass");
 const QString kErrorPrefix = QStringLiteral("ERROR in Generating XML code: ");
 const QString kContinuing = QStringLiteral("Vellumark will attempt to continue Compilation");
 
@@ -513,8 +514,10 @@ bool XMLGeneration::Run() {
     bool allWritten = written;
     if (gAbortFlag != -1) {
         indexObjects();
+        // Lines of macro objects call their macros there as single objects do.
         allWritten = GenerateAPIScasmFile(mScenery, mBuckets.value(kFlattenClass),
-                                          mBuckets.value(kSceneryObjectClass)) &&
+                                          mBuckets.value(kSceneryObjectClass) +
+                                              mBuckets.value(kLineClass)) &&
                      allWritten;
         if (gAbortFlag != -1 && generationHooks().writeBGLCSources)
             step([&] { generationHooks().writeBGLCSources(mScenery); });

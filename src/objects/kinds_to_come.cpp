@@ -11,7 +11,6 @@ void registerKindsToCome() {
     // class, otypes, counter, default layer, ICAO ident in the key, section words
     const SceneryKind kinds[] = {
         {"BuildingClass", {"Building"}, &M::nBldg, 5, false, {"BUILDING", "BATIMENT"}},
-        {"LineClass", {"Lines"}, &M::nLines, 6, false, {"LINE"}},
         {"LWMSurfaceClass", {"Coastliner"}, &M::nCoastliner, 2, false, {"LWMSURFACETYPE"}},
     };
     for (const SceneryKind& kind : kinds)
@@ -22,10 +21,6 @@ void registerKindsToCome() {
         const char* caption;
         QStringList columns;
     } lists[] = {
-        {"Line",
-         "Lines selection",
-         {QStringLiteral("Type"), QStringLiteral("Color/Texture"), QStringLiteral("FS Layer"),
-          QStringLiteral("Range"), kDisplayLayerColumn, kActiveColumn, kCommentColumn}},
         {"Building",
          "Building selection",
          {QStringLiteral("Adv Type"), QStringLiteral("Length"), QStringLiteral("Width"),

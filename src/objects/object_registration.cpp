@@ -9,6 +9,7 @@
 #include "core/selection_list_kinds.h"
 #include "core/shift_rotate.h"
 #include "objects/kinds_to_come.h"
+#include "objects/line_class.h"
 #include "objects/macro_binding.h"
 #include "objects/map_bitmap.h"
 #include "objects/mdl_file_reader.h"
@@ -66,6 +67,43 @@ void registerSceneryObjectLists() {
     }
 }
 
+// Every vertex of a line is shifted and turned, its latitude and longitude
+// following; the repeated object has no place of its own.
+void shiftRotateLine(SceneryObject& object, const ShiftRotateMove& move,
+                     SceneryModelClass& scenery) {
+    object.TransferToStruct();
+    shiftRotateVertices(move, scenery, gLineStruct.points, usedLineVertices(gLineStruct));
+    object.TransferFromStruct();
+    object.InitializeObject(scenery);
+}
+
+void registerLines() {
+    registerSceneryKind({"LineClass",
+                         {"Lines"},
+                         &SceneryModelClass::nLines,
+                         6,
+                         false,
+                         {"LINE"},
+                         makeObject<LineClass>});
+    setShiftRotateRule(QStringLiteral("Lines"), shiftRotateLine);
+    const QString keyword = QStringLiteral("Line");
+    registerSelectionList(keyword, QStringLiteral("Lines selection"),
+                          {QStringLiteral("Type"), QStringLiteral("Color/Texture"),
+                           QStringLiteral("FS Layer"), QStringLiteral("Range"), kDisplayLayerColumn,
+                           kActiveColumn, kCommentColumn});
+    addSelectionRowReader(keyword, recordRowReader<LineClass>([](LineClass&) {
+                              const LineStruct& s = gLineStruct;
+                              const SceneryObjectStruct& o = gSceneryObjectStruct;
+                              return QStringList{QStringLiteral("User 3D Object"),
+                                                 o.subelement,
+                                                 o.objectName,
+                                                 QString(),
+                                                 QString::number(s.displaylayer),
+                                                 yesNoText(s.active != 0),
+                                                 s.comment};
+                          }));
+}
+
 } // namespace
 
 void registerObjectKinds() {
@@ -96,6 +134,7 @@ void registerObjectKinds() {
         return *entry;
     };
     sceneryObjectTables().readMDLBounds = readModelBounds;
+    registerLines();
     registerKindsToCome();
     for (const char* word : {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"})
         setShiftRotateRule(QString::fromLatin1(word), movePointObject);

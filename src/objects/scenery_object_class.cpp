@@ -264,9 +264,14 @@ void presetSceneryObjectType(SceneryObject& object, const QString& typeWord) {
 
 std::optional<MDLObjectClass> sceneryObjectModel(SceneryObject& object) {
     auto* item = dynamic_cast<SceneryObjectClass*>(&object);
-    if (!item || !item->active() || item->record().subelement != kMDLObjectKind)
+    if (!item || !item->active())
         return std::nullopt;
-    const SceneryObjectStruct& s = item->record();
+    return sceneryObjectRecordModel(item->record());
+}
+
+std::optional<MDLObjectClass> sceneryObjectRecordModel(const SceneryObjectStruct& s) {
+    if (s.subelement != kMDLObjectKind)
+        return std::nullopt;
     MDLObjectClass model;
     model.name = s.mdlObject.name;
     model.sourcefile = s.mdlObject.sourcefile;

@@ -68,6 +68,8 @@ void presetSceneryObjectType(SceneryObject& object, const QString& typeWord);
 // For the generator: the MDL model an active object of the MDL kind uses
 // (name, source file and the object's in-BGL choice); none for other objects.
 std::optional<MDLObjectClass> sceneryObjectModel(SceneryObject& object);
+// The same for an object's record, active or not.
+std::optional<MDLObjectClass> sceneryObjectRecordModel(const SceneryObjectStruct& s);
 // True for a scenery object of the macro kind.
 bool sceneryObjectCallsMacro(SceneryObject& object);
 

@@ -187,29 +187,11 @@ void ApronClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
 void ApronClass::MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
                             double incrY) {
     ApronStruct& s = mStruct;
-    const int32_t n = usedApronVertices(s);
-    double dx = incrX;
-    double dy = incrY;
-    if (incrX == 0 && incrY == 0) {
-        if (xctr + yctr == 0 || n < 1)
-            return;
-        // The whole apron without a selected vertex moves by its first vertex.
-        if (!hasSelectedPoint() && mAllPointsFlag == 0)
-            return;
-        const int32_t reference = hasSelectedPoint() ? s.SelectedPoint : 1;
-        const VertexStruct& v = s.Points[static_cast<size_t>(reference - 1)];
-        dx = xctr - v.posX;
-        dy = yctr - v.posY;
-    }
-    if (mAllPointsFlag != 0) {
-        for (int32_t i = 0; i < n; ++i) {
-            s.Points[static_cast<size_t>(i)].posX += dx;
-            s.Points[static_cast<size_t>(i)].posY += dy;
-        }
-    } else if (hasSelectedPoint()) {
-        s.Points[static_cast<size_t>(s.SelectedPoint - 1)].posX += dx;
-        s.Points[static_cast<size_t>(s.SelectedPoint - 1)].posY += dy;
-    }
+    // An absolute move to the map's origin is no move.
+    if (incrX == 0 && incrY == 0 && xctr + yctr == 0)
+        return;
+    moveListedPoints(s.Points, usedApronVertices(s), s.SelectedPoint, mAllPointsFlag != 0, xctr,
+                     yctr, incrX, incrY);
     deriveLatLon(nScenery);
 }
 
@@ -305,15 +287,11 @@ bool ApronClass::InsertPoint(SceneryModelClass& nScenery, WindowClass&) {
     if (!hasSelectedPoint())
         return false;
     const int32_t n = usedApronVertices(s);
-    s.Points.resize(static_cast<size_t>(n));
     // After the last vertex the new one closes the polygon, in position 1.
-    const int32_t at = s.SelectedPoint == n ? 1 : s.SelectedPoint + 1;
-    s.Points.insert(s.Points.begin() + (at - 1), VertexStruct{});
+    const int32_t at = insertMidpoint(s.Points, n, s.SelectedPoint);
     const VertexStruct& before = s.Points[static_cast<size_t>(at == 1 ? n : at - 2)];
     const VertexStruct& after = s.Points[static_cast<size_t>(at % (n + 1))];
     VertexStruct& added = s.Points[static_cast<size_t>(at - 1)];
-    added.posX = (before.posX + after.posX) / 2;
-    added.posY = (before.posY + after.posY) / 2;
     added.flag = before.flag == -1 && after.flag == -1 ? kTrue : kFalse;
     XYToLatLon(nScenery, added.posX, added.posY, added.latitude, added.longitude, added.utm);
     s.NumPoints = n + 1;
@@ -356,26 +334,20 @@ void ApronClass::RotateObject(double, SceneryModelClass&) {}
 void ApronClass::CheckParameters(WindowClass&) {}
 
 void ApronClass::MoveNext() {
-    ApronStruct& s = mStruct;
-    s.SelectedPoint = s.SelectedPoint >= s.NumPoints ? 1 : s.SelectedPoint + 1;
-    mNearestPoint = s.SelectedPoint;
+    mStruct.SelectedPoint = nextPoint(mStruct.SelectedPoint, mStruct.NumPoints);
+    mNearestPoint = mStruct.SelectedPoint;
 }
 
 void ApronClass::MovePrevious() {
-    ApronStruct& s = mStruct;
-    s.SelectedPoint = s.SelectedPoint < 2 ? s.NumPoints : s.SelectedPoint - 1;
-    mNearestPoint = s.SelectedPoint;
+    mStruct.SelectedPoint = previousPoint(mStruct.SelectedPoint, mStruct.NumPoints);
+    mNearestPoint = mStruct.SelectedPoint;
 }
 
 bool ApronClass::GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) {
-    ApronStruct& s = mStruct;
-    s.SelectedPoint = mNearestPoint;
-    index = s.SelectedPoint;
+    selectNearestPoint(mStruct.Points, usedApronVertices(mStruct), mNearestPoint,
+                       mStruct.SelectedPoint, xpt, ypt);
+    index = mStruct.SelectedPoint;
     radius = gDesktop.DragPixels;
-    if (hasSelectedPoint()) {
-        xpt = s.Points[static_cast<size_t>(s.SelectedPoint - 1)].posX;
-        ypt = s.Points[static_cast<size_t>(s.SelectedPoint - 1)].posY;
-    }
     return true;
 }
 

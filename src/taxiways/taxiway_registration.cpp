@@ -5,8 +5,8 @@
 #include "core/section_factory.h"
 #include "core/selection_list_kinds.h"
 #include "core/shift_rotate.h"
-#include "taxiways/ground_registration.h"
 #include "taxiways/apron.h"
+#include "taxiways/ground_registration.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_path.h"
@@ -26,12 +26,7 @@ const QString kKind = QStringLiteral("taxiways");
 void shiftRotateApron(SceneryObject& object, const ShiftRotateMove& move,
                       SceneryModelClass& scenery) {
     object.TransferToStruct();
-    ApronStruct& s = gApronStruct;
-    const int32_t n = usedApronVertices(s);
-    for (int32_t i = 0; i < n; ++i) {
-        VertexStruct& v = s.Points[static_cast<size_t>(i)];
-        shiftRotateGeoPoint(move, scenery, {v.posX, v.posY, v.latitude, v.longitude, &v.utm});
-    }
+    shiftRotateVertices(move, scenery, gApronStruct.Points, usedApronVertices(gApronStruct));
     object.TransferFromStruct();
     object.InitializeObject(scenery);
 }

@@ -23,6 +23,8 @@
 #include "areas/surface_type_dialog.h"
 #include "areas/surface_type_struct.h"
 #include "objects/library_object_dialog.h"
+#include "objects/line_editor.h"
+#include "objects/line_struct.h"
 #include "objects/macro_file_editor.h"
 #include "objects/mdl_header_dialog.h"
 #include "objects/mdl_object.h"
@@ -30,6 +32,7 @@
 #include "objects/mdl_select_dialog.h"
 #include "objects/missing_macro_dialog.h"
 #include "objects/scenery_object_dialog.h"
+#include "objects/scenery_object_struct.h"
 #include "objects/user_api.h"
 #include "tables/library_objects.h"
 #include "taxiways/apron_dialog.h"
@@ -363,6 +366,18 @@ const EditorCase kEditors[] = {
      [] { return gSurfaceTypeStruct.comment; },
      {.ok = -1, .cancel = 0, .redraw = -1},
      {.ok = 0, .cancel = -1, .redraw = -1}},
+    {"Line",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gLineStruct = LineStruct();
+         gSceneryObjectStruct = SceneryObjectStruct();
+         return std::make_unique<frmLineofObjects>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gLineStruct.comment; },
+     {.cancel = 0, .redraw = -1},
+     {.cancel = -1, .redraw = -1}},
     {"MissingMacro",
      [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
          gBrowsePath.clear();

@@ -242,4 +242,22 @@ TEST_F(ObjectCommands, SceneryObjectCommandsOpenTheEditorOnTheirKind) {
     EXPECT_EQ(scenery().FileModifiedFlag, -1);
 }
 
+// The create command of lines opens the line editor on a new line; OK adds
+// the line, whose repeated object is counted among the scenery objects.
+TEST_F(ObjectCommands, CreateLineOpensItsEditorAndOkAddsIt) {
+    {
+        ModalDriver driver;
+        driver.on(QStringLiteral("frmLineofObjects"), [](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        });
+        window->mnuCreateLine_Click();
+        EXPECT_TRUE(driver.done());
+    }
+    EXPECT_EQ(gCancelFlag, 0);
+    EXPECT_TRUE(scenery().objects.Contains(QStringLiteral("Lines00001")));
+    EXPECT_EQ(scenery().nLines, 1);
+    EXPECT_EQ(scenery().n3DObjects, 1);
+    EXPECT_EQ(scenery().FileModifiedFlag, -1);
+}
+
 } // namespace vmk::test

@@ -5,6 +5,7 @@
 #include "generation/generation_test_support.h"
 #include "generation/scasm_side_file.h"
 #include "generation/xml_generator.h"
+#include "objects/line_class.h"
 #include "objects/scenery_object_class.h"
 #include "support/qstring_print.h"
 
@@ -140,6 +141,37 @@ TEST_F(SCASMSideFileTest, SceneryObjectsGiveMacroLinesAndModels) {
     EXPECT_TRUE(xml.contains(QStringLiteral("<ModelData\r\n   name = \"TOWER\"")));
     EXPECT_EQ(xml.count(QStringLiteral("<SceneryObject\r\n")), 2);
     EXPECT_FALSE(xml.contains(QStringLiteral("HANGAR")));
+}
+
+// A line of macro objects calls its macro in the side file once for each
+// copy, as single macro objects do; a line of MDL objects names its model.
+TEST_F(SCASMSideFileTest, LinesGiveACallForEachCopyAndTheirModels) {
+    const auto addLine = [this](const QString& kind, const QString& name) {
+        auto line = std::make_unique<LineClass>();
+        line->ConstructObject(scenery, window, QString());
+        LineStruct& s = line->record();
+        s.points[0].posX = 0;
+        s.points[1].posX = 250;
+        s.points[0].posY = s.points[1].posY = 0;
+        SceneryObjectStruct& o = s.lineObject->record();
+        o.subelement = kind;
+        o.objectName = name;
+        o.mdlObject.name = name;
+        o.mdlObject.sourcefile = name + QStringLiteral(".mdl");
+        std::unique_ptr<SceneryObject> owned = std::move(line);
+        scenery.objects.AddWithIndexBump(owned);
+    };
+    addLine(kMacroObjectKind, QStringLiteral("FENCE.API"));
+    addLine(kMDLObjectKind, QStringLiteral("LAMP"));
+    EXPECT_TRUE(GenerateSceneryXML(scenery));
+    ASSERT_TRUE(gCompileList.Contains("2"));
+    const QString side = QString::fromLatin1(bytesOf(gCompileList.Item(2).XMLFilename));
+    EXPECT_EQ(side.count(QStringLiteral("Macro(  \"FENCE.API\"")), 3);
+    const QString xml = QString::fromUtf8(bytesOf(gCompileList.Item(1).XMLFilename));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<ModelData\r\n   name = \"LAMP\"")));
+    EXPECT_EQ(xml.count(QStringLiteral("<SceneryObject\r\n")), 3);
+    EXPECT_EQ(xml.count(QStringLiteral("<!-- Line of Objects")), 2);
+    EXPECT_FALSE(xml.contains(QStringLiteral("FENCE")));
 }
 
 } // namespace vmk

@@ -12,6 +12,7 @@
 #include "areas/surface_type.h"
 #include "core/globals.h"
 #include "core/kept_section.h"
+#include "objects/line_class.h"
 #include "objects/map_bitmap.h"
 #include "objects/scenery_object_class.h"
 #include "objects/user_api.h"
@@ -233,6 +234,15 @@ const KindCase kKinds[] = {
          v.layer = &r.displaylayer;
          v.posX = &r.posX;
          v.posY = &r.posY;
+         return v;
+     },
+     false, true, true},
+    {"Line", [] { return std::make_unique<LineClass>(); },
+     [](SceneryObject& o) {
+         LineStruct& r = as<LineClass>(o).record();
+         RecordView v;
+         v.active = &r.active;
+         v.layer = &r.displaylayer;
          return v;
      },
      false, true, true},
