@@ -1,7 +1,9 @@
 // Generating the XML document of a large scenery: the 20,000-point airport of
 // the taxiway benchmark (20,000 taxiway points, 25,000 segments, 2,000 parking
-// spots) plus 10,250 other objects (250 airports with 4 runways each and both
-// ILS, and stand-alone ILS, VOR and NDB stations) written by the generation
+// spots) plus 24,000 other objects (250 airports with 4 runways each and both
+// ILS, and stand-alone ILS, VOR and NDB stations; each airport with 40 library
+// objects, 8 taxiway signs, 2 helipads, 4 start positions and an apron of 50
+// to 200 vertices) written by the generation
 // driver, beside a plain write of the same number of bytes. The last lines
 // printed give the generation time as a multiple of the plain write.
 #include "core/project_loader.h"
@@ -15,6 +17,7 @@
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
 #include "support/big_airport.h"
+#include "support/ground_sections.h"
 #include "support/registered_kinds.h"
 
 #include <QApplication>
@@ -110,6 +113,23 @@ void appendStations(QStringList& lines, int n) {
           << QStringLiteral(" ");
 }
 
+// Each airport's own objects: 40 library objects, 8 taxiway signs, 2
+// helipads, 4 start positions and an apron of 50 to 200 vertices.
+void appendGroundObjects(QStringList& lines) {
+    for (int a = 1; a <= kAirports; ++a) {
+        const QString icao = ident(a);
+        for (int i = 0; i < 40; ++i)
+            bench::appendLibraryObject(lines, (a - 1) * 40 + i + 1, icao);
+        for (int i = 0; i < 8; ++i)
+            bench::appendTaxiSign(lines, (a - 1) * 8 + i + 1, icao);
+        for (int i = 0; i < 2; ++i)
+            bench::appendHelipad(lines, (a - 1) * 2 + i + 1, icao);
+        for (int i = 0; i < 4; ++i)
+            bench::appendStartPosition(lines, (a - 1) * 4 + i + 1, icao);
+        bench::appendApron(lines, a, icao, 50 + (a * 37) % 151);
+    }
+}
+
 QTemporaryDir& folder() {
     static QTemporaryDir dir;
     return dir;
@@ -133,6 +153,7 @@ std::unique_ptr<SceneryModelClass> loadBig(WindowClass& window) {
                 appendRunway(lines, ++runway, a, r);
         for (int s = 1; s <= kStations; ++s)
             appendStations(lines, s);
+        appendGroundObjects(lines);
         lines << QStringLiteral("FIN");
         writeTextFileLines(path, lines);
     }

@@ -1,5 +1,6 @@
 // Opening and saving a large project: a generated file of 50,000 objects
-// (airports, runways with both ILS, and sections of kinds kept as they are)
+// (airports, runways with both ILS, library objects, taxiway and ground
+// objects, and sections of a kind kept as it stands)
 // loaded through the project loader and saved through the project writer,
 // each beside a plain line-by-line read of the same file. The last lines
 // printed give the load and save times as multiples of the plain read, the
@@ -13,6 +14,7 @@
 #include "map/window_class.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
+#include "support/ground_sections.h"
 #include "support/registered_kinds.h"
 
 #include <QApplication>
@@ -37,8 +39,9 @@ using namespace vmk;
 
 constexpr int kObjects = 50000;
 
-// The mix: 250 airports of 4 runways each by default, the other objects kept
-// sections; VMK_BENCH_AIRPORTS and VMK_BENCH_RUNWAYS change it.
+// The mix: 250 airports of 4 runways each by default, the other objects
+// spread over them (appendOther); VMK_BENCH_AIRPORTS and VMK_BENCH_RUNWAYS
+// change it.
 int setting(const char* name, int fallback) {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
@@ -46,7 +49,7 @@ int setting(const char* name, int fallback) {
 }
 const int kAirports = setting("VMK_BENCH_AIRPORTS", 250);
 const int kRunwaysPerAirport = setting("VMK_BENCH_RUNWAYS", 4);
-const int kKeptSections = kObjects - kAirports * (1 + kRunwaysPerAirport);
+const int kOtherObjects = kObjects - kAirports * (1 + kRunwaysPerAirport);
 
 // No box may stop a measured run: every question gets its first answer.
 class SilentPrompts final : public UserPrompts {
@@ -114,25 +117,37 @@ void appendRunway(QStringList& lines, int n, int airport, int end) {
           << QStringLiteral("-COMMENT = \"Runway %1; main\"").arg(n) << QStringLiteral(" ");
 }
 
-void appendKept(QStringList& lines, int n) {
-    switch (n % 3) {
-    case 0:
-        lines << QStringLiteral("VOR %1").arg(n) << QStringLiteral("-ACTIVE = True")
-              << QStringLiteral("-IDENT = V%1").arg(n) << QStringLiteral("-FREQUENCY = 113.8");
-        break;
-    case 1:
-        lines << QStringLiteral("TAXIPOINT %1").arg(n)
+// The other objects, by shares of 200: 80 library objects (the largest share
+// of a real project), 40 taxiway points, 20 VOR, 20 taxiway signs, 10
+// helipads, 10 start positions, one apron of 50 to 200 vertices, and 19
+// sections of a kind the program keeps as they stand.
+void appendOther(QStringList& lines, int n) {
+    const QString icao = ident(1 + n % kAirports);
+    const int share = n % 200;
+    if (share < 80) {
+        bench::appendLibraryObject(lines, n, icao);
+    } else if (share < 120) {
+        lines << QStringLiteral("TAXIPOINT %1").arg(n) << QStringLiteral("-ICAO = ") + icao
               << QStringLiteral("-POINT = %1 %2 NORMAL FORWARD").arg(n % 997).arg(n % 991)
               << QStringLiteral("-GUID = {0A1B2C3D-0000-4000-8000-%1}")
-                     .arg(n, 12, 10, QLatin1Char('0'));
-        break;
-    default:
-        lines << QStringLiteral("SCENERYOBJECT %1").arg(n) << QStringLiteral("-ACTIVE = True")
-              << QStringLiteral("-TYPE = LIBRARYOBJECT")
-              << QStringLiteral("-COMMENT = \"Object %1; row\" east").arg(n);
-        break;
+                     .arg(n, 12, 10, QLatin1Char('0'))
+              << QStringLiteral(" ");
+    } else if (share < 140) {
+        lines << QStringLiteral("VOR %1").arg(n) << QStringLiteral("-ACTIVE = True")
+              << QStringLiteral("-IDENT = V%1").arg(n) << QStringLiteral("-FREQUENCY = 113.8")
+              << QStringLiteral(" ");
+    } else if (share < 160) {
+        bench::appendTaxiSign(lines, n, icao);
+    } else if (share < 170) {
+        bench::appendHelipad(lines, n, icao);
+    } else if (share < 180) {
+        bench::appendStartPosition(lines, n, icao);
+    } else if (share == 180) {
+        bench::appendApron(lines, n, icao, 50 + (n / 200) % 151);
+    } else {
+        lines << QStringLiteral("EXCLUDE %1").arg(n) << QStringLiteral("-ACTIVE = True")
+              << QStringLiteral("-COMMENT = \"Area %1; kept\"").arg(n) << QStringLiteral(" ");
     }
-    lines << QStringLiteral(" ");
 }
 
 // The project file, generated once.
@@ -154,8 +169,8 @@ const QString& projectPath() {
         for (int a = 1; a <= kAirports; ++a)
             for (int r = 0; r < kRunwaysPerAirport; ++r)
                 appendRunway(lines, ++runway, a, r);
-        for (int k = 0; k < kKeptSections; ++k)
-            appendKept(lines, k);
+        for (int k = 0; k < kOtherObjects; ++k)
+            appendOther(lines, k);
         lines << QStringLiteral(" ") << QStringLiteral("FIN");
         const QString file = dir.filePath(QStringLiteral("big.vmk"));
         writeTextFileLines(file, lines);

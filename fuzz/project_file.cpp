@@ -16,13 +16,15 @@ namespace {
 const QDateTime kWhen(QDate(2026, 1, 2), QTime(3, 4, 5));
 
 // Loads the file into a fresh document and gives its bytes as written, or
-// nothing when the load failed.
+// nothing when the load failed or stopped part-way.
 std::optional<QByteArray> loadAndWrite(const QString& path) {
     vmk::SceneryModelClass scenery;
     vmk::WindowClass window;
     vmk::setProjectFilePaths(scenery, path);
     vmk::ResetSceneryModel(scenery);
-    if (!vmk::LoadVellumarkFile(scenery, window))
+    // A load the user stopped (the fuzzer cancels every question) holds only
+    // part of the file: its bytes are not the file's to compare.
+    if (!vmk::LoadVellumarkFile(scenery, window) || scenery.PartialLoadFlag != 0)
         return std::nullopt;
     return vmk::projectFileBytes(scenery, kWhen);
 }

@@ -413,11 +413,7 @@ void frmAirportData::FillRadioList() {
 }
 
 void frmAirportData::FillServicesList() {
-    lvwServices->clear();
-    int tag = 0;
-    for (const FuelClass& fuel : gAirportStruct.Services)
-        addRow(lvwServices, {QStringLiteral("Fuel"), fuel.fType, fuel.availability}, ++tag);
-    addRow(lvwServices, {QStringLiteral("<new>"), QString(), QString()}, 0);
+    fillServicesList(lvwServices, gAirportStruct.Services);
 }
 
 void frmAirportData::FillTaxiNameList() {
@@ -458,15 +454,7 @@ void frmAirportData::lvwRadio_Click(QTreeWidgetItem* item) {
 }
 
 void frmAirportData::lvwServices_Click(QTreeWidgetItem* item) {
-    if (!item)
-        return;
-    const QString text = item->text(0);
-    dlgServices dialog(gAirportStruct.Services, static_cast<int16_t>(tagOf(item)), this);
-    dialog.exec();
-    if (gOKFlag != 0) {
-        FillServicesList();
-        selectRowByText(lvwServices, text);
-    }
+    editServicesRow(lvwServices, item, gAirportStruct.Services, this);
 }
 
 void frmAirportData::cmdPosition_Click() {
@@ -515,17 +503,12 @@ void frmAirportData::FormToStruct(AirportStruct& record) {
     // Every row stands for one entry of the lists the frequency and services
     // dialogs keep up to date: all are kept, two frequencies of one type too.
     QList<CommClass> comms;
-    QList<FuelClass> services;
     for (int i = 0; i < lvwRadio->topLevelItemCount(); ++i)
         if (const int tag = tagOf(lvwRadio->topLevelItem(i));
             tag > 0 && tag <= gAirportStruct.Frequencies.size())
             comms.append(gAirportStruct.Frequencies.at(tag - 1));
-    for (int i = 0; i < lvwServices->topLevelItemCount(); ++i)
-        if (const int tag = tagOf(lvwServices->topLevelItem(i));
-            tag > 0 && tag <= gAirportStruct.Services.size())
-            services.append(gAirportStruct.Services.at(tag - 1));
     record.Frequencies = comms;
-    record.Services = services;
+    record.Services = servicesOfList(lvwServices, gAirportStruct.Services);
 
     record.TowerAltitude = altitudeFrom(TxtTowerAltitude, ComboAltitude, record.TowerAltitude);
     if (mTowerMoved) {

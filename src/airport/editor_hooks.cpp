@@ -1,6 +1,7 @@
 #include "airport/editor_hooks.h"
 
 #include "airport/airport_context.h"
+#include "core/globals.h"
 
 namespace vmk {
 
@@ -28,6 +29,11 @@ FrameTitleHook& frameTitleHook() {
 
 MoveAirportObjectsHook& moveHook() {
     static MoveAirportObjectsHook hook;
+    return hook;
+}
+
+BrowseHook& browseHook() {
+    static BrowseHook hook;
     return hook;
 }
 
@@ -81,6 +87,19 @@ void moveAirportObjectsBy(SceneryModelClass& scenery, const QString& ident, doub
         moveHook()(scenery, ident, offsetX, offsetY);
     else
         MoveAirportObjects(scenery, ident, offsetX, offsetY);
+}
+
+void setBrowseHook(BrowseHook hook) {
+    browseHook() = std::move(hook);
+}
+
+void showBrowseDialog() {
+    if (browseHook()) {
+        browseHook()();
+        return;
+    }
+    gBrowsePath.clear();
+    gBrowseFilter.clear();
 }
 
 } // namespace vmk

@@ -11,10 +11,11 @@ namespace vmk {
 class SceneryModelClass;
 class WindowClass;
 
-// The kinds' editors reach five facilities of other parts of the program
+// The kinds' editors reach six facilities of other parts of the program
 // through these hooks: the positioner (frmPosition), the code window that
 // previews generated XML or SCASM text (frmXMLCode), the help viewer, the
-// frame window's title, and the move of an airport's objects. The program installs them once at
+// frame window's title, the move of an airport's objects, and the file browse
+// dialog (dlgBrowse). The program installs them once at
 // start-up; without one installed the editor's button does nothing (the positioner counts as
 // cancelled).
 
@@ -51,5 +52,12 @@ using MoveAirportObjectsHook = std::function<void(SceneryModelClass& scenery, co
 void setMoveAirportObjectsHook(MoveAirportObjectsHook hook);
 void moveAirportObjectsBy(SceneryModelClass& scenery, const QString& ident, double offsetX,
                           double offsetY);
+
+// Runs the browse dialog modally on gBrowsePath (start folder) and
+// gBrowseFilter (file pattern); the answer comes back in the same two texts,
+// both empty after Cancel (and when no dialog is installed).
+using BrowseHook = std::function<void()>;
+void setBrowseHook(BrowseHook hook);
+void showBrowseDialog();
 
 } // namespace vmk

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace vmk {
@@ -95,6 +96,50 @@ void dlgServices::cmdRemove_Click() {
     if (nServiceIndex > 0)
         mServices->removeAt(nServiceIndex - 1);
     closeWith({.ok = -1}, QDialog::Accepted);
+}
+
+namespace {
+
+int tagOf(const QTreeWidgetItem* row) {
+    return row ? row->data(0, Qt::UserRole).toInt() : 0;
+}
+
+} // namespace
+
+void fillServicesList(QTreeWidget* list, const QList<FuelClass>& services) {
+    list->clear();
+    const auto add = [list](const QStringList& texts, int tag) {
+        auto* row = new QTreeWidgetItem(list, texts);
+        row->setData(0, Qt::UserRole, tag);
+    };
+    int tag = 0;
+    for (const FuelClass& fuel : services)
+        add({QStringLiteral("Fuel"), fuel.fType, fuel.availability}, ++tag);
+    add({QStringLiteral("<new>"), QString(), QString()}, 0);
+}
+
+bool editServicesRow(QTreeWidget* list, QTreeWidgetItem* row, QList<FuelClass>& services,
+                     QWidget* parent) {
+    if (!row)
+        return false;
+    const QString text = row->text(0);
+    dlgServices dialog(services, static_cast<int16_t>(tagOf(row)), parent);
+    dialog.exec();
+    if (gOKFlag == 0)
+        return false;
+    fillServicesList(list, services);
+    const QList<QTreeWidgetItem*> same = list->findItems(text, Qt::MatchExactly, 0);
+    if (!same.isEmpty())
+        list->setCurrentItem(same.first());
+    return true;
+}
+
+QList<FuelClass> servicesOfList(const QTreeWidget* list, const QList<FuelClass>& services) {
+    QList<FuelClass> result;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (const int tag = tagOf(list->topLevelItem(i)); tag > 0 && tag <= services.size())
+            result.append(services.at(tag - 1));
+    return result;
 }
 
 } // namespace vmk

@@ -8,6 +8,9 @@
 
 class QComboBox;
 class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
 
 namespace vmk {
 
@@ -41,5 +44,17 @@ private:
     void Form_Load();
     void cmdRemove_Click();
 };
+
+// The report lists of fuels and services the airport and trigger editors
+// show: a row "Fuel", type, availability per entry (tagged with its number
+// from 1), then a row "<new>" (tag 0).
+void fillServicesList(QTreeWidget* list, const QList<FuelClass>& services);
+// A click on a row of such a list: the services dialog on the row's entry
+// (a new one for "<new>"). After OK or Remove the list is filled anew and the
+// first row with the clicked row's text is selected; true then.
+bool editServicesRow(QTreeWidget* list, QTreeWidgetItem* row, QList<FuelClass>& services,
+                     QWidget* parent);
+// The entries the list's rows stand for, in row order.
+QList<FuelClass> servicesOfList(const QTreeWidget* list, const QList<FuelClass>& services);
 
 } // namespace vmk

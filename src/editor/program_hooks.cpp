@@ -2,6 +2,7 @@
 
 #include "airport/editor_hooks.h"
 #include "core/globals.h"
+#include "editor/browse_dialog.h"
 #include "editor/editor_globals.h"
 #include "editor/help_topics.h"
 #include "editor/main_window.h"
@@ -13,6 +14,9 @@
 #include "editor/scenery_window.h"
 #include "editor/xml_code_window.h"
 #include "objects/map_bitmap_dialog.h"
+#include "objects/mdl_object.h"
+#include "objects/object_dialog_entries.h"
+#include "tables/mdl_object_list.h"
 #include "taxiways/apron.h"
 #include "taxiways/taxi_dialog_hooks.h"
 
@@ -36,6 +40,10 @@ void redrawActiveMap() {
 
 void installProgramHooks() {
     setPositionerHook(editPosition);
+    setBrowseHook([] {
+        BrowseDialog dialog(mainFrame());
+        dialog.exec();
+    });
     setHelpHook([](int32_t context) { showHelpTopic(context); });
     setFrameTitleHook([](const QString& title) {
         if (frmMain* frame = mainFrame())
@@ -49,6 +57,12 @@ void installProgramHooks() {
         auto* apron = dynamic_cast<ApronClass*>(map.mSelectedObject);
         return apron && apron->ToggleSelectedEdgeLights();
     };
+    // The MDL list of the Sections menu: nothing to pick into, the list saved after OK.
+    editHooks().showMDLObjects = [](frmScenery& map) {
+        MDLObjectClass chosen;
+        if (runMdlSelectDialog(*map.mScenery, chosen))
+            SaveMDLObjectList();
+    };
     // The editors' previews open the code window; the message list's
     // "XML Code" button shows the generated sources through the project tasks.
     installGenerationWindows();
@@ -57,12 +71,14 @@ void installProgramHooks() {
 
 void removeProgramHooks() {
     setPositionerHook({});
+    setBrowseHook({});
     setHelpHook({});
     setFrameTitleHook({});
     setMapPreviewRedraw({});
     MessagesWindow::setXmlCodeAction({});
     removeTaxiwayDialogs();
     editHooks().toggleTaxiEdge = {};
+    editHooks().showMDLObjects = {};
 }
 
 } // namespace vmk

@@ -9,6 +9,7 @@
 #include "core/path_parts.h"
 #include "generation/compile_list.h"
 #include "generation/generation_host.h"
+#include "objects/mdl_file_reader.h"
 #include "platform/file_services.h"
 #include "platform/message_log.h"
 #include "platform/path_resolver.h"
@@ -138,13 +139,8 @@ RunVerdict judgeCompilerRun(const ProcessResult& result, const QString& toolOutp
 
 void CompileRun::copyModelSources(const ClassStrings& entry) {
     for (const MDLObjectClass& model : gModelDataList.models()) {
-        QString source = model.sourcefile.trimmed();
-        if (source.isEmpty())
-            continue;
-        if (!source.contains(QLatin1Char('\\')) && !source.contains(QLatin1Char('/')))
-            source = joinPath(gDesktop.MDLDirectory, source);
-        source = resolveStoredPath(source);
-        if (!QFileInfo(source).isFile())
+        const QString source = mdlModelPath(model.sourcefile);
+        if (source.isEmpty() || !QFileInfo(source).isFile())
             continue;
         // A name read from a project file never leaves the source's folder.
         const QString name = plainFileName(GetFileName(source));

@@ -182,16 +182,19 @@ struct HeaderLine {
 // A ";KEY values" line: the key runs to the first blank or comma; the values
 // are the rest after that one character, trimmed, one leading comma dropped,
 // split at every comma. Nothing for other lines and for a key without values.
-std::optional<HeaderLine> splitHeaderLine(const QString& text) {
-    const QString line = text.trimmed();
-    if (!line.startsWith(QLatin1Char(';')))
-        return std::nullopt;
+// Where the key of a trimmed ";" line ends: its first blank or comma.
+qsizetype headerKeyEnd(const QString& line) {
     qsizetype end = 1;
     while (end < line.size() && line[end] != QLatin1Char(' ') && line[end] != QLatin1Char(','))
         ++end;
+    return end;
+}
+
+std::optional<HeaderLine> splitHeaderLine(const QString& text) {
+    const QString line = text.trimmed();
     HeaderLine result;
-    result.key = line.mid(1, end - 1).toUpper();
-    QString values = line.mid(end + 1).trimmed();
+    result.key = macroHeaderKey(line);
+    QString values = line.mid(headerKeyEnd(line) + 1).trimmed();
     if (result.key.isEmpty() || values.isEmpty())
         return std::nullopt;
     if (values.startsWith(QLatin1Char(',')))
@@ -396,16 +399,9 @@ bool collectMacroTextures(const QString& path, UserAPIStruct& record) {
                                       QLatin1Char(')'),
                                   kPathFileAccessError);
     }
-    QStringList tokens;
-    int32_t lineCount = 0;
-    int tokenCount = 0;
-    int16_t endOfFile = 0;
-    do {
-        ReadMacroLine(tokens, lineCount, tokenCount, endOfFile, file);
-        if (tokenCount > 0 && !collectLineTextures(tokens, lineCount, path, record))
-            return false;
-    } while (endOfFile == 0);
-    return true;
+    return forEachMacroLine(file, [&](const QStringList& tokens, int32_t lineNumber) {
+        return collectLineTextures(tokens, lineNumber, path, record);
+    });
 }
 
 UserAPIClass* findMacroObject(const SceneryModelClass& nScenery, const QString& reference) {
@@ -502,6 +498,27 @@ int16_t ResolveMacroPath(QString& path, QString& recordName, const QString& base
     recordName = QLatin1Char('@') + replacement;
     path = replacement;
     return -1;
+}
+
+bool forEachMacroLine(TextLineFile& file,
+                      const std::function<bool(const QStringList&, int32_t)>& visit) {
+    QStringList tokens;
+    int32_t lineCount = 0;
+    int tokenCount = 0;
+    int16_t endOfFile = 0;
+    do {
+        ReadMacroLine(tokens, lineCount, tokenCount, endOfFile, file);
+        if (tokenCount > 0 && !visit(tokens.mid(0, tokenCount), lineCount))
+            return false;
+    } while (endOfFile == 0);
+    return true;
+}
+
+QString macroHeaderKey(const QString& line) {
+    const QString text = line.trimmed();
+    if (!text.startsWith(QLatin1Char(';')))
+        return {};
+    return text.mid(1, headerKeyEnd(text) - 1).toUpper();
 }
 
 void ReadAPIHeader(const QString& path, APIHeaderStruct& header,

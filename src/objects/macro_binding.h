@@ -8,6 +8,7 @@
 namespace vmk {
 
 class SceneryModelClass;
+class TextLineFile;
 struct APIHeaderStruct;
 struct UserAPIStruct;
 
@@ -57,6 +58,17 @@ void MemoUserPoly3D(QString& macroName, QString& key, SceneryModelClass& nScener
 // is then left as it is). 0 when the user went on without the file or stopped
 // the load (gAbortFlag).
 int16_t ResolveMacroPath(QString& path, QString& recordName, const QString& baseFolder = QString());
+
+// Hands the upper-case tokens of each line of an open macro file that holds
+// any (";" starting a comment), with the line's number, to visit, until the
+// end of the file; false as soon as visit gives false.
+bool forEachMacroLine(
+    TextLineFile& file,
+    const std::function<bool(const QStringList& tokens, int32_t lineNumber)>& visit);
+
+// The key of a macro header line: after its leading ";", the characters up to
+// the first blank or comma, in upper case; empty for a line that is no comment.
+QString macroHeaderKey(const QString& line);
 
 // Reads the ";" header lines of a macro file into header: every line of the
 // file counts, a later line of a key over an earlier one; keys that do not

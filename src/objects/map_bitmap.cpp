@@ -67,6 +67,27 @@ int32_t bmpBitsPerPixel(const QByteArray& head) {
     return static_cast<int32_t>(littleEndian(head, offset, 2));
 }
 
+// An uncompressed BMP (not the older core header) whose rows need more bytes
+// than the file holds after its data offset: a damaged file whose header
+// would make the reader fill a picture far larger than the file.
+bool bmpRowsMissing(const QByteArray& head, qint64 fileSize, QSize size) {
+    constexpr int kDataOffset = 10;
+    constexpr int kCompressionOffset = 30;
+    if (head.size() < kCompressionOffset + 4 ||
+        littleEndian(head, kBmpHeaderSizeOffset, 4) == kBmpCoreHeaderSize ||
+        littleEndian(head, kCompressionOffset, 4) != 0)
+        return false;
+    const qint64 bits = bmpBitsPerPixel(head);
+    if (bits <= 0 || size.width() <= 0)
+        return false;
+    const qint64 rowBytes = (bits * size.width() + 31) / 32 * 4;
+    // Some writers leave out the padding of the last row.
+    const qint64 lastRowPadding = rowBytes - (bits * size.width() + 7) / 8;
+    const qint64 needed =
+        littleEndian(head, kDataOffset, 4) + rowBytes * size.height() - lastRowPadding;
+    return needed > fileSize;
+}
+
 // Other formats: the depth of the image Qt will make of the file.
 int32_t depthOfFormat(QImage::Format format) {
     switch (format) {
@@ -223,9 +244,15 @@ bool readBitmapHeader(const QString& path, BitmapHeader& header, BitmapError& er
         error = kFileAccess;
         return false;
     }
-    const QByteArray head = file.peek(kBmpBitsOffset + 2);
+    const QByteArray head = file.peek(34);
     QImageReader reader(&file);
     QSize size = reader.size();
+    const bool bmp = reader.format() == "bmp";
+    // Judged before any whole read: a top-down BMP reports a negative height.
+    if (bmp && bmpRowsMissing(head, info.size(), QSize(size.width(), std::abs(size.height())))) {
+        error = kInvalidPicture;
+        return false;
+    }
     if (!size.isValid() && reader.canRead())
         size = reader.read().size();
     if (!size.isValid() || size.width() <= 0 || size.height() <= 0) {
@@ -234,8 +261,7 @@ bool readBitmapHeader(const QString& path, BitmapHeader& header, BitmapError& er
     }
     header.width = size.width();
     header.height = size.height();
-    header.bitsPerPixel =
-        reader.format() == "bmp" ? bmpBitsPerPixel(head) : depthOfFormat(reader.imageFormat());
+    header.bitsPerPixel = bmp ? bmpBitsPerPixel(head) : depthOfFormat(reader.imageFormat());
     return true;
 }
 

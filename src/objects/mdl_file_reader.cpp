@@ -1,5 +1,7 @@
 #include "objects/mdl_file_reader.h"
 
+#include "core/desktop.h"
+#include "core/path_parts.h"
 #include "platform/path_resolver.h"
 #include "platform/text_codec.h"
 
@@ -153,6 +155,14 @@ private:
 
 QString MDLFileHeader::compilerText() const {
     return paddedText(compiler);
+}
+
+QString mdlModelPath(const QString& sourcefile) {
+    const QString name = sourcefile.trimmed();
+    if (name.isEmpty())
+        return {};
+    const bool bare = !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/'));
+    return resolveStoredPath(bare ? joinPath(gDesktop.MDLDirectory, name) : name);
 }
 
 MDLFileHeader readMDLBytes(const QByteArray& bytes, MDLReading reading) {

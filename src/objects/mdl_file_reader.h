@@ -43,6 +43,11 @@ enum class MDLReading {
     UpToBoundingBox,
 };
 
+// The model file of an MDL source file name: a bare name lies in the MDL
+// folder of the settings, a name with a folder part is used as it stands;
+// either is matched on disk without regard to case.
+QString mdlModelPath(const QString& sourcefile);
+
 // Reads a model file held in memory.
 MDLFileHeader readMDLBytes(const QByteArray& bytes, MDLReading reading = MDLReading::Whole);
 // Reads the model file at path; a missing or unreadable file gives found false

@@ -46,7 +46,9 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
 
 MissingMacroDialog::MissingMacroDialog(QWidget* parent)
     : EditorDialog({QString(), Placement::None, 0, {.ok = kTrue}, {.ok = kFalse}}, parent) {
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    // A tool window: no task bar entry of its own, no minimise or maximise button.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("dlgAPIFile"));
     setWindowTitle(kCaption);
 

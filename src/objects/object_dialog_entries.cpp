@@ -1,32 +1,26 @@
 #include "objects/object_dialog_entries.h"
 
 #include "core/globals.h"
-#include "platform/message_log.h"
+#include "core/numbers.h"
+#include "objects/macro_file_editor.h"
+#include "objects/mdl_header_dialog.h"
+#include "objects/mdl_select_dialog.h"
 
 namespace vmk {
 
-namespace {
-
-bool notAvailable(const char* what) {
-    MessageLog& log = messageLog();
-    log.addLine(QString::fromLatin1(what) + QStringLiteral(" is not available yet"));
-    log.showMessages();
-    gOKFlag = 0;
-    return false;
+bool runMdlSelectDialog(SceneryModelClass& nScenery, MDLObjectClass& mdlObject) {
+    dlgSelectMDL dialog(nScenery, mdlObject);
+    dialog.exec();
+    return gOKFlag == kTrue;
 }
 
-} // namespace
-
-bool runMdlSelectDialog(SceneryModelClass&, MDLObjectClass&) {
-    return notAvailable("The MDL library dialog");
+void showMdlHeaderDialog(const QString& mdlFileName) {
+    dlgMDLHeader dialog(mdlFileName);
+    dialog.exec();
 }
 
-void showMdlHeaderDialog(const QString&) {
-    notAvailable("The MDL file header dialog");
-}
-
-bool runMacroFileEditor(SceneryModelClass&, WindowClass&, UserAPIClass&) {
-    return notAvailable("The macro file editor");
+bool runMacroFileEditor(SceneryModelClass& nScenery, WindowClass& nWindow, UserAPIClass& macro) {
+    return showMacroFileEditor(nScenery, nWindow, macro);
 }
 
 } // namespace vmk

@@ -12,8 +12,11 @@
 #include "objects/macro_binding.h"
 #include "objects/map_bitmap.h"
 #include "objects/mdl_file_reader.h"
+#include "objects/mdl_model_file.h"
+#include "objects/object_dialog_entries.h"
 #include "objects/scenery_object_class.h"
 #include "objects/scenery_object_tables.h"
+#include "objects/user_api.h"
 #include "platform/path_resolver.h"
 #include "tables/mdl_object_list.h"
 
@@ -75,6 +78,7 @@ void registerObjectKinds() {
                          makeObject<MapClass>});
     // Macro objects come from the objects that name a macro, never from a section.
     registerSceneryKind({"UserAPIClass", {"UserAPI"}, &SceneryModelClass::nUserAPI, 8, false, {}});
+    setUserAPIEditor(runMacroFileEditor);
     registerSceneryKind({"SceneryObjectClass",
                          {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"},
                          &SceneryModelClass::n3DObjects,
@@ -83,6 +87,15 @@ void registerObjectKinds() {
                          {"SCENERYOBJECT", "3DOBJECT", "POLY3D"},
                          makeObject<SceneryObjectClass>});
     registerSceneryObjectLists();
+    // A scenery object of the MDL kind is completed from the user's MDL list
+    // (names compared as written) and its model file.
+    sceneryObjectTables().findMDLObject = [](const QString& name) -> std::optional<MDLObjectClass> {
+        const MDLObjectClass* entry = gMDLObjects.Item(name);
+        if (!entry || entry->name != name)
+            return std::nullopt;
+        return *entry;
+    };
+    sceneryObjectTables().readMDLBounds = readModelBounds;
     registerKindsToCome();
     for (const char* word : {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"})
         setShiftRotateRule(QString::fromLatin1(word), movePointObject);

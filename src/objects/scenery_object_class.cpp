@@ -76,14 +76,8 @@ void completeModel(SceneryObjectStruct& s) {
     s.mdlObject.description = entry->description;
     if (!tables.readMDLBounds)
         return;
-    if (const std::optional<MDLBounds> box = tables.readMDLBounds(s.mdlObject.sourcefile)) {
-        s.mdlMinX = box->minX;
-        s.mdlMaxX = box->maxX;
-        s.mdlMinZ = box->minZ;
-        s.mdlMaxZ = box->maxZ;
-        s.mdlMinY = box->minY;
-        s.mdlMaxY = box->maxY;
-    }
+    if (const std::optional<MDLBounds> box = tables.readMDLBounds(s.mdlObject.sourcefile))
+        takeModelBox(s, *box);
 }
 
 void fitSymbolToKind(SceneryObjectStruct& s) {
@@ -95,33 +89,6 @@ void fitSymbolToKind(SceneryObjectStruct& s) {
         s.symbolKind = kSymbolTrigger;
         s.fillColor = 0x006400; // RGB(0, 100, 0)
         s.color = 0x80FF80;     // RGB(128, 255, 128)
-    }
-}
-
-void completeDisplaySize(SceneryObjectStruct& s) {
-    const auto orDefault = [](float& value, float fallback) {
-        if (value == 0)
-            value = fallback;
-    };
-    switch (s.symbolKind) {
-    case kSymbolRectangle:
-        orDefault(s.displayWidth, 10);
-        orDefault(s.displayHeight, 20);
-        break;
-    case kSymbolWindsock:
-        orDefault(s.displayWidth, 8);
-        orDefault(s.displayHeight, 2);
-        break;
-    case kSymbolMDLDefined:
-        s.displayWidth = s.mdlMaxX - s.mdlMinX;
-        s.displayHeight = s.mdlMaxZ - s.mdlMinZ;
-        orDefault(s.displayWidth, 10);
-        orDefault(s.displayHeight, 10);
-        break;
-    default:
-        orDefault(s.displayWidth, 10);
-        orDefault(s.displayHeight, 10);
-        break;
     }
 }
 
@@ -220,7 +187,7 @@ void SceneryObjectClass::InitializeObject(SceneryModelClass& nScenery) {
     if (s.subelement == kMDLObjectKind)
         completeModel(s);
     fitSymbolToKind(s);
-    completeDisplaySize(s);
+    completeDisplaySize(s, s.symbolKind);
     // A kind told only now gives the object another key.
     ObjectCollection& objects = nScenery.objects;
     if (objects.Contains(this) && objects.KeyOf(this) != keystring())
@@ -284,10 +251,6 @@ void SceneryObjectClass::UpdateCoordsFromLatLon(SceneryModelClass& nScenery) {
 
 QString SceneryObjectClass::otype() const {
     return sceneryObjectOtype(mStruct.subelement);
-}
-
-QString sceneryObjectEditorMissingText() {
-    return QStringLiteral("The scenery object editor is not available yet");
 }
 
 void presetSceneryObjectType(SceneryObject& object, const QString& typeWord) {

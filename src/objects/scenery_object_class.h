@@ -31,8 +31,8 @@ public:
     double DistanceFromPoint(double cMapX, double cMapY, double x, double y, double Zoom) override;
     void DrawObject(QPainter& pic, QPainter* picTemp, int32_t mObjColor, WindowClass& nWindow,
                     int16_t nSelected, SceneryModelClass& nScenery, int16_t penmode) override;
-    // The editor is not in the program yet: a line in the message list, and
-    // the edit counts as cancelled.
+    // The scenery object editor on the edit record; the record is taken back
+    // only after OK.
     void EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
                     double incrY) override;
@@ -59,9 +59,6 @@ public:
 
     QString otype() const override;
 };
-
-// The text of the map window's message list while the editor is missing.
-QString sceneryObjectEditorMissingText();
 
 // What a create command gives a new object of a kind other than the library
 // object ("WINDSOCK", "API_OBJECT", "TRIGGER", "EFFECT"): the word goes into

@@ -1,17 +1,12 @@
 #include "objects/scenery_object_editor.h"
 
-#include "core/globals.h"
-#include "objects/scenery_object_class.h"
-#include "platform/message_log.h"
+#include "objects/scenery_object_dialog.h"
 
 namespace vmk {
 
-bool runSceneryObjectEditor(SceneryModelClass&, WindowClass&, SceneryObjectClass&) {
-    MessageLog& log = messageLog();
-    log.addLine(sceneryObjectEditorMissingText());
-    log.showMessages();
-    gCancelFlag = -1;
-    return false;
+bool runSceneryObjectEditor(SceneryModelClass& nScenery, WindowClass& nWindow,
+                            SceneryObjectClass& object) {
+    return showSceneryObjectDialog(nScenery, nWindow, object);
 }
 
 } // namespace vmk

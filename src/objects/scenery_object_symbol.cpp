@@ -129,6 +129,33 @@ bool boundsVisible(const PixelRect& r, const QPainter& pic) {
 
 } // namespace
 
+void completeDisplaySize(SceneryObjectStruct& s, int16_t symbol) {
+    const auto orDefault = [](float& value, float fallback) {
+        if (value == 0)
+            value = fallback;
+    };
+    switch (symbol) {
+    case kSymbolRectangle:
+        orDefault(s.displayWidth, 10);
+        orDefault(s.displayHeight, 20);
+        break;
+    case kSymbolWindsock:
+        orDefault(s.displayWidth, 8);
+        orDefault(s.displayHeight, 2);
+        break;
+    case kSymbolMDLDefined:
+        s.displayWidth = s.mdlMaxX - s.mdlMinX;
+        s.displayHeight = s.mdlMaxZ - s.mdlMinZ;
+        orDefault(s.displayWidth, 10);
+        orDefault(s.displayHeight, 10);
+        break;
+    default:
+        orDefault(s.displayWidth, 10);
+        orDefault(s.displayHeight, 10);
+        break;
+    }
+}
+
 bool buildSymbolOutline(SceneryObjectStruct& s, const WindowClass& window) {
     const OutlineBuilder builder(s, window);
     if (!builder.closedOutline(outlineCorners(s, builder), s.symbolSegments)) {

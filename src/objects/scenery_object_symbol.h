@@ -14,6 +14,11 @@ struct SceneryObjectStruct;
 // kind and the display size (or the MDL box). The object's scale never
 // changes it.
 
+// Completes a zero display size for the symbol: the rectangle 10 by 20, the
+// windsock 8 by 2, every other symbol 10 by 10; the MDL-defined symbol takes
+// the model's box first (a flat box still gets 10).
+void completeDisplaySize(SceneryObjectStruct& s, int16_t symbol);
+
 // Builds s.symbolSegments and s.symbolRect for the window. A symbol kind
 // outside 0..7 (only a project file can hold one) is drawn as the square.
 // False, with the outline emptied, when the view cannot place a point.

@@ -13,6 +13,10 @@ struct MDLBounds {
     float minX = 0, maxX = 0, minZ = 0, maxZ = 0, minY = 0, maxY = 0;
 };
 
+struct SceneryObjectStruct;
+// The box into the record's mdlMin/mdlMax fields.
+void takeModelBox(SceneryObjectStruct& s, const MDLBounds& box);
+
 // What a scenery object asks of the built-in tables and the user's MDL object
 // list. The tables install these when they are filled; while a member is
 // empty the object goes without it (no list entry, no box read).

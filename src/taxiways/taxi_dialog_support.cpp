@@ -49,9 +49,9 @@ QString ownAirportIdent(const QString& recordIdent) {
     return recordIdent.trimmed().isEmpty() ? gAirportStruct.ICAOIdent : recordIdent;
 }
 
-void TaxiDisplayOptions::build(QWidget* parent, int32_t background) {
+void TaxiDisplayOptions::build(QWidget* parent, int32_t background, const QString& caption) {
     mBackground = background;
-    Frame3 = newFrame(parent, QStringLiteral("Frame3"), QStringLiteral("Airport Display Options"));
+    Frame3 = newFrame(parent, QStringLiteral("Frame3"), caption);
     optVisible[0] = newOption(Frame3, arrayName("optVisible", 0), QStringLiteral("Active"));
     optVisible[1] = newOption(Frame3, arrayName("optVisible", 1), QStringLiteral("Hidden"));
     lstDisplayLayer = newList(Frame3, QStringLiteral("lstDisplayLayer"), layerItems());

@@ -42,7 +42,8 @@ struct TaxiDisplayOptions {
 
     // The controls in a frame of parent; background: the window's background
     // colour, the fill colour "NONE" stands for.
-    void build(QWidget* parent, int32_t background);
+    void build(QWidget* parent, int32_t background,
+               const QString& caption = QStringLiteral("Airport Display Options"));
     void show(int16_t active, int16_t displaylayer, int32_t displayColor, int32_t fillColor,
               const QString& comment);
     // Each value the user left alone comes back as it was; a colour box that

@@ -16,15 +16,24 @@
 #include "airport/services_dialog.h"
 #include "airport/vor_dialog.h"
 #include "airport/vor_struct.h"
+#include "objects/library_object_dialog.h"
+#include "objects/macro_file_editor.h"
+#include "objects/mdl_header_dialog.h"
+#include "objects/mdl_object.h"
+#include "objects/mdl_object_dialog.h"
+#include "objects/mdl_select_dialog.h"
 #include "objects/missing_macro_dialog.h"
+#include "objects/scenery_object_dialog.h"
+#include "objects/user_api.h"
+#include "tables/library_objects.h"
+#include "taxiways/apron_dialog.h"
+#include "taxiways/apron_struct.h"
 #include "taxiways/fuel_area_dialog.h"
 #include "taxiways/fuel_area_struct.h"
 #include "taxiways/helipad_dialog.h"
 #include "taxiways/helipad_struct.h"
 #include "taxiways/start_position_dialog.h"
 #include "taxiways/start_position_struct.h"
-#include "taxiways/apron_dialog.h"
-#include "taxiways/apron_struct.h"
 #include "taxiways/taxi_parking_dialog.h"
 #include "taxiways/taxi_parking_struct.h"
 #include "taxiways/taxi_path.h"
@@ -34,6 +43,7 @@
 #include "taxiways/taxi_point_struct.h"
 #include "taxiways/taxi_sign_dialog.h"
 #include "taxiways/taxi_sign_struct.h"
+#include "tables/mdl_object_list.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -102,6 +112,18 @@ QString chosenMacroFile() {
 }
 
 QList<FuelClass> gTestServices;
+MDLObjectClass gTestMDLEntry;
+UserAPIClass gTestMacro;
+
+// A macro file the macro file editor can save into.
+QString macroFileToEdit() {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("SHED.API"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(";MACRODESC Shed\r\nEndA\r\n");
+    return path;
+}
 
 const EditorCase kEditors[] = {
     {"Airport",
@@ -314,6 +336,77 @@ const EditorCase kEditors[] = {
      [] { return gBrowseFilter; },
      {.ok = -1},
      {.ok = 0}},
+    {"MDLSelect",
+     [](SceneryModelClass& model, WindowClass&) -> std::unique_ptr<QDialog> {
+         gMDLObjects.Clear();
+         MDLObjectClass tower;
+         tower.name = QStringLiteral("tower");
+         gMDLObjects.Add(tower);
+         gTestMDLEntry = MDLObjectClass();
+         return std::make_unique<dlgSelectMDL>(model, gTestMDLEntry);
+     },
+     "OKButton",
+     "CancelButton",
+     nullptr,
+     [] { return gTestMDLEntry.name; },
+     {.ok = -1},
+     {.ok = 0}},
+    {"MDLObject",
+     [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
+         gTestMDLEntry = MDLObjectClass();
+         gTestMDLEntry.name = QStringLiteral("hangar");
+         return std::make_unique<dlgMDLObject>(gTestMDLEntry, nullptr);
+     },
+     "OKButton",
+     "CancelButton",
+     "txtMDLDescription",
+     [] { return gTestMDLEntry.description; },
+     {.ok = -1},
+     {.ok = 0}},
+    {"MDLHeader",
+     [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
+         return std::make_unique<dlgMDLHeader>(QStringLiteral("none.mdl"));
+     },
+     "OKButton",
+     "CancelButton",
+     nullptr,
+     nullptr,
+     {},
+     {}},
+    {"MacroFile",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gUserAPIStruct = UserAPIStruct();
+         gUserAPIStruct.APIFile = QLatin1Char('@') + macroFileToEdit();
+         return std::make_unique<frmUserAPI>(model, window, gTestMacro);
+     },
+     "Command3",
+     "Command1",
+     "txtTitle",
+     [] { return gUserAPIStruct.Header.Description; },
+     {.ok = -1, .cancel = 0, .redraw = -1},
+     {.ok = 0, .cancel = -1}},
+    {"SceneryObject",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gSceneryObjectStruct = SceneryObjectStruct();
+         return std::make_unique<frmSceneryObject>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gSceneryObjectStruct.comment; },
+     {.ok = -1, .cancel = 0, .redraw = -1},
+     {.cancel = -1, .redraw = -1}},
+    {"LibraryObject",
+     [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
+         gLibrarySelection = LibraryObjectEntry();
+         return std::make_unique<dlgSelectObject>();
+     },
+     "OKButton",
+     "CancelButton",
+     nullptr,
+     [] { return gLibrarySelection.Name; },
+     {.ok = -1},
+     {.ok = 0}},
 };
 
 class EditorClosingTest : public EditorTest,
@@ -325,11 +418,19 @@ protected:
         mSaved = {gATISStruct,     gVORStruct,  gNDBStruct,  gTaxiPointStruct, gTaxiParkingStruct,
                   gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter};
         mSavedGround = {gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct};
+        mSavedMacro = gUserAPIStruct;
+        mSavedMDLFolder = gDesktop.MDLDirectory;
+        gDesktop.MDLDirectory = mMDLFolder.path();
+        mSavedObjects = {gSceneryObjectStruct, gLibrarySelection};
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gTaxiParkingStruct,
                  gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter) = mSaved;
         std::tie(gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct) = mSavedGround;
+        gUserAPIStruct = mSavedMacro;
+        gMDLObjects.Clear();
+        gDesktop.MDLDirectory = mSavedMDLFolder;
+        std::tie(gSceneryObjectStruct, gLibrarySelection) = mSavedObjects;
         testPrompts().clear();
         EditorTest::TearDown();
     }
@@ -339,6 +440,10 @@ private:
                TaxiStruct, QString, QString>
         mSaved;
     std::tuple<PositionStruct, FuelAreaStruct, HelipadStruct, ApronStruct> mSavedGround;
+    UserAPIStruct mSavedMacro;
+    QString mSavedMDLFolder;
+    QTemporaryDir mMDLFolder;
+    std::tuple<SceneryObjectStruct, LibraryObjectEntry> mSavedObjects;
 };
 
 TEST_P(EditorClosingTest, LeavesTheFlagsAndTheRecordAsDeclared) {

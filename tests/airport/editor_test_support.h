@@ -7,6 +7,7 @@
 #include "airport/dialog_controls.h"
 #include "airport/editor_hooks.h"
 #include "airport/ils_struct.h"
+#include "airport/record_test_support.h"
 #include "airport/runway_struct.h"
 #include "core/coordinates.h"
 #include "core/desktop.h"
@@ -123,13 +124,6 @@ inline void ClickRow(QTreeWidget* list, QTreeWidgetItem* row, bool twice = false
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     if (twice)
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
-
-inline LatLonClass Degrees(double value, const char* kind) {
-    LatLonClass result;
-    result.DecimalDegrees = value;
-    NormalizeLatLon(result, QLatin1String(kind));
-    return result;
 }
 
 // A document at 47.5 N 8.5 E in the flat coordinate model; the shared

@@ -3,9 +3,9 @@
 #include "airport/editor_test_support.h"
 #include "airport/vor.h"
 #include "editor/map_edit_support.h"
-#include "editor/messages_window.h"
 #include "editor/object_clipboard.h"
 #include "editor/scenery_window_fixture.h"
+#include "objects/scenery_object_struct.h"
 #include "support/test_prompts.h"
 
 #include <QPushButton>
@@ -200,29 +200,46 @@ TEST_F(ObjectCommands, KindsNotBuiltYetCreateNothing) {
     EXPECT_EQ(scenery().nBldg, 0);
 }
 
-// The scenery object's editor is not in the program yet: each of its create
-// commands reaches the kind, which says so in the message list, and the new
-// object is dropped as after Cancel (its number stays taken).
-TEST_F(ObjectCommands, SceneryObjectCommandsReachTheKindAndAddNothing) {
-    const std::function<void()> commands[] = {
-        [this] { window->mnuCreate3D_Click(); },     [this] { window->mnuCreateWindsock_Click(); },
-        [this] { window->mnuCreateAPI_Click(); },    [this] { window->mnuCreateTrigger_Click(); },
-        [this] { window->mnuCreateEffect_Click(); },
+// Each create command of a scenery object opens its editor on a new object
+// of its kind; Cancel drops the object (its number stays taken), OK files it
+// under the key of its kind.
+TEST_F(ObjectCommands, SceneryObjectCommandsOpenTheEditorOnTheirKind) {
+    const struct {
+        std::function<void()> command;
+        QString kind;
+    } commands[] = {
+        {[this] { window->mnuCreate3D_Click(); }, kLibraryObjectKind},
+        {[this] { window->mnuCreateWindsock_Click(); }, kWindsockKind},
+        {[this] { window->mnuCreateAPI_Click(); }, kMacroObjectKind},
+        {[this] { window->mnuCreateTrigger_Click(); }, kTriggerKind},
+        {[this] { window->mnuCreateEffect_Click(); }, kEffectKind},
     };
-    MessagesWindow& messages = frmMessages();
-    messages.ClearLines();
-    for (const auto& command : commands)
-        command();
+    for (const auto& c : commands) {
+        ModalDriver driver;
+        driver.on(QStringLiteral("frmSceneryObject"), [&c](QDialog& d) {
+            EXPECT_EQ(Child<QComboBox>(d, QStringLiteral("cboType"))->currentText(), c.kind);
+            d.reject();
+        });
+        c.command();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(driver.unexpected(), 0);
+    }
     EXPECT_EQ(scenery().objects.Count(), 0);
     EXPECT_EQ(scenery().n3DObjects, 5);
     EXPECT_TRUE(isNothing(window->mSelectedObject));
     EXPECT_EQ(gCancelFlag, -1);
-    ASSERT_EQ(messages.LineCount(), 5);
-    for (int line = 0; line < messages.LineCount(); ++line)
-        EXPECT_EQ(messages.LineText(line), "The scenery object editor is not available yet");
+
+    {
+        ModalDriver driver;
+        driver.on(QStringLiteral("frmSceneryObject"),
+                  [](QDialog& d) { Click(Child<QPushButton>(d, QStringLiteral("Command3"))); });
+        window->mnuCreateWindsock_Click();
+        EXPECT_TRUE(driver.done());
+    }
     EXPECT_TRUE(testPrompts().boxes().isEmpty());
-    messages.ClearLines();
-    messages.hide();
+    ASSERT_EQ(scenery().objects.Count(), 1);
+    EXPECT_TRUE(scenery().objects.Contains(QStringLiteral("WindSock00006")));
+    EXPECT_EQ(scenery().FileModifiedFlag, -1);
 }
 
 } // namespace vmk::test

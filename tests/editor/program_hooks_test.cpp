@@ -13,10 +13,14 @@
 #include "editor/position_dialog.h"
 #include "editor/program_hooks.h"
 #include "editor/project_tasks.h"
+#include "editor/scenery_window.h"
 #include "map/window_class.h"
 #include "platform/url_opener.h"
+#include "support/file_helpers.h"
+#include "tables/mdl_object_list.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace vmk::test {
@@ -75,6 +79,30 @@ TEST_F(ProgramHooksTest, PositionButtonOpensThePositionerOnTheCallersCoordinate)
         EXPECT_DOUBLE_EQ(coordinate.CoordX, c.x);
         EXPECT_DOUBLE_EQ(coordinate.CoordY, 200);
     }
+}
+
+TEST_F(ProgramHooksTest, MDLListOfTheSectionsMenuSavesTheListAfterOK) {
+    QTemporaryDir folder;
+    const QString savedFolder = gDesktop.MDLDirectory;
+    gDesktop.MDLDirectory = folder.path();
+    gMDLObjects.Clear();
+    MDLObjectClass tower;
+    tower.name = QStringLiteral("tower");
+    gMDLObjects.Add(tower);
+    frmScenery map;
+    for (const char* button : {"CancelButton", "OKButton"}) {
+        SCOPED_TRACE(button);
+        ModalDriver driver;
+        driver.on("dlgSelectMDL",
+                  [button](QDialog& d) { Click(Child<QAbstractButton>(d, button)); });
+        map.mnuSectionMDLObjects_Click();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(QFile::exists(folder.filePath("MDLObjectList.csv")),
+                  QString(button) == "OKButton");
+    }
+    EXPECT_TRUE(readFile(folder.filePath("MDLObjectList.csv")).contains("\"tower\""));
+    gMDLObjects.Clear();
+    gDesktop.MDLDirectory = savedFolder;
 }
 
 TEST_F(ProgramHooksTest, HelpButtonOpensTheTopicsPage) {

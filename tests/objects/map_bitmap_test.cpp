@@ -154,6 +154,25 @@ TEST(MapHeaderTest, SizeAndColoursOfThePicture) {
     EXPECT_EQ(bitmapColorsText(0), "");
 }
 
+// A 41 x 20 picture of 24 bits (rows of 123 bytes and one of padding) as a
+// BMP file cut to `size` bytes.
+static QString cutBitmap(const QString& path, qint64 size) {
+    test::writePicture(path, test::testPicture(41, 20), "BMP");
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        file.resize(size < 0 ? file.size() + size : size);
+    return path;
+}
+
+TEST(MapHeaderTest, ABitmapWithoutThePaddingOfItsLastRowIsRead) {
+    QTemporaryDir dir;
+    const QString path = cutBitmap(dir.filePath("short.bmp"), -1);
+    BitmapHeader header;
+    BitmapError error;
+    EXPECT_TRUE(readBitmapHeader(path, header, error));
+    EXPECT_EQ(header.width, 41);
+}
+
 TEST(MapHeaderTest, FilesThatAreNoUsablePictureAreRefused) {
     QTemporaryDir dir;
     struct Case {
@@ -169,6 +188,13 @@ TEST(MapHeaderTest, FilesThatAreNoUsablePictureAreRefused) {
         {"text", test::writeNotAPicture(dir.filePath("text.bmp")), 481, "Invalid picture"},
         {"empty file", test::writeBytes(dir.filePath("empty.bmp"), {}), 481, "Invalid picture"},
         {"width 0", test::writeZeroSizeBitmap(dir.filePath("zero.bmp")), 481, "Invalid picture"},
+        {"rows cut", cutBitmap(dir.filePath("cut.bmp"), 500), 481, "Invalid picture"},
+        // 56 bytes whose header claims 2 x 16,775,423 pixels of 24 bits.
+        {"header larger than the file",
+         test::writeBytes(dir.filePath("huge.bmp"),
+                          QByteArray::fromBase64("Qk1GAAAAAAAAADYAAAAoAAAAAgAAAP8JAP8BABgAAAAAABAA"
+                                                 "AAAAAP8AAAD/AAAA/wDA9gDUACQ=")),
+         481, "Invalid picture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -62,6 +62,8 @@ TEST_F(MissingMacroDialogTest, ShowsTheMissingPathAndItsChoices) {
     EXPECT_TRUE(mDialog.isModal());
     EXPECT_FALSE(mDialog.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(mDialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    // No task bar entry of its own.
+    EXPECT_EQ(mDialog.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     QStringList labels;
     for (const QLabel* label : mDialog.findChildren<QLabel*>())
         labels << label->text();

@@ -1,26 +1,19 @@
 // The scenery object's kinds and lifecycle: construction, the kind and its
 // key, completion after a load, the record exchange, moves and turns, the
-// object tree, deletion, and the editor that is not there yet.
+// object tree, deletion, and editing.
+#include "airport/editor_test_support.h"
 #include "objects/macro_binding.h"
 #include "objects/scenery_object_fixture.h"
 #include "objects/user_api.h"
-#include "platform/message_log.h"
 #include "platform/text_codec.h"
 #include "support/test_prompts.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 namespace vmk::test {
 namespace {
-
-class RecordingLog final : public MessageLog {
-public:
-    void addLine(const QString& text, bool) override { lines << text; }
-    void showMessages() override { ++shown; }
-    QStringList lines;
-    int shown = 0;
-};
 
 TEST_F(SceneryObjectTest, ConstructionCountsPlacesAtTheCursorAndTakesTheWindowColours) {
     model->n3DObjects = 11;
@@ -257,19 +250,23 @@ TEST_F(SceneryObjectTest, CreateCommandsTypeWordGoesIntoTheRecord) {
     EXPECT_EQ(object.record().symbolKind, kSymbolSquare);
 }
 
-// The editor comes later: editing says so and counts as cancelled.
-TEST_F(SceneryObjectTest, EditingSaysTheEditorIsMissingAndLeavesTheObject) {
-    SceneryObjectClass& object = add(windsock);
-    const QStringList before = written(object);
-    RecordingLog log;
-    MessageLog& installed = messageLog();
-    setMessageLog(&log);
-    object.EditObject(*model, window);
-    setMessageLog(&installed);
-    EXPECT_EQ(log.lines, QStringList{"The scenery object editor is not available yet"});
-    EXPECT_EQ(log.shown, 1);
-    EXPECT_EQ(gCancelFlag, -1);
-    EXPECT_EQ(written(object), before);
+// Editing goes through the editor: only OK takes the record back.
+TEST_F(SceneryObjectTest, EditingTakesTheRecordBackOnlyAfterOK) {
+    for (const char* button : {"Command1", "Command3"}) {
+        SceneryObjectClass& object = add(windsock);
+        {
+            ModalDriver driver;
+            driver.on(QStringLiteral("frmSceneryObject"), [button](QDialog& d) {
+                TypeInto(Child<QLineEdit>(d, QStringLiteral("TextComment")), QStringLiteral("new"));
+                Click(Child<QPushButton>(d, QLatin1String(button)));
+            });
+            object.EditObject(*model, window);
+            EXPECT_TRUE(driver.done());
+        }
+        const bool ok = QLatin1String(button) == QLatin1String("Command3");
+        EXPECT_EQ(gCancelFlag, ok ? 0 : -1);
+        EXPECT_EQ(object.record().comment, ok ? QStringLiteral("new") : QString());
+    }
 }
 
 TEST_F(SceneryObjectTest, RotationWrapsOnceAndMovesAreAbsoluteOrRelative) {

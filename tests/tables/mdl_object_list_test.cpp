@@ -1,6 +1,7 @@
 #include "core/desktop.h"
 #include "platform/text_codec.h"
 #include "support/file_helpers.h"
+#include "support/mdl_fixtures.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
 #include "tables/mdl_object_list.h"
@@ -11,17 +12,10 @@
 
 namespace vmk {
 
+using test::mdlEntry;
 using test::testPrompts;
 
 namespace {
-
-MDLObjectClass entry(const QString& description, const QString& name, const QString& source) {
-    MDLObjectClass e;
-    e.description = description;
-    e.name = name;
-    e.sourcefile = source;
-    return e;
-}
 
 QStringList namesOf(const MDLObjectCollection& list) {
     QStringList names;
@@ -69,9 +63,9 @@ TEST(MDLListLine, FieldsKeepWhatTheirQuotesHold) {
 }
 
 TEST_F(MDLObjectListTest, SaveAndLoadGiveTheSameList) {
-    gMDLObjects.Add(entry("Control tower, blue", "Tower One", "tower1.mdl"));
-    gMDLObjects.Add(entry("A \"big\" hangar", "hangar", "C:\\Models\\hangar.mdl"));
-    gMDLObjects.Add(entry("", "bare", ""));
+    gMDLObjects.Add(mdlEntry("Control tower, blue", "Tower One", "tower1.mdl"));
+    gMDLObjects.Add(mdlEntry("A \"big\" hangar", "hangar", "C:\\Models\\hangar.mdl"));
+    gMDLObjects.Add(mdlEntry("", "bare", ""));
     ASSERT_TRUE(SaveMDLObjectList());
     EXPECT_EQ(test::readFile(listPath()),
               "\"Description\",\"Name\",\"SourceFile\"\r\n"
@@ -123,7 +117,7 @@ TEST_F(MDLObjectListTest, EmptyListsSayNothing) {
     for (const QByteArray& bytes : {QByteArray("\"Description\",\"Name\",\"SourceFile\"\r\n"),
                                     QByteArray("Description,Name,SourceFile")}) {
         writeList(bytes);
-        gMDLObjects.Add(entry("left over", "old", "old.mdl"));
+        gMDLObjects.Add(mdlEntry("left over", "old", "old.mdl"));
         LoadMDLObjectList();
         EXPECT_EQ(gMDLObjects.Count(), 0);
     }
@@ -137,16 +131,16 @@ TEST_F(MDLObjectListTest, AFailedSaveKeepsTheOldFile) {
     // The list's place is taken by a folder: nothing can be written there.
     gDesktop.MDLDirectory = dir.filePath("blocked");
     QDir().mkpath(dir.filePath("blocked/MDLObjectList.csv"));
-    gMDLObjects.Add(entry("d", "n", "s.mdl"));
+    gMDLObjects.Add(mdlEntry("d", "n", "s.mdl"));
     EXPECT_FALSE(SaveMDLObjectList());
     ASSERT_EQ(testPrompts().boxCount(), 1);
     EXPECT_TRUE(testPrompts().lastBox().text.startsWith("Error Saving MDLObject List : "));
 }
 
 TEST_F(MDLObjectListTest, NamesForTheDialogs) {
-    gMDLObjects.Add(entry("d", "tower", "t.mdl"));
-    EXPECT_FALSE(gMDLObjects.Add(entry("again", "TOWER", "u.mdl")));
-    EXPECT_FALSE(gMDLObjects.Add(entry("none", " ", "u.mdl")));
+    gMDLObjects.Add(mdlEntry("d", "tower", "t.mdl"));
+    EXPECT_FALSE(gMDLObjects.Add(mdlEntry("again", "TOWER", "u.mdl")));
+    EXPECT_FALSE(gMDLObjects.Add(mdlEntry("none", " ", "u.mdl")));
     EXPECT_EQ(gMDLObjects.Count(), 1);
     EXPECT_TRUE(mdlNameProblem("hangar", gMDLObjects).isEmpty());
     EXPECT_FALSE(mdlNameProblem("  ", gMDLObjects).isEmpty());
