@@ -695,6 +695,7 @@ void frmMain::buildStatusBar2() {
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setMinimumWidth(120);
+        panel->installEventFilter(this);
         StatusBar2->addWidget(panel);
         mPanels.push_back(panel);
     }
@@ -1411,10 +1412,6 @@ void frmMain::OpenImportWindow() {
 void frmMain::LaunchFlightSim() {
     launchSimulator();
 }
-void frmMain::mnuViewFSUIPC_Click() {}  // live aircraft position on or off
-void frmMain::timFSUIPC_Timer() {}      // poll the simulator
-void frmMain::ResetLivePosition() {}    // clear the live-position panels and reconnect
-void frmMain::CloseSimLink() {}         // close the simulator link
 void frmMain::ResortMacroCatalogue() {} // the macro catalogue's sort follows the language
 
 // ---------------------------------------------------------------------------

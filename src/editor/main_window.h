@@ -175,7 +175,6 @@ public:
 
     // ---- Commands whose work comes with later windows: they do nothing yet ----
     void LaunchFlightSim();
-    void mnuViewFSUIPC_Click();
 
     // ---- Printing ----
     // The printer dialog; the choice becomes the printer of the run. Cancel
@@ -213,10 +212,22 @@ public:
     // The converter window, nullptr before the first use.
     frmUTMConversion* ConverterWindow() const;
 
-    // ---- Work of later parts: they do nothing yet ----
+    // ---- Live aircraft position (main_window_live.cpp) ----
+    // View > Flight Sim Position via FSUIPC: the setting switched; when it is
+    // now on, the link opens afresh. The bar, the centring item and the timer
+    // follow the setting.
+    void mnuViewFSUIPC_Click();
+    // A click on a panel of the bar: the link opens afresh and the timer runs.
+    void StatusBar2_PanelClick();
+    // One poll: the panels show the aircraft's values and the active map
+    // window moves its symbol. A link that was never opened does nothing; a
+    // peer that hangs or is gone closes the link and stops the timer.
     void timFSUIPC_Timer();
+    // At each activation: every panel emptied, the link opened afresh.
     void ResetLivePosition();
     void CloseSimLink();
+
+    // ---- Work of later parts: they do nothing yet ----
     void ResortMacroCatalogue();
 
     // ---- The object clipboard ----
@@ -232,6 +243,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -266,6 +278,10 @@ private:
     void FrameActivate();
     void FrameUnload();
     bool clipboardHoldsObject() const;
+    // Opens the link afresh into panel 1; a user who asked for the live
+    // position is told once when no simulator answers.
+    void connectLivePosition(bool userAsked);
+    void showLiveFailure(int32_t result);
     frmScenery* newMapWindow();
 
     QMenu* mnuSectionApt = nullptr;

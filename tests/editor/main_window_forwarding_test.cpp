@@ -43,7 +43,6 @@ const std::map<QString, QStringList> kItemCalls = {
     {"mnuViewZoomIn", {"ImageZoomPlus"}},
     {"mnuViewZoomOut", {"ImageZoomMinus"}},
     {"mnuViewCenter", {"ImageCenter"}},
-    {"mnuViewFSUIPC", {}},
     {"mnuViewObjectTree", {"mnuViewObjectTree_Click"}},
     {"mnuViewToolbox", {}},
     {"mnuViewNorthArrow", {"mnuViewNorthArrow_Click"}},
@@ -166,12 +165,12 @@ const std::map<QString, QStringList> kItemCalls = {
 // relabel it, the recent files and the airport list have their own tests, and
 // so have the frame's own commands that start programs, open help pages or
 // browser windows, print or show a window.
-const QStringList kOwnCommands = {"mnuFilePrintSetup",      "mnuFilePrintMap", "mnuViewMessages",
-                                  "mnuViewSceneryCFG",      "mnuViewFSReadme", "mnuToolsUTM",
-                                  "mnuToolsBMPViewer",      "mnuToolBGLTest",  "mnuToolsTextEdit",
-                                  "mnuToolsCalc",           "mnuHelpContents", "mnuHelpTutorial",
-                                  "mnuHelpTroubleshooting", "mnuHelpKeys",     "mnuHelpSearch",
-                                  "mnuHelpHowTo",           "mnuHelpAbout",    "mnuFileLaunchFS"};
+const QStringList kOwnCommands = {
+    "mnuFilePrintSetup",      "mnuFilePrintMap", "mnuViewMessages",   "mnuViewSceneryCFG",
+    "mnuViewFSReadme",        "mnuToolsUTM",     "mnuToolsBMPViewer", "mnuToolBGLTest",
+    "mnuToolsTextEdit",       "mnuToolsCalc",    "mnuHelpContents",   "mnuHelpTutorial",
+    "mnuHelpTroubleshooting", "mnuHelpKeys",     "mnuHelpSearch",     "mnuHelpHowTo",
+    "mnuHelpAbout",           "mnuFileLaunchFS", "mnuViewFSUIPC"};
 
 bool coveredElsewhere(const QString& name) {
     return name == "mnuFileExit" || kOwnCommands.contains(name) || name.startsWith("mnuLanguage") ||
