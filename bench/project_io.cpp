@@ -55,7 +55,8 @@ const int kOtherObjects = kObjects - kAirports * (1 + kRunwaysPerAirport);
 class SilentPrompts final : public UserPrompts {
 public:
     BoxResult message(const BoxRequest& request) override {
-        ++boxes;
+        if (boxes++ == 0)
+            firstBox = request.text;
         return buttonsOf(request.buttons).constFirst();
     }
     std::optional<QString> input(const InputRequest& request) override {
@@ -63,6 +64,7 @@ public:
     }
     QString chooseFile(const FileRequest&) override { return {}; }
     int boxes = 0;
+    QString firstBox; // a run should show none: the first tells why
 };
 
 std::shared_ptr<SilentPrompts> gPrompts;
@@ -347,6 +349,8 @@ void printSummary() {
         5, [&] { WriteVellumarkFile(*kept); }, nothing);
     std::printf("\nproject of %d objects, %lld bytes, %d boxes\n", kept->objects.Count() + 0,
                 static_cast<long long>(QFile(path).size()), gPrompts->boxes);
+    if (gPrompts->boxes > 0)
+        std::printf("first box: %s\n", qPrintable(gPrompts->firstBox));
     std::printf("plain read %.1f ms | load %.1f ms = %.2fx | save %.1f ms = %.2fx\n", plain, load,
                 load / plain, save, save / plain);
     std::printf("memory: loaded document %.1f MB, process peak resident %.1f MB\n", loaded - before,
