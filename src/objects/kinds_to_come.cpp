@@ -10,7 +10,6 @@ void registerKindsToCome() {
     using M = SceneryModelClass;
     // class, otypes, counter, default layer, ICAO ident in the key, section words
     const SceneryKind kinds[] = {
-        {"BuildingClass", {"Building"}, &M::nBldg, 5, false, {"BUILDING", "BATIMENT"}},
         {"LineClass", {"Lines"}, &M::nLines, 6, false, {"LINE"}},
         {"ExcludeClass", {"Exclude"}, &M::nExclude, 2, false, {"EXCLUDE"}},
         {"FlattenClass", {"Flatten"}, &M::nFlatten, 2, false, {"FLATTEN"}},
@@ -32,11 +31,6 @@ void registerKindsToCome() {
          "Lines selection",
          {QStringLiteral("Type"), QStringLiteral("Color/Texture"), QStringLiteral("FS Layer"),
           QStringLiteral("Range"), kDisplayLayerColumn, kActiveColumn, kCommentColumn}},
-        {"Building",
-         "Building selection",
-         {QStringLiteral("Adv Type"), QStringLiteral("Length"), QStringLiteral("Width"),
-          QStringLiteral("Height"), QStringLiteral("Range"), kDisplayLayerColumn, kActiveColumn,
-          kCommentColumn}},
         {"Coastliner",
          "LWM Scenery Area selection",
          {QStringLiteral("Name"), QStringLiteral("Points"), QStringLiteral("VTP Land Class"),

@@ -10,6 +10,7 @@
 #include "airport/vor.h"
 #include "core/globals.h"
 #include "core/kept_section.h"
+#include "objects/building.h"
 #include "objects/map_bitmap.h"
 #include "objects/scenery_object_class.h"
 #include "objects/user_api.h"
@@ -209,6 +210,14 @@ const KindCase kKinds[] = {
     {"SceneryObject", [] { return std::make_unique<SceneryObjectClass>(); },
      [](SceneryObject& o) {
          SceneryObjectStruct& r = as<SceneryObjectClass>(o).record();
+         RecordView v = pointView(r);
+         v.icao = &r.ICAOIdent;
+         return v;
+     },
+     false, false, true},
+    {"Building", [] { return std::make_unique<BuildingClass>(); },
+     [](SceneryObject& o) {
+         BuildingStruct& r = as<BuildingClass>(o).record();
          RecordView v = pointView(r);
          v.icao = &r.ICAOIdent;
          return v;
