@@ -14,6 +14,7 @@
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
 #include "map/window_class.h"
+#include "objects/roof_helipad_binding.h"
 #include "platform/user_prompts.h"
 
 #include <QHash>
@@ -184,8 +185,7 @@ void InitializeScenery(SceneryModelClass& scenery, WindowClass& window) {
     const AirportKinds kinds = gatherAirportKinds(scenery);
     initializeObjects(scenery, window, kinds);
     bindStandAloneILS(scenery, kinds);
-    // Roof helipads are bound into their buildings here once helipads and
-    // buildings exist as kinds.
+    guarded([&] { bindRoofHelipads(scenery); });
     guarded([&] {
         gLibraryXMLPath.clear();
         gLibraryBGLPath.clear();

@@ -10,7 +10,6 @@ void registerKindsToCome() {
     using M = SceneryModelClass;
     // class, otypes, counter, default layer, ICAO ident in the key, section words
     const SceneryKind kinds[] = {
-        {"BuildingClass", {"Building"}, &M::nBldg, 5, false, {"BUILDING", "BATIMENT"}},
         {"LWMSurfaceClass", {"Coastliner"}, &M::nCoastliner, 2, false, {"LWMSURFACETYPE"}},
     };
     for (const SceneryKind& kind : kinds)
@@ -21,11 +20,6 @@ void registerKindsToCome() {
         const char* caption;
         QStringList columns;
     } lists[] = {
-        {"Building",
-         "Building selection",
-         {QStringLiteral("Adv Type"), QStringLiteral("Length"), QStringLiteral("Width"),
-          QStringLiteral("Height"), QStringLiteral("Range"), kDisplayLayerColumn, kActiveColumn,
-          kCommentColumn}},
         {"Coastliner",
          "LWM Scenery Area selection",
          {QStringLiteral("Name"), QStringLiteral("Points"), QStringLiteral("VTP Land Class"),

@@ -8,6 +8,7 @@
 #include "core/section_factory.h"
 #include "core/selection_list_kinds.h"
 #include "core/shift_rotate.h"
+#include "objects/building_registration.h"
 #include "objects/kinds_to_come.h"
 #include "objects/line_class.h"
 #include "objects/macro_binding.h"
@@ -136,6 +137,7 @@ void registerObjectKinds() {
     sceneryObjectTables().readMDLBounds = readModelBounds;
     registerLines();
     registerKindsToCome();
+    registerBuildingKind();
     for (const char* word : {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"})
         setShiftRotateRule(QString::fromLatin1(word), movePointObject);
     // The picture itself is not turned, only its centre moves.

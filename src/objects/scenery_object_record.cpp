@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/project_error.h"
 #include "core/record_values.h"
+#include "objects/altitude_words.h"
 #include "objects/scenery_object_struct.h"
 #include "taxiways/taxi_record_values.h"
 
@@ -47,30 +48,9 @@ void readLatLon(const QString& text, LatLonClass& value, const QString& kind) {
     NormalizeLatLon(value, kind);
 }
 
-// The unit word and the reference may come run together ("FMSL"), the
-// reference alone ("AGL") or not at all; older files wrote all three.
 void readAltitude(const QStringList& params, AltitudeClass& altitude) {
-    QString unit = krvValue(params, 2).toUpper().trimmed();
-    QString ref = krvValue(params, 3).toUpper();
     altitude.Number = static_cast<float>(decimalValue(krvValue(params, 1)));
-    if (unit.size() == 3) {
-        ref = unit;
-        unit = QStringLiteral("M");
-    }
-    if (unit.isEmpty()) {
-        unit = QStringLiteral("M");
-        ref = QStringLiteral("AGL");
-    } else if (unit.size() == 4) {
-        ref = unit.right(3);
-        unit = unit.left(1);
-    } else if (unit.size() > 4) {
-        unit = QStringLiteral("M");
-        ref = QStringLiteral("AGL");
-    }
-    if (ref == QLatin1String("MMM") || ref.trimmed().isEmpty())
-        ref = QStringLiteral("AGL");
-    altitude.unit = unit;
-    altitude.ref = ref;
+    readAltitudeWords(krvValue(params, 2), krvValue(params, 3), altitude);
 }
 
 QString colorText(const RGBBytes& color) {

@@ -22,6 +22,7 @@
 #include "areas/flatten_struct.h"
 #include "areas/surface_type_dialog.h"
 #include "areas/surface_type_struct.h"
+#include "objects/building_dialog.h"
 #include "objects/library_object_dialog.h"
 #include "objects/line_editor.h"
 #include "objects/line_struct.h"
@@ -378,6 +379,19 @@ const EditorCase kEditors[] = {
      [] { return gLineStruct.comment; },
      {.cancel = 0, .redraw = -1},
      {.cancel = -1, .redraw = -1}},
+    {"Building",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         gBuildingStruct = BuildingStruct();
+         gHelipadStruct = HelipadStruct();
+         gHelipadStruct.active = 0;
+         return std::make_unique<frmGenericBuilding>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "TextComment",
+     [] { return gBuildingStruct.comment; },
+     {.cancel = 0, .redraw = -1},
+     {.cancel = -1, .redraw = -1}},
     {"MissingMacro",
      [](SceneryModelClass&, WindowClass&) -> std::unique_ptr<QDialog> {
          gBrowsePath.clear();
@@ -472,6 +486,7 @@ protected:
         mSaved = {gATISStruct,     gVORStruct,  gNDBStruct,  gTaxiPointStruct, gTaxiParkingStruct,
                   gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter};
         mSavedGround = {gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct};
+        mSavedBuilding = gBuildingStruct;
         mSavedAreas = {gExcludeStruct, gFlattenStruct, gSurfaceTypeStruct};
         mSavedMacro = gUserAPIStruct;
         mSavedMDLFolder = gDesktop.MDLDirectory;
@@ -482,6 +497,7 @@ protected:
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gTaxiParkingStruct,
                  gTaxiSignStruct, gTaxiStruct, gBrowsePath, gBrowseFilter) = mSaved;
         std::tie(gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct) = mSavedGround;
+        gBuildingStruct = mSavedBuilding;
         std::tie(gExcludeStruct, gFlattenStruct, gSurfaceTypeStruct) = mSavedAreas;
         gUserAPIStruct = mSavedMacro;
         gMDLObjects.Clear();
@@ -496,6 +512,7 @@ private:
                TaxiStruct, QString, QString>
         mSaved;
     std::tuple<PositionStruct, FuelAreaStruct, HelipadStruct, ApronStruct> mSavedGround;
+    BuildingStruct mSavedBuilding;
     std::tuple<ExcludeStruct, FlattenStruct, SurfaceTypeStruct> mSavedAreas;
     UserAPIStruct mSavedMacro;
     QString mSavedMDLFolder;

@@ -15,6 +15,7 @@
 #include "editor/editor_globals.h"
 #include "editor/progress_window.h"
 #include "map/window_class.h"
+#include "objects/building.h"
 #include "objects/macro_binding.h"
 #include "objects/map_bitmap.h"
 #include "project_test_support.h"
@@ -123,9 +124,16 @@ TEST_F(ProjectLoaderTest, CurrentProjectReadsItsGeneralSection) {
 
 TEST_F(ProjectLoaderTest, SectionsOfKindsNotBuiltAreKeptWhole) {
     ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
-    EXPECT_EQ(keptLines("BUILDING00001"),
-              QStringList({"-LONGUEUR = 20", "-LARGEUR = 10", "-HAUTEUR = 8"}));
     EXPECT_EQ(keptLines("LWMSURFACETYPE00001"), QStringList({"-CORNER = 1 47.45 -122.31"}));
+}
+
+TEST_F(ProjectLoaderTest, BuildingSectionsBecomeBuildings) {
+    ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
+    const auto* building = dynamic_cast<BuildingClass*>(scenery.objects.Item("Building00001"));
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->record().length, 20);
+    EXPECT_EQ(building->record().width, 10);
+    EXPECT_EQ(building->record().floors, 8);
 }
 
 TEST_F(ProjectLoaderTest, BackgroundMapsBecomeMapObjects) {
@@ -204,7 +212,9 @@ TEST_F(ProjectLoaderTest, OlderProjectReadsReferenceFs2000AndInclure) {
     const SceneryObject* surface = scenery.objects.Item("SurfaceType00001");
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->otype(), "SurfaceType");
-    EXPECT_EQ(keptLines("BATIMENT00001"), QStringList({"-LONGUEUR = 12"}));
+    const auto* building = dynamic_cast<BuildingClass*>(scenery.objects.Item("Building00001"));
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->record().length, 12);
     EXPECT_EQ(scenery.PartialLoadFlag, 0);
 }
 

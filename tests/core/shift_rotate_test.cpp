@@ -6,6 +6,7 @@
 #include "airport/runway.h"
 #include "airport/vor.h"
 #include "core/coordinates.h"
+#include "core/kept_section.h"
 #include "core/scenery_model.h"
 #include "core/section_factory.h"
 #include "core/shift_rotate.h"
@@ -324,7 +325,7 @@ TEST_F(ShiftRotateDocument, KindsWithoutARuleStayAndAreReportedOneBoxEach) {
         std::make_unique<FakeObject>(QStringLiteral("Mystery"));
     model->objects.AddWithIndexBump(mystery);
     // A section of a kind not built yet is only kept as text: it cannot move.
-    std::unique_ptr<SceneryObject> kept = newSectionObject(QStringLiteral("BUILDING"));
+    std::unique_ptr<SceneryObject> kept = std::make_unique<KeptSectionClass>(QStringLiteral("BUILDING"));
     ASSERT_TRUE(isKeptSection(kept.get()));
     kept->setIndex(1);
     const QString keptWord = kept->otype();

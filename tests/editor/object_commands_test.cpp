@@ -193,11 +193,29 @@ TEST_F(ObjectCommands, ANewObjectWhoseKeyIsTakenGetsTheNextFreeIndex) {
 }
 
 TEST_F(ObjectCommands, KindsNotBuiltYetCreateNothing) {
-    window->mnuCreateBuilding_Click();
     window->mnuCreateTaxiSegment_Click();
     window->mnuCreateDynamic_Click();
     EXPECT_EQ(scenery().objects.Count(), 0);
-    EXPECT_EQ(scenery().nBldg, 0);
+}
+
+TEST_F(ObjectCommands, CreateBuildingOpensItsEditorAndAddsTheBuilding) {
+    pointAt(20, -10);
+    {
+        ModalDriver driver;
+        driver.on(QStringLiteral("frmGenericBuilding"), [](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        });
+        window->mnuCreateBuilding_Click();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(driver.unexpected(), 0);
+    }
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+    SceneryObject* building = scenery().objects.Item(QStringLiteral("Building00001"));
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(window->mSelectedObject, building);
+    EXPECT_DOUBLE_EQ(building->posX(), 20);
+    EXPECT_DOUBLE_EQ(building->posY(), -10);
+    EXPECT_EQ(scenery().nBldg, 1);
 }
 
 // Each create command of a scenery object opens its editor on a new object

@@ -8,6 +8,7 @@
 #include "generation/generation_hooks.h"
 #include "generation/generation_test_support.h"
 #include "generation/xml_generator.h"
+#include "objects/building.h"
 #include "platform/message_log.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
@@ -475,6 +476,29 @@ TEST_F(XMLGeneratorTest, EveryKindPutsDownTheTextOfItsCreateXML) {
                 << object.Ident().toStdString() << pass;
         }
     EXPECT_GT(direct, 0);
+}
+
+// Buildings are written in the top-level pass, each as the element its
+// CreateXML gives; a hidden one is left out.
+TEST_F(XMLGeneratorTest, ActiveBuildingsAreWrittenAtTheTopLevel) {
+    loadFixture("generate.vmk");
+    std::vector<BuildingClass*> buildings;
+    for (const bool active : {true, false}) {
+        auto made = std::make_unique<BuildingClass>();
+        made->ConstructObject(scenery, window, QString());
+        made->record().length = active ? 33 : 44;
+        made->setActive(active);
+        buildings.push_back(made.get());
+        std::unique_ptr<SceneryObject> owned = std::move(made);
+        scenery.objects.AddWithIndexBump(owned);
+    }
+    ASSERT_TRUE(GenerateSceneryXML(scenery));
+    const QString document = QString::fromUtf8(bytesOf(projectFolder + "/generate.XML"));
+    const QString element = buildings[0]->CreateXML(scenery, 2);
+    EXPECT_EQ(document.count(element), 1);
+    EXPECT_LT(document.indexOf("</Airport>"), document.indexOf(element));
+    EXPECT_FALSE(document.contains("sizeX = \"44\""));
+    EXPECT_EQ(documentError(bytesOf(projectFolder + "/generate.XML")), QString());
 }
 
 // Parts that the kinds let the generator write apart (on other threads, in

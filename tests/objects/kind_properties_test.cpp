@@ -12,6 +12,7 @@
 #include "areas/surface_type.h"
 #include "core/globals.h"
 #include "core/kept_section.h"
+#include "objects/building.h"
 #include "objects/line_class.h"
 #include "objects/map_bitmap.h"
 #include "objects/scenery_object_class.h"
@@ -246,6 +247,14 @@ const KindCase kKinds[] = {
          return v;
      },
      false, true, true},
+    {"Building", [] { return std::make_unique<BuildingClass>(); },
+     [](SceneryObject& o) {
+         BuildingStruct& r = as<BuildingClass>(o).record();
+         RecordView v = pointView(r);
+         v.icao = &r.ICAOIdent;
+         return v;
+     },
+     false, false, true},
     {"BackgroundMap", [] { return std::make_unique<MapClass>(); },
      [](SceneryObject& o) {
          MapStruct& r = as<MapClass>(o).record();

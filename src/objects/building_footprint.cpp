@@ -1,0 +1,89 @@
+#include "objects/building_footprint.h"
+
+#include "core/pixel_geometry.h"
+#include "core/scenery_object.h"
+#include "map/drawing_primitives.h"
+#include "map/window_class.h"
+#include "objects/building_struct.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+#include <cmath>
+
+namespace vmk {
+
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292519943278;
+
+int32_t wholePixel(double value) {
+    return pixelOf(value).value_or(0);
+}
+
+} // namespace
+
+void buildBuildingFootprint(BuildingStruct& s, const WindowClass& nWindow) {
+    const double a = -s.heading * kRadiansPerDegree;
+    const double c = std::cos(a);
+    const double sn = std::sin(a);
+    const double hl = s.length / 2.0;
+    const double hw = s.width / 2.0;
+    const double X = s.posX;
+    const double Y = s.posY;
+    const double z = nWindow.ZoomMPerPixel;
+    const auto pixel = [&](double x, double y) {
+        return QPoint(wholePixel(nWindow.xloc + x / z), wholePixel(nWindow.yloc - y / z));
+    };
+    const QPoint corners[4] = {
+        pixel(X + c * hl + sn * hw, Y + sn * hl - c * hw),
+        pixel(X + c * hl - sn * hw, Y + sn * hl + c * hw),
+        pixel(X - c * hl - sn * hw, Y - sn * hl + c * hw),
+        pixel(X - c * hl + sn * hw, Y - sn * hl - c * hw),
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QPoint from = corners[i];
+        const QPoint to = corners[(i + 1) % 4];
+        s.outline[i] = {from.x(), from.y(), to.x(), to.y()};
+    }
+    s.boundRect = SegmentsBoundingRect(s.outline);
+}
+
+bool drawBuildingFootprint(QPainter& pic, BuildingStruct& s, const WindowClass& nWindow,
+                           int32_t markerColor, bool selected, int16_t penmode) {
+    if (!(nWindow.ZoomMPerPixel > 0))
+        return false;
+    buildBuildingFootprint(s, nWindow);
+    const PixelRect& b = s.boundRect;
+    const QRect bounds(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1));
+    if (!bounds.intersects(QRect(0, 0, pictureWidth(pic), pictureHeight(pic))))
+        return false;
+    pic.save();
+    pic.setRenderHint(QPainter::Antialiasing, false);
+    setDrawMode(pic, penmode);
+    DrawPointMarker(s.posX, s.posY, markerColor, pic, nWindow);
+    const int32_t foreground = selected ? nWindow.Colors.clrSelected : s.displayColor;
+    const int32_t fill = selected ? nWindow.Colors.clrSelected : s.fillColor;
+    const bool hatched = s.buildingType < 0;
+    pic.setPen(QPen(colorOf(foreground), 1));
+    pic.setBrush(QBrush(colorOf(fill), hatched ? Qt::BDiagPattern : Qt::SolidPattern));
+    QPolygon polygon;
+    for (const PixelSegment& edge : s.outline)
+        polygon << QPoint(edge.x1, edge.y1);
+    pic.drawPolygon(polygon);
+    pic.setBrush(Qt::NoBrush);
+    if (!hatched)
+        DrawLineSegments(pic, s.outline, 2);
+    pic.restore();
+    return true;
+}
+
+bool pixelInFootprint(const BuildingStruct& s, double x, double y) {
+    const std::optional<int> px = pixelOf(x);
+    const std::optional<int> py = pixelOf(y);
+    if (!px || !py)
+        return false;
+    return PointInPolygon(s.outline, 4, QPoint(*px, *py), s.boundRect);
+}
+
+} // namespace vmk

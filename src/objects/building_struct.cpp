@@ -1,0 +1,7 @@
+#include "objects/building_struct.h"
+
+namespace vmk {
+
+BuildingStruct gBuildingStruct;
+
+} // namespace vmk
