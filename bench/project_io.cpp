@@ -130,6 +130,7 @@ void appendOther(QStringList& lines, int n) {
         bench::appendLibraryObject(lines, n, icao);
     } else if (share < 120) {
         lines << QStringLiteral("TAXIPOINT %1").arg(n) << QStringLiteral("-ICAO = ") + icao
+              << QStringLiteral("-INDEX = %1").arg(n + 1)
               << QStringLiteral("-POINT = %1 %2 NORMAL FORWARD").arg(n % 997).arg(n % 991)
               << QStringLiteral("-GUID = {0A1B2C3D-0000-4000-8000-%1}")
                      .arg(n, 12, 10, QLatin1Char('0'))
@@ -147,7 +148,7 @@ void appendOther(QStringList& lines, int n) {
     } else if (share == 180) {
         bench::appendApron(lines, n, icao, 50 + (n / 200) % 151);
     } else {
-        lines << QStringLiteral("EXCLUDE %1").arg(n) << QStringLiteral("-ACTIVE = True")
+        lines << QStringLiteral("LWMSURFACETYPE %1").arg(n) << QStringLiteral("-ACTIVE = True")
               << QStringLiteral("-COMMENT = \"Area %1; kept\"").arg(n) << QStringLiteral(" ");
     }
 }
