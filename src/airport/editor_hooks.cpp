@@ -1,7 +1,10 @@
 #include "airport/editor_hooks.h"
 
 #include "airport/airport_context.h"
+#include "core/coordinates.h"
 #include "core/globals.h"
+#include "core/lat_lon.h"
+#include "core/scenery_model.h"
 
 namespace vmk {
 
@@ -53,6 +56,19 @@ bool showPositioner(SceneryModelClass& scenery, WindowClass& window, const UTMCo
     if (!positionerHook())
         return false;
     return positionerHook()(scenery, window, refUTM, positionMode, coordinate);
+}
+
+bool positionByLatLon(SceneryModelClass& scenery, WindowClass& window, LatLonClass& latitude,
+                      LatLonClass& longitude, double& posX, double& posY, UTMCoordClass& utm) {
+    CoordinateClass coordinate;
+    CopyLatLon(latitude, coordinate.lat);
+    CopyLatLon(longitude, coordinate.lon);
+    if (!showPositioner(scenery, window, scenery.utm, 2, coordinate))
+        return false;
+    CopyLatLon(coordinate.lat, latitude);
+    CopyLatLon(coordinate.lon, longitude);
+    LatLonToXY(scenery, latitude, longitude, posX, posY, utm);
+    return true;
 }
 
 void setPointEditorHook(PointEditorHook hook) {

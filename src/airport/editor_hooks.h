@@ -30,6 +30,11 @@ using PositionerHook =
 void setPositionerHook(PositionerHook hook);
 bool showPositioner(SceneryModelClass& scenery, WindowClass& window, const UTMCoordClass& refUTM,
                     int16_t positionMode, CoordinateClass& coordinate);
+// The positioner started from a record's latitude and longitude (mode 2, the
+// document's UTM as reference); on OK they take the chosen place and the map
+// position and UTM follow from them. True on OK.
+bool positionByLatLon(SceneryModelClass& scenery, WindowClass& window, LatLonClass& latitude,
+                      LatLonClass& longitude, double& posX, double& posY, UTMCoordClass& utm);
 
 // Opens the point editor modally on one point's map X and Y. True on OK, the
 // point then holding what was typed (a blank box leaves its coordinate);

@@ -176,15 +176,9 @@ QString frmVOR::previewXML() {
 void frmVOR::cmdPosition_Click() {
     if (!mScenery || !mWindow)
         return;
-    CoordinateClass coordinate;
-    CopyLatLon(gVORStruct.latitude, coordinate.lat);
-    CopyLatLon(gVORStruct.longitude, coordinate.lon);
-    if (!showPositioner(*mScenery, *mWindow, mScenery->utm, 2, coordinate))
-        return;
     VORStruct& s = gVORStruct;
-    CopyLatLon(coordinate.lat, s.latitude);
-    CopyLatLon(coordinate.lon, s.longitude);
-    LatLonToXY(*mScenery, s.latitude, s.longitude, s.posX, s.posY, s.utm);
+    if (!positionByLatLon(*mScenery, *mWindow, s.latitude, s.longitude, s.posX, s.posY, s.utm))
+        return;
     lblCoord[0]->setText(centeredAtText(s.posX, s.posY));
     lblCoord[1]->setText(QString(14, QLatin1Char(' ')) + QStringLiteral("[ ") +
                          latLonDMText(s.latitude) + QLatin1Char(' ') + latLonDMText(s.longitude) +

@@ -566,14 +566,8 @@ void frmGenericBuilding::cmdEditHelipad_Click() {
 
 void frmGenericBuilding::cmdPosition_Click() {
     BuildingStruct& s = gBuildingStruct;
-    CoordinateClass coordinate;
-    CopyLatLon(s.latitude, coordinate.lat);
-    CopyLatLon(s.longitude, coordinate.lon);
-    if (!showPositioner(*mScenery, *mWindow, mScenery->utm, 2, coordinate))
+    if (!positionByLatLon(*mScenery, *mWindow, s.latitude, s.longitude, s.posX, s.posY, s.utm))
         return;
-    CopyLatLon(coordinate.lat, s.latitude);
-    CopyLatLon(coordinate.lon, s.longitude);
-    LatLonToXY(*mScenery, s.latitude, s.longitude, s.posX, s.posY, s.utm);
     showCoordinates(false);
 }
 

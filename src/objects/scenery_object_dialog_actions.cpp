@@ -153,14 +153,8 @@ void frmSceneryObject::optSymbol_Click(int index) {
 
 void frmSceneryObject::cmdPosition_Click() {
     SceneryObjectStruct& s = gSceneryObjectStruct;
-    CoordinateClass coordinate;
-    CopyLatLon(s.latitude, coordinate.lat);
-    CopyLatLon(s.longitude, coordinate.lon);
-    if (!showPositioner(*mScenery, *mWindow, mScenery->utm, 2, coordinate))
+    if (!positionByLatLon(*mScenery, *mWindow, s.latitude, s.longitude, s.posX, s.posY, s.utm))
         return;
-    CopyLatLon(coordinate.lat, s.latitude);
-    CopyLatLon(coordinate.lon, s.longitude);
-    LatLonToXY(*mScenery, s.latitude, s.longitude, s.posX, s.posY, s.utm);
     lblCoord[0]->setText(centeredAtText(s.posX, s.posY));
     lblCoord[1]->setText(QString(14, QLatin1Char(' ')) + QStringLiteral("[ ") +
                          latLonDMText(s.latitude) + QLatin1Char(' ') + latLonDMText(s.longitude) +
