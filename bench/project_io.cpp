@@ -124,7 +124,8 @@ void appendRunway(QStringList& lines, int n, int airport, int end) {
 // helipads, 10 start positions, one apron of 50 to 200 vertices, and 19
 // sections of a kind the program keeps as they stand.
 void appendOther(QStringList& lines, int n) {
-    const QString icao = ident(1 + n % kAirports);
+    // As a saved project lists them: an airport's objects one after another.
+    const QString icao = ident(1 + static_cast<int>(int64_t{n} * kAirports / kOtherObjects));
     const int share = n % 200;
     if (share < 80) {
         bench::appendLibraryObject(lines, n, icao);
