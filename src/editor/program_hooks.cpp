@@ -16,7 +16,7 @@
 #include "editor/xml_code_window.h"
 #include "objects/map_bitmap_dialog.h"
 #include "objects/mdl_object.h"
-#include "objects/object_dialog_entries.h"
+#include "objects/mdl_select_dialog.h"
 #include "tables/mdl_object_list.h"
 #include "taxiways/apron.h"
 #include "taxiways/taxi_dialog_hooks.h"

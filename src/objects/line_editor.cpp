@@ -15,7 +15,7 @@
 #include "map/window_class.h"
 #include "objects/line_struct.h"
 #include "objects/scenery_object_class.h"
-#include "objects/scenery_object_editor.h"
+#include "objects/scenery_object_dialog.h"
 #include "platform/text_box_selection.h"
 
 #include <QComboBox>
@@ -208,7 +208,7 @@ bool frmLineofObjects::checkAndStore() {
 }
 
 void frmLineofObjects::cmdSelect_Click() {
-    if (runSceneryObjectEditor(*mScenery, *mWindow, *gLineStruct.lineObject))
+    if (showSceneryObjectDialog(*mScenery, *mWindow, *gLineStruct.lineObject))
         showRepeatedObject();
 }
 

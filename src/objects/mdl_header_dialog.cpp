@@ -109,4 +109,9 @@ void dlgMDLHeader::showHeader() {
                             QStringLiteral(" could not be read whole. ") + mHeader.problem);
 }
 
+void showMdlHeaderDialog(const QString& mdlFileName) {
+    dlgMDLHeader dialog(mdlFileName);
+    dialog.exec();
+}
+
 } // namespace vmk

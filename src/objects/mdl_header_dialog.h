@@ -43,4 +43,7 @@ private:
     MDLFileHeader mHeader;
 };
 
+// Shows the header of the model file (a bare name lies in the MDL folder), modally.
+void showMdlHeaderDialog(const QString& mdlFileName);
+
 } // namespace vmk

@@ -182,4 +182,10 @@ bool dlgSelectMDL::checkAndStore() {
     return true;
 }
 
+bool runMdlSelectDialog(SceneryModelClass& nScenery, MDLObjectClass& mdlObject) {
+    dlgSelectMDL dialog(nScenery, mdlObject);
+    dialog.exec();
+    return gOKFlag == kTrue;
+}
+
 } // namespace vmk

@@ -49,4 +49,8 @@ private:
     void cmdAdd_Click();
 };
 
+// Opens the dialog on mdlObject; true when the user chose a model with OK
+// (its description, name and source file then written into mdlObject).
+bool runMdlSelectDialog(SceneryModelClass& nScenery, MDLObjectClass& mdlObject);
+
 } // namespace vmk

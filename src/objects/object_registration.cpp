@@ -12,10 +12,10 @@
 #include "objects/kinds_to_come.h"
 #include "objects/line_class.h"
 #include "objects/macro_binding.h"
+#include "objects/macro_file_editor.h"
 #include "objects/map_bitmap.h"
 #include "objects/mdl_file_reader.h"
 #include "objects/mdl_model_file.h"
-#include "objects/object_dialog_entries.h"
 #include "objects/scenery_object_class.h"
 #include "objects/scenery_object_tables.h"
 #include "objects/user_api.h"
@@ -117,7 +117,7 @@ void registerObjectKinds() {
                          makeObject<MapClass>});
     // Macro objects come from the objects that name a macro, never from a section.
     registerSceneryKind({"UserAPIClass", {"UserAPI"}, &SceneryModelClass::nUserAPI, 8, false, {}});
-    setUserAPIEditor(runMacroFileEditor);
+    setUserAPIEditor(showMacroFileEditor);
     registerSceneryKind({"SceneryObjectClass",
                          {"SceneryObject", "WindSock", "Effect", "Trigger", "PXW_IMPORT"},
                          &SceneryModelClass::n3DObjects,

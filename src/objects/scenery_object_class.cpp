@@ -11,7 +11,7 @@
 #include "map/map_position.h"
 #include "map/window_class.h"
 #include "objects/macro_binding.h"
-#include "objects/scenery_object_editor.h"
+#include "objects/scenery_object_dialog.h"
 #include "objects/scenery_object_record.h"
 #include "objects/scenery_object_symbol.h"
 #include "objects/scenery_object_tables.h"
@@ -148,7 +148,7 @@ void SceneryObjectClass::DrawObject(QPainter& pic, QPainter*, int32_t mObjColor,
 
 void SceneryObjectClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
     TransferToStruct();
-    if (runSceneryObjectEditor(nScenery, nWindow, *this))
+    if (showSceneryObjectDialog(nScenery, nWindow, *this))
         TransferFromStruct();
 }
 

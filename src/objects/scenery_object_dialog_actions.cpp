@@ -14,9 +14,11 @@
 #include "map/drawing_primitives.h"
 #include "objects/library_object_dialog.h"
 #include "objects/macro_binding.h"
+#include "objects/macro_file_editor.h"
 #include "objects/mdl_file_reader.h"
+#include "objects/mdl_header_dialog.h"
 #include "objects/mdl_model_file.h"
-#include "objects/object_dialog_entries.h"
+#include "objects/mdl_select_dialog.h"
 #include "objects/scenery_object_class.h"
 #include "objects/scenery_object_dialog.h"
 #include "objects/scenery_object_kind_rules.h"
@@ -243,7 +245,7 @@ void frmSceneryObject::Command4_Click() {
     if (!macro)
         return;
     macro->TransferToStruct();
-    if (!runMacroFileEditor(*mScenery, *mWindow, *macro))
+    if (!showMacroFileEditor(*mScenery, *mWindow, *macro))
         return;
     macro->TransferFromStruct();
     lblMacroTitle->setText(macro->record().Header.Description);

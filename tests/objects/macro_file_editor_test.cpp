@@ -2,7 +2,6 @@
 #include "airport/editor_test_support.h"
 #include "objects/macro_binding.h"
 #include "objects/macro_file_editor.h"
-#include "objects/object_dialog_entries.h"
 #include "objects/user_api.h"
 #include "support/file_helpers.h"
 

@@ -4,7 +4,6 @@
 #include "objects/mdl_object.h"
 #include "objects/mdl_object_dialog.h"
 #include "objects/mdl_select_dialog.h"
-#include "objects/object_dialog_entries.h"
 #include "support/file_helpers.h"
 #include "support/mdl_fixtures.h"
 #include "tables/mdl_object_list.h"
