@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace vmk {
+
+class ProgressDisplay;
+class SceneryModelClass;
+class WindowClass;
+
+// Reads one scenery XML document into `scenery`, creating each object as its
+// element is read (new objects are constructed with `window`). Returns -1 when
+// the file was read to its end or the run was stopped, 0 when the file does
+// not exist or cannot be read as a whole (then nothing is added). `progress`
+// may be null.
+int ImportXMLFile(SceneryModelClass& scenery, WindowClass& window, const QString& path,
+                  ProgressDisplay* progress);
+
+// Sets the scenery's centre and latitude range from the airports, navaids,
+// scenery objects and buildings it holds.
+void SetImportCenter(SceneryModelClass& scenery);
+
+// Recomputes every object's map coordinates from its latitude and longitude.
+void UpdateImportedCoordinates(SceneryModelClass& scenery, WindowClass& window);
+
+// The library-name list beside the program (LibraryObjectsList.txt).
+void LoadLibraryObjectsList();
+// The name of the first row with this GUID followed by "(*)", or "".
+QString FindLibraryObjectName(const QString& guid);
+
+} // namespace vmk
