@@ -9,6 +9,7 @@
 #include "editor/main_window.h"
 #include "editor/map_edit_hooks.h"
 #include "editor/messages_window.h"
+#include "editor/outline_capture.h"
 #include "editor/position_dialog.h"
 #include "editor/progress_window.h"
 #include "editor/project_tasks.h"
@@ -66,6 +67,7 @@ void installProgramHooks() {
     installProgressWindow();
     installMessagesWindowLog();
     installTaxiwayDialogs();
+    installOutlineCapture();
     editHooks().toggleTaxiEdge = [](frmScenery& map) {
         auto* apron = dynamic_cast<ApronClass*>(map.mSelectedObject);
         return apron && apron->ToggleSelectedEdgeLights();
