@@ -1,5 +1,6 @@
 #include "areas/area_registration.h"
 
+#include "areas/coastliner_session.h"
 #include "areas/exclude.h"
 #include "areas/flatten.h"
 #include "areas/lwm_surface.h"
@@ -138,6 +139,7 @@ void registerAreaKinds() {
     setShiftRotateRule(QStringLiteral("Flatten"), shiftRotateFlattenArea);
     setShiftRotateRule(QStringLiteral("SurfaceType"), shiftRotateSurfaceArea);
     setShiftRotateRule(QStringLiteral("Coastliner"), shiftRotateLWMSurface);
+    installCoastlinerTool();
 }
 
 } // namespace vmk
