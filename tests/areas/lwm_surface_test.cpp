@@ -313,8 +313,12 @@ TEST_F(LWMSurfaceTest, HitTestNeedsTwoPoints) {
     auto one = lwmThrough({{10, 10}});
     EXPECT_EQ(one->DistanceFromPoint(10, 10, 0, 0, 1), 99999);
     auto two = lwmThrough({{10, 10}, {50, 10}});
-    EXPECT_EQ(two->DistanceFromPoint(48, 10, 0, 0, 1), 2);
+    const double far = 10 + gDesktop.DragPixels + 5.0;
+    EXPECT_EQ(two->DistanceFromPoint(50 + far, 10, 0, 0, 1), far);
     EXPECT_EQ(two->NearestPoint(), 2);
+    EXPECT_EQ(two->DistanceFromPoint(11, 10, 0, 0, 1), 0) << "within the drag radius";
+    EXPECT_TRUE(two->InDragOutline());
+    EXPECT_EQ(two->NearestPoint(), 1);
 }
 
 TEST_F(LWMSurfaceTest, DrawsItsFilledOutlineAndTheSelectedPoint) {
