@@ -1,7 +1,5 @@
 #include "areas/coastliner_lists.h"
 
-#include <array>
-
 namespace vmk {
 
 namespace {
