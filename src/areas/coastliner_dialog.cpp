@@ -356,24 +356,27 @@ bool frmCoastliner::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------
 // The picture of one area
 
-void frmCoastliner::FillXY(double x, double y, int flag) {
+bool frmCoastliner::FillXY(double x, double y, int flag) {
     const std::optional<PicturePosition> p = picturePosition(
         x, y, Picture1->width(), Picture1->height(), txtareax->text(), txtareay->text());
     if (!p) {
         msgBox(QStringLiteral("The following error occured while calculating the X,Y "
                               "positions:\r\nThe area number is too large."),
                BoxButtons::OK, BoxIcon::Critical, QStringLiteral("Error in FillXY"));
-        return;
+        return false;
     }
     lblx->setText(Str(p->lwmX) + QStringLiteral(", "));
     lbly->setText(Str(p->lwmY));
     const VTPCaptions captions = pictureCaptions(vtpMode(), p->vtpX, p->vtpY, flag);
     lblvtp2x->setText(captions.x);
     lblvtp2y->setText(captions.y);
+    return true;
 }
 
 void frmCoastliner::PictureClick(double x, double y) {
-    FillXY(x, y, 0);
+    // A position that cannot be worked out adds no line with the old captions.
+    if (!FillXY(x, y, 0))
+        return;
     if (!chklwmnodata->isChecked()) {
         lstLWM->addItem(QStringLiteral("LWMPoint ") + lblx->text() + lbly->text());
         showCount(txtlwmnumber, QString::number(lstLWM->count()),

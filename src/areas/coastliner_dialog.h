@@ -64,8 +64,11 @@ public:
     static void xListRemoveSelected(QListWidget* list);
     // One of the tool's help documents ("QuickStart.htm").
     void OpenFile(const QString& filename);
-    // The position captions and list lines of a click on the picture.
-    void FillXY(double x, double y, int flag);
+    // The position captions of a place on the picture (flag 1: where a VTP
+    // line starts); false, with a box and the old captions, when the area
+    // boxes give no position.
+    bool FillXY(double x, double y, int flag);
+    // The list lines of a click on the picture.
     void PictureClick(double x, double y);
 
     QString lwmSourcePath() const { return mLWMSourcePath; }

@@ -327,6 +327,44 @@ TEST_F(CoastlinerTest, PictureClicksAddListLines) {
     EXPECT_EQ(d->txtvtpnumber->text(), " 5");
 }
 
+TEST_F(CoastlinerTest, APictureIsLoadedWithAReminderAndAbsurdAreasAreReported) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("area.bmp"));
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(path));
+    auto d = open();
+    // Cancelled, or a file that is no picture: nothing changes.
+    d->cmdload->click();
+    const QString notAPicture = folder.filePath(QStringLiteral("notes.bmp"));
+    writeFile(notAPicture, "not a picture");
+    testPrompts().answerFile(notAPicture);
+    d->cmdload->click();
+    EXPECT_TRUE(d->Picture1->pixmap().isNull());
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+    testPrompts().answerFile(path);
+    d->cmdload->click();
+    EXPECT_FALSE(d->Picture1->pixmap().isNull());
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    EXPECT_EQ(testPrompts().lastBox().title, "R E M I N D E R");
+    EXPECT_TRUE(testPrompts().lastBox().text.startsWith("Please make sure the Cell and Area"));
+
+    TypeInto(d->txtareax, QStringLiteral("99999"));
+    const QStringList before = linesOf(d->lstLWM);
+    QTest::mouseClick(d->Picture1, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(testPrompts().boxCount(), 2);
+    EXPECT_EQ(testPrompts().lastBox().title, "Error in FillXY");
+    EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Critical);
+    EXPECT_TRUE(testPrompts().lastBox().text.startsWith(
+        "The following error occured while calculating the X,Y positions:\r\n"));
+    EXPECT_EQ(linesOf(d->lstLWM), before);
+    // Enter in the comments neither breaks the line nor closes the dialog.
+    TypeInto(d->txtcomments, QStringLiteral("north"));
+    QTest::keyClick(d->txtcomments, Qt::Key_Return);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->txtcomments->text(), "north");
+}
+
 TEST_F(CoastlinerTest, TheCountBoxesTurnRedPastTheirLimits) {
     gLWMSurfaceStruct = sampleArea(63);
     auto d = open();
