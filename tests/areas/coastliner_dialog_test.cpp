@@ -365,6 +365,21 @@ TEST_F(CoastlinerTest, APictureIsLoadedWithAReminderAndAbsurdAreasAreReported) {
     EXPECT_EQ(d->txtcomments->text(), "north");
 }
 
+TEST_F(CoastlinerTest, AFillColourOfTheMapBackgroundMeansNoFill) {
+    gLWMSurfaceStruct.FillColor = 0x00FFFF;
+    QList<int32_t> answers{0x123456, 0xFFFFFF};
+    setColorChooser([&](int32_t) { return std::optional<int32_t>(answers.takeFirst()); });
+    auto d = open();
+    EXPECT_EQ(d->display.txtFillColor->text(), " 65535");
+    QTest::mouseDClick(d->display.txtDisplayColor, Qt::LeftButton);
+    QTest::mouseDClick(d->display.txtFillColor, Qt::LeftButton);
+    EXPECT_EQ(d->display.txtFillColor->text(), "NONE");
+    EXPECT_EQ(d->display.txtFillColor->palette().color(QPalette::Base), QColor(Qt::white));
+    Click(d->Command3);
+    EXPECT_EQ(gLWMSurfaceStruct.DisplayColor, 0x123456);
+    EXPECT_EQ(gLWMSurfaceStruct.FillColor, window.Colors.clrBackground);
+}
+
 TEST_F(CoastlinerTest, TheCountBoxesTurnRedPastTheirLimits) {
     gLWMSurfaceStruct = sampleArea(63);
     auto d = open();
