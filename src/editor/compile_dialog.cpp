@@ -4,9 +4,8 @@
 #include "editor/frame_generation_host.h"
 #include "generation/compile_list.h"
 #include "generation/compile_run.h"
-#include "generation/generation_hooks.h"
+#include "generation/mdl_library.h"
 #include "generation/xml_generator.h"
-#include "platform/message_log.h"
 #include "platform/process_runner.h"
 #include "platform/text_codec.h"
 
@@ -137,12 +136,22 @@ bool dlgCompile::cmdMakeBGL_Click() {
     return passed;
 }
 
-void dlgCompile::cmdMakeLibrary_Click() {
-    if (mScenery && generationHooks().compileMDLLibrary) {
-        generationHooks().compileMDLLibrary(*mScenery);
-        return;
-    }
-    messageLog().addLine(QStringLiteral("Create MDL Library is not available yet"));
+bool dlgCompile::cmdMakeLibrary_Click() {
+    if (!mScenery || isRunning())
+        return false;
+    setRunning(true);
+    txtOutput->clear();
+    MDLLibraryBuild build(*mRunner, frameGenerationHost());
+    build.setTimeoutMs(mTimeoutMs);
+    const MDLLibraryResult result = build.Run(*mScenery);
+    if (result.written)
+        txtXML->setPlainText(result.listing);
+    txtOutput->setPlainText(result.output);
+    setRunning(false);
+    // A program that never ran leaves the tab as it was.
+    if (result.ran)
+        SSTab1->setCurrentIndex(kOutputTab);
+    return result.compiled;
 }
 
 void dlgCompile::RefreshListings() {

@@ -45,8 +45,9 @@ public:
     bool cmdMakeXML_Click();
     // Compiles the compile list. True after a clean run.
     bool cmdMakeBGL_Click();
-    // Builds and compiles the MDL library of mScenery.
-    void cmdMakeLibrary_Click();
+    // Writes the MDL library document of mScenery, lists it and compiles it;
+    // the output tab is selected once BGLComp has run. True after a clean compile.
+    bool cmdMakeLibrary_Click();
     // Rebuilds the listings from the files as they are on disk.
     void RefreshListings();
     // A compiler run past this many milliseconds is stopped (0: no limit).
