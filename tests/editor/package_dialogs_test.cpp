@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
@@ -273,6 +274,28 @@ TEST_F(PackageTest, NoZipRunsWhenTheChooserIsCancelledOrTheArchiveCannotBeWritte
     EXPECT_TRUE(testPrompts().lastBox().text.startsWith(
         "The archive " + dir.filePath("no such folder/x.zip") + " cannot be written: "));
     EXPECT_TRUE(zip->log().isEmpty());
+}
+
+TEST_F(PackageTest, TheWindowAnswersDuringTheZipAndItsCloseButtonCancelsIt) {
+    zip->setScript({"sleep 20000", "writearg 2"});
+    const auto dialog = open<frmSecDistribution>();
+    testPrompts().answerFile(archive);
+    bool checked = false;
+    QTimer::singleShot(300, dialog.get(), [&] {
+        EXPECT_FALSE(dialog->Command1->isEnabled());
+        EXPECT_EQ(dialog->Command3->text(), "&Cancel");
+        checked = true;
+        dialog->Command3->click();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(dialog->ZipPackage());
+    EXPECT_TRUE(checked);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(testPrompts().lastBox().text,
+              "Zipfile Creation Error : check in Options if Zip path is correct.");
+    EXPECT_TRUE(dialog->Command1->isEnabled());
+    EXPECT_EQ(dialog->Command3->text(), "&Ok");
 }
 
 TEST_F(PackageTest, CopyToClipboardPutsTheFileNamesEachAfterALineBreak) {
