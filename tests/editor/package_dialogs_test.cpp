@@ -2,9 +2,11 @@
 // the fake zip program, the clipboard, the sort and the swap between them.
 #include "core/desktop.h"
 #include "core/globals.h"
+#include "editor/help_topics.h"
 #include "editor/package_distribution_dialog.h"
 #include "editor/package_source_dialog.h"
 #include "generation/generation_test_support.h"
+#include "platform/url_opener.h"
 #include "support/fake_tool_copy.h"
 #include "support/qstring_print.h"
 #include "support/settings_helpers.h"
@@ -18,6 +20,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -276,6 +280,21 @@ TEST_F(PackageTest, NoZipRunsWhenTheChooserIsCancelledOrTheArchiveCannotBeWritte
     EXPECT_TRUE(zip->log().isEmpty());
 }
 
+TEST_F(PackageTest, TheSystemsZipUnderstandsTheCommand) {
+    const QString system = QStandardPaths::findExecutable("zip", {"/usr/bin", "/bin"});
+    if (system.isEmpty())
+        GTEST_SKIP() << "no zip program on this machine";
+    gDesktop.ZIPFileDirectory = system;
+    const auto dialog = open<frmSecDistribution>();
+    testPrompts().answerFile(archive);
+    EXPECT_TRUE(dialog->ZipPackage());
+    // An archive begins with a local file header and holds the names alone.
+    const QByteArray bytes = bytesOf(archive);
+    EXPECT_TRUE(bytes.startsWith("PK\x03\x04"));
+    EXPECT_TRUE(bytes.contains("My Field.BGL"));
+    EXPECT_FALSE(bytes.contains("project folder/My Field.BGL"));
+}
+
 TEST_F(PackageTest, TheWindowAnswersDuringTheZipAndItsCloseButtonCancelsIt) {
     zip->setScript({"sleep 20000", "writearg 2"});
     const auto dialog = open<frmSecDistribution>();
@@ -296,6 +315,26 @@ TEST_F(PackageTest, TheWindowAnswersDuringTheZipAndItsCloseButtonCancelsIt) {
               "Zipfile Creation Error : check in Options if Zip path is correct.");
     EXPECT_TRUE(dialog->Command1->isEnabled());
     EXPECT_EQ(dialog->Command3->text(), "&Ok");
+}
+
+TEST_F(PackageTest, HelpAndF1OpenThePackagesPage) {
+    QList<QUrl> opened;
+    setUrlOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    const auto source = open<frmPackageSource>();
+    const auto distribution = open<frmSecDistribution>();
+    for (PackageDialog* dialog : {static_cast<PackageDialog*>(source.get()),
+                                  static_cast<PackageDialog*>(distribution.get())}) {
+        dialog->Command2->click();
+        QTest::keyClick(dialog, Qt::Key_F1);
+    }
+    setUrlOpener({});
+    ASSERT_EQ(opened.size(), 4);
+    EXPECT_TRUE(opened.at(0).toString().endsWith(helpPageFor(403)));
+    for (const QUrl& url : opened)
+        EXPECT_EQ(url, opened.at(0));
 }
 
 TEST_F(PackageTest, CopyToClipboardPutsTheFileNamesEachAfterALineBreak) {
