@@ -13,11 +13,13 @@
 #include "support/test_prompts.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace vmk {
 
@@ -209,6 +211,29 @@ TEST_F(MDLLibraryTest, TheDialogShowsTheDocumentAndTheOutputOnItsOutputTab) {
     EXPECT_TRUE(dialog.txtXML->toPlainText().startsWith("00001 - <?xml version=\"1.0\"?>"));
     EXPECT_TRUE(dialog.txtOutput->toPlainText().startsWith("Compiled 2 models"));
     EXPECT_EQ(dialog.SSTab1->currentIndex(), dlgCompile::kOutputTab);
+    EXPECT_TRUE(dialog.cmdMakeLibrary->isEnabled());
+}
+
+TEST_F(MDLLibraryTest, TheDialogsCancelStopsAHungBGLComp) {
+    bglcomp->setScript({"out started", "sleep 20000"});
+    gCompileOKFlag = -1;
+    dlgCompile dialog;
+    dialog.mScenery = &scenery;
+    dialog.mWindow = &window;
+    bool checked = false;
+    QTimer::singleShot(300, &dialog, [&] {
+        EXPECT_FALSE(dialog.cmdMakeLibrary->isEnabled());
+        checked = true;
+        dialog.cmdCancel->click();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(dialog.cmdMakeLibrary_Click());
+    EXPECT_TRUE(checked);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(gCompileOKFlag, 0);
+    EXPECT_TRUE(messageLines().filter("run complete").isEmpty());
+    EXPECT_TRUE(messageLines().contains("BGLCOMP run stopped before its end"));
     EXPECT_TRUE(dialog.cmdMakeLibrary->isEnabled());
 }
 
