@@ -112,6 +112,7 @@ void dlgCompile::setRunning(bool running) {
 
 bool dlgCompile::cmdMakeXML_Click() {
     SaveFormPlacement(kFormKey, this);
+    mLibraryListed = false;
     bool written = false;
     if (mScenery)
         written = GenerateSceneryXML(*mScenery, frameGenerationHost());
@@ -124,6 +125,8 @@ bool dlgCompile::cmdMakeBGL_Click() {
     if (gCompileList.isEmpty() || isRunning())
         return false;
     setRunning(true);
+    mLibraryListed = false;
+    RefreshListings();
     txtOutput->clear();
     QString output;
     CompileRun run(*mRunner, frameGenerationHost());
@@ -144,8 +147,10 @@ bool dlgCompile::cmdMakeLibrary_Click() {
     MDLLibraryBuild build(*mRunner, frameGenerationHost());
     build.setTimeoutMs(mTimeoutMs);
     const MDLLibraryResult result = build.Run(*mScenery);
-    if (result.written)
+    if (result.written) {
         txtXML->setPlainText(result.listing);
+        mLibraryListed = true;
+    }
     txtOutput->setPlainText(result.output);
     setRunning(false);
     // A program that never ran leaves the tab as it was.
@@ -155,12 +160,17 @@ bool dlgCompile::cmdMakeLibrary_Click() {
 }
 
 void dlgCompile::RefreshListings() {
-    if (gCompileList.isEmpty())
+    if (gCompileList.isEmpty() || mLibraryListed)
         return;
     const CompileListing listing = buildCompileListing(gCompileList);
     txtXML->setPlainText(listing.xml);
     txtSCASM->setPlainText(listing.scasm);
     SSTab1->setTabEnabled(kSCASMTab, !listing.scasm.isEmpty());
+}
+
+void dlgCompile::ShowCompileListings() {
+    mLibraryListed = false;
+    RefreshListings();
 }
 
 void dlgCompile::reject() {

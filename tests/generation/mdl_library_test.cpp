@@ -3,6 +3,7 @@
 #include "core/desktop.h"
 #include "core/globals.h"
 #include "editor/compile_dialog.h"
+#include "editor/generation_tasks.h"
 #include "editor/messages_window.h"
 #include "generation/compile_list.h"
 #include "generation/generation_test_support.h"
@@ -235,6 +236,25 @@ TEST_F(MDLLibraryTest, TheDialogsCancelStopsAHungBGLComp) {
     EXPECT_TRUE(messageLines().filter("run complete").isEmpty());
     EXPECT_TRUE(messageLines().contains("BGLCOMP run stopped before its end"));
     EXPECT_TRUE(dialog.cmdMakeLibrary->isEnabled());
+}
+
+TEST_F(MDLLibraryTest, TheLibraryListingStaysWhenTheDialogIsShownUntilTheCompileListIsAskedFor) {
+    ClassStrings entry;
+    entry.Pathname = projectFolder;
+    entry.XMLFilename = projectFolder + "/scenery.XML";
+    writeBytes(entry.XMLFilename, "<scenery/>");
+    gCompileList.Add("1", entry);
+    QString shown;
+    setCompileDialogPresenter([&shown](dlgCompile& dialog, int) {
+        dialog.show();
+        shown = dialog.txtXML->toPlainText();
+        dialog.hide();
+    });
+    CompileMDLLibrary(scenery, window);
+    EXPECT_TRUE(shown.startsWith("00001 - <?xml version=\"1.0\"?>")) << shown.toStdString();
+    showGeneratedSourceFiles();
+    EXPECT_TRUE(shown.startsWith("=============== scenery.XML")) << shown.toStdString();
+    setCompileDialogPresenter({});
 }
 
 } // namespace vmk
