@@ -1,6 +1,7 @@
 // The source and distribution packages: their file lists, the zip run with
 // the fake zip program, the clipboard, the sort and the swap between them.
 #include "core/desktop.h"
+#include "core/dialog_language.h"
 #include "core/globals.h"
 #include "editor/help_topics.h"
 #include "editor/package_distribution_dialog.h"
@@ -182,6 +183,16 @@ TEST_F(PackageTest, TheDistributionListNamesWhatAUserHandsOn) {
     EXPECT_EQ(dialog->Command4->text(), "Copy to Clipboard");
     EXPECT_EQ(dialog->Command5->text(), "Source Files List");
     EXPECT_EQ(dialog->Command3->text(), "&Ok");
+}
+
+TEST_F(PackageTest, InFrenchTheDialogsKeepTheirDesignCaptions) {
+    gDesktop.language = kLanguageFrench;
+    const auto source = open<frmPackageSource>();
+    const auto distribution = open<frmSecDistribution>();
+    EXPECT_EQ(source->windowTitle(), "Package Source Files Dialog");
+    EXPECT_EQ(distribution->windowTitle(), "Scenery Distribution");
+    EXPECT_EQ(source->Command2->text(), "A&ide");
+    EXPECT_EQ(distribution->Command2->text(), "A&ide");
 }
 
 TEST_F(PackageTest, WithoutAreasOrHelipadsTheDistributionIsTheBGLAlone) {
