@@ -361,19 +361,21 @@ void printSummary() {
     const LWMSurfaceStruct& record = maskRecord();
     const QByteArray lwmBytes = lwmSourceBytes(record);
     const QByteArray vtpBytes = vtpSourceBytes(record);
-    double plainLWM = 1e300, lwm = 1e300, plainVTP = 1e300, vtp = 1e300;
+    double plainLWM = 1e300, lwm = 1e300, plainVTP = 1e300, vtp = 1e300, lwmText = 1e300;
     for (int round = 0; round < 7; ++round) {
         plainLWM = std::min(
             plainLWM, bestOf(1, [&] { plainWriteTo(maskSourcePath("_LWMSource.ASM"), lwmBytes); }));
         lwm = std::min(lwm, bestOf(1, [&] { WriteLWMSource(record, scenery()); }));
+        lwmText =
+            std::min(lwmText, bestOf(1, [&] { benchmark::DoNotOptimize(lwmSourceBytes(record)); }));
         plainVTP = std::min(
             plainVTP, bestOf(1, [&] { plainWriteTo(maskSourcePath("_VTPSource.ASM"), vtpBytes); }));
         vtp = std::min(vtp, bestOf(1, [&] { WriteVTPSource(record, scenery()); }));
     }
     std::printf("LWM source of %d points, %lld bytes: plain write %.2f ms | writer %.2f ms = "
-                "%.2fx\n",
+                "%.2fx (its text alone %.2f ms)\n",
                 record.NumPoints, static_cast<long long>(lwmBytes.size()), plainLWM, lwm,
-                lwm / plainLWM);
+                lwm / plainLWM, lwmText);
     std::printf("VTP source of %d lines, %lld bytes: plain write %.2f ms | writer %.2f ms = "
                 "%.2fx\n",
                 record.NumVTPLines, static_cast<long long>(vtpBytes.size()), plainVTP, vtp,

@@ -10,7 +10,6 @@
 #include "platform/text_codec.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace vmk {
@@ -25,34 +24,25 @@ int64_t wholeDegrees(const LatLonClass& value) {
 } // namespace
 
 AsmText& AsmText::text(const QString& value) {
-    mBytes.append(encodeWindows1252(value));
-    return *this;
+    // Most texts are plain ASCII: their bytes are their characters.
+    const bool ascii =
+        std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        char* at = room(static_cast<size_t>(value.size()));
+        for (const QChar c : value)
+            *at++ = static_cast<char>(c.unicode());
+        return *this;
+    }
+    const QByteArray bytes = encodeWindows1252(value);
+    return add(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
-AsmText& AsmText::plain(int64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    mBytes.append(buffer, result.ptr - buffer);
-    return *this;
-}
-
-AsmText& AsmText::twoDigit(int64_t value) {
-    if (value >= 0 && value < 10)
-        mBytes.append('0');
-    return plain(value);
-}
-
-AsmText& AsmText::signPadded(int64_t value) {
-    if (value >= 0)
-        mBytes.append(' ');
-    return plain(value);
-}
-
-int32_t boundedValue(int32_t value, int32_t low, int32_t high, int32_t& count) {
-    const int32_t kept = std::clamp(value, low, high);
-    if (kept != value)
-        ++count;
-    return kept;
+void AsmText::grow(size_t needed) {
+    const size_t size = std::max(needed, 2 * mSize);
+    std::unique_ptr<char[]> bigger(new char[size]);
+    std::memcpy(bigger.get(), mBytes.get(), mUsed);
+    mBytes = std::move(bigger);
+    mSize = size;
 }
 
 void appendSourceHead(AsmText& text, const LWMSurfaceStruct& area, std::string_view kindLine) {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace vmk {
@@ -17,28 +22,66 @@ struct LWMSurfaceStruct;
 // of a plain copy.
 class AsmText {
 public:
-    explicit AsmText(qsizetype reserve = 4096) { mBytes.reserve(reserve); }
+    explicit AsmText(size_t reserve = 4096)
+        : mBytes(new char[std::max<size_t>(reserve, 64)]), mSize(std::max<size_t>(reserve, 64)) {}
 
     AsmText& add(std::string_view text) {
-        mBytes.append(text.data(), static_cast<qsizetype>(text.size()));
+        std::memcpy(room(text.size()), text.data(), text.size());
         return *this;
     }
     // A text of the user's (a name, a comment, a code).
     AsmText& text(const QString& value);
     // Plain: "5", "-121".
-    AsmText& plain(int64_t value);
+    AsmText& plain(int64_t value) {
+        char* at = room(kNumberRoom);
+        const auto result = std::to_chars(at, at + kNumberRoom, value);
+        mUsed -= kNumberRoom - static_cast<size_t>(result.ptr - at);
+        return *this;
+    }
     // At least two digits, zero-filled: "05", "62".
-    AsmText& twoDigit(int64_t value);
+    AsmText& twoDigit(int64_t value) {
+        if (value >= 0 && value < 10)
+            add("0");
+        return plain(value);
+    }
     // A blank in front of a number that is not negative: " 12", "-3".
-    AsmText& signPadded(int64_t value);
+    AsmText& signPadded(int64_t value) {
+        if (value >= 0)
+            add(" ");
+        return plain(value);
+    }
     // Ends the line (CR LF).
     AsmText& end() { return add("\r\n"); }
     AsmText& line(std::string_view text) { return add(text).end(); }
 
-    const QByteArray& bytes() const { return mBytes; }
+    // Up to `most` bytes put down by fill(at), which returns the end of what
+    // it wrote: for lines put together in one go.
+    template <class Fill> AsmText& put(size_t most, Fill&& fill) {
+        char* at = room(most);
+        mUsed -= most - static_cast<size_t>(fill(at) - at);
+        return *this;
+    }
+
+    // The bytes so far, valid while the text lives and does not grow.
+    QByteArrayView view() const { return QByteArrayView(mBytes.get(), qsizetype(mUsed)); }
+    QByteArray bytes() const { return view().toByteArray(); }
 
 private:
-    QByteArray mBytes;
+    static constexpr size_t kNumberRoom = 24;
+    // n bytes at the end, the buffer grown (doubled) when they do not fit.
+    char* room(size_t n) {
+        if (mUsed + n > mSize)
+            grow(mUsed + n);
+        char* at = mBytes.get() + mUsed;
+        mUsed += n;
+        return at;
+    }
+    void grow(size_t needed);
+
+    // Not filled in advance: a mask's text is written once over it.
+    std::unique_ptr<char[]> mBytes;
+    size_t mSize = 0;
+    size_t mUsed = 0;
 };
 
 // What a writer bounded to keep a source within the grid: one text per kind
@@ -46,7 +89,11 @@ private:
 using BoundedValues = QStringList;
 
 // The value within low..high; counts one in `count` when it had to move.
-int32_t boundedValue(int32_t value, int32_t low, int32_t high, int32_t& count);
+inline int32_t boundedValue(int32_t value, int32_t low, int32_t high, int32_t& count) {
+    const int32_t kept = std::clamp(value, low, high);
+    count += kept != value ? 1 : 0;
+    return kept;
+}
 
 // The lines that open both sources: the area's name and comment, its place in
 // degrees and minutes, the program's version, the kind of source (`kindLine`)

@@ -13,8 +13,8 @@ namespace vmk {
 class SceneryModelClass;
 class SceneryObject;
 
-// Where kinds plug into the generation: MDL models, macro objects,
-// land/water-mask sources and the MDL library. Each kind sets
+// Where kinds plug into the generation: MDL models, macro objects and
+// land/water-mask sources. Each kind sets
 // its member when it is added (the scenery object's are the defaults); a
 // member left empty means nothing of that kind is in the program yet. Kinds that exist (the taxiway
 // network) are called directly, and the frame's part comes through GenerationHost.
@@ -35,8 +35,6 @@ struct GenerationHooks {
     // and adds their entries to the compile list; false when one could not be
     // written.
     std::function<bool(SceneryModelClass& scenery)> writeBGLCSources = BGLCMain;
-    // Builds and compiles the MDL library of the scenery.
-    std::function<void(SceneryModelClass& scenery)> compileMDLLibrary;
 };
 
 GenerationHooks& generationHooks();

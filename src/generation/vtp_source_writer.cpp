@@ -8,7 +8,9 @@
 
 namespace vmk {
 
-QByteArray vtpSourceBytes(const LWMSurfaceStruct& area, QStringList* bounded) {
+namespace {
+
+void appendVTPSource(AsmText& text, const LWMSurfaceStruct& area, QStringList* bounded) {
     int32_t outOfGrid = 0;
     const int64_t cellX = boundedValue(area.CellX, 0, 767, outOfGrid);
     const int64_t cellY = boundedValue(area.CellY, 0, 511, outOfGrid);
@@ -22,7 +24,6 @@ QByteArray vtpSourceBytes(const LWMSurfaceStruct& area, QStringList* bounded) {
     const QString landClass =
         area.VTPLandClass.trimmed().isEmpty() ? type : vtpCodeText(area.VTPLandClass);
 
-    AsmText text(static_cast<qsizetype>(n) * 24 + 6144);
     appendSourceHead(text, area,
                      line ? ";  VTP Method2 road/line/shoreline" : ";  VTP Method2 Polygon");
     text.add("BGLHeader        ");
@@ -111,15 +112,27 @@ QByteArray vtpSourceBytes(const LWMSurfaceStruct& area, QStringList* bounded) {
     if (bounded && outOfGrid > 0)
         bounded->append(QString::number(outOfGrid) +
                         QStringLiteral(" cell or area numbers bounded to the grid"));
+}
+
+size_t expectedSize(const LWMSurfaceStruct& area) {
+    return static_cast<size_t>(std::max<qsizetype>(area.VTPLines.size(), 0)) * 24 + 6144;
+}
+
+} // namespace
+
+QByteArray vtpSourceBytes(const LWMSurfaceStruct& area, QStringList* bounded) {
+    AsmText text(expectedSize(area));
+    appendVTPSource(text, area, bounded);
     return text.bytes();
 }
 
 QString WriteVTPSource(const LWMSurfaceStruct& record, SceneryModelClass& scenery, QString* error,
                        const QString& areaName, QStringList* bounded) {
-    const QByteArray bytes = vtpSourceBytes(record, bounded);
+    AsmText text(expectedSize(record));
+    appendVTPSource(text, record, bounded);
     const QString path =
         bglcSourcePath(record, scenery, QStringLiteral("_VTPSource.ASM"), areaName);
-    if (!writeSourceFile(path, {bytes}, error))
+    if (!writeSourceFile(path, {text.view()}, error))
         return {};
     return path;
 }
