@@ -94,6 +94,9 @@ void frmCoastliner::buildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->addLayout(body);
+    // Enter in a box presses no button: several of them write files.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
 }
 
 QWidget* frmCoastliner::buildLocationTab() {

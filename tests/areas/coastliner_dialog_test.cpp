@@ -363,6 +363,10 @@ TEST_F(CoastlinerTest, APictureIsLoadedWithAReminderAndAbsurdAreasAreReported) {
     QTest::keyClick(d->txtcomments, Qt::Key_Return);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->txtcomments->text(), "north");
+    // Nor does Enter in another box press a button.
+    QTest::keyClick(d->txtprojectname, Qt::Key_Return);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(testPrompts().boxCount(), 2);
 }
 
 TEST_F(CoastlinerTest, AFillColourOfTheMapBackgroundMeansNoFill) {
