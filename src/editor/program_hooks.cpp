@@ -1,6 +1,7 @@
 #include "editor/program_hooks.h"
 
 #include "airport/editor_hooks.h"
+#include "areas/lwm_surface_hooks.h"
 #include "core/globals.h"
 #include "editor/browse_dialog.h"
 #include "editor/edit_point_dialog.h"
@@ -14,6 +15,7 @@
 #include "editor/project_tasks.h"
 #include "editor/scenery_window.h"
 #include "editor/xml_code_window.h"
+#include "generation/bglc_sources.h"
 #include "objects/map_bitmap_dialog.h"
 #include "objects/mdl_object.h"
 #include "objects/mdl_select_dialog.h"
@@ -79,6 +81,8 @@ void installProgramHooks() {
     // The editors' previews open the code window; the message list's
     // "XML Code" button shows the generated sources through the project tasks.
     installGenerationWindows();
+    // The land/water-mask tool writes an area's sources with the generation's writers.
+    installBGLCSourceWriters();
     MessagesWindow::setXmlCodeAction([] { projectTasks().showGeneratedSource(); });
 }
 
@@ -93,6 +97,8 @@ void removeProgramHooks() {
     removeTaxiwayDialogs();
     editHooks().toggleTaxiEdge = {};
     editHooks().showMDLObjects = {};
+    lwmSurfaceHooks().writeLWMSource = {};
+    lwmSurfaceHooks().writeVTPSource = {};
 }
 
 } // namespace vmk

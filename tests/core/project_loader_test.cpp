@@ -124,7 +124,7 @@ TEST_F(ProjectLoaderTest, CurrentProjectReadsItsGeneralSection) {
 
 TEST_F(ProjectLoaderTest, SectionsOfKindsNotBuiltAreKeptWhole) {
     ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
-    EXPECT_EQ(keptLines("LWMSURFACETYPE00001"), QStringList({"-CORNER = 1 47.45 -122.31"}));
+    EXPECT_EQ(keptLines("GROUNDMESH00001"), QStringList({"-CORNER = 1 47.45 -122.31"}));
 }
 
 TEST_F(ProjectLoaderTest, BuildingSectionsBecomeBuildings) {
