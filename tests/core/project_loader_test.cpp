@@ -338,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Opens::Refused},
         FileShapeCase{"a PNG image",
                       [](const QByteArray&) {
-                          return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24) +
+                          const char header[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+                          return QByteArray(header, sizeof header - 1) +
                                  QByteArray(200, '\x7f');
                       },
                       Opens::Refused}));
