@@ -58,8 +58,24 @@ std::unique_ptr<SceneryObject> ApronClass::Duplicate() const {
 }
 
 QString ApronClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
-    ApronStruct copy = mode == 1 ? gApronStruct : mStruct;
-    return apronXML(nScenery, copy, mIndex, mode);
+    return apronXML(nScenery, mode == 1 ? gApronStruct : mStruct, mIndex, mode);
+}
+
+bool ApronClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, const ElementDatum&,
+                           int16_t mode) const {
+    // The preview reads the edit record.
+    if (mode == 1)
+        return false;
+    appendApronXML(doc, nScenery, mStruct, mIndex, mode);
+    return true;
+}
+
+SceneryObject::XMLPart ApronClass::XMLPartOf(int16_t mode) const {
+    if (mode == 1)
+        return XMLPart::Any;
+    if (mode == 2)
+        return XMLPart::None;
+    return usesUTMGrid() ? XMLPart::Any : XMLPart::Concurrent;
 }
 
 void ApronClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
