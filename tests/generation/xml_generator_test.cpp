@@ -9,12 +9,13 @@
 #include "generation/generation_test_support.h"
 #include "generation/xml_generator.h"
 #include "objects/building.h"
+#include "objects/scenery_object_class.h"
 #include "platform/message_log.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
+#include "taxiways/apron.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_path_conversion.h"
-#include "taxiways/apron.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
 
@@ -141,6 +142,26 @@ TEST_F(XMLGeneratorTest, ABrokenSegmentLinkGivesOneWarningLine) {
     EXPECT_EQ(messageLines().filter("Unresolved"),
               QStringList({"WARNING - Unresolved Taxiway Links: 1"}));
     EXPECT_EQ(documentError(bytesOf(projectFolder + "/generate.XML")), QString());
+}
+
+// A library object without a GUID is reported once in a generation, whether
+// its element is written in turn or apart.
+TEST_F(XMLGeneratorTest, ALibraryObjectWithoutGUIDGivesOneWarningLine) {
+    loadFixture("generate.vmk");
+    auto made = std::make_unique<SceneryObjectClass>();
+    made->ConstructObject(scenery, window, QString());
+    made->record().subelement = kLibraryObjectKind;
+    made->record().objectGUID.clear();
+    made->record().objectName = QStringLiteral("Hangar without a number");
+    const QString warning = QStringLiteral("WARNING - Library Object without a GUID: ") +
+                            made->Ident() + QStringLiteral(" Hangar without a number");
+    std::unique_ptr<SceneryObject> owned = std::move(made);
+    ASSERT_NE(scenery.objects.AddWithIndexBump(owned), nullptr);
+    for (const PartWriting writing : {PartWriting::Serial, PartWriting::Parallel}) {
+        GenerationHost none;
+        ASSERT_TRUE(GenerateSceneryXML(scenery, none, writing));
+        EXPECT_EQ(messageLines().filter(warning), QStringList{warning});
+    }
 }
 
 // A generation passes over the network preparation only while the objects are
