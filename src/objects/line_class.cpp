@@ -24,6 +24,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace vmk {
 
@@ -381,8 +382,11 @@ QString LineClass::otype() const {
 }
 
 SceneryObjectClass* repeatedObjectOf(SceneryObject& object) {
-    auto* line = dynamic_cast<LineClass*>(&object);
-    return line ? line->record().lineObject.get() : nullptr;
+    // Asked of every object of a generation: the kind is final, so its exact
+    // type tells it more cheaply than a cast that searches the hierarchy.
+    if (typeid(object) != typeid(LineClass))
+        return nullptr;
+    return static_cast<LineClass&>(object).record().lineObject.get();
 }
 
 std::optional<MDLObjectClass> lineModel(SceneryObject& object) {
