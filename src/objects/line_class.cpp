@@ -10,6 +10,7 @@
 #include "core/scenery_model.h"
 #include "core/units.h"
 #include "map/drawing_primitives.h"
+#include "map/kept_painter_state.h"
 #include "map/window_class.h"
 #include "objects/line_copies.h"
 #include "objects/line_editor.h"
@@ -123,7 +124,7 @@ void LineClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWind
     const double zoom = nWindow.ZoomMPerPixel;
     if (n <= 0 || !(zoom > 0))
         return;
-    pic.save();
+    KeptPainterState kept(pic);
     pic.setRenderHint(QPainter::Antialiasing, false);
     if (penmode > 0)
         setDrawMode(pic, penmode);
@@ -166,7 +167,6 @@ void LineClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWind
             pic.drawEllipse(*centre, r, r);
         }
     }
-    pic.restore();
 }
 
 void LineClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
