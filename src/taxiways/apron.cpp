@@ -13,6 +13,7 @@
 #include "map/drawing_primitives.h"
 #include "map/window_class.h"
 #include "taxiways/apron_xml.h"
+#include "taxiways/ground_position.h"
 #include "taxiways/point_list_pick.h"
 #include "taxiways/taxi_editors.h"
 #include "taxiways/taxi_record_values.h"
@@ -71,11 +72,7 @@ bool ApronClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, co
 }
 
 SceneryObject::XMLPart ApronClass::XMLPartOf(int16_t mode) const {
-    if (mode == 1)
-        return XMLPart::Any;
-    if (mode == 2)
-        return XMLPart::None;
-    return usesUTMGrid() ? XMLPart::Any : XMLPart::Concurrent;
+    return groundXMLPart(mode);
 }
 
 void ApronClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,

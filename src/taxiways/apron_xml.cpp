@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/xml_values.h"
 #include "taxiways/apron_struct.h"
+#include "taxiways/ground_position.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,20 +37,9 @@ void appendApronElement(GeneratedSource& out, SceneryModelClass& nScenery,
     const int32_t n = usedApronVertices(apron);
     for (int32_t i = 0; i < n; ++i) {
         const VertexStruct& v = apron.Points[static_cast<size_t>(i)];
-        double lat = 0;
-        double lon = 0;
-        if (usesUTMGrid()) {
-            // A grid conversion that fails leaves the vertex's own values.
-            LatLonClass latitude = v.latitude;
-            LatLonClass longitude = v.longitude;
-            UTMCoordClass utm = v.utm;
-            XYToLatLon(nScenery, v.posX, v.posY, latitude, longitude, utm);
-            lat = latitude.DecimalDegrees;
-            lon = longitude.DecimalDegrees;
-        } else {
-            flatXYToDecimalDegrees(nScenery, v.posX, v.posY, lat, lon);
-        }
-        appendVertexLine(out, lat, lon);
+        const DecimalPosition where =
+            decimalPositionOf(nScenery, v.posX, v.posY, v.latitude, v.longitude, v.utm);
+        appendVertexLine(out, where.lat, where.lon);
     }
     out.AppendBytes("   </Apron>\r\n");
 }

@@ -14,6 +14,7 @@
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
 #include "taxiways/apron.h"
+#include "taxiways/start_position.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_path_conversion.h"
 #include "taxiways/taxi_point.h"
@@ -484,6 +485,18 @@ TEST_F(DriverOrderTest, PartsPutStraightIntoTheDocumentGiveTheSameBytes) {
 // its CreateXML gives for that pass.
 TEST_F(XMLGeneratorTest, EveryKindPutsDownTheTextOfItsCreateXML) {
     loadFixture("generate.vmk");
+    // The kinds the fixture lacks: an apron with a lit edge, a start position
+    // and a library object of the airport.
+    const auto file = [&](std::unique_ptr<SceneryObject> made) {
+        made->ConstructObject(scenery, window, QString());
+        made->setICAOIdent(QStringLiteral("KTST"));
+        SceneryObject& object = *made;
+        EXPECT_NE(scenery.objects.AddWithIndexBump(made), nullptr);
+        return &object;
+    };
+    static_cast<ApronClass*>(file(std::make_unique<ApronClass>()))->record().Points[1].flag = -1;
+    file(std::make_unique<PositionClass>());
+    file(std::make_unique<SceneryObjectClass>());
     ASSERT_TRUE(GenerateSceneryXML(scenery));
     int direct = 0;
     for (SceneryObject& object : scenery.objects)
