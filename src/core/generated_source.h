@@ -54,6 +54,12 @@ public:
         out[1] = '\n';
         mSize += 2;
     }
+    // Room for `total` bytes in all, so that adding up to that many moves
+    // nothing.
+    void reserve(qsizetype total) {
+        if (total > mCapacity)
+            grow(total - mSize);
+    }
     // Drops what was added after the first `size` bytes (a text that failed
     // part-way leaves nothing behind).
     void Truncate(qsizetype size);

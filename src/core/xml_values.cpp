@@ -202,21 +202,33 @@ QString QuoteBoolean(int flag) {
     return flag != 0 ? QStringLiteral("\"TRUE\"") : QStringLiteral("\"FALSE\"");
 }
 
-QString QuoteDensity(int code) {
+namespace {
+
+QLatin1String quotedDensity(int code) {
     switch (code) {
     case 0:
-        return QStringLiteral("\"VERY_SPARSE\"");
+        return QLatin1String("\"VERY_SPARSE\"");
     case 1:
-        return QStringLiteral("\"SPARSE\"");
+        return QLatin1String("\"SPARSE\"");
     case 3:
-        return QStringLiteral("\"DENSE\"");
+        return QLatin1String("\"DENSE\"");
     case 4:
-        return QStringLiteral("\"VERY_DENSE\"");
+        return QLatin1String("\"VERY_DENSE\"");
     case 5:
-        return QStringLiteral("\"EXTREMELY_DENSE\"");
+        return QLatin1String("\"EXTREMELY_DENSE\"");
     default:
-        return QStringLiteral("\"NORMAL\"");
+        return QLatin1String("\"NORMAL\"");
     }
+}
+
+} // namespace
+
+QString QuoteDensity(int code) {
+    return quotedDensity(code);
+}
+
+void appendQuotedDensity(GeneratedSource& out, int code) {
+    out.AppendBytes(quotedDensity(code));
 }
 
 QString xmlElementText(const QString& text) {

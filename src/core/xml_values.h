@@ -46,6 +46,7 @@ void appendQuotedText(GeneratedSource& out, const QString& text);
 void appendQuotedDecimal(GeneratedSource& out, double value);
 void appendQuotedInteger(GeneratedSource& out, double value);
 void appendQuotedBoolean(GeneratedSource& out, int flag);
+void appendQuotedDensity(GeneratedSource& out, int code);
 // A text the user writes in XML's own terms (a sign label, where "&lt;" is an
 // arrow): trimmed and quoted like appendQuotedText, but a reference the user
 // typed ("&lt;", "&apos;", "&#62;") is written as typed, never escaped a

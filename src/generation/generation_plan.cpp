@@ -9,6 +9,8 @@ namespace {
 
 // Parts go to a thread in blocks of this many.
 constexpr size_t kPartsPerBlock = 256;
+// The parts written before a block's size is judged from them.
+constexpr size_t kPartsSampled = 8;
 
 } // namespace
 
@@ -34,7 +36,8 @@ void GenerationPlan::addPart(const SceneryObject& object, int16_t pass, bool ski
 
 void GenerationPlan::writeBlock(Block& block, SceneryModelClass& scenery) {
     GeneratedSource& out = block.bytes;
-    for (size_t i = 0; i < block.parts.size(); ++i) {
+    const size_t n = block.parts.size();
+    for (size_t i = 0; i < n; ++i) {
         const Part& part = block.parts[i];
         const qsizetype mark = out.size();
         try {
@@ -46,6 +49,13 @@ void GenerationPlan::writeBlock(Block& block, SceneryModelClass& scenery) {
         } catch (...) {
             out.Truncate(mark);
             block.failures.push_back({i, std::current_exception()});
+        }
+        // The parts of a block mostly come of one kind and are of about one
+        // size: once a few are down, the block takes room for all of them, a
+        // quarter more, rather than growing (and being copied) step by step.
+        if (i + 1 == kPartsSampled && n > kPartsSampled) {
+            const qsizetype perPart = out.size() / static_cast<qsizetype>(kPartsSampled);
+            out.reserve(perPart * static_cast<qsizetype>(n) * 5 / 4);
         }
     }
     block.written = true;

@@ -1,6 +1,7 @@
 #include "map/drawing_primitives.h"
 
 #include "core/numbers.h"
+#include "map/kept_painter_state.h"
 #include "map/window_class.h"
 
 #include <QPaintDevice>
@@ -100,14 +101,13 @@ void DrawPointMarker(double X, double Y, int32_t color, QPainter& pic, const Win
     const std::optional<QPoint> centre = mapToPixel(window, X, Y);
     if (!centre)
         return;
-    pic.save();
+    KeptPainterState kept(pic);
     QPen pen = pic.pen();
     pen.setColor(colorOf(color));
     pic.setPen(pen);
     pic.setBrush(Qt::NoBrush);
     pic.drawEllipse(QPointF(*centre), 2, 2);
     pic.drawPoint(*centre);
-    pic.restore();
 }
 
 } // namespace vmk

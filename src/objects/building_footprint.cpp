@@ -3,6 +3,7 @@
 #include "core/pixel_geometry.h"
 #include "core/scenery_object.h"
 #include "map/drawing_primitives.h"
+#include "map/kept_painter_state.h"
 #include "map/window_class.h"
 #include "objects/building_struct.h"
 
@@ -58,7 +59,7 @@ bool drawBuildingFootprint(QPainter& pic, BuildingStruct& s, const WindowClass& 
     const QRect bounds(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1));
     if (!bounds.intersects(QRect(0, 0, pictureWidth(pic), pictureHeight(pic))))
         return false;
-    pic.save();
+    KeptPainterState kept(pic);
     pic.setRenderHint(QPainter::Antialiasing, false);
     setDrawMode(pic, penmode);
     DrawPointMarker(s.posX, s.posY, markerColor, pic, nWindow);
@@ -74,7 +75,6 @@ bool drawBuildingFootprint(QPainter& pic, BuildingStruct& s, const WindowClass& 
     pic.setBrush(Qt::NoBrush);
     if (!hatched)
         DrawLineSegments(pic, s.outline, 2);
-    pic.restore();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "core/scenery_model.h"
 #include "core/units.h"
 #include "map/drawing_primitives.h"
+#include "map/kept_painter_state.h"
 #include "map/window_class.h"
 #include "objects/line_copies.h"
 #include "objects/line_editor.h"
@@ -24,6 +25,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace vmk {
 
@@ -122,7 +124,7 @@ void LineClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWind
     const double zoom = nWindow.ZoomMPerPixel;
     if (n <= 0 || !(zoom > 0))
         return;
-    pic.save();
+    KeptPainterState kept(pic);
     pic.setRenderHint(QPainter::Antialiasing, false);
     if (penmode > 0)
         setDrawMode(pic, penmode);
@@ -165,7 +167,6 @@ void LineClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWind
             pic.drawEllipse(*centre, r, r);
         }
     }
-    pic.restore();
 }
 
 void LineClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
@@ -381,8 +382,11 @@ QString LineClass::otype() const {
 }
 
 SceneryObjectClass* repeatedObjectOf(SceneryObject& object) {
-    auto* line = dynamic_cast<LineClass*>(&object);
-    return line ? line->record().lineObject.get() : nullptr;
+    // Asked of every object of a generation: the kind is final, so its exact
+    // type tells it more cheaply than a cast that searches the hierarchy.
+    if (typeid(object) != typeid(LineClass))
+        return nullptr;
+    return static_cast<LineClass&>(object).record().lineObject.get();
 }
 
 std::optional<MDLObjectClass> lineModel(SceneryObject& object) {

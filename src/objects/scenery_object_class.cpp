@@ -22,6 +22,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <typeinfo>
 
 namespace vmk {
 
@@ -107,10 +108,28 @@ QString SceneryObjectClass::CreateXML(SceneryModelClass& nScenery, int16_t mode)
             return sceneryObjectMacroLine(s, nScenery);
         return {};
     }
-    if (mode == 2 && s.subelement == kLibraryObjectKind && blank(s.objectGUID))
-        messageLog().addLine(QStringLiteral("WARNING - Library Object without a GUID: ") + Ident() +
-                             QStringLiteral(" ") + s.objectName);
+    PrepareXML(nScenery, mode);
     return sceneryObjectElement(s, mIndex);
+}
+
+void SceneryObjectClass::PrepareXML(SceneryModelClass&, int16_t mode) {
+    if (mode == 2 && mStruct.subelement == kLibraryObjectKind && blank(mStruct.objectGUID))
+        messageLog().addLine(QStringLiteral("WARNING - Library Object without a GUID: ") + Ident() +
+                             QStringLiteral(" ") + mStruct.objectName);
+}
+
+bool SceneryObjectClass::AppendXML(GeneratedSource& doc, SceneryModelClass&, const ElementDatum&,
+                                   int16_t mode) const {
+    if (mode != 2)
+        return false;
+    // A macro call has no element: its line goes to the SCASM side file.
+    if (mStruct.subelement != kMacroObjectKind)
+        appendSceneryObjectElement(doc, mStruct, mIndex);
+    return true;
+}
+
+SceneryObject::XMLPart SceneryObjectClass::XMLPartOf(int16_t mode) const {
+    return mode == 2 ? XMLPart::Concurrent : XMLPart::Any;
 }
 
 void SceneryObjectClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
@@ -263,10 +282,11 @@ void presetSceneryObjectType(SceneryObject& object, const QString& typeWord) {
 }
 
 std::optional<MDLObjectClass> sceneryObjectModel(SceneryObject& object) {
-    auto* item = dynamic_cast<SceneryObjectClass*>(&object);
-    if (!item || !item->active())
+    // The generator asks this of every object: the kind is final, so its exact
+    // type tells it more cheaply than a cast that searches the hierarchy.
+    if (typeid(object) != typeid(SceneryObjectClass) || !object.active())
         return std::nullopt;
-    return sceneryObjectRecordModel(item->record());
+    return sceneryObjectRecordModel(static_cast<SceneryObjectClass&>(object).record());
 }
 
 std::optional<MDLObjectClass> sceneryObjectRecordModel(const SceneryObjectStruct& s) {

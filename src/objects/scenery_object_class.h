@@ -24,6 +24,14 @@ public:
     // from gSceneryObjectStruct, 3 nothing, 7 both kinds from the record, any
     // other mode the element alone.
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
+    // The top level's element straight into the document, from the record
+    // alone: a scenery holds these by the ten thousand, so they may be written
+    // on another thread. The warning of a library object without a GUID is
+    // given beforehand, on the generating thread.
+    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, const ElementDatum& datum,
+                   int16_t mode) const override;
+    void PrepareXML(SceneryModelClass& nScenery, int16_t mode) override;
+    XMLPart XMLPartOf(int16_t mode) const override;
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                          const QString& nType) override;
     bool DeleteObject(SceneryModelClass& nScenery) override;

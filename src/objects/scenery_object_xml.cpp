@@ -1,16 +1,18 @@
 #include "objects/scenery_object_xml.h"
 
+#include "core/generated_source.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/units.h"
 #include "core/xml_values.h"
 #include "objects/scenery_object_struct.h"
 
+#include <charconv>
+#include <cstdlib>
+
 namespace vmk {
 
 namespace {
-
-const QString kCRLF = QStringLiteral("\r\n");
 
 // The simulator takes a scale this small as no model at all.
 double usableScale(double scale) {
@@ -33,75 +35,97 @@ QString labelOf(const SceneryObjectStruct& s) {
     return {};
 }
 
-QString modelLines(const QString& name, double scale) {
-    return QStringLiteral("    <LibraryObject") + kCRLF + QStringLiteral("         name = ") +
-           QuoteText(name) + QStringLiteral("  scale = ") + QuoteDecimal(scale) +
-           QStringLiteral("/>") + kCRLF;
+void appendModelLines(GeneratedSource& out, const QString& name, double scale) {
+    out.AppendBytes("    <LibraryObject\r\n         name = ");
+    appendQuotedText(out, name);
+    out.AppendBytes("  scale = ");
+    appendQuotedDecimal(out, scale);
+    out.AppendBytes("/>\r\n");
 }
 
-QString colorLine(const char* element, const RGBBytes& color) {
-    return QStringLiteral("         <") + QLatin1String(element) + QStringLiteral(" red=") +
-           QuoteInteger(color.red) + QStringLiteral("  green=") + QuoteInteger(color.green) +
-           QStringLiteral("  blue=") + QuoteInteger(color.blue) + QStringLiteral("/>") + kCRLF;
+void appendColorLine(GeneratedSource& out, const char* element, const RGBBytes& color) {
+    out.AppendBytes("         <");
+    out.AppendBytes(QByteArrayView(element));
+    out.AppendBytes(" red=");
+    appendQuotedInteger(out, color.red);
+    out.AppendBytes("  green=");
+    appendQuotedInteger(out, color.green);
+    out.AppendBytes("  blue=");
+    appendQuotedInteger(out, color.blue);
+    out.AppendBytes("/>\r\n");
 }
 
-QString windsockLines(const SceneryObjectStruct& s) {
-    return QStringLiteral("    <Windsock") + kCRLF + QStringLiteral("         poleHeight = ") +
-           QuoteDecimal(s.poleHeight) + QStringLiteral("  sockLength = ") +
-           QuoteDecimal(s.sockLength) + QStringLiteral("  lighted = ") + QuoteBoolean(s.lighted) +
-           QStringLiteral(">") + kCRLF + colorLine("PoleColor", s.poleColor) +
-           colorLine("SockColor", s.sockColor) + QStringLiteral("    </Windsock>") + kCRLF;
+void appendWindsockLines(GeneratedSource& out, const SceneryObjectStruct& s) {
+    out.AppendBytes("    <Windsock\r\n         poleHeight = ");
+    appendQuotedDecimal(out, s.poleHeight);
+    out.AppendBytes("  sockLength = ");
+    appendQuotedDecimal(out, s.sockLength);
+    out.AppendBytes("  lighted = ");
+    appendQuotedBoolean(out, s.lighted);
+    out.AppendBytes(">\r\n");
+    appendColorLine(out, "PoleColor", s.poleColor);
+    appendColorLine(out, "SockColor", s.sockColor);
+    out.AppendBytes("    </Windsock>\r\n");
 }
 
-QString effectLines(const SceneryObjectStruct& s) {
-    return QStringLiteral("    <Effect") + kCRLF + QStringLiteral("         effectName = ") +
-           QuoteText(s.effectName) + QStringLiteral("  effectParams = ") +
-           QuoteText(s.effectParams) + QStringLiteral("/>") + kCRLF;
+void appendEffectLines(GeneratedSource& out, const SceneryObjectStruct& s) {
+    out.AppendBytes("    <Effect\r\n         effectName = ");
+    appendQuotedText(out, s.effectName);
+    out.AppendBytes("  effectParams = ");
+    appendQuotedText(out, s.effectParams);
+    out.AppendBytes("/>\r\n");
 }
 
 // The trigger area is always a 60 m square centred on the object.
-QString triggerLines(const SceneryObjectStruct& s) {
-    QString out = QStringLiteral("    <Trigger  type = ") + QuoteText(s.triggerType) +
-                  QStringLiteral("  triggerHeight = ") + QuoteDecimal(s.triggerHeight) +
-                  QStringLiteral(">") + kCRLF;
-    for (const FuelClass& fuel : s.triggerFuels)
-        out += QStringLiteral("      <Fuel  type = ") + QuoteText(fuel.fType) +
-               QStringLiteral("  availability = ") + QuoteText(fuel.availability) +
-               QStringLiteral("/>") + kCRLF;
-    const char* corners[4][2] = {
-        {"30.0", "30.0"}, {"30.0", "-30.0"}, {"-30.0", "-30.0"}, {"-30.0", "30.0"}};
-    for (const auto& corner : corners)
-        out += QStringLiteral("      <Vertex biasX=") + QuoteText(QLatin1String(corner[0])) +
-               QStringLiteral(" biasZ=") + QuoteText(QLatin1String(corner[1])) +
-               QStringLiteral("/>") + kCRLF;
-    return out + QStringLiteral("    </Trigger>") + kCRLF;
+void appendTriggerLines(GeneratedSource& out, const SceneryObjectStruct& s) {
+    out.AppendBytes("    <Trigger  type = ");
+    appendQuotedText(out, s.triggerType);
+    out.AppendBytes("  triggerHeight = ");
+    appendQuotedDecimal(out, s.triggerHeight);
+    out.AppendBytes(">\r\n");
+    for (const FuelClass& fuel : s.triggerFuels) {
+        out.AppendBytes("      <Fuel  type = ");
+        appendQuotedText(out, fuel.fType);
+        out.AppendBytes("  availability = ");
+        appendQuotedText(out, fuel.availability);
+        out.AppendBytes("/>\r\n");
+    }
+    out.AppendBytes("      <Vertex biasX=\"30.0\" biasZ=\"30.0\"/>\r\n"
+                    "      <Vertex biasX=\"30.0\" biasZ=\"-30.0\"/>\r\n"
+                    "      <Vertex biasX=\"-30.0\" biasZ=\"-30.0\"/>\r\n"
+                    "      <Vertex biasX=\"-30.0\" biasZ=\"30.0\"/>\r\n"
+                    "    </Trigger>\r\n");
 }
 
-QString kindLines(const SceneryObjectStruct& s, double scale) {
+void appendKindLines(GeneratedSource& out, const SceneryObjectStruct& s, double scale) {
     if (s.subelement == kLibraryObjectKind)
-        return modelLines(s.objectGUID, scale);
-    if (s.subelement == kMDLObjectKind)
-        return modelLines(s.mdlObject.name, scale);
-    if (s.subelement == kWindsockKind)
-        return windsockLines(s);
-    if (s.subelement == kEffectKind)
-        return effectLines(s);
-    if (s.subelement == kTriggerKind)
-        return triggerLines(s);
-    return {};
+        appendModelLines(out, s.objectGUID, scale);
+    else if (s.subelement == kMDLObjectKind)
+        appendModelLines(out, s.mdlObject.name, scale);
+    else if (s.subelement == kWindsockKind)
+        appendWindsockLines(out, s);
+    else if (s.subelement == kEffectKind)
+        appendEffectLines(out, s);
+    else if (s.subelement == kTriggerKind)
+        appendTriggerLines(out, s);
 }
 
-QString attachedLines(const AttachedObjectClass& a) {
+void appendAttachedLines(GeneratedSource& out, const AttachedObjectClass& a) {
     if (a.BeaconType == QLatin1String("None"))
-        return {};
-    return QStringLiteral("    <AttachedObject") + kCRLF +
-           QStringLiteral("       attachpointName = ") + QuoteText(a.attachpointName) + kCRLF +
-           QStringLiteral("       pitch = ") + QuoteDecimal(a.pitch) + kCRLF +
-           QStringLiteral("       bank = ") + QuoteDecimal(a.bank) + kCRLF +
-           QStringLiteral("       heading = ") + QuoteDecimal(a.heading) + QStringLiteral(">") +
-           kCRLF + QStringLiteral("       <Beacon type = ") + QuoteText(a.BeaconType) +
-           QStringLiteral(" baseType= ") + QuoteText(a.baseType) + QStringLiteral("/>") + kCRLF +
-           QStringLiteral("    </AttachedObject>") + kCRLF;
+        return;
+    out.AppendBytes("    <AttachedObject\r\n       attachpointName = ");
+    appendQuotedText(out, a.attachpointName);
+    out.AppendBytes("\r\n       pitch = ");
+    appendQuotedDecimal(out, a.pitch);
+    out.AppendBytes("\r\n       bank = ");
+    appendQuotedDecimal(out, a.bank);
+    out.AppendBytes("\r\n       heading = ");
+    appendQuotedDecimal(out, a.heading);
+    out.AppendBytes(">\r\n       <Beacon type = ");
+    appendQuotedText(out, a.BeaconType);
+    out.AppendBytes(" baseType= ");
+    appendQuotedText(out, a.baseType);
+    out.AppendBytes("/>\r\n    </AttachedObject>\r\n");
 }
 
 double metresOf(const AltitudeClass& altitude) {
@@ -120,22 +144,43 @@ QString paramsText(const SceneryObjectStruct& s, int first, int last) {
 
 } // namespace
 
-QString sceneryObjectElement(const SceneryObjectStruct& s, int32_t index) {
+void appendSceneryObjectElement(GeneratedSource& out, const SceneryObjectStruct& s, int32_t index) {
     const double scale = usableScale(s.scale);
     const bool msl = s.altitude.ref.toUpper() == QLatin1String("MSL");
-    return kCRLF + QStringLiteral("<!-- Scenery Object ") + Str(index) + QStringLiteral(" - ") +
-           xmlCommentText(labelOf(s)) + QStringLiteral(" -->") + kCRLF +
-           QStringLiteral("<SceneryObject") + kCRLF + QStringLiteral("    lat = ") +
-           QuoteDecimal(s.latitude.DecimalDegrees) + kCRLF + QStringLiteral("    lon = ") +
-           QuoteDecimal(s.longitude.DecimalDegrees) + kCRLF + QStringLiteral("    alt = ") +
-           QuoteDecimal(metresOf(s.altitude)) + kCRLF + QStringLiteral("    altitudeIsAgl = ") +
-           QuoteText(msl ? QStringLiteral("FALSE") : QStringLiteral("TRUE")) + kCRLF +
-           QStringLiteral("    pitch = ") + QuoteDecimal(s.pitch) + kCRLF +
-           QStringLiteral("    bank = ") + QuoteDecimal(s.bank) + kCRLF +
-           QStringLiteral("    heading = ") + QuoteDecimal(wrappedHeading(s.heading)) + kCRLF +
-           QStringLiteral("    imageComplexity = ") + QuoteDensity(s.detail) + QStringLiteral(">") +
-           kCRLF + kindLines(s, scale) + attachedLines(s.attachedObject) +
-           QStringLiteral("</SceneryObject>") + kCRLF;
+    out.AppendBytes("\r\n<!-- Scenery Object ");
+    // The number as the platform's Str gives it: a blank where a plus sign
+    // would stand.
+    out.AppendByte(index < 0 ? '-' : ' ');
+    char digits[16];
+    const char* end =
+        std::to_chars(digits, digits + sizeof digits, std::abs(static_cast<int64_t>(index))).ptr;
+    out.AppendBytes(QByteArrayView(digits, end - digits));
+    out.AppendBytes(" - ");
+    out.AppendText(xmlCommentText(labelOf(s)));
+    out.AppendBytes(" -->\r\n<SceneryObject\r\n    lat = ");
+    appendQuotedDecimal(out, s.latitude.DecimalDegrees);
+    out.AppendBytes("\r\n    lon = ");
+    appendQuotedDecimal(out, s.longitude.DecimalDegrees);
+    out.AppendBytes("\r\n    alt = ");
+    appendQuotedDecimal(out, metresOf(s.altitude));
+    out.AppendBytes(msl ? QLatin1String("\r\n    altitudeIsAgl = \"FALSE\"")
+                        : QLatin1String("\r\n    altitudeIsAgl = \"TRUE\""));
+    out.AppendBytes("\r\n    pitch = ");
+    appendQuotedDecimal(out, s.pitch);
+    out.AppendBytes("\r\n    bank = ");
+    appendQuotedDecimal(out, s.bank);
+    out.AppendBytes("\r\n    heading = ");
+    appendQuotedDecimal(out, wrappedHeading(s.heading));
+    out.AppendBytes("\r\n    imageComplexity = ");
+    appendQuotedDensity(out, s.detail);
+    out.AppendBytes(">\r\n");
+    appendKindLines(out, s, scale);
+    appendAttachedLines(out, s.attachedObject);
+    out.AppendBytes("</SceneryObject>\r\n");
+}
+
+QString sceneryObjectElement(const SceneryObjectStruct& s, int32_t index) {
+    return generatedText([&](GeneratedSource& out) { appendSceneryObjectElement(out, s, index); });
 }
 
 QString sceneryObjectMacroLine(const SceneryObjectStruct& s, const SceneryModelClass& nScenery) {

@@ -5,6 +5,7 @@
 
 namespace vmk {
 
+class GeneratedSource;
 class SceneryModelClass;
 struct SceneryObjectStruct;
 
@@ -12,6 +13,8 @@ struct SceneryObjectStruct;
 // index: the comment line, the attributes, the child of its kind and the
 // attached beacon. Every line ends with CR LF; the first is empty.
 QString sceneryObjectElement(const SceneryObjectStruct& s, int32_t index);
+// The same added to the end of `out`.
+void appendSceneryObjectElement(GeneratedSource& out, const SceneryObjectStruct& s, int32_t index);
 
 // The SCASM call of a macro object, one line without a line end: the
 // macro's %1..%20 are latitude, longitude, parameter 3, scale, heading,

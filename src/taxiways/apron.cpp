@@ -13,6 +13,7 @@
 #include "map/drawing_primitives.h"
 #include "map/window_class.h"
 #include "taxiways/apron_xml.h"
+#include "taxiways/ground_position.h"
 #include "taxiways/point_list_pick.h"
 #include "taxiways/taxi_editors.h"
 #include "taxiways/taxi_record_values.h"
@@ -58,8 +59,20 @@ std::unique_ptr<SceneryObject> ApronClass::Duplicate() const {
 }
 
 QString ApronClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
-    ApronStruct copy = mode == 1 ? gApronStruct : mStruct;
-    return apronXML(nScenery, copy, mIndex, mode);
+    return apronXML(nScenery, mode == 1 ? gApronStruct : mStruct, mIndex, mode);
+}
+
+bool ApronClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, const ElementDatum&,
+                           int16_t mode) const {
+    // The preview reads the edit record.
+    if (mode == 1)
+        return false;
+    appendApronXML(doc, nScenery, mStruct, mIndex, mode);
+    return true;
+}
+
+SceneryObject::XMLPart ApronClass::XMLPartOf(int16_t mode) const {
+    return groundXMLPart(mode);
 }
 
 void ApronClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,

@@ -28,6 +28,11 @@ public:
 
     std::unique_ptr<SceneryObject> Duplicate() const override;
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
+    // The Apron and EdgeLights elements straight into the document; on the
+    // flat map they may be written on another thread.
+    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, const ElementDatum& datum,
+                   int16_t mode) const override;
+    XMLPart XMLPartOf(int16_t mode) const override;
     // A small triangle about the cursor.
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                          const QString& nType) override;

@@ -1,9 +1,11 @@
 #include "taxiways/apron_xml.h"
 
 #include "core/coordinates.h"
+#include "core/generated_source.h"
 #include "core/numbers.h"
 #include "core/xml_values.h"
 #include "taxiways/apron_struct.h"
+#include "taxiways/ground_position.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,64 +14,69 @@ namespace vmk {
 
 namespace {
 
-const QString kCRLF = QStringLiteral("\r\n");
-
-QString vertexLine(const LatLonClass& latitude, const LatLonClass& longitude) {
-    return QStringLiteral("      <Vertex lat = ") + QuoteDecimal(latitude.DecimalDegrees) +
-           QStringLiteral(" lon = ") + QuoteDecimal(longitude.DecimalDegrees) +
-           QStringLiteral("/>") + kCRLF;
+// One vertex line of a latitude and longitude. An apron has up to a few
+// hundred vertices and each edge light is a line too: they go straight into
+// the bytes.
+void appendVertexLine(GeneratedSource& out, double lat, double lon) {
+    out.AppendBytes("      <Vertex lat = ");
+    appendQuotedDecimal(out, lat);
+    out.AppendBytes(" lon = ");
+    appendQuotedDecimal(out, lon);
+    out.AppendBytes("/>\r\n");
 }
 
-QString apronElement(SceneryModelClass& nScenery, ApronStruct& apron) {
-    QString text = QStringLiteral("   <Apron") + QStringLiteral("  surface = ") +
-                   QuoteText(apron.Surface) + QStringLiteral("  drawSurface = ") +
-                   QuoteBoolean(apron.DrawSurface) + QStringLiteral("  drawDetail = ") +
-                   QuoteBoolean(apron.DrawDetail) + QStringLiteral(">") + kCRLF;
+void appendApronElement(GeneratedSource& out, SceneryModelClass& nScenery,
+                        const ApronStruct& apron) {
+    out.AppendBytes("   <Apron  surface = ");
+    appendQuotedText(out, apron.Surface);
+    out.AppendBytes("  drawSurface = ");
+    appendQuotedBoolean(out, apron.DrawSurface);
+    out.AppendBytes("  drawDetail = ");
+    appendQuotedBoolean(out, apron.DrawDetail);
+    out.AppendBytes(">\r\n");
     const int32_t n = usedApronVertices(apron);
-    for (int32_t i = 1; i <= n; ++i) {
-        VertexStruct& v = apron.Points[static_cast<size_t>(i - 1)];
-        XYToLatLon(nScenery, v.posX, v.posY, v.latitude, v.longitude, v.utm);
-        text += vertexLine(v.latitude, v.longitude);
+    for (int32_t i = 0; i < n; ++i) {
+        const VertexStruct& v = apron.Points[static_cast<size_t>(i)];
+        const DecimalPosition where =
+            decimalPositionOf(nScenery, v.posX, v.posY, v.latitude, v.longitude, v.utm);
+        appendVertexLine(out, where.lat, where.lon);
     }
-    return text + QStringLiteral("   </Apron>") + kCRLF;
+    out.AppendBytes("   </Apron>\r\n");
 }
 
 // The lights of the edge from a to b, each at the middle of its share of the edge.
-QString edgeLights(SceneryModelClass& nScenery, const VertexStruct& a, const VertexStruct& b,
-                   int32_t spacing) {
+void appendEdgeLights(GeneratedSource& out, SceneryModelClass& nScenery, const VertexStruct& a,
+                      const VertexStruct& b, int32_t spacing) {
     const double dx = b.posX - a.posX;
     const double dy = b.posY - a.posY;
     const int32_t k = apronEdgeLightCount(std::hypot(dx, dy), spacing);
-    QString text;
     for (int32_t m = 1; m <= k; ++m) {
         const double t = (m - 0.5) / k;
-        LatLonClass latitude;
-        LatLonClass longitude;
-        UTMCoordClass utm;
-        XYToLatLon(nScenery, a.posX + t * dx, a.posY + t * dy, latitude, longitude, utm);
-        text += vertexLine(latitude, longitude);
+        double lat = 0;
+        double lon = 0;
+        xyToDecimalDegrees(nScenery, a.posX + t * dx, a.posY + t * dy, lat, lon);
+        appendVertexLine(out, lat, lon);
     }
-    return text;
 }
 
-QString edgeLightsElement(SceneryModelClass& nScenery, const ApronStruct& apron, int32_t index) {
+void appendEdgeLightsElement(GeneratedSource& out, SceneryModelClass& nScenery,
+                             const ApronStruct& apron, int32_t index) {
     const int32_t n = usedApronVertices(apron);
-    bool lit = false;
-    for (int32_t i = 1; i <= n; ++i)
-        lit = lit || apron.Points[static_cast<size_t>(i - 1)].flag == -1;
-    if (!lit)
-        return {};
-    QString text = QStringLiteral("   <EdgeLights> <!-- Apron ") + QString::number(index) +
-                   QStringLiteral(" -->") + kCRLF;
+    const auto first = apron.Points.begin();
+    if (std::none_of(first, first + n, [](const VertexStruct& v) { return v.flag == -1; }))
+        return;
+    out.AppendBytes("   <EdgeLights> <!-- Apron ");
+    out.AppendBytes(QByteArray::number(index));
+    out.AppendBytes(" -->\r\n");
     for (int32_t i = 1; i <= n; ++i) {
         const VertexStruct& from = apron.Points[static_cast<size_t>(i - 1)];
         if (from.flag == 0)
             continue;
         // The last vertex's edge closes the polygon.
         const VertexStruct& to = apron.Points[static_cast<size_t>(i == n ? 0 : i)];
-        text += edgeLights(nScenery, from, to, apron.Spacing);
+        appendEdgeLights(out, nScenery, from, to, apron.Spacing);
     }
-    return text + QStringLiteral("   </EdgeLights>") + kCRLF;
+    out.AppendBytes("   </EdgeLights>\r\n");
 }
 
 } // namespace
@@ -82,15 +89,24 @@ int32_t apronEdgeLightCount(double length, int32_t spacing) {
     return static_cast<int32_t>(std::min(k, 1.0e6));
 }
 
-QString apronXML(SceneryModelClass& nScenery, ApronStruct& apron, int32_t index, int16_t mode) {
+void appendApronXML(GeneratedSource& out, SceneryModelClass& nScenery, const ApronStruct& apron,
+                    int32_t index, int16_t mode) {
     if (mode == 2 || apron.NumPoints <= 0)
-        return {};
-    QString text;
+        return;
     if (mode != 4)
-        text = apronElement(nScenery, apron);
-    if (mode == 3)
-        return text;
-    return text + edgeLightsElement(nScenery, apron, index);
+        appendApronElement(out, nScenery, apron);
+    if (mode != 3)
+        appendEdgeLightsElement(out, nScenery, apron, index);
+}
+
+QString apronXML(SceneryModelClass& nScenery, const ApronStruct& apron, int32_t index,
+                 int16_t mode) {
+    // Outside a generation nothing repaired the scale yet; the flat conversion
+    // of a vertex repairs it.
+    if (!usesUTMGrid())
+        repairFlatScale(nScenery);
+    return generatedText(
+        [&](GeneratedSource& out) { appendApronXML(out, nScenery, apron, index, mode); });
 }
 
 } // namespace vmk

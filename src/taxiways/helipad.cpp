@@ -1,6 +1,9 @@
 #include "taxiways/helipad.h"
 
 #include "airport/airport_struct.h"
+#include "core/coordinates.h"
+#include "core/element_datum.h"
+#include "core/generated_source.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/pixel_geometry.h"
@@ -10,6 +13,7 @@
 #include "core/xml_values.h"
 #include "map/drawing_primitives.h"
 #include "map/window_class.h"
+#include "taxiways/ground_position.h"
 #include "taxiways/helipad_dialog.h"
 #include "taxiways/taxi_record_values.h"
 #include "taxiways/taxiway_tree.h"
@@ -25,15 +29,10 @@ namespace vmk {
 namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943278;
-const QString kCRLF = QStringLiteral("\r\n");
 const QString kUsualTexture = QStringLiteral("Heliprt.bmp");
 
 int32_t wholePixel(double value) {
     return pixelOf(value).value_or(0);
-}
-
-QString line(const QString& text) {
-    return text + kCRLF;
 }
 
 // A colour byte written as hexadecimal without leading zeros ("FF", "B4", "0").
@@ -90,52 +89,89 @@ void buildHelipadOutline(HelipadStruct& s, const WindowClass& nWindow) {
     s.OutlineCircle = {wholePixel(cx), wholePixel(cy), wholePixel(r)};
 }
 
-QString helipadElements(HelipadStruct s, SceneryModelClass& nScenery) {
-    XYToLatLon(nScenery, s.posX, s.posY, s.latitude, s.longitude, s.utm);
-    double alt = ConvertToMeters(gAirportStruct.altitude.Number, gAirportStruct.altitude.unit);
+namespace {
+
+void appendPlace(GeneratedSource& out, const DecimalPosition& where, double alt) {
+    out.AppendBytes("      lat = ");
+    appendQuotedDecimal(out, where.lat);
+    out.AppendBytes("\r\n      lon = ");
+    appendQuotedDecimal(out, where.lon);
+    out.AppendBytes("\r\n      alt = ");
+    appendQuotedDecimal(out, alt);
+    out.AppendBytes("\r\n");
+}
+
+void appendHeading(GeneratedSource& out, const HelipadStruct& s) {
+    out.AppendBytes("      heading = ");
+    appendQuotedDecimal(out, s.Heading);
+    out.AppendBytes("\r\n");
+}
+
+void appendSize(GeneratedSource& out, const HelipadStruct& s) {
+    out.AppendBytes("      length = ");
+    appendQuotedDecimal(out, ConvertToMeters(s.Length.Number, s.Length.unit));
+    out.AppendBytes("\r\n      width = ");
+    appendQuotedDecimal(out, ConvertToMeters(s.Width.Number, s.Width.unit));
+    out.AppendBytes("\r\n");
+}
+
+} // namespace
+
+void appendHelipadElements(GeneratedSource& out, const HelipadStruct& s,
+                           SceneryModelClass& nScenery, const AltitudeClass& airportAltitude) {
+    const DecimalPosition where =
+        decimalPositionOf(nScenery, s.posX, s.posY, s.latitude, s.longitude, s.utm);
+    double alt = ConvertToMeters(airportAltitude.Number, airportAltitude.unit);
     // Above sea level the pad's own number is not used: it stands at the airport's.
     if (s.Altitude.ref == QLatin1String("AGL"))
         alt += ConvertToMeters(s.Altitude.Number, s.Altitude.unit);
-    const QString place =
-        line(QStringLiteral("      lat = ") + QuoteDecimal(s.latitude.DecimalDegrees)) +
-        line(QStringLiteral("      lon = ") + QuoteDecimal(s.longitude.DecimalDegrees)) +
-        line(QStringLiteral("      alt = ") + QuoteDecimal(alt));
-    const QString heading = line(QStringLiteral("      heading = ") + QuoteDecimal(s.Heading));
-    const QString size = line(QStringLiteral("      length = ") +
-                              QuoteDecimal(ConvertToMeters(s.Length.Number, s.Length.unit))) +
-                         line(QStringLiteral("      width = ") +
-                              QuoteDecimal(ConvertToMeters(s.Width.Number, s.Width.unit)));
+    out.AppendBytes("   <Helipad\r\n");
+    appendPlace(out, where, alt);
+    out.AppendBytes("      surface = ");
+    appendQuotedText(out, s.Surface);
+    out.AppendBytes("\r\n");
+    appendHeading(out, s);
+    appendSize(out, s);
+    out.AppendBytes("      type = ");
+    appendQuotedText(out, s.Type);
+    out.AppendBytes("\r\n      closed = ");
+    appendQuotedBoolean(out, s.Closed);
+    out.AppendBytes("\r\n      transparent = ");
+    appendQuotedBoolean(out, s.Transparent);
+    out.AppendBytes("/>\r\n");
+    if (s.InvisibleRunway == 1) {
+        out.AppendBytes("   <Runway\r\n");
+        appendPlace(out, where, alt);
+        out.AppendBytes("      surface = \"UNKNOWN\"\r\n");
+        appendHeading(out, s);
+        appendSize(out, s);
+        out.AppendBytes("      number = \"36\"\r\n"
+                        "      designator = \"NONE\"\r\n"
+                        "      patternAltitude = \"245.0\"\r\n"
+                        "      primaryTakeoff = \"TRUE\"\r\n"
+                        "      primaryLanding = \"TRUE\"\r\n"
+                        "      primaryPattern = \"LEFT\"\r\n"
+                        "      secondaryTakeoff = \"FALSE\"\r\n"
+                        "      secondaryLanding = \"TRUE\"\r\n"
+                        "      secondaryPattern = \"LEFT\">\r\n"
+                        "   </Runway>\r\n");
+    }
+    if (s.StartPosition == 1) {
+        out.AppendBytes("   <Start\r\n      type = \"HELIPAD\"\r\n");
+        appendPlace(out, where, alt);
+        appendHeading(out, s);
+        out.AppendBytes("      number = \"01\"\r\n      designator = \"NONE\"/>\r\n");
+    }
+}
 
-    QString text = line(QStringLiteral("   <Helipad")) + place +
-                   line(QStringLiteral("      surface = ") + QuoteText(s.Surface)) + heading +
-                   size + line(QStringLiteral("      type = ") + QuoteText(s.Type)) +
-                   line(QStringLiteral("      closed = ") + QuoteBoolean(s.Closed)) +
-                   line(QStringLiteral("      transparent = ") + QuoteBoolean(s.Transparent) +
-                        QStringLiteral("/>"));
-    if (s.InvisibleRunway == 1)
-        text +=
-            line(QStringLiteral("   <Runway")) + place +
-            line(QStringLiteral("      surface = ") + QuoteText(QStringLiteral("UNKNOWN"))) +
-            heading + size +
-            line(QStringLiteral("      number = ") + QuoteText(QStringLiteral("36"))) +
-            line(QStringLiteral("      designator = ") + QuoteText(QStringLiteral("NONE"))) +
-            line(QStringLiteral("      patternAltitude = ") + QuoteDecimal(245)) +
-            line(QStringLiteral("      primaryTakeoff = \"TRUE\"")) +
-            line(QStringLiteral("      primaryLanding = \"TRUE\"")) +
-            line(QStringLiteral("      primaryPattern = ") + QuoteText(QStringLiteral("LEFT"))) +
-            line(QStringLiteral("      secondaryTakeoff = \"FALSE\"")) +
-            line(QStringLiteral("      secondaryLanding = \"TRUE\"")) +
-            line(QStringLiteral("      secondaryPattern = ") + QuoteText(QStringLiteral("LEFT")) +
-                 QStringLiteral(">")) +
-            line(QStringLiteral("   </Runway>"));
-    if (s.StartPosition == 1)
-        text += line(QStringLiteral("   <Start")) +
-                line(QStringLiteral("      type = ") + QuoteText(QStringLiteral("HELIPAD"))) +
-                place + heading +
-                line(QStringLiteral("      number = ") + QuoteText(QStringLiteral("01"))) +
-                line(QStringLiteral("      designator = ") + QuoteText(QStringLiteral("NONE")) +
-                     QStringLiteral("/>"));
-    return text;
+QString helipadElements(const HelipadStruct& record, SceneryModelClass& nScenery) {
+    // Outside a generation nothing repaired the scale yet; the flat
+    // conversion of a position repairs it.
+    if (!usesUTMGrid())
+        repairFlatScale(nScenery);
+    return generatedText([&](GeneratedSource& out) {
+        appendHelipadElements(out, record, nScenery, gAirportStruct.altitude);
+    });
 }
 
 std::unique_ptr<SceneryObject> HelipadClass::Duplicate() const {
@@ -148,8 +184,18 @@ QString HelipadClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
     return helipadElements(mode == 1 ? gHelipadStruct : mStruct, nScenery);
 }
 
+bool HelipadClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery,
+                             const ElementDatum& datum, int16_t mode) const {
+    // The preview reads the edit record.
+    if (mode == 1)
+        return false;
+    if (mode != 2)
+        appendHelipadElements(doc, mStruct, nScenery, datum.altitude);
+    return true;
+}
+
 SceneryObject::XMLPart HelipadClass::XMLPartOf(int16_t mode) const {
-    return mode == 2 ? XMLPart::None : XMLPart::Any;
+    return groundXMLPart(mode);
 }
 
 void HelipadClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,

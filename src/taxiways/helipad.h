@@ -20,6 +20,10 @@ public:
     // The Helipad element and, as the pad asks, its Runway and Start; mode 1
     // from gHelipadStruct, mode 2 empty.
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
+    // The elements straight into the document, at the altitude of the airport
+    // the part stands at; on the flat map they may be written on another thread.
+    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, const ElementDatum& datum,
+                   int16_t mode) const override;
     XMLPart XMLPartOf(int16_t mode) const override;
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                          const QString& nType) override;
@@ -53,6 +57,6 @@ void buildHelipadOutline(HelipadStruct& record, const WindowClass& nWindow);
 
 // The pad's text for the airport: Helipad, then Runway and Start as asked;
 // the altitude is the current airport's plus the pad's own above ground.
-QString helipadElements(HelipadStruct record, SceneryModelClass& nScenery);
+QString helipadElements(const HelipadStruct& record, SceneryModelClass& nScenery);
 
 } // namespace vmk

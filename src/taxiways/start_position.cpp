@@ -1,6 +1,8 @@
 #include "taxiways/start_position.h"
 
 #include "airport/airport_struct.h"
+#include "core/coordinates.h"
+#include "core/generated_source.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
 #include "core/record_values.h"
@@ -8,6 +10,7 @@
 #include "core/xml_values.h"
 #include "map/drawing_primitives.h"
 #include "map/window_class.h"
+#include "taxiways/ground_position.h"
 #include "taxiways/start_position_dialog.h"
 #include "taxiways/taxi_record_values.h"
 #include "taxiways/taxiway_tree.h"
@@ -22,8 +25,6 @@ namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943278;
 
-const QString kCRLF = QStringLiteral("\r\n");
-
 // The aircraft symbol in its own units (2 m each): nose ahead at (0, 5), tail
 // behind at (0, -4), wings across at v = 0, and the barbs of the arrow head.
 constexpr double kSymbolLines[4][4] = {
@@ -35,17 +36,33 @@ constexpr double kSymbolLines[4][4] = {
 
 } // namespace
 
-QString startElement(PositionStruct s, SceneryModelClass& nScenery) {
-    XYToLatLon(nScenery, s.posX, s.posY, s.latitude, s.longitude, s.utm);
-    return QStringLiteral("   <Start") + kCRLF + QStringLiteral("      type = ") +
-           QuoteText(s.Type) + kCRLF + QStringLiteral("      lat = ") +
-           QuoteDecimal(s.latitude.DecimalDegrees) + kCRLF + QStringLiteral("      lon = ") +
-           QuoteDecimal(s.longitude.DecimalDegrees) + kCRLF + QStringLiteral("      alt = ") +
-           QuoteDecimal(ConvertToMeters(s.Altitude.Number, s.Altitude.unit)) + kCRLF +
-           QStringLiteral("      heading = ") + QuoteDecimal(s.Heading) + kCRLF +
-           QStringLiteral("      number = ") + QuoteText(s.Number) + kCRLF +
-           QStringLiteral("      designator = ") + QuoteText(s.Designator) + QStringLiteral("/>") +
-           kCRLF;
+void appendStartElement(GeneratedSource& out, const PositionStruct& s,
+                        SceneryModelClass& nScenery) {
+    const DecimalPosition where =
+        decimalPositionOf(nScenery, s.posX, s.posY, s.latitude, s.longitude, s.utm);
+    out.AppendBytes("   <Start\r\n      type = ");
+    appendQuotedText(out, s.Type);
+    out.AppendBytes("\r\n      lat = ");
+    appendQuotedDecimal(out, where.lat);
+    out.AppendBytes("\r\n      lon = ");
+    appendQuotedDecimal(out, where.lon);
+    out.AppendBytes("\r\n      alt = ");
+    appendQuotedDecimal(out, ConvertToMeters(s.Altitude.Number, s.Altitude.unit));
+    out.AppendBytes("\r\n      heading = ");
+    appendQuotedDecimal(out, s.Heading);
+    out.AppendBytes("\r\n      number = ");
+    appendQuotedText(out, s.Number);
+    out.AppendBytes("\r\n      designator = ");
+    appendQuotedText(out, s.Designator);
+    out.AppendBytes("/>\r\n");
+}
+
+QString startElement(const PositionStruct& record, SceneryModelClass& nScenery) {
+    // Outside a generation nothing repaired the scale yet; the flat
+    // conversion of a position repairs it.
+    if (!usesUTMGrid())
+        repairFlatScale(nScenery);
+    return generatedText([&](GeneratedSource& out) { appendStartElement(out, record, nScenery); });
 }
 
 std::unique_ptr<SceneryObject> PositionClass::Duplicate() const {
@@ -58,8 +75,18 @@ QString PositionClass::CreateXML(SceneryModelClass& nScenery, int16_t mode) {
     return startElement(mode == 1 ? gPositionStruct : mStruct, nScenery);
 }
 
+bool PositionClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery,
+                              const ElementDatum&, int16_t mode) const {
+    // The preview reads the edit record.
+    if (mode == 1)
+        return false;
+    if (mode != 2)
+        appendStartElement(doc, mStruct, nScenery);
+    return true;
+}
+
 SceneryObject::XMLPart PositionClass::XMLPartOf(int16_t mode) const {
-    return mode == 2 ? XMLPart::None : XMLPart::Any;
+    return groundXMLPart(mode);
 }
 
 void PositionClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,

@@ -17,6 +17,10 @@ public:
     std::unique_ptr<SceneryObject> Duplicate() const override;
     // The Start element; mode 1 from gPositionStruct, mode 2 empty.
     QString CreateXML(SceneryModelClass& nScenery, int16_t mode) override;
+    // The Start element straight into the document; on the flat map it may be
+    // written on another thread.
+    bool AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery, const ElementDatum& datum,
+                   int16_t mode) const override;
     XMLPart XMLPartOf(int16_t mode) const override;
     // At the cursor, at the current airport's altitude above sea level.
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
@@ -39,6 +43,6 @@ public:
 };
 
 // The Start element of a record, each line ended by CR LF.
-QString startElement(PositionStruct record, SceneryModelClass& nScenery);
+QString startElement(const PositionStruct& record, SceneryModelClass& nScenery);
 
 } // namespace vmk

@@ -6,6 +6,7 @@
 #include "core/object_move.h"
 #include "core/outside_programs.h"
 #include "core/record_values.h"
+#include "taxiways/ground_position.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_record_values.h"
@@ -48,11 +49,7 @@ template <class Fields> void TaxiNodeObject<Fields>::TransferFromStruct() {
 
 template <class Fields>
 SceneryObject::XMLPart TaxiNodeObject<Fields>::XMLPartOf(int16_t mode) const {
-    if (mode == 1)
-        return XMLPart::Any;
-    if (mode == 2)
-        return XMLPart::None;
-    return usesUTMGrid() ? XMLPart::Any : XMLPart::Concurrent;
+    return groundXMLPart(mode);
 }
 
 template <class Fields> void TaxiNodeObject<Fields>::MoveNext() {}

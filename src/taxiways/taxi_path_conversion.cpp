@@ -152,9 +152,14 @@ void collectPoints(const SceneryModelClass& scenery, std::vector<const TaxiPoint
 QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scenery) {
     std::vector<const TaxiPointClass*> seen;
     collectPoints(scenery, seen);
-    // The points filed in each cell so far, by their place in seen.
-    QHash<Cell, std::vector<int>> grid;
+    // The points filed in each cell so far, by their place in seen: one more
+    // than the last one filed (a new cell holds 0), and from each the one
+    // filed in its cell before it (-1 ends the chain). A network has a point
+    // in nearly every cell it uses: a list of its own for each cell would cost
+    // an allocation per point.
+    QHash<Cell, int> grid;
     grid.reserve(static_cast<qsizetype>(seen.size()));
+    std::vector<int> filedBefore(seen.size(), -1);
     QHash<QString, int> identNumbers;
     // Points come in runs of one airport: the last ident is kept at hand.
     QString lastIdent;
@@ -187,7 +192,7 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
                 const auto cell = grid.constFind(Cell{ident, home.x + dx, home.y + dy});
                 if (cell == grid.constEnd())
                     continue;
-                for (int e : cell.value()) {
+                for (int e = cell.value() - 1; e >= 0; e = filedBefore[static_cast<size_t>(e)]) {
                     const TaxiPointStruct& a = seen[static_cast<size_t>(e)]->record();
                     if (std::hypot(a.posX - b.posX, a.posY - b.posY) >= kMergeDistance)
                         continue;
@@ -198,7 +203,9 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
         }
         if (earliest >= 0)
             replacedBy.insert(point, seen[static_cast<size_t>(earliest)]);
-        grid[home].push_back(static_cast<int>(order));
+        int& last = grid[home];
+        filedBefore[order] = last - 1;
+        last = static_cast<int>(order) + 1;
     }
     QHash<QString, const TaxiPointClass*> merged;
     for (auto it = replacedBy.cbegin(); it != replacedBy.cend(); ++it) {

@@ -12,6 +12,7 @@
 #include "map/drawing_primitives.h"
 #include "map/map_position.h"
 #include "map/window_class.h"
+#include "taxiways/ground_position.h"
 #include "taxiways/taxi_record_values.h"
 #include "taxiways/taxi_sign_dialog.h"
 #include "taxiways/taxiway_tree.h"
@@ -125,11 +126,7 @@ bool TaxiSignClass::AppendXML(GeneratedSource& doc, SceneryModelClass& nScenery,
 }
 
 SceneryObject::XMLPart TaxiSignClass::XMLPartOf(int16_t mode) const {
-    if (mode == 1)
-        return XMLPart::Any;
-    if (mode == 2)
-        return XMLPart::None;
-    return usesUTMGrid() ? XMLPart::Any : XMLPart::Concurrent;
+    return groundXMLPart(mode);
 }
 
 void TaxiSignClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,

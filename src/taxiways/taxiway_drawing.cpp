@@ -132,6 +132,13 @@ QPointF wholePixel(QPointF p) {
     return {roundHalfEven(p.x()), roundHalfEven(p.y())};
 }
 
+// Whether the text, already known to be as long as the word, is the word: a
+// comparison in place, as every redraw asks it of every segment (its layer
+// follows its look).
+template <size_t N> bool isWord(QStringView text, const char16_t (&word)[N]) {
+    return std::equal(word, word + N - 1, text.utf16());
+}
+
 } // namespace
 
 void drawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClass& nWindow,
@@ -163,19 +170,19 @@ TaxiSegmentLook segmentLook(const QString& type) {
     const QStringView t(type);
     switch (t.size()) {
     case 4:
-        if (t == u"TAXI")
+        if (isWord(t, u"TAXI"))
             return TaxiSegmentLook::Taxi;
-        if (t == u"PATH")
+        if (isWord(t, u"PATH"))
             return TaxiSegmentLook::Path;
         break;
     case 6:
-        if (t == u"RUNWAY")
+        if (isWord(t, u"RUNWAY"))
             return TaxiSegmentLook::Runway;
-        if (t == u"CLOSED")
+        if (isWord(t, u"CLOSED"))
             return TaxiSegmentLook::Closed;
         break;
     case 7:
-        if (t == u"PARKING")
+        if (isWord(t, u"PARKING"))
             return TaxiSegmentLook::Parking;
         break;
     default:

@@ -4,31 +4,17 @@
 #include "core/generated_source.h"
 #include "core/units.h"
 #include "core/xml_values.h"
+#include "taxiways/ground_position.h"
 
 namespace vmk {
 
 namespace {
 
-struct Position {
-    double lat = 0;
-    double lon = 0;
-};
-
-// The latitude and longitude (decimal degrees) of the record's map position.
-// A network holds tens of thousands of points and only the decimal degrees go
-// into the element: on the flat map they are computed without building full
-// latitude/longitude values; grid positions take the full conversion.
-template <class Record> Position positionOf(const Record& record, SceneryModelClass& nScenery) {
-    if (usesUTMGrid()) {
-        LatLonClass lat = record.latitude;
-        LatLonClass lon = record.longitude;
-        UTMCoordClass utm = record.utm;
-        XYToLatLon(nScenery, record.posX, record.posY, lat, lon, utm);
-        return {lat.DecimalDegrees, lon.DecimalDegrees};
-    }
-    Position where;
-    flatXYToDecimalDegrees(nScenery, record.posX, record.posY, where.lat, where.lon);
-    return where;
+// The record's map position in decimal degrees.
+template <class Record>
+DecimalPosition positionOf(const Record& record, SceneryModelClass& nScenery) {
+    return decimalPositionOf(nScenery, record.posX, record.posY, record.latitude, record.longitude,
+                             record.utm);
 }
 
 // The surface, centre-line and edge attributes every closed path type carries;
@@ -54,7 +40,7 @@ void appendSurfaceAndEdges(GeneratedSource& out, const TaxiSegmentStruct& s) {
 
 void appendTaxiwayPointElement(GeneratedSource& out, const TaxiPointStruct& record,
                                SceneryModelClass& nScenery) {
-    const Position where = positionOf(record, nScenery);
+    const DecimalPosition where = positionOf(record, nScenery);
     out.AppendBytes("   <TaxiwayPoint  index = ");
     appendQuotedInteger(out, record.Index);
     out.AppendBytes("  type = ");
@@ -111,7 +97,7 @@ QString taxiwayPathElement(const TaxiSegmentStruct& record) {
 
 void appendTaxiwayParkingElement(GeneratedSource& out, const TaxiParkingStruct& record,
                                  SceneryModelClass& nScenery) {
-    const Position where = positionOf(record, nScenery);
+    const DecimalPosition where = positionOf(record, nScenery);
     out.AppendBytes("   <TaxiwayParking  index = ");
     appendQuotedInteger(out, record.Index);
     out.AppendBytes("  lat = ");

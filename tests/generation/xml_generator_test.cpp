@@ -9,12 +9,14 @@
 #include "generation/generation_test_support.h"
 #include "generation/xml_generator.h"
 #include "objects/building.h"
+#include "objects/scenery_object_class.h"
 #include "platform/message_log.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
+#include "taxiways/apron.h"
+#include "taxiways/start_position.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_path_conversion.h"
-#include "taxiways/apron.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
 
@@ -141,6 +143,26 @@ TEST_F(XMLGeneratorTest, ABrokenSegmentLinkGivesOneWarningLine) {
     EXPECT_EQ(messageLines().filter("Unresolved"),
               QStringList({"WARNING - Unresolved Taxiway Links: 1"}));
     EXPECT_EQ(documentError(bytesOf(projectFolder + "/generate.XML")), QString());
+}
+
+// A library object without a GUID is reported once in a generation, whether
+// its element is written in turn or apart.
+TEST_F(XMLGeneratorTest, ALibraryObjectWithoutGUIDGivesOneWarningLine) {
+    loadFixture("generate.vmk");
+    auto made = std::make_unique<SceneryObjectClass>();
+    made->ConstructObject(scenery, window, QString());
+    made->record().subelement = kLibraryObjectKind;
+    made->record().objectGUID.clear();
+    made->record().objectName = QStringLiteral("Hangar without a number");
+    const QString warning = QStringLiteral("WARNING - Library Object without a GUID: ") +
+                            made->Ident() + QStringLiteral(" Hangar without a number");
+    std::unique_ptr<SceneryObject> owned = std::move(made);
+    ASSERT_NE(scenery.objects.AddWithIndexBump(owned), nullptr);
+    for (const PartWriting writing : {PartWriting::Serial, PartWriting::Parallel}) {
+        GenerationHost none;
+        ASSERT_TRUE(GenerateSceneryXML(scenery, none, writing));
+        EXPECT_EQ(messageLines().filter(warning), QStringList{warning});
+    }
 }
 
 // A generation passes over the network preparation only while the objects are
@@ -463,6 +485,18 @@ TEST_F(DriverOrderTest, PartsPutStraightIntoTheDocumentGiveTheSameBytes) {
 // its CreateXML gives for that pass.
 TEST_F(XMLGeneratorTest, EveryKindPutsDownTheTextOfItsCreateXML) {
     loadFixture("generate.vmk");
+    // The kinds the fixture lacks: an apron with a lit edge, a start position
+    // and a library object of the airport.
+    const auto file = [&](std::unique_ptr<SceneryObject> made) {
+        made->ConstructObject(scenery, window, QString());
+        made->setICAOIdent(QStringLiteral("KTST"));
+        SceneryObject& object = *made;
+        EXPECT_NE(scenery.objects.AddWithIndexBump(made), nullptr);
+        return &object;
+    };
+    static_cast<ApronClass*>(file(std::make_unique<ApronClass>()))->record().Points[1].flag = -1;
+    file(std::make_unique<PositionClass>());
+    file(std::make_unique<SceneryObjectClass>());
     ASSERT_TRUE(GenerateSceneryXML(scenery));
     int direct = 0;
     for (SceneryObject& object : scenery.objects)
