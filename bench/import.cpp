@@ -30,9 +30,9 @@ int setting(const char* name, int fallback) {
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
 }
-// 250 airports of 300 taxiway points by default: about 50 MB with the
+// 320 airports of 300 taxiway points by default: about 50 MB with the
 // scenery objects.
-const int kAirports = setting("VMK_BENCH_AIRPORTS", 250);
+const int kAirports = setting("VMK_BENCH_AIRPORTS", 320);
 const int kPointsPerAirport = setting("VMK_BENCH_POINTS", 300);
 const int kSceneryObjects = setting("VMK_BENCH_OBJECTS", 20000);
 

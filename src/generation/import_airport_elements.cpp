@@ -12,6 +12,7 @@
 #include "airport/vor_struct.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
+#include "core/scenery_model.h"
 #include "generation/import_run.h"
 #include "generation/import_values.h"
 #include "platform/user_prompts.h"
@@ -210,7 +211,8 @@ void readTaxiName(ImportRun& run) {
 void endAirport(ImportRun& run) {
     if (!run.airport)
         return;
-    AssignTaxiSegmentNames(run.scenery);
+    // The airport's own segments: they are in its list since this element began.
+    AssignTaxiSegmentNames(gAirportStruct.AirportObjects.FiledIn(run.scenery.objects));
     run.add(run.airport, false);
 }
 

@@ -55,7 +55,7 @@ void ImportTokenizer::leaveLine() {
     if (mSkipLineFeed) {
         if (mPos >= mBuf.size())
             fill();
-        if (mPos < mBuf.size() && mBuf[mPos] == '\n')
+        if (mPos < mBuf.size() && mBuf.at(mPos) == '\n')
             ++mPos;
         mSkipLineFeed = false;
     }
@@ -86,8 +86,9 @@ bool ImportTokenizer::loadLine() {
 
 bool ImportTokenizer::hasMore() {
     if (mInLine) {
+        const char* data = mBuf.constData();
         for (qsizetype i = mPos; i < mLineEnd; ++i)
-            if (!isBlank(mBuf[i]))
+            if (!isBlank(data[i]))
                 return true;
     }
     leaveLine();
@@ -95,7 +96,8 @@ bool ImportTokenizer::hasMore() {
 }
 
 void ImportTokenizer::skipBlanks() {
-    while (mPos < mLineEnd && isBlank(mBuf[mPos]))
+    const char* data = mBuf.constData();
+    while (mPos < mLineEnd && isBlank(data[mPos]))
         ++mPos;
 }
 
@@ -136,8 +138,9 @@ QByteArrayView ImportTokenizer::nextTokenView() {
         skipBlanks();
     }
     const qsizetype start = mPos;
+    const char* data = mBuf.constData();
     while (mPos < mLineEnd) {
-        const char c = mBuf[mPos];
+        const char c = data[mPos];
         if (c == '>') {
             const QByteArrayView token = finish(start, mPos);
             ++mPos;
