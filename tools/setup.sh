@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libproj-dev proj-data
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  zip
   libxml2-utils # xmllint, the reference beside the import benchmark
 )
 # The fuzz build (fuzz/run-all) needs clang and its fuzzer and sanitizer runtimes.

@@ -3,6 +3,7 @@
 #include "editor/frame_generation_host.h"
 #include "editor/generation_tasks.h"
 #include "editor/messages_window.h"
+#include "editor/package_dialog.h"
 #include "editor/scenery_window.h"
 #include "generation/compile_list.h"
 #include "generation/installation.h"
@@ -87,12 +88,12 @@ bool ProjectTasks::importBgl(frmScenery&) {
     return false;
 }
 
-void ProjectTasks::distributionList(SceneryModelClass&, WindowClass&) {
-    sayNotAvailable(QStringLiteral("The scenery distribution files list"));
+void ProjectTasks::distributionList(SceneryModelClass& scenery, WindowClass& window) {
+    showPackageLists(PackageKind::Distribution, scenery, window);
 }
 
-void ProjectTasks::sourcePackage(SceneryModelClass&, WindowClass&) {
-    sayNotAvailable(QStringLiteral("The scenery source files list"));
+void ProjectTasks::sourcePackage(SceneryModelClass& scenery, WindowClass& window) {
+    showPackageLists(PackageKind::Source, scenery, window);
 }
 
 void ProjectTasks::remakeTree(frmScenery& map) {

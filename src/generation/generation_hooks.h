@@ -13,7 +13,7 @@ class SceneryModelClass;
 class SceneryObject;
 
 // Where the kinds still to be built plug into the generation: MDL models,
-// macro objects, land/water-mask sources and the MDL library. Each kind sets
+// macro objects and land/water-mask sources. Each kind sets
 // its member when it is added (the scenery object's are the defaults); a
 // member left empty means nothing of that kind is in the program yet. Kinds that exist (the taxiway
 // network) are called directly, and the frame's part comes through GenerationHost.
@@ -33,8 +33,6 @@ struct GenerationHooks {
     // Writes the land/water-mask and vector sources (through writeSourceFile)
     // and adds their entries to the compile list.
     std::function<void(SceneryModelClass& scenery)> writeBGLCSources;
-    // Builds and compiles the MDL library of the scenery.
-    std::function<void(SceneryModelClass& scenery)> compileMDLLibrary;
 };
 
 GenerationHooks& generationHooks();

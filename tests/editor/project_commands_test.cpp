@@ -96,9 +96,7 @@ TEST_F(ProjectCommandsTest, FullCompileShowsTheListEndingWithTheBoldLineOfItsOut
             frmMessages().AddLine(QStringLiteral("compiled"));
             return c.compiled;
         };
-        tasks.onInstallBglFiles = [&c](SceneryModelClass&, WindowClass&) {
-            return c.installed;
-        };
+        tasks.onInstallBglFiles = [&c](SceneryModelClass&, WindowClass&) { return c.installed; };
         trigger(*frame, "mnuFileFullCompile");
         EXPECT_TRUE(frmMessages().isVisible());
         EXPECT_EQ(messageLines(), QStringList({"compiled", " ", c.last}));
@@ -111,8 +109,6 @@ TEST_F(ProjectCommandsTest, ATaskNotBuiltSaysSoInTheMessageList) {
         const char* item;
         QString line;
     } cases[] = {
-        {"mnuOptionsFileList", "The scenery distribution files list is not available yet"},
-        {"mnuOptionsSourceFileList", "The scenery source files list is not available yet"},
         {"mnuImportXML", "Importing an XML source code file is not available yet"},
         {"mnuImportBGL", "Importing a BGL file is not available yet"},
     };
@@ -129,7 +125,8 @@ TEST_F(ProjectCommandsTest, ATaskNotBuiltSaysSoInTheMessageList) {
 TEST_F(ProjectCommandsTest, ACompileWhoseGenerationFailsStillEndsAndCanBeClosed) {
     tasks.generateFails = true;
     trigger(*frame, "mnuFileGenerateBGL");
-    EXPECT_EQ(log, QStringList({"compileListEmpty", "generateXml", "compileFlag -1", "remakeTree"}));
+    EXPECT_EQ(log,
+              QStringList({"compileListEmpty", "generateXml", "compileFlag -1", "remakeTree"}));
     EXPECT_EQ(messageLines(), QStringList({"Creating BGL Scenery File ", " ",
                                            "*Scenery BGL File Creation FAILED*"}));
     EXPECT_TRUE(frmMessages().cmdClose->isEnabled());
