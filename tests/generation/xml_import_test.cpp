@@ -180,8 +180,30 @@ TEST_F(XMLImportTest, EveryKindIsRead) {
     }
     EXPECT_EQ(objects, 4);
     EXPECT_EQ(buildings, 3);
+    const AirportStruct& airport = first<AirportClass>(scenery)->record();
+    EXPECT_EQ(airport.Services.size(), 2);
+    // The trigger's vertices reach neither the apron nor the edge lights.
+    EXPECT_EQ(airport.EdgeLights.size(), 2);
+    EXPECT_NE(scenery.objects.Item("ApronKTST00001"), nullptr);
+    for (const SceneryObject& object : scenery.objects) {
+        const auto* o = dynamic_cast<const SceneryObjectClass*>(&object);
+        if (o && o->record().subelement == QLatin1String("TRIGGER")) {
+            EXPECT_EQ(o->record().triggerFuels.size(), 2);
+        }
+    }
     // A building replaces its scenery object, which has counted all the same.
     EXPECT_EQ(scenery.n3DObjects, 7);
+}
+
+// Names are compared exactly, and what an unknown element holds is passed over.
+TEST_F(XMLImportTest, UnknownElementsAndOtherLetterCasesChangeNothing) {
+    const QString path = dir.filePath(QStringLiteral("unknown.xml"));
+    writeBytes(path, "<FSData><runway lat=\"1\" lon=\"1\"/>"
+                     "<Unknown lat=\"2\" ident=\"XXXX\"><Vertex lat=\"1\" lon=\"1\"/></Unknown>"
+                     "<Dme lat=\"3\" lon=\"3\" range=\"100\"/></FSData>");
+    EXPECT_EQ(ImportXMLFile(scenery, window, path, nullptr), -1);
+    EXPECT_TRUE(scenery.objects.isEmpty());
+    EXPECT_EQ(test::testPrompts().boxCount(), 0);
 }
 
 TEST_F(XMLImportTest, TheSecondIlsOfARunwayStartsFresh) {
