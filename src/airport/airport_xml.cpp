@@ -8,26 +8,16 @@
 #include "airport/airport_struct.h"
 #include "core/xml_values.h"
 
+#include <span>
+
 namespace vmk {
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The deletion flags that have an attribute, in the element's order; the
-// apron lights flag has none and deleteAllTaxiways is always written.
-struct DeletionAttribute {
-    const char* name;
-    int16_t AirportStruct::*flag;
-};
-constexpr DeletionAttribute kOptionalDeletions[] = {
-    {"deleteAllApproaches", &AirportStruct::DeleteApproaches},
-    {"deleteAllAprons", &AirportStruct::DeleteAprons},
-    {"deleteAllHelipads", &AirportStruct::DeleteHelipads},
-    {"deleteAllRunways", &AirportStruct::DeleteRunways},
-    {"deleteAllFrequencies", &AirportStruct::DeleteFrequencies},
-    {"deleteAllStarts", &AirportStruct::DeleteStarts},
-};
+// The deletion attributes written only when set: all but deleteAllTaxiways.
+constexpr auto kOptionalDeletions = std::span(kDeletionAttributes).first<6>();
 
 QString attributeLines(const AirportStruct& a) {
     QString text;

@@ -1,10 +1,27 @@
 #pragma once
 
+#include "airport/airport_struct.h"
+
 #include <QString>
 
 namespace vmk {
 
-struct AirportStruct;
+// The deletion flags that have a DeleteAirport attribute, in the element's
+// order; the apron lights flag has none. The writer leaves out those not set
+// but the last, deleteAllTaxiways, which it always writes.
+struct DeletionAttribute {
+    const char* name;
+    int16_t AirportStruct::*flag;
+};
+inline constexpr DeletionAttribute kDeletionAttributes[] = {
+    {"deleteAllApproaches", &AirportStruct::DeleteApproaches},
+    {"deleteAllAprons", &AirportStruct::DeleteAprons},
+    {"deleteAllHelipads", &AirportStruct::DeleteHelipads},
+    {"deleteAllRunways", &AirportStruct::DeleteRunways},
+    {"deleteAllFrequencies", &AirportStruct::DeleteFrequencies},
+    {"deleteAllStarts", &AirportStruct::DeleteStarts},
+    {"deleteAllTaxiways", &AirportStruct::DeleteTaxiways},
+};
 
 // The BGLComp XML of an airport record. Every line ends in CR LF and its
 // leading blanks are part of the text.

@@ -1,21 +1,336 @@
 #include "generation/xml_import.h"
 
-// Placeholder until the importer lands: reads nothing.
+#include "airport/airport.h"
+#include "airport/ndb.h"
+#include "airport/vor.h"
+#include "core/busy_pointer.h"
+#include "core/coordinates.h"
+#include "core/globals.h"
+#include "core/lat_lon.h"
+#include "core/numbers.h"
+#include "core/scenery_model.h"
+#include "core/scenery_object.h"
+#include "generation/import_airport_elements.h"
+#include "generation/import_document_check.h"
+#include "generation/import_ground_elements.h"
+#include "generation/import_object_elements.h"
+#include "generation/import_run.h"
+#include "generation/import_snapshot.h"
+#include "generation/import_values.h"
+#include "objects/building.h"
+#include "objects/scenery_object_class.h"
+#include "platform/message_log.h"
+#include "platform/progress_display.h"
+#include "platform/user_prompts.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <string_view>
+#include <unordered_map>
 
 namespace vmk {
 
-int ImportXMLFile(SceneryModelClass&, WindowClass&, const QString&, ProgressDisplay*) {
-    return 0;
+namespace {
+
+using ElementAction = void (*)(ImportRun&);
+
+void startEdgeLights(ImportRun& run) {
+    run.vertexMode = 2;
 }
 
-void SetImportCenter(SceneryModelClass&) {}
+void endEdgeLights(ImportRun& run) {
+    run.vertexMode = 0;
+}
 
-void UpdateImportedCoordinates(SceneryModelClass&, WindowClass&) {}
+// What each element token does; a token not here (other elements, comments,
+// the declaration, other end tags) does nothing, and its attributes are
+// passed over with it.
+const std::unordered_map<std::string_view, ElementAction>& elementActions() {
+    static const std::unordered_map<std::string_view, ElementAction> actions{
+        {"<Airport", readAirport},
+        {"<DeleteAirport", readDeleteAirport},
+        {"<Tower", readTower},
+        {"<Com", readCom},
+        {"<Fuel", readFuel},
+        {"</Services", endServices},
+        {"<TaxiName", readTaxiName},
+        {"<Runway", readRunway},
+        {"<Markings", readMarkings},
+        {"<Lights", readLights},
+        {"<OffsetThreshold", readOffsetThreshold},
+        {"<BlastPad", readBlastPad},
+        {"<Overrun", readOverrun},
+        {"<ApproachLights", readApproachLights},
+        {"<Vasi", readVasi},
+        {"<Ils", readIls},
+        {"<GlideSlope", readGlideSlope},
+        {"</Ils", endIls},
+        {"</Runway", endRunway},
+        {"<RunwayStart", readStart},
+        {"<Start", readStart},
+        {"<Helipad", readHelipad},
+        {"<TaxiwayPoint", readTaxiwayPoint},
+        {"<TaxiwayParking", readTaxiwayParking},
+        {"<TaxiwayPath", readTaxiwayPath},
+        {"<TaxiwaySign", readTaxiwaySign},
+        {"<Apron", readApron},
+        {"<Vertex", readVertex},
+        {"</Apron", endApron},
+        {"<EdgeLights", startEdgeLights},
+        {"</EdgeLights", endEdgeLights},
+        {"</Airport", endAirport},
+        {"<Vor", readVor},
+        {"<Dme", readDme},
+        {"</Vor", endVor},
+        {"<Ndb", readNdb},
+        {"<SceneryObject", readSceneryObject},
+        {"<LibraryObject", readLibraryObject},
+        {"<Windsock", readWindsock},
+        {"<Effect", readEffect},
+        {"<Trigger", readTrigger},
+        {"<AttachedObject", readAttachedObject},
+        {"<Beacon", readBeacon},
+        {"<PoleColor", readPoleColor},
+        {"<SockColor", readSockColor},
+        {"</Trigger", endTrigger},
+        {"<GenericBuilding", readGenericBuilding},
+        {"<RectangularBuilding", readRectangularBuilding},
+        {"<PyramidalBuilding", readPyramidalBuilding},
+        {"<MultiSidedBuilding", readMultiSidedBuilding},
+        {"</SceneryObject", endSceneryObject},
+        {"<ExclusionRectangle", readExclusionRectangle},
+        {"<ModelData", readModelData},
+    };
+    return actions;
+}
 
-void LoadLibraryObjectsList() {}
+// The end-tag action an element closed in its own tag ("<Runway .../>")
+// takes at once.
+const std::unordered_map<std::string_view, ElementAction>& selfClosingEnds() {
+    static const std::unordered_map<std::string_view, ElementAction> ends{
+        {"<Airport", endAirport},
+        {"<Runway", endRunway},
+        {"<Ils", endIls},
+        {"<Apron", endApron},
+        {"<EdgeLights", endEdgeLights},
+        {"<Vor", endVor},
+        {"<Trigger", endTrigger},
+        {"<SceneryObject", endSceneryObject},
+    };
+    return ends;
+}
 
-QString FindLibraryObjectName(const QString&) {
-    return {};
+std::string_view viewOf(QByteArrayView token) {
+    return {token.data(), static_cast<size_t>(token.size())};
+}
+
+// The elements that could not be read. Their boxes come once the document
+// is known to be whole (a broken one shows its one message instead), one
+// after another until the user asks for no more; every one is counted in
+// the closing line.
+class FailureReport {
+public:
+    explicit FailureReport(QString path) : mPath(std::move(path)) {}
+
+    void element(const QString& token, int number, const QString& description) {
+        mTexts << QStringLiteral("Error in Processing XML File: ") + mPath +
+                      QStringLiteral(" Command: ") + token + QStringLiteral(" - ") + description +
+                      QString::number(number);
+    }
+
+    void show() const {
+        const QString title = QStringLiteral("Vellumark XML Import ") + gAppVersion.VersionText +
+                              QStringLiteral(" Error");
+        for (const QString& text : mTexts) {
+            const BoxResult answer =
+                msgBox(text + QStringLiteral("\r\n\r\nCancel: show no more of these messages."),
+                       BoxButtons::OKCancel, BoxIcon::Critical, title);
+            if (answer == BoxResult::Cancel)
+                break;
+        }
+        if (!mTexts.isEmpty())
+            messageLog().addLine(QStringLiteral("XML import of %1: %2 element(s) skipped")
+                                     .arg(QFileInfo(mPath).fileName())
+                                     .arg(mTexts.size()));
+    }
+
+private:
+    QString mPath;
+    QStringList mTexts;
+};
+
+// The progress display and the window's pending events, a few times a second
+// rather than at every token.
+class ImportPacer {
+public:
+    ImportPacer(ProgressDisplay* progress, qint64 size) : mProgress(progress), mSize(size) {
+        mClock.start();
+        if (mProgress) {
+            mProgress->SetPercent(0);
+            mProgress->Refresh();
+        }
+    }
+
+    void finish() {
+        if (mProgress) {
+            mProgress->SetPercent(100);
+            mProgress->Refresh();
+        }
+    }
+
+    // True when it was time for the display and the events.
+    bool step(qint64 position) {
+        if (mClock.elapsed() < 100)
+            return false;
+        mClock.restart();
+        if (mProgress && mSize >= 64) {
+            const int percent =
+                static_cast<int>(std::clamp<qint64>(position * 100 / mSize, 0, 100));
+            if (percent != mPercent) {
+                mPercent = percent;
+                mProgress->SetPercent(percent);
+                mProgress->Refresh();
+            }
+        }
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+private:
+    ProgressDisplay* mProgress;
+    qint64 mSize;
+    int mPercent = -1;
+    QElapsedTimer mClock;
+};
+
+void runElement(ImportRun& run, QByteArrayView token, FailureReport& failures) {
+    // "<Runway/": an element that closes in its own token.
+    const bool closedInToken = run.tokens.tagSelfClosed() && token.endsWith('/');
+    const auto found = elementActions().find(viewOf(closedInToken ? token.chopped(1) : token));
+    if (found == elementActions().end())
+        return;
+    // The token's bytes go with the reading: the table's own name stays.
+    const std::string_view element = found->first;
+    const auto name = [&] { return QString::fromLatin1(element.data(), element.size()); };
+    try {
+        found->second(run);
+        if (run.tokens.tagSelfClosed()) {
+            const auto end = selfClosingEnds().find(element);
+            if (end != selfClosingEnds().end())
+                end->second(run);
+        }
+    } catch (const ImportValueError& error) {
+        failures.element(name(), error.number(), error.description());
+    } catch (const std::exception& error) {
+        failures.element(name(), 5, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+// The parser has already found the document broken.
+bool isBroken(const std::shared_future<QString>& verdict) {
+    return verdict.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+           !verdict.get().isEmpty();
+}
+
+// The objects whose place counts for the document's centre.
+bool countsForCentre(const SceneryObject& object) {
+    return dynamic_cast<const AirportClass*>(&object) || dynamic_cast<const VORClass*>(&object) ||
+           dynamic_cast<const NDBClass*>(&object) ||
+           dynamic_cast<const SceneryObjectClass*>(&object) ||
+           dynamic_cast<const BuildingClass*>(&object);
+}
+
+} // namespace
+
+int ImportXMLFile(SceneryModelClass& scenery, WindowClass& window, const QString& path,
+                  ProgressDisplay* progress) {
+    QFile file(path);
+    if (!file.exists()) {
+        msgBox(QStringLiteral("The file ") + path + QStringLiteral(" doesn't exist."),
+               BoxButtons::OK, BoxIcon::Critical, errorTitle());
+        return 0;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        msgBox(QStringLiteral("Error in Processing XML File: ") + path + QStringLiteral(" - ") +
+                   file.errorString(),
+               BoxButtons::OK, BoxIcon::Critical, errorTitle());
+        return 0;
+    }
+    const BusyPointer busy;
+    // The tokenizer is no parser: an XML parser reads the same file beside
+    // it, and what was read of a document it finds broken is undone.
+    std::atomic<bool> stopCheck = false;
+    const std::shared_future<QString> verdict =
+        std::async(std::launch::async, [&path, &stopCheck] {
+            QFile again(path);
+            if (!again.open(QIODevice::ReadOnly))
+                return QStringLiteral("line 0: ") + again.errorString();
+            return documentFault(again, &stopCheck);
+        }).share();
+    ImportSnapshot before(scenery);
+
+    gAbortFlag = 0;
+    ImportTokenizer tokens(file);
+    ImportPacer pacer(progress, file.size());
+    tokens.setIdle([&] { pacer.step(tokens.position()); });
+    FailureReport failures(path);
+    {
+        ImportRun run(scenery, window, tokens);
+        while (tokens.hasMore()) {
+            const QByteArrayView token = tokens.nextCommandView();
+            runElement(run, token, failures);
+            if (gAbortFlag)
+                break;
+            if (pacer.step(tokens.position()) && isBroken(verdict))
+                break;
+        }
+    }
+    if (gAbortFlag)
+        stopCheck = true;
+    const QString fault = verdict.get();
+    if (!fault.isEmpty()) {
+        before.restore();
+        msgBox(QStringLiteral("The file ") + path +
+                   QStringLiteral(" is not a well-formed XML document (") + fault +
+                   QStringLiteral("). Nothing was imported."),
+               BoxButtons::OK, BoxIcon::Critical, errorTitle());
+        return 0;
+    }
+    pacer.finish();
+    failures.show();
+    SetImportCenter(scenery);
+    return -1;
+}
+
+void SetImportCenter(SceneryModelClass& scenery) {
+    double south = 90, north = -90, west = 180, east = -180;
+    for (const SceneryObject& object : scenery.objects) {
+        if (!countsForCentre(object))
+            continue;
+        if (const double lat = object.latitude(); lat != 0) {
+            south = qMin(south, lat);
+            north = qMax(north, lat);
+        }
+        if (const double lon = object.longitude(); lon != 0) {
+            west = qMin(west, lon);
+            east = qMax(east, lon);
+        }
+    }
+    ResolveLatLon(Str((south + north) / 2), scenery.centerLat, QStringLiteral("LAT"));
+    ResolveLatLon(Str((west + east) / 2), scenery.centerLon, QStringLiteral("LON"));
+    scenery.LatRange = std::abs(north - south);
+    UpdateMetersPerSecond(scenery);
+}
+
+void UpdateImportedCoordinates(SceneryModelClass& scenery, WindowClass&) {
+    for (SceneryObject& object : scenery.objects)
+        object.UpdateCoordsFromLatLon(scenery);
 }
 
 } // namespace vmk

@@ -486,16 +486,28 @@ int countUnresolvedTaxiLinks(const SceneryModelClass& scenery,
     return unresolved;
 }
 
-void AssignTaxiSegmentNames(SceneryModelClass& scenery) {
+namespace {
+
+// The name filed under the key that is the segment's NameIndex.
+void nameFromKey(TaxiSegmentClass& segment) {
     const QStringList& names = gAirportStruct.TaxiwayNames;
-    const QStringList& keys = gAirportStruct.TaxiwayNameKeys;
-    for (TaxiSegmentClass* segment : segmentsOf(scenery, gAirportStruct.ICAOIdent)) {
-        TaxiSegmentStruct& s = segment->record();
-        const QString key = QString::number(s.NameIndex);
-        const qsizetype position = keys.indexOf(key);
-        if (position >= 0 && position < names.size())
-            s.Name = names.at(position);
-    }
+    TaxiSegmentStruct& s = segment.record();
+    const qsizetype position = gAirportStruct.TaxiwayNameKeys.indexOf(QString::number(s.NameIndex));
+    if (position >= 0 && position < names.size())
+        s.Name = names.at(position);
+}
+
+} // namespace
+
+void AssignTaxiSegmentNames(SceneryModelClass& scenery) {
+    for (TaxiSegmentClass* segment : segmentsOf(scenery, gAirportStruct.ICAOIdent))
+        nameFromKey(*segment);
+}
+
+void AssignTaxiSegmentNames(const QList<SceneryObject*>& segments) {
+    for (SceneryObject* object : segments)
+        if (auto* segment = dynamic_cast<TaxiSegmentClass*>(object))
+            nameFromKey(*segment);
 }
 
 void AssignTaxiSegmentGUIDs(SceneryModelClass& scenery) {

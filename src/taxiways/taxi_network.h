@@ -84,6 +84,9 @@ int countUnresolvedTaxiLinks(const SceneryModelClass& scenery,
 // import gives names). A segment whose key is missing (a RUNWAY path has no
 // name) keeps its name, and the others are still named.
 void AssignTaxiSegmentNames(SceneryModelClass& scenery);
+// The same for the segments given (objects that are not segments are passed
+// over): an import names an airport's segments without a walk of the document.
+void AssignTaxiSegmentNames(const QList<SceneryObject*>& segments);
 
 // Both GUIDs and the cached positions of every segment from its cached
 // indexes (after an XML import). An end not found gets an empty GUID and

@@ -1,0 +1,510 @@
+#include "generation/import_airport_elements.h"
+
+#include "airport/airport.h"
+#include "airport/airport_measures.h"
+#include "airport/airport_struct.h"
+#include "airport/airport_xml.h"
+#include "airport/ndb.h"
+#include "airport/ndb_struct.h"
+#include "airport/runway.h"
+#include "airport/runway_struct.h"
+#include "airport/vor.h"
+#include "airport/vor_struct.h"
+#include "core/lat_lon.h"
+#include "core/numbers.h"
+#include "core/scenery_model.h"
+#include "generation/import_run.h"
+#include "generation/import_values.h"
+#include "platform/user_prompts.h"
+#include "taxiways/taxi_network.h"
+
+namespace vmk {
+
+namespace {
+
+const QString kLat = QStringLiteral("LAT");
+const QString kLon = QStringLiteral("LON");
+
+// A heading of the file is magnetic; the record keeps it with the airport's
+// variation added, brought back into 0..360 once.
+double headingPlusVariation(double heading) {
+    double value = heading + gAirportStruct.MagVar;
+    if (value < 0)
+        value += 360;
+    else if (value > 360)
+        value -= 360;
+    return value;
+}
+
+// 0 for the primary end ("PRIMARY" exactly), else 1.
+int endIndexOf(ImportTokenizer& tokens) {
+    return GetTextValue(tokens) == QLatin1String("PRIMARY") ? 0 : 1;
+}
+
+// A fixed-width text of the station records.
+QString fixedWidth(const QString& text, int width) {
+    return text.leftJustified(width, QLatin1Char(' '), true);
+}
+
+void readPosition(ImportTokenizer& tokens, QByteArrayView name, LatLonClass& latitude,
+                  LatLonClass& longitude) {
+    if (name == "lat")
+        GetLatLonValue(tokens, latitude, kLat);
+    else if (name == "lon")
+        GetLatLonValue(tokens, longitude, kLon);
+}
+
+// Number, unit "m", reference "MSL" (the ILS's elevations).
+void readElevationMetres(ImportTokenizer& tokens, AltitudeClass& target) {
+    target.Number = static_cast<float>(GetNumberValue(tokens));
+    target.unit = QStringLiteral("m");
+    target.ref = QStringLiteral("MSL");
+}
+
+void readRange(ImportTokenizer& tokens, AirportDistanceClass& target) {
+    target.Number = GetNumberValue(tokens);
+    target.unit = QStringLiteral("M");
+}
+
+// Length and surface of one end's offset area (displaced threshold, blast
+// pad, overrun); the end attribute chooses the end of what follows it.
+void readOffsetArea(ImportRun& run, PerEnd<AirportDistanceClass>& length,
+                    PerEnd<QString>& surface) {
+    int end = 0;
+    run.attributes([&](QByteArrayView name) {
+        if (name == "end")
+            end = endIndexOf(run.tokens);
+        else if (name == "length")
+            readMetres(run.tokens, length[end]);
+        else if (name == "surface")
+            surface[end] = GetTextValue(run.tokens);
+    });
+}
+
+// The attributes a VOR and an NDB share; true when the name was one.
+template <typename Station>
+bool readStationAttribute(ImportTokenizer& t, QByteArrayView name, Station& r) {
+    if (name == "lat" || name == "lon")
+        readPosition(t, name, r.latitude, r.longitude);
+    else if (name == "alt")
+        readAltitude(t, r.altitude);
+    else if (name == "type")
+        r.type = GetTextValue(t);
+    else if (name == "frequency")
+        r.frequency = GetNumberValue(t);
+    else if (name == "magvar")
+        r.magvar = GetNumberValue(t);
+    else if (name == "region")
+        r.region = GetTextValue(t);
+    else if (name == "ident")
+        r.ident = fixedWidth(GetTextValue(t), 5);
+    else if (name == "name")
+        r.name = fixedWidth(GetTextValue(t), 24);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+void readAirport(ImportRun& run) {
+    run.airport = run.create<AirportClass>();
+    AirportStruct& r = gAirportStruct;
+    ClearLatLon(r.latitude);
+    ClearLatLon(r.longitude);
+    run.attributes([&](QByteArrayView name) {
+        ImportTokenizer& t = run.tokens;
+        if (name == "lat" || name == "lon")
+            readPosition(t, name, r.latitude, r.longitude);
+        else if (name == "alt")
+            readAltitude(t, r.altitude);
+        else if (name == "region")
+            r.Region = GetTextValue(t);
+        else if (name == "country")
+            r.Country = GetTextValue(t);
+        else if (name == "state")
+            r.State = GetTextValue(t);
+        else if (name == "city")
+            r.City = GetTextValue(t);
+        else if (name == "name")
+            r.Name = GetTextValue(t);
+        else if (name == "magvar")
+            r.MagVar = GetNumberValue(t);
+        else if (name == "ident")
+            r.ICAOIdent = GetTextValue(t);
+    });
+}
+
+void readDeleteAirport(ImportRun& run) {
+    AirportStruct& r = gAirportStruct;
+    run.attributes([&](QByteArrayView name) {
+        for (const auto& [attribute, flag] : kDeletionAttributes) {
+            if (name == attribute) {
+                r.*flag = truthWord(GetTextValue(run.tokens));
+                return;
+            }
+        }
+    });
+    const bool any = r.DeleteApproaches || r.DeleteApronLights || r.DeleteAprons ||
+                     r.DeleteFrequencies || r.DeleteHelipads || r.DeleteRunways || r.DeleteStarts ||
+                     r.DeleteTaxiways;
+    r.DeleteAirport = any ? -1 : 0;
+}
+
+void readTower(ImportRun& run) {
+    AirportStruct& r = gAirportStruct;
+    ClearLatLon(r.TowerLatitude);
+    ClearLatLon(r.TowerLongitude);
+    run.attributes([&](QByteArrayView name) {
+        if (name == "lat" || name == "lon")
+            readPosition(run.tokens, name, r.TowerLatitude, r.TowerLongitude);
+        else if (name == "alt")
+            readAltitude(run.tokens, r.TowerAltitude);
+    });
+}
+
+void readCom(ImportRun& run) {
+    CommClass com;
+    run.attributes([&](QByteArrayView name) {
+        if (name == "frequency")
+            com.freq = GetNumberValue(run.tokens);
+        else if (name == "type")
+            com.ctype = GetTextValue(run.tokens);
+        else if (name == "name")
+            com.name = GetTextValue(run.tokens);
+    });
+    gAirportStruct.Frequencies.append(com);
+}
+
+void readFuel(ImportRun& run) {
+    FuelClass fuel;
+    run.attributes([&](QByteArrayView name) {
+        if (name == "type")
+            fuel.fType = GetTextValue(run.tokens);
+        else if (name == "availability")
+            fuel.availability = GetTextValue(run.tokens);
+    });
+    run.pendingFuel.append(fuel);
+}
+
+void endServices(ImportRun& run) {
+    gAirportStruct.Services.append(run.pendingFuel);
+    run.pendingFuel.clear();
+}
+
+void readTaxiName(ImportRun& run) {
+    QString index;
+    QString name;
+    run.attributes([&](QByteArrayView attribute) {
+        if (attribute == "index")
+            index = GetTextValue(run.tokens);
+        else if (attribute == "name")
+            name = GetTextValue(run.tokens);
+    });
+    if (gAirportStruct.TaxiwayNameKeys.contains(index))
+        throw ImportValueError(
+            457,
+            QStringLiteral("This key is already associated with an element of this collection"));
+    addTaxiwayName(gAirportStruct, name, index);
+}
+
+void endAirport(ImportRun& run) {
+    if (!run.airport)
+        return;
+    // The airport's own segments: they are in its list since this element began.
+    AssignTaxiSegmentNames(gAirportStruct.AirportObjects.FiledIn(run.scenery.objects));
+    run.add(run.airport, false);
+}
+
+void readRunway(ImportRun& run) {
+    run.runway = run.create<RunwayClass>();
+    RunwayStruct& r = gRunwayStruct;
+    r.PrimaryILS.TransferToStruct();
+    run.freshIls = gILSStruct;
+    ClearLatLon(r.latitude);
+    ClearLatLon(r.longitude);
+    run.attributes([&](QByteArrayView name) {
+        ImportTokenizer& t = run.tokens;
+        if (name == "lat" || name == "lon")
+            readPosition(t, name, r.latitude, r.longitude);
+        else if (name == "alt")
+            readAltitude(t, r.Elevation);
+        else if (name == "surface")
+            r.Surface = GetTextValue(t);
+        else if (name == "heading")
+            r.Heading = headingPlusVariation(GetNumberValue(t));
+        else if (name == "length")
+            readMetres(t, r.Length);
+        else if (name == "width")
+            readMetres(t, r.Width);
+        else if (name == "number")
+            r.PrimaryNumber = GetTextValue(t);
+        else if (name == "designator")
+            r.PrimaryDesignator = GetTextValue(t);
+        else if (name == "patternAltitude") {
+            r.PatternAltitude.Number = static_cast<float>(GetNumberValue(t));
+            r.PatternAltitude.unit = QStringLiteral("m");
+        } else if (name == "primaryTakeoff")
+            r.PrimaryTakeoff = GetBooleanValue(t);
+        else if (name == "primaryLanding")
+            r.PrimaryLanding = GetBooleanValue(t);
+        else if (name == "primaryPattern")
+            r.PrimaryPattern = GetTextValue(t);
+        else if (name == "secondaryTakeoff")
+            r.SecondaryTakeoff = GetBooleanValue(t);
+        else if (name == "secondaryLanding")
+            r.SecondaryLanding = GetBooleanValue(t);
+        else if (name == "secondaryPattern")
+            r.SecondaryPattern = GetTextValue(t);
+    });
+    r.ICAOIdent = gAirportStruct.ICAOIdent;
+    double secondary = roundHalfEven(ParseDecimal(r.PrimaryNumber) + 18);
+    if (secondary > 36)
+        secondary -= 36;
+    r.SecondaryNumber = QString::number(static_cast<int>(secondary));
+    if (r.PrimaryDesignator == QLatin1String("L"))
+        r.SecondaryDesignator = QStringLiteral("R");
+    else if (r.PrimaryDesignator == QLatin1String("R"))
+        r.SecondaryDesignator = QStringLiteral("L");
+    else
+        r.SecondaryDesignator = r.PrimaryDesignator;
+    run.runway->TransferFromStruct();
+}
+
+void endRunway(ImportRun& run) {
+    if (run.runway)
+        run.add(run.runway, true);
+}
+
+void readMarkings(ImportRun& run) {
+    RunwayStruct& r = gRunwayStruct;
+    static const std::pair<const char*, int16_t RunwayStruct::*> kFlags[] = {
+        {"edges", &RunwayStruct::MarkEdges},
+        {"threshold", &RunwayStruct::MarkThreshold},
+        {"fixedDistance", &RunwayStruct::MarkFixedDistance},
+        {"touchdown", &RunwayStruct::MarkTouchdown},
+        {"dashes", &RunwayStruct::MarkDashes},
+        {"ident", &RunwayStruct::MarkIdent},
+        {"precision", &RunwayStruct::MarkPrecision},
+        {"edgePavement", &RunwayStruct::EdgePavement},
+        {"singleEnd", &RunwayStruct::SingleEnd}};
+    run.attributes([&](QByteArrayView name) {
+        for (const auto& [attribute, flag] : kFlags) {
+            if (name == attribute) {
+                r.*flag = GetBooleanValue(run.tokens);
+                return;
+            }
+        }
+        if (name == "primaryClosed")
+            r.Closed[0] = GetBooleanValue(run.tokens);
+        else if (name == "secondaryClosed")
+            r.Closed[1] = GetBooleanValue(run.tokens);
+        else if (name == "primaryStol")
+            r.Stol[0] = GetBooleanValue(run.tokens);
+        else if (name == "secondaryStol")
+            r.Stol[1] = GetBooleanValue(run.tokens);
+    });
+}
+
+void readLights(ImportRun& run) {
+    RunwayStruct& r = gRunwayStruct;
+    run.attributes([&](QByteArrayView name) {
+        if (name == "center")
+            r.LightsCenter = GetTextValue(run.tokens);
+        else if (name == "edge")
+            r.LightsEdge = GetTextValue(run.tokens);
+        else if (name == "centerRed")
+            r.CenterRed = GetBooleanValue(run.tokens);
+    });
+}
+
+void readOffsetThreshold(ImportRun& run) {
+    readOffsetArea(run, gRunwayStruct.ThresholdLength, gRunwayStruct.ThresholdSurface);
+}
+
+// A failure of the blast pad has its own box, and the reading goes on.
+void readBlastPad(ImportRun& run) {
+    RunwayStruct& r = gRunwayStruct;
+    int end = 0;
+    run.attributes([&](QByteArrayView name) {
+        try {
+            if (name == "end")
+                end = endIndexOf(run.tokens);
+            else if (name == "length")
+                readMetres(run.tokens, r.BlastPadLength[end]);
+            else if (name == "surface")
+                r.BlastPadSurface[end] = GetTextValue(run.tokens);
+        } catch (const ImportValueError&) {
+            msgBox(QStringLiteral("Error in BlastPad Import"));
+        }
+    });
+}
+
+void readOverrun(ImportRun& run) {
+    readOffsetArea(run, gRunwayStruct.OverrunLength, gRunwayStruct.OverrunSurface);
+}
+
+void readApproachLights(ImportRun& run) {
+    RunwayStruct& r = gRunwayStruct;
+    int end = 0;
+    run.attributes([&](QByteArrayView name) {
+        ImportTokenizer& t = run.tokens;
+        if (name == "end")
+            end = endIndexOf(t);
+        else if (name == "system")
+            r.ApproachSystem[end] = GetTextValue(t);
+        else if (name == "strobes")
+            r.Strobes[end] = leadingNumber(GetTextValue(t));
+        else if (name == "reil")
+            r.Reil[end] = GetBooleanValue(t);
+        else if (name == "touchdown")
+            r.TouchdownLights[end] = GetBooleanValue(t);
+        else if (name == "endLights")
+            r.EndLights[end] = GetBooleanValue(t);
+    });
+}
+
+// The file places a VASI by its distance from the runway's centre along the
+// axis (biasZ, negative towards the primary end) and across it (biasX,
+// negative on the left); the record keeps its distance from the threshold
+// and its lateral distance by side, which is what the runway writes back.
+void readVasi(ImportRun& run) {
+    RunwayStruct& r = gRunwayStruct;
+    int end = 0;
+    double biasZ = 0;
+    double biasX = 0;
+    run.attributes([&](QByteArrayView name) {
+        ImportTokenizer& t = run.tokens;
+        if (name == "end")
+            end = endIndexOf(t);
+        else if (name == "biasZ")
+            biasZ = GetNumberValue(t);
+        else if (name == "biasX")
+            biasX = GetNumberValue(t);
+        else if (name == "side")
+            r.VasiSide[end] = GetTextValue(t);
+        else if (name == "type")
+            r.VasiType[end] = GetTextValue(t);
+        else if (name == "spacing")
+            readMetres(t, r.VasiSpacing[end]);
+        else if (name == "pitch")
+            r.VasiPitch[end] = GetNumberValue(t);
+    });
+    r.VasiX[end] = biasZ;
+    r.VasiY[end] = biasX;
+    r.VasiPresent[end] = 1;
+    const double fromCentre = end == 0 ? -biasZ : biasZ;
+    r.VasiDistance[end] = {distanceMeters(r.Length) / 2 - distanceMeters(r.ThresholdLength[end]) -
+                               fromCentre,
+                           QStringLiteral("M")};
+    r.VasiBiasX[end] = {r.VasiSide[end] == QLatin1String("LEFT") ? -biasX : biasX,
+                        QStringLiteral("M")};
+}
+
+void readIls(ImportRun& run) {
+    // Each ILS of a runway starts from the runway's own new record.
+    gILSStruct = run.freshIls;
+    ILSStruct& r = gILSStruct;
+    run.ilsOpen = true;
+    run.attributes([&](QByteArrayView name) {
+        ImportTokenizer& t = run.tokens;
+        if (name == "end")
+            run.ilsSecondary = GetTextValue(t) != QLatin1String("PRIMARY");
+        else if (name == "lat" || name == "lon")
+            readPosition(t, name, r.LocLatitude, r.LocLongitude);
+        else if (name == "alt")
+            readElevationMetres(t, r.LocElevation);
+        else if (name == "heading") {
+            double heading = GetNumberValue(t) + gAirportStruct.MagVar;
+            if (heading > 360)
+                heading -= 360;
+            if (heading < 0)
+                heading += 360;
+            r.Heading = heading;
+        } else if (name == "frequency")
+            r.Frequency = GetNumberValue(t);
+        else if (name == "range")
+            readRange(t, r.Range);
+        else if (name == "ident")
+            r.Ident = GetTextValue(t);
+        else if (name == "width")
+            r.Width = GetNumberValue(t);
+        else if (name == "name")
+            r.Name = GetTextValue(t);
+        else if (name == "backCourse")
+            r.BackCourse = GetBooleanValue(t);
+    });
+    run.currentDme = &r.DME;
+}
+
+void endIls(ImportRun& run) {
+    if (!run.ilsOpen || !run.runway)
+        return;
+    run.ilsOpen = false;
+    gILSStruct.active = -1;
+    ILSClass& ils = run.ilsSecondary ? gRunwayStruct.SecondaryILS : gRunwayStruct.PrimaryILS;
+    ils.TransferFromStruct();
+}
+
+void readGlideSlope(ImportRun& run) {
+    ILSStruct& r = gILSStruct;
+    r.NoGlide = 0;
+    run.attributes([&](QByteArrayView name) {
+        ImportTokenizer& t = run.tokens;
+        if (name == "lat" || name == "lon")
+            readPosition(t, name, r.GSLatitude, r.GSLongitude);
+        else if (name == "alt")
+            readElevationMetres(t, r.GSElevation);
+        else if (name == "range")
+            readRange(t, r.GSRange);
+        else if (name == "pitch")
+            r.GlideAngle = GetNumberValue(t);
+    });
+}
+
+void readDme(ImportRun& run) {
+    if (!run.currentDme) {
+        run.looseDme = DMEClass{};
+        run.currentDme = &run.looseDme;
+    }
+    DMEClass& dme = *run.currentDme;
+    run.attributes([&](QByteArrayView name) {
+        if (name == "lat" || name == "lon")
+            readPosition(run.tokens, name, dme.latitude, dme.longitude);
+        else if (name == "alt")
+            readAltitude(run.tokens, dme.altitude);
+        else if (name == "range")
+            readMetres(run.tokens, dme.range);
+    });
+}
+
+void readVor(ImportRun& run) {
+    run.vor = run.create<VORClass>();
+    VORStruct& r = gVORStruct;
+    run.attributes([&](QByteArrayView name) {
+        if (readStationAttribute(run.tokens, name, r))
+            return;
+        if (name == "dmeOnly")
+            r.dmeOnlyFlag = truthWord(GetTextValue(run.tokens));
+        else if (name == "dme")
+            r.dmeFlag = truthWord(GetTextValue(run.tokens));
+    });
+    run.currentDme = &r.dme;
+}
+
+void endVor(ImportRun& run) {
+    if (run.vor)
+        run.add(run.vor, false);
+}
+
+void readNdb(ImportRun& run) {
+    auto ndb = run.create<NDBClass>();
+    NDBStruct& r = gNDBStruct;
+    run.attributes([&](QByteArrayView name) {
+        if (!readStationAttribute(run.tokens, name, r) && name == "range")
+            readMetres(run.tokens, r.range);
+    });
+    run.add(ndb, false);
+}
+
+} // namespace vmk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+
+class QIODevice;
+
+namespace vmk {
+
+// Reads the document once through an XML parser and gives the first fault
+// that makes it not well-formed as "line N: description", or an empty text
+// for a whole document. The importer's own tokenizer is no parser: what it
+// read of a document that fails here is undone. `stop`, when given and set,
+// ends the reading early with an empty text.
+QString documentFault(QIODevice& file, const std::atomic<bool>* stop = nullptr);
+
+} // namespace vmk
