@@ -113,8 +113,6 @@ TEST_F(ProjectCommandsTest, ATaskNotBuiltSaysSoInTheMessageList) {
     } cases[] = {
         {"mnuOptionsFileList", "The scenery distribution files list is not available yet"},
         {"mnuOptionsSourceFileList", "The scenery source files list is not available yet"},
-        {"mnuImportXML", "Importing an XML source code file is not available yet"},
-        {"mnuImportBGL", "Importing a BGL file is not available yet"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
