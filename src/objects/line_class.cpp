@@ -129,7 +129,9 @@ void LineClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWind
     const QColor red(255, 0, 0);
     pic.setPen(QPen(red));
     pic.setBrush(red);
-    const double radius = std::max(2.0, roundHalfEven(5 / zoom));
+    // Dots sit on whole pixels: a circle about a fractional centre takes the
+    // painter four times as long and looks no different.
+    const int radius = static_cast<int>(std::clamp(roundHalfEven(5 / zoom), 2.0, 1e6));
     const double metres = ConvertToMeters(s.spacing.Number, s.spacing.unit);
     const double spacing = (metres > 0 ? metres : 100) / zoom;
     auto pixel = [&](int32_t i) {
@@ -145,10 +147,10 @@ void LineClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWind
             std::min<int64_t>(copiesOnSegment(length, spacing), static_cast<int64_t>(length) + 1);
         for (int64_t k = 0; k < dots; ++k) {
             const double t = static_cast<double>(k) / static_cast<double>(dots);
-            pic.drawEllipse(from + (to - from) * t, radius, radius);
+            pic.drawEllipse((from + (to - from) * t).toPoint(), radius, radius);
         }
     }
-    pic.drawEllipse(pixel(n), 3, 3);
+    pic.drawEllipse(pixel(n).toPoint(), 3, 3);
 
     pic.setBrush(Qt::NoBrush);
     const bool wholeSelected = nSelected != 0 && mAllPointsFlag != 0;
