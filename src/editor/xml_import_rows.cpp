@@ -44,6 +44,19 @@ QString stationText(const QString& ident, const QString& name) {
            name.leftJustified(24, QLatin1Char(' '), true);
 }
 
+// A VOR's or an NDB's row: its type and kind word, its range in the scale
+// column, its ident and name in the GUID column.
+template <class Record>
+QStringList stationRow(const QString& index, const Record& r, const QString& word) {
+    return {index,
+            r.type + word,
+            dm(r.latitude),
+            dm(r.longitude),
+            altitudeText(r.altitude),
+            distanceText(r.range),
+            stationText(r.ident, r.name)};
+}
+
 QString buildingShape(int16_t type) {
     switch (type) {
     case kPyramidalBuilding:
@@ -92,26 +105,10 @@ QStringList importObjectRow(const SceneryObject& object) {
                 numText(r.scale),
                 roofName(r.roofType)};
     }
-    if (auto* v = dynamic_cast<const VORClass*>(&object)) {
-        const auto& r = v->record();
-        return {index,
-                r.type + QStringLiteral(" VOR"),
-                dm(r.latitude),
-                dm(r.longitude),
-                altitudeText(r.altitude),
-                distanceText(r.range),
-                stationText(r.ident, r.name)};
-    }
-    if (auto* n = dynamic_cast<const NDBClass*>(&object)) {
-        const auto& r = n->record();
-        return {index,
-                r.type + QStringLiteral(" NDB"),
-                dm(r.latitude),
-                dm(r.longitude),
-                altitudeText(r.altitude),
-                distanceText(r.range),
-                stationText(r.ident, r.name)};
-    }
+    if (auto* v = dynamic_cast<const VORClass*>(&object))
+        return stationRow(index, v->record(), QStringLiteral(" VOR"));
+    if (auto* n = dynamic_cast<const NDBClass*>(&object))
+        return stationRow(index, n->record(), QStringLiteral(" NDB"));
     if (auto* e = dynamic_cast<const ExcludeClass*>(&object)) {
         const auto& r = e->record();
         const QString to = QStringLiteral(" to ");
