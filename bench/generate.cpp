@@ -3,15 +3,22 @@
 // spots) plus 24,000 other objects (250 airports with 4 runways each and both
 // ILS, and stand-alone ILS, VOR and NDB stations; each airport with 40 library
 // objects, 8 taxiway signs, 2 helipads, 4 start positions and an apron of 50
-// to 200 vertices) written by the generation
-// driver, beside a plain write of the same number of bytes. The last lines
-// printed give the generation time as a multiple of the plain write.
+// to 200 vertices), and terrain areas (exclusion, flatten and surface areas,
+// and one land/water-mask area of 100,000 points with 30,000 VTP lines, whose
+// BGLC sources the generation writes too) written by the generation driver,
+// beside a plain write of the same number of bytes. The LWM and VTP source
+// writers are timed beside a plain write of their own bytes. The last lines
+// printed give each time as a multiple of its plain write.
+#include "areas/lwm_surface.h"
+#include "core/desktop.h"
 #include "core/project_loader.h"
 #include "core/project_paths.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
 #include "generation/compile_list.h"
 #include "generation/generation_host.h"
+#include "generation/lwm_source_writer.h"
+#include "generation/vtp_source_writer.h"
 #include "generation/xml_generator.h"
 #include "map/window_class.h"
 #include "platform/text_codec.h"
@@ -26,6 +33,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -130,6 +138,66 @@ void appendGroundObjects(QStringList& lines) {
     }
 }
 
+constexpr int kMaskPoints = 100000;
+constexpr int kMaskVTPLines = 30000;
+
+// Terrain areas near the first airports: 20 exclusion rectangles, 20 flatten
+// areas, 20 surface areas, and the one large land/water mask.
+void appendAreas(QStringList& lines) {
+    for (int n = 1; n <= 20; ++n) {
+        const double lat = 40 + n * 0.01;
+        lines << QStringLiteral("EXCLUDE %1").arg(n) << QStringLiteral("-ACTIVE = True")
+              << QStringLiteral("-MAX = 4");
+        const double corners[4][2] = {{0, 0}, {0, 0.01}, {-0.01, 0.01}, {-0.01, 0}};
+        for (int c = 0; c < 4; ++c)
+            lines << QStringLiteral("-POINTLL = %1 %2 %3")
+                         .arg(c + 1)
+                         .arg(lat + corners[c][0], 0, 'f', 6)
+                         .arg(-100.2 + corners[c][1], 0, 'f', 6);
+        lines << QStringLiteral(" ");
+        lines << QStringLiteral("FLATTEN %1").arg(n) << QStringLiteral("-ACTIVE = True")
+              << QStringLiteral("-ALTITUDE = 433 FT MSL") << QStringLiteral("-MAX = 6");
+        for (int c = 0; c < 6; ++c)
+            lines << QStringLiteral("-POINTLL = %1 %2 %3")
+                         .arg(c + 1)
+                         .arg(lat + 0.002 * std::cos(c), 0, 'f', 6)
+                         .arg(-100.4 + 0.002 * std::sin(c), 0, 'f', 6);
+        lines << QStringLiteral(" ");
+        lines << QStringLiteral("SURFACETYPE %1").arg(n) << QStringLiteral("-ACTIVE = True")
+              << QStringLiteral("-SURFACETYPE = 3") << QStringLiteral("-LENGTH = 300")
+              << QStringLiteral("-WIDTH = 40") << QStringLiteral("-POSX = %1").arg(n * 500)
+              << QStringLiteral("-POSY = 300") << QStringLiteral(" ");
+    }
+    lines << QStringLiteral("LWMSURFACETYPE 1") << QStringLiteral("-ACTIVE = True")
+          << QStringLiteral("-NAME = Big Lake") << QStringLiteral("-LATITUDE = 40.1")
+          << QStringLiteral("-LONGITUDE = -100.1") << QStringLiteral("-ALTITUDE = 310 M MSL")
+          << QStringLiteral("-FLAGS = 1 1") << QStringLiteral("-LWMASK = 0");
+    // A ring of points crossing many LOD-13 areas of one cell.
+    for (int i = 1; i <= kMaskPoints; ++i) {
+        const int areaX = (i * 32 / kMaskPoints + (i % 3)) % 32;
+        const int areaY = (i * 7 / 1000) % 32;
+        const int subX = (i * 37) % 256;
+        const int subY = (i * 91) % 256;
+        lines << QStringLiteral("-POINT = %1 %2 %3 170 141 %4 %5 %6 %7 %8 %9")
+                     .arg(i)
+                     .arg(5000 * std::cos(i * 6.2831853 / kMaskPoints), 0, 'f', 3)
+                     .arg(5000 * std::sin(i * 6.2831853 / kMaskPoints), 0, 'f', 3)
+                     .arg(areaX * 255 + subX + 4080)
+                     .arg(areaY * 255 + subY + 4080)
+                     .arg(areaX)
+                     .arg(areaY)
+                     .arg(subX)
+                     .arg(subY);
+    }
+    for (int i = 0; i < kMaskVTPLines; ++i)
+        lines << QStringLiteral("-VTPPOINT = %1 VTPPoint2 %2, %3")
+                     .arg(i)
+                     .arg(4080 + i % 8000)
+                     .arg(4080 + (i * 7) % 8000);
+    lines << QStringLiteral("-VTPTYPE = \"1024\" ;unknown/perennial")
+          << QStringLiteral("-VTPLANDCLASS = \"1025\"") << QStringLiteral(" ");
+}
+
 QTemporaryDir& folder() {
     static QTemporaryDir dir;
     return dir;
@@ -154,6 +222,7 @@ std::unique_ptr<SceneryModelClass> loadBig(WindowClass& window) {
         for (int s = 1; s <= kStations; ++s)
             appendStations(lines, s);
         appendGroundObjects(lines);
+        appendAreas(lines);
         lines << QStringLiteral("FIN");
         writeTextFileLines(path, lines);
     }
@@ -221,6 +290,47 @@ void BM_GenerateXML_Parallel(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateXML_Parallel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The land/water-mask area and its sources' own plain writes.
+const LWMSurfaceStruct& maskRecord() {
+    static LWMSurfaceStruct record;
+    if (record.NumPoints == 0)
+        for (SceneryObject& object : scenery().objects)
+            if (auto* area = dynamic_cast<LWMSurfaceClass*>(&object))
+                record = area->record();
+    return record;
+}
+
+void plainWriteTo(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+QString maskSourcePath(const char* suffix) {
+    return folder().filePath(QStringLiteral("big_Big Lake") + QLatin1String(suffix));
+}
+
+void BM_PlainWriteLWMBytes(benchmark::State& state) {
+    const QByteArray bytes = lwmSourceBytes(maskRecord());
+    for (auto _ : state)
+        plainWriteTo(maskSourcePath("_LWMSource.ASM"), bytes);
+}
+BENCHMARK(BM_PlainWriteLWMBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WriteLWMSource(benchmark::State& state) {
+    const LWMSurfaceStruct& record = maskRecord();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteLWMSource(record, scenery()));
+}
+BENCHMARK(BM_WriteLWMSource)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WriteVTPSource(benchmark::State& state) {
+    const LWMSurfaceStruct& record = maskRecord();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteVTPSource(record, scenery()));
+}
+BENCHMARK(BM_WriteVTPSource)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 double bestOf(int runs, const std::function<void()>& run) {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
@@ -248,6 +358,28 @@ void printSummary() {
     std::printf("plain write %.1f ms | generate serial %.1f ms = %.2fx | parallel %.1f ms = "
                 "%.2fx\n",
                 plain, serial, serial / plain, parallel, parallel / plain);
+    const LWMSurfaceStruct& record = maskRecord();
+    const QByteArray lwmBytes = lwmSourceBytes(record);
+    const QByteArray vtpBytes = vtpSourceBytes(record);
+    double plainLWM = 1e300, lwm = 1e300, plainVTP = 1e300, vtp = 1e300, lwmText = 1e300;
+    for (int round = 0; round < 7; ++round) {
+        plainLWM = std::min(
+            plainLWM, bestOf(1, [&] { plainWriteTo(maskSourcePath("_LWMSource.ASM"), lwmBytes); }));
+        lwm = std::min(lwm, bestOf(1, [&] { WriteLWMSource(record, scenery()); }));
+        lwmText =
+            std::min(lwmText, bestOf(1, [&] { benchmark::DoNotOptimize(lwmSourceBytes(record)); }));
+        plainVTP = std::min(
+            plainVTP, bestOf(1, [&] { plainWriteTo(maskSourcePath("_VTPSource.ASM"), vtpBytes); }));
+        vtp = std::min(vtp, bestOf(1, [&] { WriteVTPSource(record, scenery()); }));
+    }
+    std::printf("LWM source of %d points, %lld bytes: plain write %.2f ms | writer %.2f ms = "
+                "%.2fx (its text alone %.2f ms)\n",
+                record.NumPoints, static_cast<long long>(lwmBytes.size()), plainLWM, lwm,
+                lwm / plainLWM, lwmText);
+    std::printf("VTP source of %d lines, %lld bytes: plain write %.2f ms | writer %.2f ms = "
+                "%.2fx\n",
+                record.NumVTPLines, static_cast<long long>(vtpBytes.size()), plainVTP, vtp,
+                vtp / plainVTP);
     // A copy of the document for comparing the output of two builds.
     const QString keep = qEnvironmentVariable("VMK_BENCH_KEEP_DOCUMENT");
     if (!keep.isEmpty()) {
@@ -263,6 +395,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     vmk::bench::registerKinds();
+    // The BGLC sources go to the compiler's folder.
+    gDesktop.CompilerDirectory = folder().filePath(QStringLiteral("bglcomp.exe"));
     gPrompts = std::make_shared<SilentPrompts>();
     setPrompts(gPrompts);
     benchmark::Initialize(&argc, argv);

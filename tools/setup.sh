@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libproj-dev proj-data
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  zip
 )
 # The fuzz build (fuzz/run-all) needs clang and its fuzzer and sanitizer runtimes.
 if [ "${VMK_SETUP_FUZZ:-0}" = 1 ]; then

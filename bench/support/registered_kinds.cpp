@@ -1,6 +1,7 @@
 #include "support/registered_kinds.h"
 
 #include "airport/airport_registration.h"
+#include "areas/area_registration.h"
 #include "objects/object_registration.h"
 #include "taxiways/taxiway_registration.h"
 
@@ -10,6 +11,7 @@ void registerKinds() {
     registerAirportKinds();
     registerTaxiwayKinds();
     registerObjectKinds();
+    registerAreaKinds();
 }
 
 } // namespace vmk::bench

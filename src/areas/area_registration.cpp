@@ -1,7 +1,9 @@
 #include "areas/area_registration.h"
 
+#include "areas/coastliner_session.h"
 #include "areas/exclude.h"
 #include "areas/flatten.h"
+#include "areas/lwm_surface.h"
 #include "areas/surface_type.h"
 #include "core/numbers.h"
 #include "core/scenery_kinds.h"
@@ -56,6 +58,21 @@ void shiftRotateSurfaceArea(SceneryObject& object, const ShiftRotateMove& move,
     object.InitializeObject(scenery);
 }
 
+// Every captured point of a land/water-mask area is shifted and turned, and
+// takes the terrain place of its new position.
+void shiftRotateLWMSurface(SceneryObject& object, const ShiftRotateMove& move,
+                           SceneryModelClass& scenery) {
+    object.TransferToStruct();
+    LWMSurfaceStruct& s = gLWMSurfaceStruct;
+    const int32_t n = usedCellPoints(s);
+    for (int32_t i = 0; i < n; ++i)
+        shiftRotatePoint(move, s.Points[static_cast<size_t>(i)].X,
+                         s.Points[static_cast<size_t>(i)].Y);
+    recomputeCellPoints(scenery, s);
+    object.TransferFromStruct();
+    object.InitializeObject(scenery);
+}
+
 // The rows of an area's selection list: layer, active and comment.
 template <class Kind, class Record>
 void registerAreaList(const char* keyword, const char* caption, const Record& editRecord) {
@@ -96,14 +113,33 @@ void registerAreaKinds() {
          false,
          {"SURFACETYPE"},
          makeObject<SurfaceTypeClass>},
+        {"LWMSurfaceClass",
+         {"Coastliner"},
+         &M::nCoastliner,
+         2,
+         false,
+         {"LWMSURFACETYPE"},
+         makeObject<LWMSurfaceClass>},
     };
     for (const SceneryKind& kind : kinds)
         registerSceneryKind(kind);
     registerAreaList<ExcludeClass>("Exclude", "Exclude Area selection", gExcludeStruct);
     registerAreaList<FlattenClass>("Flatten", "Flatten Area selection", gFlattenStruct);
+    registerSelectionList(QStringLiteral("Coastliner"),
+                          QStringLiteral("LWM Scenery Area selection"),
+                          {QStringLiteral("Name"), QStringLiteral("Points"),
+                           QStringLiteral("VTP Land Class"), kDisplayLayerColumn, kActiveColumn});
+    addSelectionRowReader(
+        QStringLiteral("Coastliner"), recordRowReader<LWMSurfaceClass>([](LWMSurfaceClass&) {
+            const LWMSurfaceStruct& s = gLWMSurfaceStruct;
+            return QStringList{s.Name, QString::number(s.NumPoints), s.VTPLandClass,
+                               QString::number(s.displaylayer), yesNoText(s.active != 0)};
+        }));
     setShiftRotateRule(QStringLiteral("Exclude"), shiftExcludeArea);
     setShiftRotateRule(QStringLiteral("Flatten"), shiftRotateFlattenArea);
     setShiftRotateRule(QStringLiteral("SurfaceType"), shiftRotateSurfaceArea);
+    setShiftRotateRule(QStringLiteral("Coastliner"), shiftRotateLWMSurface);
+    installCoastlinerTool();
 }
 
 } // namespace vmk

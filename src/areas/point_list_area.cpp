@@ -2,6 +2,7 @@
 
 #include "areas/exclude.h"
 #include "areas/flatten.h"
+#include "areas/lwm_surface.h"
 #include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/numbers.h"
@@ -198,5 +199,6 @@ void PointListArea<Fields>::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tn
 // The kinds built on the base.
 template class PointListArea<ExcludeFields>;
 template class PointListArea<FlattenFields>;
+template class PointListArea<LWMSurfaceFields>;
 
 } // namespace vmk

@@ -57,6 +57,13 @@ QString defaultTextEditor() {
     return opener.isEmpty() ? QStringLiteral("xdg-open") : opener;
 }
 
+QString defaultZipProgram() {
+    const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
+    if (!zip.isEmpty())
+        return zip;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/PKZIPC/pkzipc.exe");
+}
+
 QString defaultSimulatorFolder() {
     return firstInWinePrefix(kSimulatorFolders, true);
 }

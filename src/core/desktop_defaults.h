@@ -19,6 +19,10 @@ QString defaultSimulatorFolder();
 // there; else empty.
 QString defaultCompilerProgram();
 
+// The zip program for the packages: this system's "zip" when it is on the
+// PATH (its full path), else PKZIPC in the program's folder.
+QString defaultZipProgram();
+
 // What requireSetting names.
 inline const QString kSimulatorFolder = QStringLiteral("The simulator folder");
 inline const QString kSceneryFolder = QStringLiteral("The add-on scenery folder");

@@ -63,9 +63,6 @@ QString textEmpty() {
 QString disassemblerDefault() {
     return programFolder() + QStringLiteral("/BGLX/BGLXML.EXE");
 }
-QString zipDefault() {
-    return programFolder() + QStringLiteral("/PKZIPC/pkzipc.exe");
-}
 QString mdlDefault() {
     return userDataFolder() + QStringLiteral("/UserMDL");
 }
@@ -135,7 +132,7 @@ const std::vector<DesktopKey>& desktopKeys() {
              true},
             {"DISASSEMBLERDirectory", &D::DisassemblerDirectory, Kind::Text, disassemblerDefault},
             {"BMP2KDirectory", &D::BMP2KDirectory, Kind::Text, programFolder},
-            {"ZipDirectory", &D::ZIPFileDirectory, Kind::Text, zipDefault},
+            {"ZipDirectory", &D::ZIPFileDirectory, Kind::Text, defaultZipProgram},
             {"MDLDirectory", &D::MDLDirectory, Kind::Text, mdlDefault, true, true},
             {"MDLTextureDirectory", &D::MDLTextureDirectory, Kind::Text, mdlTextureDefault, true,
              true},

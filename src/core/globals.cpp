@@ -16,6 +16,8 @@ QString gBrowseFilter;
 QString gAPIFilename;
 QString gLibraryXMLPath;
 QString gLibraryBGLPath;
+int16_t gDialogParam = 0;
+NewPointsStruct gNewPoints;
 
 void initAppVersion() {
     gAppVersion.Major = VMK_VERSION_MAJOR;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/coordinate_types.h"
+
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -49,5 +52,20 @@ extern QString gAPIFilename;
 // after a new file, a load or an import.
 extern QString gLibraryXMLPath;
 extern QString gLibraryBGLPath;
+
+// A small value handed to a dialog before it opens: the page of the
+// preferences (1 display, 2 folders and tools, 3 simulator configurations,
+// 4 colours), the number of points the point editor shows, the land/water
+// capture spacing in metres.
+extern int16_t gDialogParam;
+
+// The outline drawn in the map's coastline mode, read by the land/water tool:
+// the points in the order they were stored (the press, every point farther
+// than the spacing from the last one stored, the release).
+struct NewPointsStruct {
+    QList<CellPointStruct> points;
+    int32_t count() const { return static_cast<int32_t>(points.size()); }
+};
+extern NewPointsStruct gNewPoints;
 
 } // namespace vmk

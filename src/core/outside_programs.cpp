@@ -54,12 +54,15 @@ bool judgeRun(const ProcessCommand& command, const ProcessResult& result) {
 
 } // namespace
 
-bool ExecCMD(const ProcessCommand& command, int showMode, int waitMs, ProcessRunner* runner) {
+bool ExecCMD(const ProcessCommand& command, int showMode, int waitMs, ProcessRunner* runner,
+             ProcessResult* result) {
     Q_UNUSED(showMode);
     ProcessRunner local;
     ProcessRunner& use = runner ? *runner : local;
-    const ProcessResult result = use.run(command, ProcessRunner::Output::Discard);
-    if (!judgeRun(command, result))
+    const ProcessResult run = use.run(command, ProcessRunner::Output::Discard);
+    if (result)
+        *result = run;
+    if (!judgeRun(command, run))
         return false;
     use.pause(waitMs);
     return true;

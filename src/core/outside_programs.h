@@ -25,8 +25,9 @@ enum ShowMode : int16_t {
 // allow a Cancel button and cancel. True when the program ran to its end.
 // A program that cannot be started gets the box "Shelled process general
 // error : " + code + CR LF + command line; a cancelled run is false, silently.
+// result (optional) receives how the run ended, its exit code included.
 bool ExecCMD(const ProcessCommand& command, int showMode = kShowNormal, int waitMs = 0,
-             ProcessRunner* runner = nullptr);
+             ProcessRunner* runner = nullptr, ProcessResult* result = nullptr);
 
 // Runs a program hidden with its standard output and standard error merged, and
 // waits the same way. output receives everything it printed (one character per

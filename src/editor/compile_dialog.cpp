@@ -4,9 +4,8 @@
 #include "editor/frame_generation_host.h"
 #include "generation/compile_list.h"
 #include "generation/compile_run.h"
-#include "generation/generation_hooks.h"
+#include "generation/mdl_library.h"
 #include "generation/xml_generator.h"
-#include "platform/message_log.h"
 #include "platform/process_runner.h"
 #include "platform/text_codec.h"
 
@@ -113,6 +112,7 @@ void dlgCompile::setRunning(bool running) {
 
 bool dlgCompile::cmdMakeXML_Click() {
     SaveFormPlacement(kFormKey, this);
+    mLibraryListed = false;
     bool written = false;
     if (mScenery)
         written = GenerateSceneryXML(*mScenery, frameGenerationHost());
@@ -125,6 +125,8 @@ bool dlgCompile::cmdMakeBGL_Click() {
     if (gCompileList.isEmpty() || isRunning())
         return false;
     setRunning(true);
+    mLibraryListed = false;
+    RefreshListings();
     txtOutput->clear();
     QString output;
     CompileRun run(*mRunner, frameGenerationHost());
@@ -137,21 +139,38 @@ bool dlgCompile::cmdMakeBGL_Click() {
     return passed;
 }
 
-void dlgCompile::cmdMakeLibrary_Click() {
-    if (mScenery && generationHooks().compileMDLLibrary) {
-        generationHooks().compileMDLLibrary(*mScenery);
-        return;
+bool dlgCompile::cmdMakeLibrary_Click() {
+    if (!mScenery || isRunning())
+        return false;
+    setRunning(true);
+    txtOutput->clear();
+    MDLLibraryBuild build(*mRunner, frameGenerationHost());
+    build.setTimeoutMs(mTimeoutMs);
+    const MDLLibraryResult result = build.Run(*mScenery);
+    if (result.written) {
+        txtXML->setPlainText(result.listing);
+        mLibraryListed = true;
     }
-    messageLog().addLine(QStringLiteral("Create MDL Library is not available yet"));
+    txtOutput->setPlainText(result.output);
+    setRunning(false);
+    // A program that never ran leaves the tab as it was.
+    if (result.ran)
+        SSTab1->setCurrentIndex(kOutputTab);
+    return result.compiled;
 }
 
 void dlgCompile::RefreshListings() {
-    if (gCompileList.isEmpty())
+    if (gCompileList.isEmpty() || mLibraryListed)
         return;
     const CompileListing listing = buildCompileListing(gCompileList);
     txtXML->setPlainText(listing.xml);
     txtSCASM->setPlainText(listing.scasm);
     SSTab1->setTabEnabled(kSCASMTab, !listing.scasm.isEmpty());
+}
+
+void dlgCompile::ShowCompileListings() {
+    mLibraryListed = false;
+    RefreshListings();
 }
 
 void dlgCompile::reject() {

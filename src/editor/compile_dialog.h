@@ -45,10 +45,14 @@ public:
     bool cmdMakeXML_Click();
     // Compiles the compile list. True after a clean run.
     bool cmdMakeBGL_Click();
-    // Builds and compiles the MDL library of mScenery.
-    void cmdMakeLibrary_Click();
-    // Rebuilds the listings from the files as they are on disk.
+    // Writes the MDL library document of mScenery, lists it and compiles it;
+    // the output tab is selected once BGLComp has run. True after a clean compile.
+    bool cmdMakeLibrary_Click();
+    // Rebuilds the listings from the files as they are on disk. After a library
+    // build the XML tab keeps the library document until the next generation
+    // or compile, or until the compile list is asked for (ShowCompileListings).
     void RefreshListings();
+    void ShowCompileListings();
     // A compiler run past this many milliseconds is stopped (0: no limit).
     void setRunTimeoutMs(int ms) { mTimeoutMs = ms; }
     bool isRunning() const;
@@ -68,6 +72,7 @@ private:
     ProcessRunner* mRunner = nullptr;
     int mTimeoutMs = 0;
     bool mPlacementRestored = false;
+    bool mLibraryListed = false;
 };
 
 // The program's one compile dialog, created on first use.

@@ -6,7 +6,6 @@ namespace vmk {
 
 QString gProgressMode;
 QString gSelectionType;
-int16_t gDialogParam = 0;
 int16_t gPositionMode = 0;
 CoordinateClass gCoordinate;
 VertexStruct gEditPoint;
@@ -18,7 +17,5 @@ double gAircraftHeading = 0;
 double gAircraftX = 0;
 double gAircraftY = 0;
 double gAircraftDrawnHeading = 0;
-
-NewPointsStruct gNewPoints;
 
 } // namespace vmk

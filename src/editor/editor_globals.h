@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/coordinate_types.h"
+#include "core/globals.h"
 #include "map/last_drawn_map.h"
 
 #include <QList>
@@ -10,12 +11,6 @@
 namespace vmk {
 
 class SceneryObject;
-
-// A small value handed to a dialog before it opens: the page of the
-// preferences (1 display, 2 folders and tools, 3 simulator configurations,
-// 4 colours), the number of points the point editor shows, the land/water
-// capture spacing.
-extern int16_t gDialogParam;
 
 // The kind word the map window's Sections commands hand to the object tree
 // (the tree opens at that kind) or to the selection list (the kind it lists).
@@ -44,14 +39,5 @@ extern CoordinateClass gCoordinate;
 // The first and second point of the point editor (posX and posY are edited).
 extern VertexStruct gEditPoint;
 extern VertexStruct gEditPoint2;
-
-// The outline drawn in the map's coastline mode, read by the land/water tool:
-// the points in the order they were stored (the press, every point farther
-// than the spacing from the last one stored, the release).
-struct NewPointsStruct {
-    QList<CellPointStruct> points;
-    int32_t count() const { return static_cast<int32_t>(points.size()); }
-};
-extern NewPointsStruct gNewPoints;
 
 } // namespace vmk

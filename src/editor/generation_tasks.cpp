@@ -59,6 +59,7 @@ void showGeneratedSourceFiles() {
     dlgCompile& dialog = compileDialog();
     dialog.mScenery = nullptr;
     dialog.mWindow = nullptr;
+    dialog.ShowCompileListings();
     showDialog(dialog, dlgCompile::kXMLTab);
 }
 

@@ -14,8 +14,6 @@ class frmScenery;
 // of the program. Each part installs its entry when it is built; an entry
 // left empty does nothing, so the map works before all of them exist.
 struct MapEditHooks {
-    // The land/water tool, modal, once a coastline stroke has ended; it reads gNewPoints.
-    std::function<void()> showCoastlineTool;
     // The "T" key on a selected apron: its selected edge gains or loses its
     // taxiway lights; true when the apron changed.
     std::function<bool(frmScenery&)> toggleTaxiEdge;

@@ -1,6 +1,7 @@
 #include "editor/program_hooks.h"
 
 #include "airport/editor_hooks.h"
+#include "areas/lwm_surface_hooks.h"
 #include "core/globals.h"
 #include "editor/browse_dialog.h"
 #include "editor/edit_point_dialog.h"
@@ -9,11 +10,13 @@
 #include "editor/main_window.h"
 #include "editor/map_edit_hooks.h"
 #include "editor/messages_window.h"
+#include "editor/outline_capture.h"
 #include "editor/position_dialog.h"
 #include "editor/progress_window.h"
 #include "editor/project_tasks.h"
 #include "editor/scenery_window.h"
 #include "editor/xml_code_window.h"
+#include "generation/bglc_sources.h"
 #include "objects/map_bitmap_dialog.h"
 #include "objects/mdl_object.h"
 #include "objects/mdl_select_dialog.h"
@@ -66,6 +69,7 @@ void installProgramHooks() {
     installProgressWindow();
     installMessagesWindowLog();
     installTaxiwayDialogs();
+    installOutlineCapture();
     editHooks().toggleTaxiEdge = [](frmScenery& map) {
         auto* apron = dynamic_cast<ApronClass*>(map.mSelectedObject);
         return apron && apron->ToggleSelectedEdgeLights();
@@ -79,6 +83,8 @@ void installProgramHooks() {
     // The editors' previews open the code window; the message list's
     // "XML Code" button shows the generated sources through the project tasks.
     installGenerationWindows();
+    // The land/water-mask tool writes an area's sources with the generation's writers.
+    installBGLCSourceWriters();
     MessagesWindow::setXmlCodeAction([] { projectTasks().showGeneratedSource(); });
 }
 
@@ -93,6 +99,8 @@ void removeProgramHooks() {
     removeTaxiwayDialogs();
     editHooks().toggleTaxiEdge = {};
     editHooks().showMDLObjects = {};
+    lwmSurfaceHooks().writeLWMSource = {};
+    lwmSurfaceHooks().writeVTPSource = {};
 }
 
 } // namespace vmk

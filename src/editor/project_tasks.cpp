@@ -4,6 +4,7 @@
 #include "editor/frame_generation_host.h"
 #include "editor/generation_tasks.h"
 #include "editor/messages_window.h"
+#include "editor/package_dialog.h"
 #include "editor/scenery_window.h"
 #include "editor/xml_import_dialog.h"
 #include "generation/compile_list.h"
@@ -13,14 +14,6 @@
 namespace vmk {
 
 namespace {
-
-void sayNotAvailable(const QString& task) {
-    MessagesWindow& messages = frmMessages();
-    messages.EnsureVisible(messages.AddLine(taskNotAvailableText(task)));
-    // A run that disabled Close has ended here.
-    messages.SetCloseEnabled(true);
-    messages.ShowMessages();
-}
 
 ProjectTasks* gTasksInForce = nullptr;
 
@@ -96,12 +89,12 @@ bool ProjectTasks::importBgl(frmScenery& map) {
     return runBglImportDialog(*map.mScenery, map.mWindow, &map);
 }
 
-void ProjectTasks::distributionList(SceneryModelClass&, WindowClass&) {
-    sayNotAvailable(QStringLiteral("The scenery distribution files list"));
+void ProjectTasks::distributionList(SceneryModelClass& scenery, WindowClass& window) {
+    showPackageLists(PackageKind::Distribution, scenery, window);
 }
 
-void ProjectTasks::sourcePackage(SceneryModelClass&, WindowClass&) {
-    sayNotAvailable(QStringLiteral("The scenery source files list"));
+void ProjectTasks::sourcePackage(SceneryModelClass& scenery, WindowClass& window) {
+    showPackageLists(PackageKind::Source, scenery, window);
 }
 
 void ProjectTasks::remakeTree(frmScenery& map) {

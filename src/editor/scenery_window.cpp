@@ -18,6 +18,7 @@
 #include "platform/user_prompts.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -119,6 +120,8 @@ frmScenery::frmScenery(QWidget* parent)
 frmScenery::~frmScenery() {
     // The frame may be going away around this window.
     disconnect(mActivation);
+    if (mCaptureLoop)
+        mCaptureLoop->exit(0);
     if (mScenery->objects.Contains(gLastDrawnMap))
         resetLastDrawnMap();
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QEventLoop;
 class QKeyEvent;
 class QLabel;
 class QPainter;
@@ -55,6 +56,11 @@ public:
     SceneryObject* mSelectedObject = nullptr;
     // Coastline drawing mode is on (-1).
     int16_t mCoastLineMode = 0;
+    // Traces one outline for the coastline tool: the map is redrawn and put
+    // into coastline mode, and the call returns once the stroke has ended
+    // (true, the outline in gNewPoints) or Esc abandoned it (false). Meanwhile
+    // only this window takes input. False at once while a capture is on.
+    bool CaptureOutline();
     // UTM position of the pointer.
     UTMCoordClass mouseUTM;
 
@@ -403,6 +409,8 @@ private:
     CellPointStruct StrokePoint;
     CellPointStruct LastStrokePoint;
     QPoint mStrokePixel;
+    // The wait of CaptureOutline while it is on.
+    QPointer<QEventLoop> mCaptureLoop;
     // A drag of the selection is on; where its point was at the press (map
     // metres) and the pixel of the last drag step.
     int16_t DragMode = 0;

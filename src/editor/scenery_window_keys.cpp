@@ -15,6 +15,7 @@
 #include "editor/scenery_window.h"
 #include "map/window_settings.h"
 
+#include <QEventLoop>
 #include <QKeyEvent>
 
 namespace vmk {
@@ -189,6 +190,8 @@ bool frmScenery::mapKeyPress(const QString& text) {
             GraphDraw();
             StrokePoint.X = 0;
             StrokePoint.Y = 0;
+            if (mCaptureLoop)
+                mCaptureLoop->exit(0);
         }
         return true;
     }

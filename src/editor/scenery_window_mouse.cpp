@@ -22,9 +22,11 @@
 #include "map/drawing_primitives.h"
 #include "map/map_position.h"
 #include "map/window_settings.h"
+#include "platform/input_blocker.h"
 #include "taxiways/taxi_network.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -352,10 +354,27 @@ void frmScenery::endStroke(QPointF at) {
     CellPointStruct last;
     GetCellIndex(*mScenery, PixelToMetersX(at.x(), mWindow), PixelToMetersY(at.y(), mWindow), last);
     gNewPoints.points.append(last);
-    if (editHooks().showCoastlineTool)
-        editHooks().showCoastlineTool();
+    // The coastline tool waiting in CaptureOutline shows itself again.
+    if (mCaptureLoop)
+        mCaptureLoop->exit(1);
     GraphDraw();
     GraphDrawSelectedObject();
+}
+
+bool frmScenery::CaptureOutline() {
+    if (mCaptureLoop)
+        return false;
+    GraphDraw();
+    mCoastLineMode = -1;
+    StrokeActive = 0;
+    picScene->setCursor(Qt::CrossCursor);
+    setFocus(Qt::OtherFocusReason);
+    InputBlocker onlyThisMap({QPointer<QWidget>(this)});
+    QEventLoop loop;
+    mCaptureLoop = &loop;
+    const int result = loop.exec();
+    mCaptureLoop = nullptr;
+    return result == 1;
 }
 
 void frmScenery::endDrag() {

@@ -121,7 +121,8 @@ ProcessCommand compilerCommand(CompilerTool tool, const ClassStrings& entry) {
     return command;
 }
 
-RunVerdict judgeCompilerRun(const ProcessResult& result, const QString& toolOutput) {
+RunVerdict judgeCompilerRun(const ProcessResult& result, const QString& toolOutput,
+                            Qt::CaseSensitivity errorCase) {
     switch (result.outcome) {
     case ProcessResult::Outcome::FailedToStart:
         return RunVerdict::CannotStart;
@@ -133,18 +134,18 @@ RunVerdict judgeCompilerRun(const ProcessResult& result, const QString& toolOutp
     case ProcessResult::Outcome::Finished:
         break;
     }
-    return toolOutput.toUpper().contains(QStringLiteral("ERROR")) ? RunVerdict::Errors
-                                                                  : RunVerdict::Passed;
+    const QString judged = errorCase == Qt::CaseInsensitive ? toolOutput.toUpper() : toolOutput;
+    return judged.contains(QStringLiteral("ERROR")) ? RunVerdict::Errors : RunVerdict::Passed;
 }
 
-void CompileRun::copyModelSources(const ClassStrings& entry) {
+void copyModelSources(const QString& folder) {
     for (const MDLObjectClass& model : gModelDataList.models()) {
         const QString source = mdlModelPath(model.sourcefile);
         if (source.isEmpty() || !QFileInfo(source).isFile())
             continue;
         // A name read from a project file never leaves the source's folder.
         const QString name = plainFileName(GetFileName(source));
-        if (name.isEmpty() || !copyFileReplacing(source, joinPath(entry.Pathname, name)))
+        if (name.isEmpty() || !copyFileReplacing(source, joinPath(folder, name)))
             messageLog().addLine(
                 QStringLiteral("Problem Copying MDL Files to Compiler Directory: "));
     }
@@ -167,7 +168,7 @@ void CompileRun::fail(CompilerTool tool, RunVerdict verdict) {
 
 bool CompileRun::compileEntry(const ClassStrings& entry, QString& output) {
     MessageLog& messages = messageLog();
-    copyModelSources(entry);
+    copyModelSources(entry.Pathname);
     const CompilerTool tool = chooseCompiler(entry.XMLFilename);
     const CompilerTexts& texts = textsOf(tool);
     messages.addLine(QStringLiteral(" "));

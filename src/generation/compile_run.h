@@ -40,9 +40,16 @@ ProcessCommand compilerCommand(CompilerTool tool, const ClassStrings& entry);
 
 enum class RunVerdict { Passed, CannotStart, Errors, Stopped };
 // The judgement of a finished run from what the tool itself printed (never a
-// header the program adds): "ERROR" in any case fails it; so does a program
-// that could not start, crashed, was cancelled or hung.
-RunVerdict judgeCompilerRun(const ProcessResult& result, const QString& toolOutput);
+// header the program adds): "ERROR" in any case (or, for the MDL library, in
+// capitals only) fails it; so does a program that could not start, crashed,
+// was cancelled or hung.
+RunVerdict judgeCompilerRun(const ProcessResult& result, const QString& toolOutput,
+                            Qt::CaseSensitivity errorCase = Qt::CaseInsensitive);
+
+// Copies each model source of gModelDataList that exists into the folder,
+// replacing a file of its name; a copy that fails adds "Problem Copying MDL
+// Files to Compiler Directory: " to the message list.
+void copyModelSources(const QString& folder);
 
 // The compile run over the compile list: each entry's compiler in list order,
 // the model sources copied beside each source first, every step in the message
@@ -57,7 +64,6 @@ public:
     bool Run(QString& output);
 
 private:
-    void copyModelSources(const ClassStrings& entry);
     bool compileEntry(const ClassStrings& entry, QString& output);
     void fail(CompilerTool tool, RunVerdict verdict);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/bglc_sources.h"
 #include "objects/line_class.h"
 #include "objects/mdl_object.h"
 #include "objects/scenery_object_class.h"
@@ -12,8 +13,8 @@ namespace vmk {
 class SceneryModelClass;
 class SceneryObject;
 
-// Where the kinds still to be built plug into the generation: MDL models,
-// macro objects, land/water-mask sources and the MDL library. Each kind sets
+// Where kinds plug into the generation: MDL models, macro objects and
+// land/water-mask sources. Each kind sets
 // its member when it is added (the scenery object's are the defaults); a
 // member left empty means nothing of that kind is in the program yet. Kinds that exist (the taxiway
 // network) are called directly, and the frame's part comes through GenerationHost.
@@ -31,10 +32,9 @@ struct GenerationHooks {
         return sceneryObjectCallsMacro(object) || lineCallsMacro(object);
     };
     // Writes the land/water-mask and vector sources (through writeSourceFile)
-    // and adds their entries to the compile list.
-    std::function<void(SceneryModelClass& scenery)> writeBGLCSources;
-    // Builds and compiles the MDL library of the scenery.
-    std::function<void(SceneryModelClass& scenery)> compileMDLLibrary;
+    // and adds their entries to the compile list; false when one could not be
+    // written.
+    std::function<bool(SceneryModelClass& scenery)> writeBGLCSources = BGLCMain;
 };
 
 GenerationHooks& generationHooks();

@@ -519,8 +519,11 @@ bool XMLGeneration::Run() {
                                           mBuckets.value(kSceneryObjectClass) +
                                               mBuckets.value(kLineClass)) &&
                      allWritten;
-        if (gAbortFlag != -1 && generationHooks().writeBGLCSources)
-            step([&] { generationHooks().writeBGLCSources(mScenery); });
+        if (gAbortFlag != -1 && generationHooks().writeBGLCSources) {
+            bool sourcesWritten = false;
+            step([&] { sourcesWritten = generationHooks().writeBGLCSources(mScenery); });
+            allWritten = sourcesWritten && allWritten;
+        }
     }
     gCompileOKFlag = allWritten ? -1 : 0;
     return allWritten;

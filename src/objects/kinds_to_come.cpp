@@ -7,23 +7,11 @@
 namespace vmk {
 
 void registerKindsToCome() {
-    using M = SceneryModelClass;
-    // class, otypes, counter, default layer, ICAO ident in the key, section words
-    const SceneryKind kinds[] = {
-        {"LWMSurfaceClass", {"Coastliner"}, &M::nCoastliner, 2, false, {"LWMSURFACETYPE"}},
-    };
-    for (const SceneryKind& kind : kinds)
-        registerSceneryKind(kind);
-
     const struct {
         const char* keyword;
         const char* caption;
         QStringList columns;
     } lists[] = {
-        {"Coastliner",
-         "LWM Scenery Area selection",
-         {QStringLiteral("Name"), QStringLiteral("Points"), QStringLiteral("VTP Land Class"),
-          kDisplayLayerColumn, kActiveColumn}},
         // Lists of older kinds that no project makes any more: they show no rows.
         {"Polygon", "Polygon selection", {}},
         {"ElevPolygon", "Elevated Polygon selection", {}},

@@ -1,5 +1,6 @@
 #include "platform/process_runner.h"
 
+#include "platform/input_blocker.h"
 #include "platform/path_resolver.h"
 
 #include <QCoreApplication>
@@ -42,73 +43,6 @@ QString programFileOf(const QString& program) {
         return matchPathCase(QFileInfo(program).absoluteFilePath());
     return QStandardPaths::findExecutable(program);
 }
-
-// Holds back user input to every widget but the allowed ones while a run
-// waits: the window keeps painting and its timers keep running, but nothing
-// can be clicked, typed or closed in the meantime.
-class InputBlocker : public QObject {
-public:
-    explicit InputBlocker(const QList<QPointer<QWidget>>& allowed) : mAllowed(allowed) {
-        if (QCoreApplication* app = QCoreApplication::instance())
-            app->installEventFilter(this);
-    }
-    ~InputBlocker() override {
-        if (QCoreApplication* app = QCoreApplication::instance())
-            app->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!isUserInput(event))
-            return false;
-        // Window-system events pass on to the widget they are meant for, which
-        // is where the decision is made.
-        if (watched->isWindowType())
-            return false;
-        return !isAllowed(watched);
-    }
-
-private:
-    static bool isUserInput(const QEvent* event) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::ContextMenu:
-        case QEvent::InputMethod:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::DragEnter:
-        case QEvent::Drop:
-            return true;
-        case QEvent::Close:
-            return event->spontaneous();
-        default:
-            return false;
-        }
-    }
-
-    bool isAllowed(QObject* watched) const {
-        for (QObject* o = watched; o; o = o->parent()) {
-            if (!o->isWidgetType())
-                continue;
-            for (const QPointer<QWidget>& allowed : mAllowed)
-                if (allowed && allowed == o)
-                    return true;
-        }
-        return false;
-    }
-
-    QList<QPointer<QWidget>> mAllowed;
-};
 
 QString comparableText(QString path) {
     path.replace(QLatin1Char('/'), QLatin1Char('\\'));

@@ -16,10 +16,12 @@
 #include "airport/services_dialog.h"
 #include "airport/vor_dialog.h"
 #include "airport/vor_struct.h"
+#include "areas/coastliner_dialog.h"
 #include "areas/exclude_dialog.h"
 #include "areas/exclude_struct.h"
 #include "areas/flatten_dialog.h"
 #include "areas/flatten_struct.h"
+#include "areas/lwm_surface_struct.h"
 #include "areas/surface_type_dialog.h"
 #include "areas/surface_type_struct.h"
 #include "objects/building_dialog.h"
@@ -36,6 +38,7 @@
 #include "objects/scenery_object_struct.h"
 #include "objects/user_api.h"
 #include "tables/library_objects.h"
+#include "tables/mdl_object_list.h"
 #include "taxiways/apron_dialog.h"
 #include "taxiways/apron_struct.h"
 #include "taxiways/fuel_area_dialog.h"
@@ -53,7 +56,6 @@
 #include "taxiways/taxi_point_struct.h"
 #include "taxiways/taxi_sign_dialog.h"
 #include "taxiways/taxi_sign_struct.h"
-#include "tables/mdl_object_list.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -345,6 +347,20 @@ const EditorCase kEditors[] = {
      [] { return gExcludeStruct.comment; },
      {.cancel = 0, .redraw = -1},
      {.cancel = -1, .redraw = -1}},
+    {"Coastliner",
+     [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
+         // OK stores only an area with an outline of two points at least.
+         gLWMSurfaceStruct = LWMSurfaceStruct();
+         gLWMSurfaceStruct.Points.resize(2);
+         gLWMSurfaceStruct.NumPoints = 2;
+         return std::make_unique<frmCoastliner>(model, window, nullptr);
+     },
+     "Command3",
+     "Command1",
+     "txtcomments",
+     [] { return gLWMSurfaceStruct.Comment; },
+     {.cancel = 0, .redraw = -1},
+     {.cancel = -1, .redraw = -1}},
     {"Flatten",
      [](SceneryModelClass& model, WindowClass& window) -> std::unique_ptr<QDialog> {
          gFlattenStruct = FlattenStruct();
@@ -488,6 +504,7 @@ protected:
         mSavedGround = {gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct};
         mSavedBuilding = gBuildingStruct;
         mSavedAreas = {gExcludeStruct, gFlattenStruct, gSurfaceTypeStruct};
+        mSavedCoastline = {gLWMSurfaceStruct, gNewPoints};
         mSavedMacro = gUserAPIStruct;
         mSavedMDLFolder = gDesktop.MDLDirectory;
         gDesktop.MDLDirectory = mMDLFolder.path();
@@ -499,6 +516,7 @@ protected:
         std::tie(gPositionStruct, gFuelAreaStruct, gHelipadStruct, gApronStruct) = mSavedGround;
         gBuildingStruct = mSavedBuilding;
         std::tie(gExcludeStruct, gFlattenStruct, gSurfaceTypeStruct) = mSavedAreas;
+        std::tie(gLWMSurfaceStruct, gNewPoints) = mSavedCoastline;
         gUserAPIStruct = mSavedMacro;
         gMDLObjects.Clear();
         gDesktop.MDLDirectory = mSavedMDLFolder;
@@ -514,6 +532,7 @@ private:
     std::tuple<PositionStruct, FuelAreaStruct, HelipadStruct, ApronStruct> mSavedGround;
     BuildingStruct mSavedBuilding;
     std::tuple<ExcludeStruct, FlattenStruct, SurfaceTypeStruct> mSavedAreas;
+    std::tuple<LWMSurfaceStruct, NewPointsStruct> mSavedCoastline;
     UserAPIStruct mSavedMacro;
     QString mSavedMDLFolder;
     QTemporaryDir mMDLFolder;

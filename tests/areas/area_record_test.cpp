@@ -1,6 +1,8 @@
 // The project records of the areas: written and read back unchanged, the
 // reading rules of their values, and vertex lines that do not add up.
+#include "airport/record_test_support.h"
 #include "areas/area_test_support.h"
+#include "areas/lwm_surface.h"
 #include "core/lat_lon.h"
 #include "core/project_loader.h"
 #include "core/project_paths.h"
@@ -48,6 +50,33 @@ public:
         s.comment = QStringLiteral("grass strip");
         return area;
     }
+    std::unique_ptr<SceneryObject> landWaterMask() {
+        auto area = std::make_unique<LWMSurfaceClass>();
+        area->ConstructObject(*model, window, QString());
+        LWMSurfaceStruct& s = area->record();
+        s.Name = QStringLiteral("North Lake");
+        s.Latitude = Degrees(47.45, "LAT");
+        s.Longitude = Degrees(-122.31, "LON");
+        s.Altitude = {12.75f, QStringLiteral("M"), QStringLiteral("MSL")};
+        s.Range = {3.5, QStringLiteral("NM")};
+        s.Points = {{123, 121, 2, 0, 4090, 4100, 7, 20, 0.125, 1e-3},
+                    {123, 121, 3, 0, 4340, 4100, 1, 20, 1234.567890123456, -98.5},
+                    {124, 122, 31, 31, 11985, 11985, 255, 255, -0.5, 3}};
+        s.NumPoints = 3;
+        s.LWMLines = {QStringLiteral("LWMPoint 7, 20"), QStringLiteral("LWMPoint 1, 20")};
+        s.NumLWMLines = 2;
+        s.VTPLines = {QStringLiteral("VTPPoint 4090, 4100")};
+        s.NumVTPLines = 1;
+        s.LWMask = 1;
+        s.VTPLinePoly = 0;
+        s.VTPLineWidth = 3;
+        s.VTPLayer = 2;
+        s.VTPType = QStringLiteral("\"1024\"");
+        s.VTPLandClass = QStringLiteral("\"1025\"");
+        s.LWMActive = 0;
+        s.Comment = QStringLiteral("shore; east");
+        return area;
+    }
     template <class Kind> std::unique_ptr<SceneryObject> reread(const QStringList& lines) {
         return readBack<Kind>(lines);
     }
@@ -66,6 +95,7 @@ const RoundTripCase kRoundTrips[] = {
     {"HiddenExclusion", &AreaRecordTest::hiddenExclusion, &AreaRecordTest::reread<ExcludeClass>},
     {"Flatten", &AreaRecordTest::flatten, &AreaRecordTest::reread<FlattenClass>},
     {"Surface", &AreaRecordTest::surface, &AreaRecordTest::reread<SurfaceTypeClass>},
+    {"LandWaterMask", &AreaRecordTest::landWaterMask, &AreaRecordTest::reread<LWMSurfaceClass>},
 };
 
 } // namespace

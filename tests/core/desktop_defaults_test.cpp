@@ -15,6 +15,7 @@
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -98,6 +99,20 @@ TEST_F(DesktopDefaultsTest, TextEditorIsTheDesktops) {
         LoadDesktopSettings(loaded);
         EXPECT_EQ(loaded.TextEditor, c.expected);
     }
+}
+
+TEST_F(DesktopDefaultsTest, ZipProgramIsTheSystemsZipWhenOnThePath) {
+    {
+        ScopedEnv nothing("PATH", path("empty"));
+        EXPECT_EQ(defaultZipProgram(),
+                  QCoreApplication::applicationDirPath() + "/PKZIPC/pkzipc.exe");
+    }
+    const QString zip = makeProgram("bin/zip");
+    ScopedEnv bin("PATH", path("bin"));
+    EXPECT_EQ(defaultZipProgram(), zip);
+    DesktopClass loaded;
+    LoadDesktopSettings(loaded);
+    EXPECT_EQ(loaded.ZIPFileDirectory, zip);
 }
 
 TEST_F(DesktopDefaultsTest, SimulatorFolderIsTheWinePrefixsWhenThere) {

@@ -87,7 +87,7 @@ TEST_F(DesktopSettingsTest, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(d.CompilerDirectory, ""); // none beside the program nor under Wine
     EXPECT_EQ(d.DisassemblerDirectory, pgm + "/BGLX/BGLXML.EXE");
     EXPECT_EQ(d.BMP2KDirectory, pgm);
-    EXPECT_EQ(d.ZIPFileDirectory, pgm + "/PKZIPC/pkzipc.exe");
+    EXPECT_EQ(d.ZIPFileDirectory, defaultZipProgram());
     EXPECT_EQ(d.DefaultVMKDirectory, defaultProjectFolder());
     EXPECT_EQ(d.TextEditor, defaultTextEditor());
     EXPECT_EQ(d.shiftincr, 100);

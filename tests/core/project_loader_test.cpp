@@ -124,7 +124,7 @@ TEST_F(ProjectLoaderTest, CurrentProjectReadsItsGeneralSection) {
 
 TEST_F(ProjectLoaderTest, SectionsOfKindsNotBuiltAreKeptWhole) {
     ASSERT_TRUE(loadProject(scenery, window, projectFixture("current.vmk")));
-    EXPECT_EQ(keptLines("LWMSURFACETYPE00001"), QStringList({"-CORNER = 1 47.45 -122.31"}));
+    EXPECT_EQ(keptLines("GROUNDMESH00001"), QStringList({"-CORNER = 1 47.45 -122.31"}));
 }
 
 TEST_F(ProjectLoaderTest, BuildingSectionsBecomeBuildings) {
@@ -338,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Opens::Refused},
         FileShapeCase{"a PNG image",
                       [](const QByteArray&) {
-                          return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24) +
+                          const char header[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+                          return QByteArray(header, sizeof header - 1) +
                                  QByteArray(200, '\x7f');
                       },
                       Opens::Refused}));

@@ -392,7 +392,7 @@ TEST_F(ProjectWriterTest, KeptSectionsAreWrittenBackAsTheyWereRead) {
     ASSERT_TRUE(WriteVellumarkFile(scenery));
     const auto original = test::sectionsAsRead(fileLines(projectFixture("current.vmk")));
     const auto written = test::sectionsAsRead(fileLines(scenery.pathfilename));
-    for (const char* section : {"LWMSURFACETYPE#1"}) {
+    for (const char* section : {"GROUNDMESH#1"}) {
         EXPECT_EQ(written.value(section), original.value(section)) << section;
         EXPECT_FALSE(written.value(section).isEmpty()) << section;
     }

@@ -7,8 +7,8 @@ namespace vmk {
 
 namespace {
 
-std::unique_ptr<SceneryObject> makeCoastliner() {
-    return std::make_unique<test::FakeObject>(QStringLiteral("Coastliner"));
+std::unique_ptr<SceneryObject> makeGroundMesh() {
+    return std::make_unique<test::FakeObject>(QStringLiteral("GroundMesh"));
 }
 
 bool isFake(const std::unique_ptr<SceneryObject>& object) {
@@ -21,17 +21,17 @@ bool isFake(const std::unique_ptr<SceneryObject>& object) {
 // makes it, and the create commands find it by class name; taken away, the
 // words are kept sections again and no command makes it.
 TEST(SectionFactoryTest, ARegisteredClassIsMadeForEachOfItsWords) {
-    EXPECT_TRUE(isKeptSection(newSectionObject(QStringLiteral("LWMSURFACETYPE")).get()));
-    EXPECT_EQ(newObjectOfClass(QStringLiteral("LWMSurfaceClass")), nullptr);
+    EXPECT_TRUE(isKeptSection(newSectionObject(QStringLiteral("GROUNDMESH")).get()));
+    EXPECT_EQ(newObjectOfClass(QStringLiteral("GroundMeshClass")), nullptr);
 
-    registerObjectClass(QStringLiteral("LWMSurfaceClass"), makeCoastliner);
-    for (const char* word : {"LWMSURFACETYPE"})
+    registerObjectClass(QStringLiteral("GroundMeshClass"), makeGroundMesh);
+    for (const char* word : {"GROUNDMESH"})
         EXPECT_TRUE(isFake(newSectionObject(QString::fromLatin1(word)))) << word;
-    EXPECT_TRUE(isFake(newObjectOfClass(QStringLiteral("LWMSurfaceClass"))));
+    EXPECT_TRUE(isFake(newObjectOfClass(QStringLiteral("GroundMeshClass"))));
 
-    registerObjectClass(QStringLiteral("LWMSurfaceClass"), nullptr);
-    EXPECT_TRUE(isKeptSection(newSectionObject(QStringLiteral("LWMSURFACETYPE")).get()));
-    EXPECT_EQ(newObjectOfClass(QStringLiteral("LWMSurfaceClass")), nullptr);
+    registerObjectClass(QStringLiteral("GroundMeshClass"), nullptr);
+    EXPECT_TRUE(isKeptSection(newSectionObject(QStringLiteral("GROUNDMESH")).get()));
+    EXPECT_EQ(newObjectOfClass(QStringLiteral("GroundMeshClass")), nullptr);
 }
 
 TEST(SectionFactoryTest, WordsOfNoKindMakeNothing) {

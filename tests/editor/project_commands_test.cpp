@@ -96,38 +96,18 @@ TEST_F(ProjectCommandsTest, FullCompileShowsTheListEndingWithTheBoldLineOfItsOut
             frmMessages().AddLine(QStringLiteral("compiled"));
             return c.compiled;
         };
-        tasks.onInstallBglFiles = [&c](SceneryModelClass&, WindowClass&) {
-            return c.installed;
-        };
+        tasks.onInstallBglFiles = [&c](SceneryModelClass&, WindowClass&) { return c.installed; };
         trigger(*frame, "mnuFileFullCompile");
         EXPECT_TRUE(frmMessages().isVisible());
         EXPECT_EQ(messageLines(), QStringList({"compiled", " ", c.last}));
     }
 }
 
-TEST_F(ProjectCommandsTest, ATaskNotBuiltSaysSoInTheMessageList) {
-    setProjectTasks(nullptr);
-    const struct {
-        const char* item;
-        QString line;
-    } cases[] = {
-        {"mnuOptionsFileList", "The scenery distribution files list is not available yet"},
-        {"mnuOptionsSourceFileList", "The scenery source files list is not available yet"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.item);
-        frmMessages().ClearLines();
-        frmMessages().hide();
-        trigger(*frame, c.item);
-        EXPECT_TRUE(frmMessages().isVisible());
-        EXPECT_TRUE(messageLines().contains(c.line)) << messageLines().join('|').toStdString();
-    }
-}
-
 TEST_F(ProjectCommandsTest, ACompileWhoseGenerationFailsStillEndsAndCanBeClosed) {
     tasks.generateFails = true;
     trigger(*frame, "mnuFileGenerateBGL");
-    EXPECT_EQ(log, QStringList({"compileListEmpty", "generateXml", "compileFlag -1", "remakeTree"}));
+    EXPECT_EQ(log,
+              QStringList({"compileListEmpty", "generateXml", "compileFlag -1", "remakeTree"}));
     EXPECT_EQ(messageLines(), QStringList({"Creating BGL Scenery File ", " ",
                                            "*Scenery BGL File Creation FAILED*"}));
     EXPECT_TRUE(frmMessages().cmdClose->isEnabled());

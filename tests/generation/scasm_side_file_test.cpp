@@ -103,7 +103,7 @@ TEST_F(SCASMSideFileTest, BGLCSourcesFollowAndTakeTheNextKeys) {
     generationHooks().writeBGLCSources = [](SceneryModelClass&) {
         ClassStrings source;
         source.XMLFilename = "/p/a_LWMSource.ASM";
-        gCompileList.Add(QString::number(gCompileList.Count() + 1), source);
+        return gCompileList.Add(QString::number(gCompileList.Count() + 1), source);
     };
     EXPECT_TRUE(GenerateSceneryXML(scenery));
     EXPECT_TRUE(gCompileList.Contains("2"));

@@ -9,6 +9,7 @@
 #include "airport/runway.h"
 #include "airport/vor.h"
 #include "areas/flatten.h"
+#include "areas/lwm_surface.h"
 #include "areas/surface_type.h"
 #include "core/globals.h"
 #include "core/kept_section.h"
@@ -17,10 +18,10 @@
 #include "objects/map_bitmap.h"
 #include "objects/scenery_object_class.h"
 #include "objects/user_api.h"
+#include "taxiways/apron.h"
 #include "taxiways/fuel_area.h"
 #include "taxiways/helipad.h"
 #include "taxiways/start_position.h"
-#include "taxiways/apron.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_path.h"
 #include "taxiways/taxi_point.h"
@@ -221,6 +222,17 @@ const KindCase kKinds[] = {
     {"Flatten", [] { return std::make_unique<FlattenClass>(); },
      [](SceneryObject& o) {
          FlattenStruct& r = as<FlattenClass>(o).record();
+         RecordView v;
+         v.active = &r.active;
+         v.layer = &r.displaylayer;
+         return v;
+     },
+     false, true, true},
+    // Its latitude and longitude read the reference point, which only a load
+    // or the coastline tool sets.
+    {"LWMSurface", [] { return std::make_unique<LWMSurfaceClass>(); },
+     [](SceneryObject& o) {
+         LWMSurfaceStruct& r = as<LWMSurfaceClass>(o).record();
          RecordView v;
          v.active = &r.active;
          v.layer = &r.displaylayer;

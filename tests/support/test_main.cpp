@@ -2,6 +2,8 @@
 // settings store in a temporary folder and every box answered by the responder.
 #include "airport/airport_registration.h"
 #include "areas/area_registration.h"
+#include "core/scenery_kinds.h"
+#include "core/scenery_model.h"
 #include "editor/messages_window.h"
 #include "editor/progress_window.h"
 #include "objects/object_registration.h"
@@ -52,6 +54,14 @@ int main(int argc, char** argv) {
     vmk::registerTaxiwayKinds();
     vmk::registerObjectKinds();
     vmk::registerAreaKinds();
+    // A kind the program does not build, so that the keeping of its project
+    // sections as they stand is tried on a real load and save.
+    vmk::registerSceneryKind({QStringLiteral("GroundMeshClass"),
+                              {QStringLiteral("GroundMesh")},
+                              &vmk::SceneryModelClass::nDynObs,
+                              0,
+                              false,
+                              {QStringLiteral("GROUNDMESH")}});
     vmk::installProgressWindow();
     vmk::installMessagesWindowLog();
 

@@ -7,6 +7,9 @@
 //   sleep <ms>      waits
 //   touch <path>    creates an empty file (relative to the working folder)
 //   copyarg <n> <path>  copies the file named by argument n to path
+//   args            each argument on its own line on standard output
+//   writearg <n>    writes the file named by argument n (as an archive tool
+//                   would), holding every argument after it, one a line
 //   exit <code>     ends with that code (default 0)
 // Each run appends to its own path + ".log" (or FAKE_TOOL_LOG): one line
 // "cwd=<folder>" and one line "arg=<argument>" per argument, then "end".
@@ -59,6 +62,17 @@ int main(int argc, char** argv) {
             const int n = std::atoi(rest.substr(0, b2).c_str());
             if (n > 0 && n < argc && b2 != std::string::npos)
                 fs::copy_file(argv[n], rest.substr(b2 + 1), fs::copy_options::overwrite_existing);
+        } else if (word == "args") {
+            for (int i = 1; i < argc; ++i)
+                std::cout << argv[i] << "\r\n";
+            std::cout << std::flush;
+        } else if (word == "writearg") {
+            const int n = std::atoi(rest.c_str());
+            if (n > 0 && n < argc) {
+                std::ofstream out(argv[n], std::ios::binary | std::ios::trunc);
+                for (int i = n + 1; i < argc; ++i)
+                    out << argv[i] << "\n";
+            }
         } else if (word == "exit") {
             code = std::atoi(rest.c_str());
         }
