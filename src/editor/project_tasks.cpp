@@ -1,10 +1,12 @@
 #include "editor/project_tasks.h"
 
+#include "editor/bgl_import_dialog.h"
 #include "editor/frame_generation_host.h"
 #include "editor/generation_tasks.h"
 #include "editor/messages_window.h"
 #include "editor/package_dialog.h"
 #include "editor/scenery_window.h"
+#include "editor/xml_import_dialog.h"
 #include "generation/compile_list.h"
 #include "generation/installation.h"
 #include "generation/xml_generator.h"
@@ -12,14 +14,6 @@
 namespace vmk {
 
 namespace {
-
-void sayNotAvailable(const QString& task) {
-    MessagesWindow& messages = frmMessages();
-    messages.EnsureVisible(messages.AddLine(taskNotAvailableText(task)));
-    // A run that disabled Close has ended here.
-    messages.SetCloseEnabled(true);
-    messages.ShowMessages();
-}
 
 ProjectTasks* gTasksInForce = nullptr;
 
@@ -78,14 +72,21 @@ void ProjectTasks::viewCompileLog(SceneryModelClass& scenery, WindowClass& windo
     showCompileLog(scenery, window);
 }
 
-bool ProjectTasks::importXml(frmScenery&) {
-    sayNotAvailable(QStringLiteral("Importing an XML source code file"));
-    return false;
+bool ProjectTasks::importXml(frmScenery& map) {
+    frmXMLImport& dialog = xmlImportDialog();
+    dialog.mXML = map.mScenery.get();
+    dialog.mWindow = &map.mWindow;
+    dialog.askSave = [&map] { return map.AskSave(); };
+    const bool imported = dialog.exec() == QDialog::Accepted;
+    // The dialog outlives this window: it keeps nothing of it.
+    dialog.mXML = nullptr;
+    dialog.mWindow = nullptr;
+    dialog.askSave = nullptr;
+    return imported;
 }
 
-bool ProjectTasks::importBgl(frmScenery&) {
-    sayNotAvailable(QStringLiteral("Importing a BGL file"));
-    return false;
+bool ProjectTasks::importBgl(frmScenery& map) {
+    return runBglImportDialog(*map.mScenery, map.mWindow, &map);
 }
 
 void ProjectTasks::distributionList(SceneryModelClass& scenery, WindowClass& window) {

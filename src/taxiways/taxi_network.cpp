@@ -524,6 +524,27 @@ void AssignTaxiSegmentGUIDs(SceneryModelClass& scenery) {
     }
 }
 
+void AssignTaxiSegmentGUIDs(const SceneryModelClass& scenery,
+                            const QList<SceneryObject*>& segments) {
+    const NetworkIndex index = buildIndex(scenery, false);
+    // An end found nowhere is left exactly as it was.
+    const auto link = [](const auto* node, QString& guid, double& x, double& y) {
+        if (node)
+            takeLinkOf(node, guid, x, y);
+    };
+    for (SceneryObject* object : segments) {
+        auto* segment = dynamic_cast<TaxiSegmentClass*>(object);
+        if (!segment)
+            continue;
+        TaxiSegmentStruct& s = segment->record();
+        link(index.points.withIndex(s.ICAOIdent, s.StartIndex), s.StartGUID, s.StartX, s.StartY);
+        if (s.Type == kParking)
+            link(index.parkings.withIndex(s.ICAOIdent, s.EndIndex), s.EndGUID, s.EndX, s.EndY);
+        else
+            link(index.points.withIndex(s.ICAOIdent, s.EndIndex), s.EndGUID, s.EndX, s.EndY);
+    }
+}
+
 void addTaxiwayName(AirportStruct& airport, const QString& name, const QString& key) {
     QStringList& keys = airport.TaxiwayNameKeys;
     keys = keys.mid(0, airport.TaxiwayNames.size());

@@ -92,6 +92,11 @@ void AssignTaxiSegmentNames(const QList<SceneryObject*>& segments);
 // indexes (after an XML import). An end not found gets an empty GUID and
 // keeps its position.
 void AssignTaxiSegmentGUIDs(SceneryModelClass& scenery);
+// The same for these segments only (those an import has just added; objects
+// that are not segments are passed over). An end not found keeps its GUID as
+// well as its position, so that a link the segment already had is never lost.
+void AssignTaxiSegmentGUIDs(const SceneryModelClass& scenery,
+                            const QList<SceneryObject*>& segments);
 
 // Appends a taxiway name to an airport record under a key ("" for none),
 // keeping TaxiwayNameKeys in step with TaxiwayNames.

@@ -103,25 +103,6 @@ TEST_F(ProjectCommandsTest, FullCompileShowsTheListEndingWithTheBoldLineOfItsOut
     }
 }
 
-TEST_F(ProjectCommandsTest, ATaskNotBuiltSaysSoInTheMessageList) {
-    setProjectTasks(nullptr);
-    const struct {
-        const char* item;
-        QString line;
-    } cases[] = {
-        {"mnuImportXML", "Importing an XML source code file is not available yet"},
-        {"mnuImportBGL", "Importing a BGL file is not available yet"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.item);
-        frmMessages().ClearLines();
-        frmMessages().hide();
-        trigger(*frame, c.item);
-        EXPECT_TRUE(frmMessages().isVisible());
-        EXPECT_TRUE(messageLines().contains(c.line)) << messageLines().join('|').toStdString();
-    }
-}
-
 TEST_F(ProjectCommandsTest, ACompileWhoseGenerationFailsStillEndsAndCanBeClosed) {
     tasks.generateFails = true;
     trigger(*frame, "mnuFileGenerateBGL");

@@ -1,6 +1,7 @@
 // A project's life in the real frame: New, Open, the recent files, Save, Save
 // As, the save question on closing, and the window titles.
 #include "airport/airport.h"
+#include "airport/editor_test_support.h"
 #include "core/project_loader.h"
 #include "core/project_test_support.h"
 #include "core/project_writer.h"
@@ -525,10 +526,17 @@ TEST_F(LifecycleTest, AnImportWindowHasAnEmptyModifiedProjectWithoutAName) {
 }
 
 TEST_F(LifecycleTest, ImportXMLOpensAWindowOnlyWhenNoneIsOpen) {
+    // Each time the import dialog comes up over the window and is closed.
+    ModalDriver driver;
+    const auto close = [](QDialog& dialog) { dialog.reject(); };
+    driver.on(QStringLiteral("frmXMLImport"), close);
+    driver.on(QStringLiteral("frmXMLImport"), close);
     item("mnuImportXML")->trigger();
     EXPECT_EQ(frame->HasChildren(), 1);
     item("mnuImportXML")->trigger();
     EXPECT_EQ(frame->HasChildren(), 1);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(driver.unexpected(), 0);
 }
 
 } // namespace vmk::test

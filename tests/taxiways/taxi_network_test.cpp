@@ -295,4 +295,21 @@ TEST_F(TaxiNetwork, GUIDsFromImportedIndexes) {
     EXPECT_EQ(bc->record().EndX, 3);
 }
 
+TEST_F(TaxiNetwork, GUIDsFromIndexesForChosenSegmentsOnly) {
+    buildTwoAirports();
+    for (TaxiSegmentClass* s : {ab, bc, cp, de}) {
+        s->record().StartGUID.clear();
+        s->record().EndGUID = QStringLiteral("OLD");
+    }
+    bc->record().EndIndex = 42; // names nothing: its GUID stays
+    bc->record().EndX = 3;
+    AssignTaxiSegmentGUIDs(*model, QList<SceneryObject*>{bc, cp, a});
+    EXPECT_EQ(bc->record().StartGUID, b->record().GUID);
+    EXPECT_EQ(bc->record().EndGUID, QStringLiteral("OLD"));
+    EXPECT_EQ(bc->record().EndX, 3);
+    EXPECT_EQ(cp->record().EndGUID, p->record().GUID);
+    EXPECT_EQ(ab->record().StartGUID, QString()) << "a segment not chosen is left alone";
+    EXPECT_EQ(de->record().EndGUID, QStringLiteral("OLD"));
+}
+
 } // namespace vmk::test
