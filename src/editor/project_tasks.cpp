@@ -28,10 +28,6 @@ void setProjectTasks(ProjectTasks* tasks) {
     gTasksInForce = tasks;
 }
 
-QString taskNotAvailableText(const QString& task) {
-    return task + QStringLiteral(" is not available yet");
-}
-
 bool ProjectTasks::generateXml(SceneryModelClass& scenery) {
     return GenerateSceneryXML(scenery, frameGenerationHost());
 }

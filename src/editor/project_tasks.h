@@ -65,7 +65,4 @@ ProjectTasks& projectTasks();
 // Puts tasks in force (not owned); nullptr gives the program's own again.
 void setProjectTasks(ProjectTasks* tasks);
 
-// The line a task not built yet leaves in the message list.
-QString taskNotAvailableText(const QString& task);
-
 } // namespace vmk

@@ -25,10 +25,6 @@
 namespace vmk::test {
 namespace {
 
-// The XML and BGL imports are being built apart: until the importer lands
-// they still say they are not available.
-const QSet<QString> kUntilTheImporterLands = {"mnuImportXML", "mnuImportBGL"};
-
 // Items that open another project or end the session; they are used last, so
 // that every other command works on the project of the test's folder.
 const QStringList kUsedLast = {"mnuFileNew", "mnuFileOpen", "mnuFileClose", "mnuFileExit"};
@@ -117,8 +113,6 @@ protected:
         action->trigger();
         QApplication::processEvents();
         used << name;
-        if (kUntilTheImporterLands.contains(name))
-            return;
         const QStringList text = said();
         EXPECT_TRUE(text.filter("not available yet").isEmpty()) << text.join(" | ").toStdString();
     }
