@@ -25,16 +25,6 @@ using namespace vmk;
 constexpr int kBuildings = 5000;
 constexpr int kLines = 1000;
 
-WindowClass wholeSceneView() {
-    WindowClass window;
-    // 3,200 m by 2,500 m of ground into 1,920 by 1,080 pixels.
-    window.ZoomMPerPixel = 2.6;
-    window.xloc = 40;
-    window.yloc = 1040;
-    window.Colors.clrSelected = 0xFF00FF;
-    return window;
-}
-
 template <class Kind> Kind& filed(SceneryModelClass& model, WindowClass& window) {
     auto made = std::make_unique<Kind>();
     made->ConstructObject(model, window, QString());
@@ -80,7 +70,7 @@ SceneryModelClass& sharedScene() {
         bench::registerKinds();
         auto made = BigTaxiwayAirport();
         UpdateTaxiSegments(*made);
-        WindowClass window = wholeSceneView();
+        WindowClass window = bigAirportView();
         addBuildingsAndLines(*made, window);
         return made;
     }();
@@ -89,7 +79,7 @@ SceneryModelClass& sharedScene() {
 
 void BM_RedrawCrowdedMap(benchmark::State& state) {
     SceneryModelClass& model = sharedScene();
-    WindowClass window = wholeSceneView();
+    WindowClass window = bigAirportView();
     QImage picture(1920, 1080, QImage::Format_RGB32);
     QImage scratch(1920, 1080, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -105,7 +95,7 @@ BENCHMARK(BM_RedrawCrowdedMap)->Unit(benchmark::kMillisecond);
 // One display layer at a time, to see where a redraw's time goes.
 void BM_RedrawOneLayer(benchmark::State& state) {
     SceneryModelClass& model = sharedScene();
-    WindowClass window = wholeSceneView();
+    WindowClass window = bigAirportView();
     for (int layer = 1; layer <= 10; ++layer)
         window.setLayer(layer, layer == state.range(0) ? -1 : 0);
     QImage picture(1920, 1080, QImage::Format_RGB32);

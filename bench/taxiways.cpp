@@ -33,16 +33,6 @@ template <class Kind> Kind& file(SceneryModelClass& model, std::unique_ptr<Kind>
     return object;
 }
 
-WindowClass wholeAirportView() {
-    WindowClass window;
-    // 3,200 m by 2,500 m of network into 1,920 by 1,080 pixels.
-    window.ZoomMPerPixel = 2.6;
-    window.xloc = 40;
-    window.yloc = 1040;
-    window.Colors.clrSelected = 0xFF00FF;
-    return window;
-}
-
 SceneryModelClass& sharedAirport() {
     static std::unique_ptr<SceneryModelClass> model = [] {
         auto made = BigTaxiwayAirport();
@@ -61,7 +51,7 @@ BENCHMARK(BM_UpdateTaxiSegments)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawWholeAirport(benchmark::State& state) {
     SceneryModelClass& model = sharedAirport();
-    WindowClass window = wholeAirportView();
+    WindowClass window = bigAirportView();
     window.ZoomMPerPixel = state.range(0) / 10.0;
     QImage picture(1920, 1080, QImage::Format_RGB32);
     QImage scratch(1920, 1080, QImage::Format_RGB32);

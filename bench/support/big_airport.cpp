@@ -1,6 +1,7 @@
 #include "support/big_airport.h"
 
 #include "core/scenery_model.h"
+#include "map/window_class.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
@@ -94,6 +95,15 @@ std::unique_ptr<SceneryModelClass> BigTaxiwayAirport() {
     auto model = std::make_unique<SceneryModelClass>();
     AddBigTaxiwayNetwork(*model, QStringLiteral("XBIG"));
     return model;
+}
+
+WindowClass bigAirportView() {
+    WindowClass window;
+    window.ZoomMPerPixel = 2.6;
+    window.xloc = 40;
+    window.yloc = 1040;
+    window.Colors.clrSelected = 0xFF00FF;
+    return window;
 }
 
 } // namespace vmk
