@@ -18,6 +18,8 @@
 #include "platform/user_prompts.h"
 #include "taxiways/taxi_network.h"
 
+#include <cmath>
+
 namespace vmk {
 
 namespace {
@@ -261,7 +263,11 @@ void readRunway(ImportRun& run) {
     double secondary = roundHalfEven(ParseDecimal(r.PrimaryNumber) + 18);
     if (secondary > 36)
         secondary -= 36;
-    r.SecondaryNumber = QString::number(static_cast<int>(secondary));
+    // A file may hold any number here; one beyond every runway's still gives
+    // a defined text rather than an overflowing conversion.
+    r.SecondaryNumber = std::isfinite(secondary) && std::abs(secondary) < 1e15
+                            ? QString::number(static_cast<qint64>(secondary))
+                            : r.PrimaryNumber;
     if (r.PrimaryDesignator == QLatin1String("L"))
         r.SecondaryDesignator = QStringLiteral("R");
     else if (r.PrimaryDesignator == QLatin1String("R"))

@@ -145,7 +145,8 @@ TEST_F(XMLImportTest, TheSecondaryEndFollowsThePrimary) {
     const RunwayNumberCase cases[] = {{"09", "L", "27", "R"},
                                       {"27", "R", "9", "L"},
                                       {"18", "C", "36", "C"},
-                                      {"EAST", "NONE", "18", "NONE"}};
+                                      {"EAST", "NONE", "18", "NONE"},
+                                      {"9999999999", "NONE", "9999999981", "NONE"}};
     for (const RunwayNumberCase& c : cases) {
         const QString path = dir.filePath(QStringLiteral("runway.xml"));
         test::GenerationTest::writeBytes(
