@@ -26,6 +26,7 @@
 #include "support/big_airport.h"
 #include "support/ground_sections.h"
 #include "support/registered_kinds.h"
+#include "support/silent_prompts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,18 +47,7 @@ constexpr int kRunwaysPerAirport = 4;
 constexpr int kStations = 3000; // of each: ILS, VOR, NDB
 const QString kBigAirport = QStringLiteral("XBIG");
 
-class SilentPrompts final : public UserPrompts {
-public:
-    BoxResult message(const BoxRequest& request) override {
-        ++boxes;
-        return buttonsOf(request.buttons).constFirst();
-    }
-    std::optional<QString> input(const InputRequest& request) override {
-        return request.defaultText;
-    }
-    QString chooseFile(const FileRequest&) override { return {}; }
-    int boxes = 0;
-};
+using bench::SilentPrompts;
 
 std::shared_ptr<SilentPrompts> gPrompts;
 

@@ -9,6 +9,7 @@
 #include "map/window_class.h"
 #include "platform/user_prompts.h"
 #include "support/registered_kinds.h"
+#include "support/silent_prompts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,20 +41,7 @@ const int kSceneryObjects = setting("VMK_BENCH_OBJECTS", 20000);
 // the named document once and report, and nothing else.
 constexpr char kImportOf[] = "VMK_BENCH_IMPORT_OF";
 
-class SilentPrompts final : public UserPrompts {
-public:
-    BoxResult message(const BoxRequest& request) override {
-        if (boxes++ == 0)
-            firstBox = request.text;
-        return buttonsOf(request.buttons).constFirst();
-    }
-    std::optional<QString> input(const InputRequest& request) override {
-        return request.defaultText;
-    }
-    QString chooseFile(const FileRequest&) override { return {}; }
-    int boxes = 0;
-    QString firstBox;
-};
+using bench::SilentPrompts;
 
 std::shared_ptr<SilentPrompts> gPrompts;
 

@@ -16,6 +16,7 @@
 #include "platform/user_prompts.h"
 #include "support/ground_sections.h"
 #include "support/registered_kinds.h"
+#include "support/silent_prompts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,21 +52,7 @@ const int kAirports = setting("VMK_BENCH_AIRPORTS", 250);
 const int kRunwaysPerAirport = setting("VMK_BENCH_RUNWAYS", 4);
 const int kOtherObjects = kObjects - kAirports * (1 + kRunwaysPerAirport);
 
-// No box may stop a measured run: every question gets its first answer.
-class SilentPrompts final : public UserPrompts {
-public:
-    BoxResult message(const BoxRequest& request) override {
-        if (boxes++ == 0)
-            firstBox = request.text;
-        return buttonsOf(request.buttons).constFirst();
-    }
-    std::optional<QString> input(const InputRequest& request) override {
-        return request.defaultText.isEmpty() ? QStringLiteral("XXXX") : request.defaultText;
-    }
-    QString chooseFile(const FileRequest&) override { return {}; }
-    int boxes = 0;
-    QString firstBox; // a run should show none: the first tells why
-};
+using bench::SilentPrompts;
 
 std::shared_ptr<SilentPrompts> gPrompts;
 
