@@ -17,6 +17,8 @@ int32_t gLoadPercent = 0;
 int32_t gLoadPercentShown = 0;
 std::function<void(int32_t percent)> gLoadProgressDisplay;
 
+TextLineFile::TextLineFile() = default;
+
 TextLineFile::TextLineFile(QStringList lines) {
     for (const QString& line : lines) {
         mText += line;
@@ -25,33 +27,86 @@ TextLineFile::TextLineFile(QStringList lines) {
     }
 }
 
-bool TextLineFile::Open(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+TextLineFile::~TextLineFile() = default;
+
+bool TextLineFile::Open(const QString& path, QString* error, qsizetype blockBytes) {
+    auto file = std::make_unique<QFile>(path);
+    // The blocks are read straight into our own buffer.
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (error)
-            *error = file.errorString();
+            *error = file->errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    mText = decodeWindows1252(bytes);
+    mText.resize(0);
+    mText.reserve(2 * std::max<qsizetype>(blockBytes, 1));
     mNext = 0;
-    mLength = bytes.size();
+    mLength = file->size();
+    mBlock.resize(std::max<qsizetype>(blockBytes, 1));
+    mReadError.clear();
+    mFile = std::move(file);
+    readBlock();
+    // A file that cannot be read at all is refused, as one that cannot be opened.
+    if (!mReadError.isEmpty()) {
+        if (error)
+            *error = mReadError;
+        mReadError.clear();
+        return false;
+    }
     return true;
+}
+
+bool TextLineFile::readBlock() {
+    if (!mFile)
+        return false;
+    // The unread rest moves to the front, in the room the string already has.
+    const qsizetype rest = mText.size() - mNext;
+    if (mNext > 0) {
+        QChar* text = mText.data();
+        std::copy(text + mNext, text + mNext + rest, text);
+        mText.resize(rest);
+        mNext = 0;
+    }
+    const qint64 got = mFile->read(mBlock.data(), mBlock.size());
+    if (got <= 0) {
+        if (got < 0)
+            mReadError = mFile->errorString();
+        mFile.reset();
+        mBlock = QByteArray();
+        return false;
+    }
+    appendWindows1252(mText, QByteArrayView(mBlock.constData(), got));
+    return true;
+}
+
+bool TextLineFile::AtEnd() {
+    if (mNext >= mText.size())
+        readBlock();
+    return mNext >= mText.size();
 }
 
 QStringView TextLineFile::ReadLineView() {
     // CR LF, LF or a lone CR ends a line; a final line end makes no extra line.
+    qsizetype end = mNext;
+    while (true) {
+        const qsizetype size = mText.size();
+        const QChar* text = mText.constData();
+        while (end < size && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+            ++end;
+        // The line end must be seen whole: a CR at the end of what was read
+        // may be the first half of a CR LF.
+        const bool whole = end < size && (text[end] == QLatin1Char('\n') || end + 1 < size);
+        if (whole)
+            break;
+        // Reading moves the unread text to the front.
+        const qsizetype scanned = end - mNext;
+        const bool more = readBlock();
+        end = mNext + scanned;
+        if (!more)
+            break;
+    }
     const qsizetype start = mNext;
     const qsizetype size = mText.size();
     const QChar* text = mText.constData();
-    qsizetype end = start;
-    while (end < size && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
-        ++end;
     mNext = end;
     if (mNext < size) {
         ++mNext;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class QFile;
 
 namespace vmk {
 
@@ -12,27 +16,45 @@ namespace vmk {
 // line ends are both accepted.
 class TextLineFile {
 public:
-    TextLineFile() = default;
+    // Bytes read from the file at a time: a large project is never held whole,
+    // so a load needs no fresh memory for the text.
+    static constexpr qsizetype kBlockBytes = 64 * 1024;
+
+    TextLineFile();
     // Text already in memory, one entry per line; its length counts each line
     // with CR LF, as the file would hold it.
     explicit TextLineFile(QStringList lines);
+    ~TextLineFile();
+    TextLineFile(const TextLineFile&) = delete;
+    TextLineFile& operator=(const TextLineFile&) = delete;
 
-    // Reads the whole file. False, with the reason in error, when it cannot be read.
-    bool Open(const QString& path, QString* error = nullptr);
-    bool AtEnd() const { return mNext >= mText.size(); }
+    // Opens the file and reads its first block. False, with the reason in
+    // error, when it cannot be read.
+    bool Open(const QString& path, QString* error = nullptr, qsizetype blockBytes = kBlockBytes);
+    bool AtEnd();
     // The next physical line; the empty text at the end of the file.
     QString ReadLine();
-    // The same without a copy: valid while the file object lives.
+    // The same without a copy: valid until the file is next asked anything.
     QStringView ReadLineView();
     // The length of the file in bytes.
     int64_t Length() const { return mLength; }
+    // Why reading stopped before the end of the file, once it was opened;
+    // empty when it did not.
+    QString ReadError() const { return mReadError; }
 
 private:
-    // The whole text, read once; lines are cut from it as they are read, so a
-    // large file is held once and not again as a list of lines.
+    // Drops the text already read and adds the next block of the file to
+    // what is left; false when nothing more could be read.
+    bool readBlock();
+
+    // The text not yet read starts at mNext; the file, while open, holds
+    // what follows it.
     QString mText;
     qsizetype mNext = 0;
     int64_t mLength = 0;
+    std::unique_ptr<QFile> mFile;
+    QByteArray mBlock;
+    QString mReadError;
 };
 
 // Progress of a project load, kept by LectureLigneKrv: bytes read (each line's

@@ -206,6 +206,11 @@ FileShape readLines(SceneryModelClass& scenery, WindowClass& window, TextLineFil
     return shape;
 }
 
+void refuseUnreadableFile(const QString& path) {
+    loadFailed(QStringLiteral("The file: ") + path +
+               QStringLiteral(" doesn't exist or can't be opened."));
+}
+
 void refuseForeignFile(const QString& path) {
     loadFailed(QStringLiteral("The file: ") + path +
                QStringLiteral(" is not a Vellumark project: no section of a project file was "
@@ -259,8 +264,7 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
 
         TextLineFile file;
         if (!file.Open(scenery.pathfilename)) {
-            loadFailed(QStringLiteral("The file: ") + scenery.pathfilename +
-                       QStringLiteral(" doesn't exist or can't be opened."));
+            refuseUnreadableFile(scenery.pathfilename);
             return false;
         }
         gLoadFileLength = file.Length();
@@ -271,6 +275,12 @@ bool LoadVellumarkFile(SceneryModelClass& scenery, WindowClass& window) {
         const FileShape shape = readLines(scenery, window, file, progress, barPercent);
         run.readingLines(false);
         progress.SetPercent(barPercent);
+        // The file is read a block at a time: one that fails part of the way
+        // is refused as one that cannot be read from the start.
+        if (!file.ReadError().isEmpty()) {
+            refuseUnreadableFile(scenery.pathfilename);
+            return false;
+        }
         if (!shape.knownSection && !gAbortFlag) {
             refuseForeignFile(scenery.pathfilename);
             return false;

@@ -49,11 +49,12 @@ char* encodeInto(QStringView text, char* out) {
 
 } // namespace
 
-QString decodeWindows1252(const QByteArray& bytes) {
-    // Latin-1 is the code page but for 0x80..0x9F: the fast Latin-1 decoding
-    // first, then those few places put right.
-    QString out = QString::fromLatin1(bytes);
-    const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
+namespace {
+
+// Latin-1 is the code page but for 0x80..0x9F: the text holds the bytes from
+// start on decoded as Latin-1, and those few places are put right.
+void putRightWindows1252(QString& text, qsizetype start, QByteArrayView bytes) {
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
     QChar* dst = nullptr;
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -71,10 +72,23 @@ QString decodeWindows1252(const QByteArray& bytes) {
         if (b < 0x80 || b > 0x9F || kHigh[b - 0x80] == 0)
             continue;
         if (!dst)
-            dst = out.data();
+            dst = text.data() + start;
         dst[i] = QChar(kHigh[b - 0x80]);
     }
-    return out;
+}
+
+} // namespace
+
+QString decodeWindows1252(const QByteArray& bytes) {
+    QString text = QString::fromLatin1(bytes);
+    putRightWindows1252(text, 0, bytes);
+    return text;
+}
+
+void appendWindows1252(QString& text, QByteArrayView bytes) {
+    const qsizetype start = text.size();
+    text.append(QLatin1StringView(bytes));
+    putRightWindows1252(text, start, bytes);
 }
 
 QByteArray encodeWindows1252(const QString& text) {

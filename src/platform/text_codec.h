@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,9 @@ namespace vmk {
 // Project files, macro files and the compiler sources are 8-bit Windows-1252
 // text with CR LF line ends, whatever the machine's locale.
 QString decodeWindows1252(const QByteArray& bytes);
+// The same decoding added at the end of the text, which keeps its room: a file
+// read a block at a time decodes each block into the same string.
+void appendWindows1252(QString& text, QByteArrayView bytes);
 // Characters outside the code page become "?".
 QByteArray encodeWindows1252(const QString& text);
 // True when every character of the text has a byte of the code page, so that

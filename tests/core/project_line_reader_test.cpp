@@ -1,4 +1,6 @@
 #include "core/project_line_reader.h"
+#include "platform/text_codec.h"
+#include "support/file_helpers.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -180,6 +182,41 @@ TEST(TextLineFileTest, ReadsWindows1252AndReportsAMissingFile) {
     EXPECT_FALSE(missing.Open(dir.filePath(QStringLiteral("none.vmk")), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(missing.AtEnd());
+}
+
+// A file read a block at a time gives the lines of the whole file read at
+// once, wherever a block ends: inside a CR LF, after a lone CR, inside a
+// line longer than a block.
+TEST(TextLineFileTest, ReadsInBlocksTheLinesOfTheWholeFile) {
+    const std::vector<QByteArray> contents = {
+        "",
+        "\r\n",
+        "one line",
+        "GENERAL\r\n-NAME = A\r\n\r\nFIN\r\n",
+        "lf\nonly\n\nlines",
+        "lone\rcr\r\rthen\r\ncr lf\r",
+        "\r\r\n\n\r\n\r",
+        "-CITY = Qu\xe9"
+        "bec \x80\x81\x9f\xff\r\nend",
+        QByteArray(300, 'x') + "\r\n" + QByteArray(7, 'y') + "\r" + QByteArray(129, 'z'),
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blocks.vmk"));
+    for (const QByteArray& bytes : contents) {
+        test::writeFile(path, bytes);
+        const QStringList whole = splitLines(decodeWindows1252(bytes));
+        for (const qsizetype block : {1, 2, 3, 5, 8, 64, 1000}) {
+            TextLineFile file;
+            ASSERT_TRUE(file.Open(path, nullptr, block));
+            EXPECT_EQ(file.Length(), bytes.size());
+            QStringList lines;
+            while (!file.AtEnd())
+                lines.append(file.ReadLineView().toString());
+            EXPECT_EQ(lines, whole) << bytes.toHex().constData() << " in blocks of " << block;
+            EXPECT_EQ(file.ReadLine(), QString());
+            EXPECT_TRUE(file.ReadError().isEmpty());
+        }
+    }
 }
 
 struct MacroCase {
