@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -29,18 +28,73 @@ QString krvJoinedValues(const QStringList& params, int k) {
     return words.join(QLatin1Char(' ')).trimmed();
 }
 
-namespace {
-// A number with "." or "," as decimal point and an optional exponent, nothing else.
-bool isNumberText(const QString& trimmed) {
-    static const QRegularExpression number(
-        QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$)"));
-    return number.match(trimmed).hasMatch();
+bool krvNumberText(QStringView text) {
+    // Written out rather than matched by a pattern: the loader asks this of
+    // nearly every value of a project.
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    qsizetype n = text.size();
+    // The end of the text may come before a final line feed, as the end of a
+    // pattern does.
+    if (n > 0 && text[n - 1] == QLatin1Char('\n'))
+        --n;
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype start = i;
+        while (i < n && isDigit(text[i]))
+            ++i;
+        return i > start;
+    };
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    const bool whole = digits();
+    bool fraction = false;
+    if (i < n && (text[i] == QLatin1Char('.') || text[i] == QLatin1Char(','))) {
+        ++i;
+        fraction = digits();
+    }
+    if (!whole && !fraction)
+        return false;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    return i == n;
 }
+
+namespace {
+
+// A plain whole number of up to nine digits ("300", "-12"): read straight from
+// its characters, the value the general reading gives it.
+bool readPlainWholeNumber(QStringView text, int32_t& value) {
+    constexpr qsizetype kLongest = 9;
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == QLatin1Char('-');
+    if (!text.isEmpty() && (negative || text[0] == QLatin1Char('+')))
+        ++i;
+    const qsizetype digits = text.size() - i;
+    if (digits < 1 || digits > kLongest)
+        return false;
+    int32_t number = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < '0' || c > '9')
+            return false;
+        number = number * 10 + (c - '0');
+    }
+    value = negative ? -number : number;
+    return true;
+}
+
 } // namespace
 
 bool krvWholeNumber(const QString& text, int32_t& value) {
     const QString trimmed = text.trimmed();
-    if (!isNumberText(trimmed))
+    if (readPlainWholeNumber(trimmed, value))
+        return true;
+    if (!krvNumberText(trimmed))
         return false;
     const double rounded = roundHalfEven(ParseDecimal(trimmed));
     if (!std::isfinite(rounded) || rounded < std::numeric_limits<int32_t>::min() ||
@@ -73,7 +127,7 @@ bool krvTruth(const QString& text, int16_t& value) {
         value = kFalse;
         return true;
     }
-    if (!isNumberText(word))
+    if (!krvNumberText(word))
         return false;
     value = Flag(ParseDecimal(word) != 0);
     return true;

@@ -22,6 +22,9 @@ int krvValueCount(const QStringList& params);
 // The non-empty values from value k on, joined by single blanks, trimmed.
 QString krvJoinedValues(const QStringList& params, int k);
 
+// Whether the text is a number with "." or "," as decimal point and an
+// optional exponent ("-1,5e3"), with nothing around it.
+bool krvNumberText(QStringView text);
 // The text as a whole number (a number with "." or "," as decimal point,
 // halves rounded to even). False, leaving value alone, for an empty text, a
 // text that is not a number or one beyond the type's range.
