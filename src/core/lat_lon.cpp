@@ -12,8 +12,14 @@ namespace vmk {
 
 namespace {
 
+// Whether the text is the one letter; asked of every position read, so
+// without a general comparison.
+bool isLetter(const QString& text, char letter) {
+    return text.size() == 1 && text.front() == QLatin1Char(letter);
+}
+
 bool isNegativeLetter(const QString& letter) {
-    return letter == QLatin1String("S") || letter == QLatin1String("W");
+    return isLetter(letter, 'S') || isLetter(letter, 'W');
 }
 
 // Degrees, minutes and seconds of a decimal value by truncation; signed like the value.
@@ -141,6 +147,11 @@ namespace {
 enum class LatLonKind { Latitude, Longitude, Other };
 
 LatLonKind latLonKindOf(const QString& kind) {
+    // The callers nearly always give the word in capitals.
+    if (kind == QLatin1String("LAT"))
+        return LatLonKind::Latitude;
+    if (kind == QLatin1String("LON"))
+        return LatLonKind::Longitude;
     if (kind.compare(QLatin1String("LAT"), Qt::CaseInsensitive) == 0)
         return LatLonKind::Latitude;
     if (kind.compare(QLatin1String("LON"), Qt::CaseInsensitive) == 0)
@@ -175,7 +186,7 @@ void normalizeFields(LatLonClass& value, LatLonKind kind) {
     if (isNegativeLetter(value.Char)) {
         value.DecimalDegrees = -std::fabs(value.DecimalDegrees);
         value.decimalSeconds = -std::fabs(value.decimalSeconds);
-    } else if (value.Char == QLatin1String("N") || value.Char == QLatin1String("E")) {
+    } else if (isLetter(value.Char, 'N') || isLetter(value.Char, 'E')) {
         value.DecimalDegrees = std::fabs(value.DecimalDegrees);
         value.decimalSeconds = std::fabs(value.decimalSeconds);
     }
