@@ -18,6 +18,7 @@ int readInto(void* device, char* buffer, int length) {
 // errors (prefixes are not checked) pass.
 struct FirstFault {
     int line = 0;
+    int code = 0;
     QString description;
 };
 
@@ -26,6 +27,7 @@ void noteFault(void* target, xmlErrorPtr error) {
     if (!error || error->level != XML_ERR_FATAL || !fault->description.isEmpty())
         return;
     fault->line = error->line;
+    fault->code = error->code;
     fault->description = QString::fromUtf8(error->message).trimmed();
     if (fault->description.isEmpty())
         fault->description = QStringLiteral("error %1").arg(error->code);
@@ -59,6 +61,11 @@ QString documentFault(QIODevice& file, const std::atomic<bool>* stop) {
         return {};
     if (fault.description.isEmpty())
         fault.description = QStringLiteral("the document cannot be read to its end");
+    // The streaming reader tells a document that stops inside an element as
+    // content after its end; the element it stands on then is still open.
+    if (fault.code == XML_ERR_DOCUMENT_END &&
+        xmlTextReaderNodeType(reader.get()) == XML_READER_TYPE_ELEMENT)
+        fault.description = QStringLiteral("Premature end of document: an element is not closed");
     return QStringLiteral("line %1: %2").arg(fault.line).arg(fault.description);
 }
 

@@ -45,6 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"", 1},                   // no element
                       BrokenCase{"<FSData/>\n<FSData/>\n", 2})); // two roots
 
+TEST(DocumentCheck, ADocumentCutShortSaysSo) {
+    EXPECT_EQ(faultOf("<FSData>\n<Airport>\n<Com/>\n"),
+              "line 3: Premature end of document: an element is not closed");
+    EXPECT_EQ(faultOf("<FSData/>\n<FSData/>\n"),
+              "line 2: Extra content at the end of the document");
+}
+
 TEST(DocumentCheck, AStopEndsTheReadingWithoutAFault) {
     QBuffer file;
     file.setData("<FSData>\n<Airport>\n</FSData>\n");
