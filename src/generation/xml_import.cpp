@@ -188,7 +188,9 @@ public:
 
     // True when it was time for the display and the events.
     bool step(qint64 position) {
-        if (mClock.elapsed() < 100)
+        // The clock is read every few dozen steps: a step is a token or an
+        // element, some microseconds apart.
+        if (++mSteps % 32 != 0 || mClock.elapsed() < 100)
             return false;
         mClock.restart();
         if (mProgress && mSize >= 64) {
@@ -208,6 +210,7 @@ private:
     ProgressDisplay* mProgress;
     qint64 mSize;
     int mPercent = -1;
+    quint32 mSteps = 0;
     QElapsedTimer mClock;
 };
 
