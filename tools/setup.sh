@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   zip
+  libxml2-dev   # the XML import's well-formedness check
   libxml2-utils # xmllint, the reference beside the import benchmark
 )
 # The fuzz build (fuzz/run-all) needs clang and its fuzzer and sanitizer runtimes.

@@ -7,7 +7,8 @@ class QIODevice;
 
 namespace vmk {
 
-// Reads the document once through an XML parser and gives the first fault
+// Reads the document once through libxml2's streaming reader (it builds no
+// tree, so it keeps pace with the import beside it) and gives the first fault
 // that makes it not well-formed as "line N: description", or an empty text
 // for a whole document. The importer's own tokenizer is no parser: what it
 // read of a document that fails here is undone. `stop`, when given and set,

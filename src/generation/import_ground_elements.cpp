@@ -115,7 +115,7 @@ void readTaxiwayPath(ImportRun& run) {
             r.Width = GetNumberValue(t);
             r.WidthUnit = QStringLiteral("m");
         } else if (name == "weightLimit")
-            r.WeightLimit = longWhole(GetTextValue(t));
+            r.WeightLimit = GetLongValue(t);
         else if (name == "surface")
             r.Surface = GetTextValue(t);
         else if (name == "centerLine")

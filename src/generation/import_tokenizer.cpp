@@ -1,6 +1,7 @@
 #include "generation/import_tokenizer.h"
 
 #include <QIODevice>
+#include <cstring>
 
 namespace vmk {
 
@@ -101,10 +102,14 @@ void ImportTokenizer::skipBlanks() {
         ++mPos;
 }
 
-// The bytes [start, end) of the block as the token; control characters in a
-// quoted part become blanks.
+// The bytes [start, end) of the block as the token. Only a quoted part can
+// hold blanks: its control characters become blanks.
 QByteArrayView ImportTokenizer::finish(qsizetype start, qsizetype end) {
-    QByteArrayView token(mBuf.constData() + start, end - start);
+    return QByteArrayView(mBuf.constData() + start, end - start);
+}
+
+QByteArrayView ImportTokenizer::finishQuoted(qsizetype start, qsizetype end) {
+    const QByteArrayView token = finish(start, end);
     for (char c : token) {
         if (isBlank(c) && c != ' ') {
             mJoined = token.toByteArray();
@@ -150,12 +155,13 @@ QByteArrayView ImportTokenizer::nextTokenView() {
         }
         if (c == '"') {
             const qsizetype open = mPos++;
-            const qsizetype close = mBuf.indexOf('"', mPos);
-            if (close < 0 || close >= mLineEnd)
+            const void* quote = std::memchr(data + mPos, '"', mLineEnd - mPos);
+            if (!quote)
                 return finish(start, open); // the rest is cut as unquoted text
+            const qsizetype close = static_cast<const char*>(quote) - data;
             mPos = close + 1;
             if (open == start)
-                return finish(open + 1, close);
+                return finishQuoted(open + 1, close);
             mJoined = QByteArray(mBuf.constData() + start, open - start);
             mJoined.append(mBuf.constData() + open + 1, close - open - 1);
             return finishJoined();

@@ -58,6 +58,7 @@ private:
     bool fill();
     void skipBlanks();
     QByteArrayView finish(qsizetype start, qsizetype end);
+    QByteArrayView finishQuoted(qsizetype start, qsizetype end);
     QByteArrayView finishJoined();
 
     QIODevice& mFile;

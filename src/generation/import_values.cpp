@@ -5,7 +5,9 @@
 #include "core/numbers.h"
 #include "generation/import_tokenizer.h"
 
+#include <QHash>
 #include <QStringList>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -56,17 +58,91 @@ QByteArrayView valueToken(ImportTokenizer& tokens) {
     return tokens.nextTokenView();
 }
 
-// A whole number rounded halves to even within [low, high]; nothing for a
-// text that is no number or a value out of range.
-std::optional<double> wholeIn(const QString& text, double low, double high) {
+// The number of a value written plainly, as generators write them ("-122.3",
+// "15", "0.5"): ASCII digits, one point at most, a leading minus. Nothing for
+// any other text (blanks, a comma, a unit, an entity, an exponent), which the
+// readers take through its decoded text; for a plain number both ways give
+// the same value.
+std::optional<double> plainDecimal(QByteArrayView raw) {
+    bool digits = false;
+    bool point = false;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (c == '.' && !point)
+            point = true;
+        else if (!(c == '-' && i == 0))
+            return std::nullopt;
+    }
+    if (!digits)
+        return std::nullopt;
+    double value = 0;
+    const char* end = raw.data() + raw.size();
+    const auto [stop, error] = std::from_chars(raw.data(), end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+// The number a text converts to whole, blanks around it allowed; nothing for
+// a text that is no number or no finite one.
+std::optional<double> numberOf(const QString& text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
-    const double rounded = roundHalfEven(value);
+    return value;
+}
+
+std::optional<double> numberOf(QByteArrayView raw) {
+    if (const auto plain = plainDecimal(raw))
+        return plain;
+    return numberOf(decodeXmlText(raw));
+}
+
+// A number rounded halves to even within [low, high]; nothing for no number
+// or a value out of range.
+std::optional<double> wholeIn(std::optional<double> value, double low, double high) {
+    if (!value)
+        return std::nullopt;
+    const double rounded = roundHalfEven(*value);
     if (rounded < low || rounded > high)
         return std::nullopt;
     return rounded;
+}
+
+std::optional<double> wholeIn(const QString& text, double low, double high) {
+    return wholeIn(numberOf(text), low, high);
+}
+
+// The 32-bit whole number of a text that converts to a number; fails for
+// none or one out of range.
+int32_t longWholeOf(std::optional<double> value) {
+    if (!value)
+        failTypeMismatch();
+    const auto whole = wholeIn(value, INT32_MIN, INT32_MAX);
+    if (!whole)
+        failOverflow();
+    return static_cast<int32_t>(*whole);
+}
+
+// A document repeats a few words (types, surfaces, edge styles) on every
+// object: each is made once and shared, so that thousands of records hold
+// one copy of it. Only short texts are kept, and only so many.
+QString sharedText(QByteArrayView raw) {
+    constexpr qsizetype kLongest = 24;
+    constexpr qsizetype kMost = 1024;
+    if (raw.size() > kLongest)
+        return decodeXmlText(raw);
+    thread_local QHash<QByteArray, QString> known;
+    const auto found = known.constFind(QByteArray::fromRawData(raw.data(), raw.size()));
+    if (found != known.constEnd())
+        return *found;
+    QString text = decodeXmlText(raw);
+    if (known.size() < kMost)
+        known.insert(raw.toByteArray(), text);
+    return text;
 }
 
 // The number has an "F" for feet anywhere in its text.
@@ -104,20 +180,27 @@ QString decodeXmlText(QByteArrayView raw) {
 }
 
 QString GetTextValue(ImportTokenizer& tokens) {
-    return decodeXmlText(valueToken(tokens));
+    return sharedText(valueToken(tokens));
 }
 
 double GetNumberValue(ImportTokenizer& tokens) {
-    return ParseDecimal(decodeXmlText(valueToken(tokens)));
+    const QByteArrayView raw = valueToken(tokens);
+    if (const auto plain = plainDecimal(raw))
+        return *plain;
+    return ParseDecimal(decodeXmlText(raw));
 }
 
 int16_t GetIntegerValue(ImportTokenizer& tokens) {
-    return wholeOrZero(decodeXmlText(valueToken(tokens)));
+    return static_cast<int16_t>(wholeIn(numberOf(valueToken(tokens)), -32768, 32767).value_or(0));
 }
 
 int32_t GetIndexValue(ImportTokenizer& tokens) {
     return static_cast<int32_t>(
-        wholeIn(decodeXmlText(valueToken(tokens)), INT32_MIN, INT32_MAX).value_or(0));
+        wholeIn(numberOf(valueToken(tokens)), INT32_MIN, INT32_MAX).value_or(0));
+}
+
+int32_t GetLongValue(ImportTokenizer& tokens) {
+    return longWholeOf(numberOf(valueToken(tokens)));
 }
 
 int16_t GetBooleanValue(ImportTokenizer& tokens) {
@@ -125,8 +208,14 @@ int16_t GetBooleanValue(ImportTokenizer& tokens) {
 }
 
 void GetLatLonValue(ImportTokenizer& tokens, LatLonClass& target, const QString& word) {
-    const QString value = decodeXmlText(valueToken(tokens));
+    const QByteArrayView raw = valueToken(tokens);
     ClearLatLon(target);
+    if (const auto plain = plainDecimal(raw)) {
+        target.DecimalDegrees = *plain;
+        NormalizeLatLon(target, word.toUpper());
+        return;
+    }
+    const QString value = decodeXmlText(raw);
     if (value.isEmpty())
         throw ImportValueError(5, QStringLiteral("Invalid procedure call or argument"));
     const QStringList parts = value.split(QLatin1Char(' '));
@@ -168,14 +257,7 @@ int16_t truthWord(const QString& text) {
 }
 
 int32_t longWhole(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        failTypeMismatch();
-    const auto whole = wholeIn(text, INT32_MIN, INT32_MAX);
-    if (!whole)
-        failOverflow();
-    return static_cast<int32_t>(*whole);
+    return longWholeOf(numberOf(text));
 }
 
 uint8_t byteValue(const QString& text) {

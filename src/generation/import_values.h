@@ -49,6 +49,9 @@ double GetNumberValue(ImportTokenizer& tokens);
 int16_t GetIntegerValue(ImportTokenizer& tokens);
 // The same in 32 bits: the taxiway network's indexes.
 int32_t GetIndexValue(ImportTokenizer& tokens);
+// A 32-bit whole number (halves to even); fails for a value that is no
+// number or out of range.
+int32_t GetLongValue(ImportTokenizer& tokens);
 // 1 when the value is exactly "TRUE", else 0.
 int16_t GetBooleanValue(ImportTokenizer& tokens);
 // Fills a latitude (word "LAT") or longitude (any other word) from decimal

@@ -27,11 +27,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace vmk {
@@ -186,7 +188,9 @@ public:
 
     // True when it was time for the display and the events.
     bool step(qint64 position) {
-        if (mClock.elapsed() < 100)
+        // The clock is read every few dozen steps: a step is a token or an
+        // element, some microseconds apart.
+        if (++mSteps % 32 != 0 || mClock.elapsed() < 100)
             return false;
         mClock.restart();
         if (mProgress && mSize >= 64) {
@@ -206,6 +210,7 @@ private:
     ProgressDisplay* mProgress;
     qint64 mSize;
     int mPercent = -1;
+    quint32 mSteps = 0;
     QElapsedTimer mClock;
 };
 
@@ -274,6 +279,11 @@ int ImportXMLFile(SceneryModelClass& scenery, WindowClass& window, const QString
             return documentFault(again, &stopCheck);
         }).share();
     ImportSnapshot before(scenery);
+    // A generated document spends some two hundred bytes on an object: the
+    // collection's look-ups are made large enough once instead of growing
+    // (and briefly doubling) on the way.
+    scenery.objects.Reserve(scenery.objects.Count() +
+                            static_cast<int>(std::min<qint64>(file.size() / 200, 1 << 22)));
 
     gAbortFlag = 0;
     ImportTokenizer tokens(file);
@@ -310,9 +320,16 @@ int ImportXMLFile(SceneryModelClass& scenery, WindowClass& window, const QString
 
 void SetImportCenter(SceneryModelClass& scenery) {
     double south = 90, north = -90, west = 180, east = -180;
-    for (const SceneryObject& object : scenery.objects) {
-        if (!countsForCentre(object))
+    // Whether an object counts follows from its exact kind alone: each kind is
+    // asked once, not each of the hundreds of thousands of objects.
+    QHash<const std::type_info*, bool> kindCounts;
+    for (auto it = scenery.objects.begin(); it != scenery.objects.end(); ++it) {
+        auto known = kindCounts.constFind(&it.kind());
+        if (known == kindCounts.constEnd())
+            known = kindCounts.insert(&it.kind(), countsForCentre(*it));
+        if (!*known)
             continue;
+        const SceneryObject& object = *it;
         if (const double lat = object.latitude(); lat != 0) {
             south = qMin(south, lat);
             north = qMax(north, lat);
