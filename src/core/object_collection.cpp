@@ -41,6 +41,19 @@ int ObjectCollection::CountOfKind(const std::type_info& kind) const {
     return mKindCounts.value(&kind, 0);
 }
 
+std::vector<SceneryObject*> ObjectCollection::ObjectsOfKind(const std::type_info& kind) const {
+    std::vector<SceneryObject*> found;
+    int left = CountOfKind(kind);
+    found.reserve(static_cast<size_t>(left));
+    for (auto it = begin(); left > 0 && it != end(); ++it) {
+        if (it.kind() == kind) {
+            found.push_back(&*it);
+            --left;
+        }
+    }
+    return found;
+}
+
 bool ObjectCollection::Contains(const QString& key) const {
     return mByKey.contains(key);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <memory_resource>
 #include <typeinfo>
+#include <vector>
 
 namespace vmk {
 
@@ -119,6 +120,10 @@ public:
     const_iterator end() const { return const_iterator(mStore->entries.cend()); }
     // How many objects of this exact kind are filed.
     int CountOfKind(const std::type_info& kind) const;
+    // The objects of this exact kind, in order: read from the kinds kept
+    // beside the objects, without visiting the others, and the walk ends at
+    // the last of them.
+    std::vector<SceneryObject*> ObjectsOfKind(const std::type_info& kind) const;
 
 private:
     void erase(List::iterator it);

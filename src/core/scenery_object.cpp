@@ -23,6 +23,10 @@ void SceneryObject::SelectionList(QTreeWidget&) {}
 
 void SceneryObject::RenewIdentifiers() {}
 
+bool SceneryObject::DrawIntoBatch(SymbolBatch&, WindowClass&) {
+    return false;
+}
+
 QString SceneryObject::keystring() const {
     return makeKeystring(otype(), ICAOIdent(), Index());
 }

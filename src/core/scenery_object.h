@@ -16,6 +16,7 @@ namespace vmk {
 class GeneratedSource;
 class SceneryModelClass;
 struct ElementDatum;
+class SymbolBatch;
 class WindowClass;
 
 // The one interface every kind of scenery object implements. The map window,
@@ -151,6 +152,13 @@ public:
     // each, which counts on maps of many thousand symbols.
     enum class PainterAfterDraw { AnyChange, AllButPen };
     virtual PainterAfterDraw DrawLeavesPainter() const { return PainterAfterDraw::AnyChange; }
+    // The map's redraw in copy mode: gathers the object's symbol into the
+    // batch (map/symbol_batch.h), to be painted with the run of objects
+    // gathered after it, as DrawObject draws it unselected in its own colour;
+    // true when it did. Kinds of many thousand symbols that overlap only
+    // where they meet gather; the others keep the default, which gathers
+    // nothing, and are drawn by DrawObject.
+    virtual bool DrawIntoBatch(SymbolBatch& batch, WindowClass& nWindow);
 
     // Properties. Decimal degrees, south and west negative; 0 for kinds made
     // of a list of points.

@@ -53,10 +53,12 @@ constexpr std::array<UnitWord, 30> kUnitWords{{
 
 const UnitWord* findUnit(const QString& unit) {
     // The lengths first: every value of a large document asks.
-    const auto length = static_cast<size_t>(unit.size());
+    // The standard view's comparison is put inline: most words differ from
+    // the unit in their first letter.
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(unit.constData()),
+                                   static_cast<size_t>(unit.size()));
     for (const UnitWord& u : kUnitWords)
-        if (u.word.size() == length &&
-            QStringView(unit) == QStringView(u.word.data(), u.word.size()))
+        if (u.word == text)
             return &u;
     return nullptr;
 }

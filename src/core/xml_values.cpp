@@ -167,7 +167,45 @@ void appendQuotedInteger(GeneratedSource& out, double value) {
     out.AppendBytes(QByteArrayView(text, n));
 }
 
+namespace {
+
+// The quoted text of a short text that is plain ASCII inside its blanks at
+// either end (which go, as QuoteText drops them), put together in `quoted`
+// (room for 128) in the one pass that checks it; its length, or 0 for a text
+// that needs more.
+qsizetype plainQuotedChars(const QString& text, char* quoted) {
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && units[start] == u' ')
+        ++start;
+    while (end > start && units[end - 1] == u' ')
+        --end;
+    const qsizetype n = end - start;
+    if (n > 126)
+        return 0;
+    quoted[0] = '"';
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t unit = units[start + i];
+        if (unit < 0x20 || unit >= 0x80 || unit == u'&' || unit == u'<' || unit == u'>' ||
+            unit == u'"')
+            return 0;
+        quoted[i + 1] = static_cast<char>(unit);
+    }
+    quoted[n + 1] = '"';
+    return n + 2;
+}
+
+} // namespace
+
 void appendQuotedText(GeneratedSource& out, const QString& text) {
+    // Names, codes and GUIDs are nearly always short plain ASCII, now and then
+    // with blanks around: checked and copied in one pass.
+    char quoted[128];
+    if (const qsizetype n = plainQuotedChars(text, quoted); n > 0) {
+        out.AppendBytes(QByteArrayView(quoted, n));
+        return;
+    }
     if (!quotesAsItStands(text)) {
         out.AppendText(QuoteText(text));
         return;

@@ -2,6 +2,7 @@
 
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
+#include "map/symbol_batch.h"
 #include "map/window_class.h"
 
 #include <QPainter>
@@ -32,11 +33,10 @@ void prefetchObject(const SceneryObject* object) {
         __builtin_prefetch(bytes + offset);
 }
 
-void drawCatchingFailure(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t color,
-                         WindowClass& window, int16_t selected, SceneryModelClass& scenery,
-                         int16_t penmode, const DrawFailureHandler& onFailure) {
+// Runs the drawing; a failure goes to the handler and the redraw goes on.
+template <class Draw> void catchingFailure(const DrawFailureHandler& onFailure, Draw&& draw) {
     try {
-        object.DrawObject(pic, &temp, color, window, selected, scenery, penmode);
+        draw();
     } catch (const std::exception& error) {
         if (onFailure)
             onFailure(QString::fromLocal8Bit(error.what()));
@@ -44,6 +44,14 @@ void drawCatchingFailure(SceneryObject& object, QPainter& pic, QPainter& temp, i
         if (onFailure)
             onFailure(QStringLiteral("Unknown error"));
     }
+}
+
+void drawCatchingFailure(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t color,
+                         WindowClass& window, int16_t selected, SceneryModelClass& scenery,
+                         int16_t penmode, const DrawFailureHandler& onFailure) {
+    catchingFailure(onFailure, [&] {
+        object.DrawObject(pic, &temp, color, window, selected, scenery, penmode);
+    });
 }
 
 } // namespace
@@ -85,9 +93,12 @@ void drawMapLayers(QPainter& pic, QPainter& temp, SceneryModelClass& scenery, Wi
             byLayer[layer].push_back(&object);
     }
     const uint64_t changesAtStart = scenery.objects.ChangeCount();
+    // The kinds that gather their symbols do so in runs, painted together
+    // before whatever object comes next and at the end of each layer.
+    SymbolBatch batch(pic);
     // The pen is put back once after a run of objects that change nothing
-    // else, and before any other object, which starts from the painter as the
-    // redraw set it up.
+    // else (the gathered runs among them), and before any other object, which
+    // starts from the painter as the redraw set it up.
     std::optional<QPen> penBeforeRun;
     for (const std::vector<SceneryObject*>& objects : byLayer) {
         for (size_t i = 0; i < objects.size(); ++i) {
@@ -97,6 +108,18 @@ void drawMapLayers(QPainter& pic, QPainter& temp, SceneryModelClass& scenery, Wi
             if (scenery.objects.ChangeCount() != changesAtStart &&
                 !scenery.objects.Contains(object))
                 continue;
+            if (batch.open()) {
+                // One that fails while gathering is told once and skipped.
+                bool gathered = true;
+                catchingFailure(onFailure,
+                                [&] { gathered = object->DrawIntoBatch(batch, window); });
+                if (gathered) {
+                    if (!penBeforeRun)
+                        penBeforeRun = pic.pen();
+                    continue;
+                }
+                batch.flush();
+            }
             if (object->DrawLeavesPainter() == SceneryObject::PainterAfterDraw::AllButPen) {
                 if (!penBeforeRun)
                     penBeforeRun = pic.pen();
@@ -109,6 +132,7 @@ void drawMapLayers(QPainter& pic, QPainter& temp, SceneryModelClass& scenery, Wi
             }
             drawMapObject(*object, pic, temp, 0, window, 0, scenery, 13, onFailure);
         }
+        batch.flush();
     }
     if (penBeforeRun)
         pic.setPen(*penBeforeRun);

@@ -31,7 +31,11 @@ void drawMapObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t
 // within a layer in the document's order, only active objects, never the
 // background maps (otype "Bitmap", drawn before the grid) nor objects on no
 // layer (outside 1..10). An object the document loses meanwhile (a failure's
-// error box lets events run) is never touched again.
+// error box lets events run) is never touched again. Objects that gather
+// their symbols (SceneryObject::DrawIntoBatch) are painted a run at a time:
+// a run of them in a row stays over what came before it and under what comes
+// after, while within the run the parts go stage by stage
+// (map/symbol_batch.h).
 void drawMapLayers(QPainter& pic, QPainter& temp, SceneryModelClass& scenery, WindowClass& window,
                    const DrawFailureHandler& onFailure);
 

@@ -14,6 +14,7 @@
 #include "platform/message_log.h"
 
 #include <QSet>
+#include <typeinfo>
 
 namespace vmk {
 
@@ -127,9 +128,11 @@ void BGLCRun::finish() {
 
 bool BGLCMain(SceneryModelClass& scenery) {
     BGLCRun run(scenery);
-    for (SceneryObject& object : scenery.objects) {
-        auto* area = dynamic_cast<LWMSurfaceClass*>(&object);
-        if (area && area->active())
+    // The kind is final: the kinds kept beside the objects find its areas
+    // without a cast of every object of the document.
+    for (SceneryObject* object : scenery.objects.ObjectsOfKind(typeid(LWMSurfaceClass))) {
+        auto* area = static_cast<LWMSurfaceClass*>(object);
+        if (area->active())
             step([&] { run.writeArea(*area); });
     }
     run.finish();

@@ -69,10 +69,18 @@ QString bound(double value) {
     return FormatDecimal(value, QStringLiteral("###0.00000"));
 }
 
-void step(const std::function<void()>& run) {
-    runGenerationStep(legacyErrorTitle(), QStringLiteral("ERROR in Generating SCASM code: "),
-                      QStringLiteral("Aerodex will attempt to continue Compilation"), run);
-}
+// A step of the side file's writing: its failure has its box and the next
+// step runs. The title is taken once, for a step runs for every scenery object.
+class SideFileSteps {
+public:
+    void operator()(const std::function<void()>& run) const {
+        runGenerationStep(mTitle, QStringLiteral("ERROR in Generating SCASM code: "),
+                          QStringLiteral("Aerodex will attempt to continue Compilation"), run);
+    }
+
+private:
+    const QString mTitle = legacyErrorTitle();
+};
 
 } // namespace
 
@@ -169,6 +177,7 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
     gAbortFlag = 0;
 
     GeneratedSource source;
+    const SideFileSteps step;
     messages.addLine(QStringLiteral("Generating Header Code"));
     step([&] { source.Write(CreateSCASMHeader(scenery)); });
     messages.addLine(QStringLiteral("Generating SCASM Code"));

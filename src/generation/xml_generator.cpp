@@ -26,6 +26,7 @@
 
 #include <QHash>
 #include <QList>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <vector>
@@ -59,6 +60,10 @@ constexpr std::array kAirportKindWords{
     KindWords{"ILSClass", "ILS", "ILS"},
     KindWords{"ApronClass", "apron", "aprons"},
 };
+bool isAirportKind(const QString& className) {
+    return std::any_of(kAirportKindWords.begin(), kAirportKindWords.end(),
+                       [&](const KindWords& kind) { return className == kind.className; });
+}
 const QString kSegmentClass = QStringLiteral("TaxiSegmentClass");
 const QString kFlattenClass = QStringLiteral("FlattenClass");
 const QString kSceneryObjectClass = QStringLiteral("SceneryObjectClass");
@@ -72,6 +77,34 @@ constexpr int kGeneralErrorNumber = 5;
 // The objects of each kind in collection order, so that an airport's kinds
 // are found without walking the whole collection once per kind.
 using KindBuckets = QHash<QString, QList<SceneryObject*>>;
+
+// Adds the model the object uses, when it is active and uses one, to
+// gModelDataList. A failure here only leaves the model out.
+void gatherModel(SceneryObject& object) {
+    const auto& modelOf = generationHooks().modelOf;
+    if (!modelOf || !object.active())
+        return;
+    try {
+        if (const std::optional<MDLObjectClass> model = modelOf(object))
+            gModelDataList.Add(*model);
+    } catch (const std::exception&) {
+    }
+}
+
+// The ModelData elements of the models gathered in gModelDataList.
+QString modelDataText() {
+    QString text;
+    for (const MDLObjectClass& model : gModelDataList.models()) {
+        if (model.MDLinBGLFlag != 1)
+            continue;
+        text += QStringLiteral("<ModelData") + kCRLF;
+        text += QStringLiteral("   name = ") + QuoteText(model.name) + kCRLF;
+        text += QStringLiteral("   sourceFile = ") + QuoteText(model.sourcefile) + kCRLF;
+        text +=
+            QStringLiteral("   fileOffset = ") + QuoteInteger(0) + QStringLiteral(" /> ") + kCRLF;
+    }
+    return text + kCRLF;
+}
 
 // One generation of the document, in three stages a reader can follow:
 // Run makes the plan on this thread (the order of the parts, the airport
@@ -116,7 +149,9 @@ private:
     // The datum the parts planned next are measured against; null once a
     // step may have changed the current airport.
     const ElementDatum* mDatum = nullptr;
-    void indexObjects();
+    // Files the objects by kind and by airport, once for each state of the
+    // collection; with gatherModels, each object's model is gathered on the way.
+    void indexObjects(bool gatherModels = false);
 
     KindBuckets mBuckets;
     // The objects of each kind by airport ident, in collection order.
@@ -166,15 +201,17 @@ ClassStrings XMLGeneration::documentEntry() const {
     return entry;
 }
 
-void XMLGeneration::indexObjects() {
-    if (mIndexed && mIndexedAt == mScenery.objects.ChangeCount())
+void XMLGeneration::indexObjects(bool gatherModels) {
+    if (!gatherModels && mIndexed && mIndexedAt == mScenery.objects.ChangeCount())
         return;
     mBuckets.clear();
     mByAirport.clear();
     mIndexed = true;
     mIndexedAt = mScenery.objects.ChangeCount();
     // Objects come in runs of one kind, and within it of one airport: the
-    // kind and the airport's list are looked up once per run.
+    // kind and the airport's list are looked up once per run. Only the kinds
+    // written inside an airport element are filed by airport: the others'
+    // idents are not read.
     QString runOtype;
     QList<SceneryObject*>* kindRun = nullptr;
     QHash<QString, QList<SceneryObject*>>* byIdent = nullptr;
@@ -186,11 +223,15 @@ void XMLGeneration::indexObjects() {
             const SceneryKind* kind = kindOfOtype(otype);
             const QString className = kind ? kind->className : QString();
             kindRun = &mBuckets[className];
-            byIdent = &mByAirport[className];
+            byIdent = isAirportKind(className) ? &mByAirport[className] : nullptr;
             identRun = nullptr;
             runOtype = otype;
         }
         kindRun->append(&object);
+        if (gatherModels)
+            gatherModel(object);
+        if (!byIdent)
+            continue;
         const QString ident = object.ICAOIdent();
         if (!identRun || ident != runIdent) {
             identRun = &(*byIdent)[ident];
@@ -481,9 +522,12 @@ bool XMLGeneration::Run() {
     // The plan, with the text of the parts that must be written on this thread.
     mMessages.addLine(QStringLiteral("Generating Header Code"));
     step([&] { mPlan.text().Write(CreateXMLHeader(mScenery)); });
-    step([&] { mPlan.text().Write(CreateModelData(mScenery)); });
+    // The models are gathered in the walk that indexes the objects, as
+    // CreateModelData would gather them.
+    gModelDataList.Clear();
+    indexObjects(true);
+    step([&] { mPlan.text().Write(modelDataText()); });
 
-    indexObjects();
     const QList<SceneryObject*> airports = mBuckets.value(QStringLiteral("AirportClass"));
     for (SceneryObject* object : airports) {
         auto* airport = dynamic_cast<AirportClass*>(object);
@@ -579,30 +623,9 @@ bool GenerateSceneryXML(SceneryModelClass& scenery) {
 
 QString CreateModelData(SceneryModelClass& scenery) {
     gModelDataList.Clear();
-    QString text;
-    const auto& modelOf = generationHooks().modelOf;
-    for (SceneryObject& object : scenery.objects) {
-        if (!modelOf)
-            break;
-        if (!object.active())
-            continue;
-        // A failure here only leaves the model out.
-        try {
-            if (const std::optional<MDLObjectClass> model = modelOf(object))
-                gModelDataList.Add(*model);
-        } catch (const std::exception&) {
-        }
-    }
-    for (const MDLObjectClass& model : gModelDataList.models()) {
-        if (model.MDLinBGLFlag != 1)
-            continue;
-        text += QStringLiteral("<ModelData") + kCRLF;
-        text += QStringLiteral("   name = ") + QuoteText(model.name) + kCRLF;
-        text += QStringLiteral("   sourceFile = ") + QuoteText(model.sourcefile) + kCRLF;
-        text +=
-            QStringLiteral("   fileOffset = ") + QuoteInteger(0) + QStringLiteral(" /> ") + kCRLF;
-    }
-    return text + kCRLF;
+    for (SceneryObject& object : scenery.objects)
+        gatherModel(object);
+    return modelDataText();
 }
 
 } // namespace vmk

@@ -2,16 +2,26 @@
 
 #include "core/numbers.h"
 #include "map/kept_painter_state.h"
+#include "map/symbol_stamps.h"
 #include "map/window_class.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
 namespace vmk {
+
+namespace {
+
+// The stamps of the vertex marks (map/symbol_stamps.h).
+const char kMarkerStamp = 0;
+
+} // namespace
 
 QColor colorOf(int32_t value) {
     const auto v = static_cast<uint32_t>(value);
@@ -91,10 +101,13 @@ void FillPolygonOnPicture(QPainter& pic, int32_t fillColor, std::span<const QPoi
 
 void DrawLineSegments(QPainter& pic, std::span<const PixelSegment> segments, int count) {
     const size_t n = std::min(segments.size(), static_cast<size_t>(std::max(count, 0)));
+    // One call for the lot: each line is drawn as a line of its own would be.
+    QVarLengthArray<QLineF, 8> lines;
     for (size_t i = 0; i < n; ++i) {
         const PixelSegment& s = segments[i];
-        pic.drawLine(QLineF(s.x1, s.y1, s.x2, s.y2));
+        lines.append(QLineF(s.x1, s.y1, s.x2, s.y2));
     }
+    pic.drawLines(lines.constData(), static_cast<int>(lines.size()));
 }
 
 void DrawPointMarker(double X, double Y, int32_t color, QPainter& pic, const WindowClass& window) {
@@ -104,10 +117,24 @@ void DrawPointMarker(double X, double Y, int32_t color, QPainter& pic, const Win
     KeptPainterState kept(pic);
     QPen pen = pic.pen();
     pen.setColor(colorOf(color));
-    pic.setPen(pen);
-    pic.setBrush(Qt::NoBrush);
-    pic.drawEllipse(QPointF(*centre), 2, 2);
-    pic.drawPoint(*centre);
+    const auto mark = [&](QPainter& p, QPoint at) {
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(at), 2, 2);
+        p.drawPoint(at);
+    };
+    // A thin solid pen is told whole by its colour, width and cap; any other
+    // pen is drawn with in place.
+    if (pen.style() != Qt::SolidLine || pen.widthF() > 1) {
+        mark(pic, *centre);
+        return;
+    }
+    const StampKey key{&kMarkerStamp,
+                       (static_cast<uint64_t>(color) & 0xFFFFFF) |
+                           static_cast<uint64_t>(pen.capStyle()) << 24 |
+                           static_cast<uint64_t>(pen.isCosmetic()) << 32,
+                       std::bit_cast<uint64_t>(pen.widthF()), 0};
+    drawStamped(pic, key, 4, *centre, mark);
 }
 
 } // namespace vmk

@@ -9,7 +9,6 @@
 
 #include <QPainter>
 #include <QPen>
-#include <QPolygon>
 #include <cmath>
 
 namespace vmk {
@@ -68,10 +67,10 @@ bool drawBuildingFootprint(QPainter& pic, BuildingStruct& s, const WindowClass& 
     const bool hatched = s.buildingType < 0;
     pic.setPen(QPen(colorOf(foreground), 1));
     pic.setBrush(QBrush(colorOf(fill), hatched ? Qt::BDiagPattern : Qt::SolidPattern));
-    QPolygon polygon;
-    for (const PixelSegment& edge : s.outline)
-        polygon << QPoint(edge.x1, edge.y1);
-    pic.drawPolygon(polygon);
+    QPoint corners[4];
+    for (size_t i = 0; i < 4; ++i)
+        corners[i] = QPoint(s.outline[i].x1, s.outline[i].y1);
+    pic.drawPolygon(corners, 4);
     pic.setBrush(Qt::NoBrush);
     if (!hatched)
         DrawLineSegments(pic, s.outline, 2);

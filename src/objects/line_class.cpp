@@ -11,6 +11,7 @@
 #include "core/units.h"
 #include "map/drawing_primitives.h"
 #include "map/kept_painter_state.h"
+#include "map/symbol_stamps.h"
 #include "map/window_class.h"
 #include "objects/line_copies.h"
 #include "objects/line_editor.h"
@@ -23,6 +24,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
@@ -30,6 +32,9 @@
 namespace vmk {
 
 namespace {
+
+// The stamps of the dots (map/symbol_stamps.h).
+const char kDotStamp = 0;
 
 const QChar kBlank(QLatin1Char(' '));
 
@@ -129,13 +134,21 @@ void LineClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWind
     if (penmode > 0)
         setDrawMode(pic, penmode);
     const QColor red(255, 0, 0);
-    pic.setPen(QPen(red));
-    pic.setBrush(red);
     // Dots sit on whole pixels: a circle about a fractional centre takes the
     // painter four times as long and looks no different.
     const int radius = static_cast<int>(std::clamp(roundHalfEven(5 / zoom), 2.0, 1e6));
     const double metres = ConvertToMeters(s.spacing.Number, s.spacing.unit);
     const double spacing = (metres > 0 ? metres : 100) / zoom;
+    // The dots are stamped where the painter lets them be (one call a dot in
+    // place of an ellipse's several); the picture is the same.
+    const auto drawDot = [&](QPoint centre, int r) {
+        drawStamped(pic, {&kDotStamp, 0, 0, static_cast<uint32_t>(r)}, r + 2, centre,
+                    [&](QPainter& p, QPoint at) {
+                        p.setPen(QPen(red));
+                        p.setBrush(red);
+                        p.drawEllipse(at, r, r);
+                    });
+    };
     auto pixel = [&](int32_t i) {
         const VertexStruct& v = s.points[static_cast<size_t>(i - 1)];
         return mapToPixelF(nWindow, v.posX, v.posY);
@@ -149,16 +162,19 @@ void LineClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWind
             std::min<int64_t>(copiesOnSegment(length, spacing), static_cast<int64_t>(length) + 1);
         for (int64_t k = 0; k < dots; ++k) {
             const double t = static_cast<double>(k) / static_cast<double>(dots);
-            pic.drawEllipse((from + (to - from) * t).toPoint(), radius, radius);
+            drawDot((from + (to - from) * t).toPoint(), radius);
         }
     }
-    pic.drawEllipse(pixel(n).toPoint(), 3, 3);
+    drawDot(pixel(n).toPoint(), 3);
 
     pic.setBrush(Qt::NoBrush);
     const bool wholeSelected = nSelected != 0 && mAllPointsFlag != 0;
     pic.setPen(penOf(wholeSelected ? nWindow.Colors.clrSelected : s.displayColor, Qt::DotLine));
+    // One call for the lot: each line is drawn as a line of its own would be.
+    QVarLengthArray<QLineF, 16> lines;
     for (int32_t i = 1; i < n; ++i)
-        pic.drawLine(pixel(i), pixel(i + 1));
+        lines.append(QLineF(pixel(i), pixel(i + 1)));
+    pic.drawLines(lines.constData(), static_cast<int>(lines.size()));
     if (nSelected != 0 && hasSelectedPoint()) {
         const VertexStruct& v = s.points[static_cast<size_t>(s.selectedPoint - 1)];
         if (const std::optional<QPoint> centre = mapToPixel(nWindow, v.posX, v.posY)) {

@@ -300,8 +300,9 @@ std::optional<MDLObjectClass> sceneryObjectRecordModel(const SceneryObjectStruct
 }
 
 bool sceneryObjectCallsMacro(SceneryObject& object) {
-    auto* item = dynamic_cast<SceneryObjectClass*>(&object);
-    return item && item->record().subelement == kMacroObjectKind;
+    // Asked of every scenery object and line of a generation: as above.
+    return typeid(object) == typeid(SceneryObjectClass) &&
+           static_cast<SceneryObjectClass&>(object).record().subelement == kMacroObjectKind;
 }
 
 QString sceneryObjectDescription(const SceneryObjectStruct& s) {

@@ -133,15 +133,10 @@ size_t qHash(const Cell& cell, size_t seed) {
 // The taxi points of the collection in order. The kind is final: its exact
 // type tells it, more cheaply than a cast that searches the hierarchy.
 void collectPoints(const SceneryModelClass& scenery, std::vector<const TaxiPointClass*>& points) {
-    const ObjectCollection& objects = scenery.objects;
-    int left = objects.CountOfKind(typeid(TaxiPointClass));
-    points.reserve(points.size() + static_cast<size_t>(left));
-    for (auto it = objects.begin(); left > 0 && it != objects.end(); ++it) {
-        if (it.kind() == typeid(TaxiPointClass)) {
-            points.push_back(static_cast<const TaxiPointClass*>(&*it));
-            --left;
-        }
-    }
+    const std::vector<SceneryObject*> found = scenery.objects.ObjectsOfKind(typeid(TaxiPointClass));
+    points.reserve(points.size() + found.size());
+    for (SceneryObject* point : found)
+        points.push_back(static_cast<const TaxiPointClass*>(point));
 }
 
 // Step 4: the points to merge, each with the point that replaces it. A point
@@ -260,14 +255,8 @@ void forgetPaths(SceneryModelClass& scenery, const std::vector<TaxiClass*>& path
 // Steps 1 to 5 for every path of the document.
 void convertPaths(SceneryModelClass& scenery) {
     std::vector<TaxiClass*> paths;
-    const ObjectCollection& objects = scenery.objects;
-    int left = objects.CountOfKind(typeid(TaxiClass)); // a final kind
-    for (auto it = objects.begin(); left > 0 && it != objects.end(); ++it) {
-        if (it.kind() == typeid(TaxiClass)) {
-            paths.push_back(static_cast<TaxiClass*>(&*it));
-            --left;
-        }
-    }
+    for (SceneryObject* path : scenery.objects.ObjectsOfKind(typeid(TaxiClass))) // a final kind
+        paths.push_back(static_cast<TaxiClass*>(path));
     PointNumbers numbers(scenery);
     std::vector<std::vector<TaxiPointClass*>> pathPoints;
     pathPoints.reserve(paths.size());

@@ -86,6 +86,11 @@ void TaxiSegmentClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass
     drawTaxiSegment(pic, mStruct, nWindow, nSelected != 0, penmode);
 }
 
+bool TaxiSegmentClass::DrawIntoBatch(SymbolBatch& batch, WindowClass& nWindow) {
+    gatherTaxiSegment(batch, mStruct, nWindow);
+    return true;
+}
+
 void TaxiSegmentClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
     editTaxiObject(TaxiEditor::Segment, nScenery, nWindow, *this);
 }

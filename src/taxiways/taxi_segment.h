@@ -36,6 +36,7 @@ public:
                     int16_t nSelected, SceneryModelClass& nScenery, int16_t penmode) override;
     // The symbol puts back all of the painter but its pen (taxiway_drawing.h).
     PainterAfterDraw DrawLeavesPainter() const override { return PainterAfterDraw::AllButPen; }
+    bool DrawIntoBatch(SymbolBatch& batch, WindowClass& nWindow) override;
     // The segment editor; after OK the segment is filed under its new key when
     // it changed and re-linked (UpdateTaxiSegments).
     void EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) override;

@@ -4,12 +4,15 @@
 #include "core/scenery_object.h"
 #include "core/units.h"
 #include "map/drawing_primitives.h"
+#include "map/symbol_batch.h"
+#include "map/symbol_stamps.h"
 #include "map/window_class.h"
 
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace vmk {
@@ -22,10 +25,14 @@ const QColor kGreen(0, 255, 0);
 const QColor kOrange(255, 128, 0);
 const QColor kMagenta(255, 0, 255);
 
+// The kinds of stamps the taxiway symbols put down (map/symbol_stamps.h).
+const char kPointStamp = 0;
+const char kMarkerStamp = 0;
+const char kParkingStamp = 0;
+
 // True when a box of the half-size (pixels) round the pixel reaches into the
 // picture; nothing that lies outside is drawn, so large maps redraw quickly.
-bool reachesPicture(const QPainter& pic, double x1, double y1, double x2, double y2,
-                    double margin) {
+bool reachesPicture(QSize picture, double x1, double y1, double x2, double y2, double margin) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2) ||
         !std::isfinite(margin))
         return false;
@@ -33,7 +40,11 @@ bool reachesPicture(const QPainter& pic, double x1, double y1, double x2, double
     const double right = std::max(x1, x2) + margin;
     const double top = std::min(y1, y2) - margin;
     const double bottom = std::max(y1, y2) + margin;
-    return right >= 0 && bottom >= 0 && left <= pictureWidth(pic) && top <= pictureHeight(pic);
+    return right >= 0 && bottom >= 0 && left <= picture.width() && top <= picture.height();
+}
+
+QSize pictureSize(const QPainter& pic) {
+    return {pictureWidth(pic), pictureHeight(pic)};
 }
 
 int32_t roundedPixels(double value) {
@@ -148,22 +159,45 @@ void drawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClas
         return;
     const int32_t r = roundedPixels(4 * nWindow.ScaleCMper100m / zoom);
     const QPointF centre = mapToPixelF(nWindow, point.posX, point.posY);
-    if (!reachesPicture(pic, centre.x(), centre.y(), centre.x(), centre.y(), std::abs(r) + 2))
+    if (!reachesPicture(pictureSize(pic), centre.x(), centre.y(), centre.x(), centre.y(),
+                        std::abs(r) + 2))
         return;
-    SymbolPainter painter(pic, penmode);
-    const QColor outline = colorOf(selected ? nWindow.Colors.clrSelected : point.DisplayColor);
+    const int32_t outlineValue = selected ? nWindow.Colors.clrSelected : point.DisplayColor;
+    const QColor outline = colorOf(outlineValue);
     const QStringView type(point.Type);
+    const QBrush* fill = nullptr;
     if (type == u"NORMAL")
-        pic.setBrush(lightCyanBrush());
+        fill = &lightCyanBrush();
     else if (type == u"HOLD_SHORT")
-        pic.setBrush(yellowBrush());
+        fill = &yellowBrush();
     // The two-pixel outline as two one-pixel circles: one-pixel circles take
     // the painter's fast path, which matters on maps of many points. Under
     // exclusive-or the two must not overlap, so the outer one has no fill.
-    pic.setPen(penOf(outline, 1, Qt::SolidLine));
-    pic.drawEllipse(wholePixel(centre), r, r);
-    pic.setBrush(Qt::NoBrush);
-    pic.drawEllipse(wholePixel(centre), r + 1, r + 1);
+    const auto circles = [&](QPainter& p, QPoint at) {
+        if (fill)
+            p.setBrush(*fill);
+        p.setPen(penOf(outline, 1, Qt::SolidLine));
+        p.drawEllipse(QPointF(at), r, r);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(at), r + 1, r + 1);
+    };
+    const QPoint whole = wholePixel(centre).toPoint();
+    // A point of another type keeps the picture's brush, which only a
+    // picture without one lets a stamp stand for.
+    if (penmode != 7 && r >= 0 && (fill || pic.brush().style() == Qt::NoBrush)) {
+        const StampKey key{&kPointStamp, static_cast<uint32_t>(outlineValue) & 0xFFFFFF,
+                           fill == &lightCyanBrush() ? 1u
+                           : fill                    ? 2u
+                                                     : 0u,
+                           static_cast<uint32_t>(r)};
+        drawStamped(pic, key, r + 3, whole, [&](QPainter& p, QPoint at) {
+            SymbolPainter painter(p, penmode);
+            circles(p, at);
+        });
+        return;
+    }
+    SymbolPainter painter(pic, penmode);
+    circles(pic, whole);
 }
 
 TaxiSegmentLook segmentLook(const QString& type) {
@@ -199,30 +233,34 @@ int32_t taxiSegmentPixelWidth(const TaxiSegmentStruct& segment, const WindowClas
     return std::max(roundedPixels(width), 1);
 }
 
-void drawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const WindowClass& nWindow,
-                     bool selected, int16_t penmode) {
+namespace {
+
+// What a segment draws in a picture of the size: its own line in its pen, for
+// TAXI the start marker's radius and whether a centre line goes over it.
+struct SegmentSymbol {
+    QLineF line;
+    QPen pen;
+    int32_t marker = 0; // no marker
+    bool centreLine = false;
+};
+
+std::optional<SegmentSymbol> segmentSymbol(QSize picture, const TaxiSegmentStruct& segment,
+                                           const WindowClass& nWindow, bool selected) {
     const TaxiSegmentLook look = segmentLook(segment.Type);
     if (look == TaxiSegmentLook::None || !(nWindow.ZoomMPerPixel > 0))
-        return;
+        return std::nullopt;
     const int32_t w = taxiSegmentPixelWidth(segment, nWindow);
     const QPointF start = mapToPixelF(nWindow, segment.StartX, segment.StartY);
     const QPointF end = mapToPixelF(nWindow, segment.EndX, segment.EndY);
-    if (!reachesPicture(pic, start.x(), start.y(), end.x(), end.y(), w + 2))
-        return;
+    if (!reachesPicture(picture, start.x(), start.y(), end.x(), end.y(), w + 2))
+        return std::nullopt;
     const QColor selection = colorOf(nWindow.Colors.clrSelected);
     if (look == TaxiSegmentLook::Taxi) {
-        SymbolPainter painter(pic, penmode);
-        pic.setPen(penOf(selected ? selection : colorOf(segment.DisplayColor), w, Qt::SolidLine));
-        pic.drawLine(start, end);
-        const int32_t marker = std::max(roundedPixels(w * 0.25), 1);
-        pic.setPen(penOf(kLightCyan, 1, Qt::SolidLine));
-        pic.setBrush(lightCyanBrush());
-        pic.drawEllipse(wholePixel(start), marker, marker);
-        if (segment.CenterLine == 1) {
-            pic.setPen(penOf(kYellow, 1, Qt::DotLine));
-            pic.drawLine(start, end);
-        }
-        return;
+        return SegmentSymbol{
+            {start, end},
+            penOf(selected ? selection : colorOf(segment.DisplayColor), w, Qt::SolidLine),
+            std::max(roundedPixels(w * 0.25), 1),
+            segment.CenterLine == 1};
     }
     QColor color;
     switch (look) {
@@ -235,16 +273,79 @@ void drawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const Wind
     case TaxiSegmentLook::Runway:
         color = kMagenta;
         break;
-    case TaxiSegmentLook::Closed:
-        color = kYellow;
-        break;
     default:
-        return;
+        color = kYellow; // CLOSED
+        break;
     }
-    SymbolPainter painter(pic, penmode);
     const int32_t width = std::min(std::max(roundedPixels(w / 5.0), 1), 10);
-    pic.setPen(penOf(selected ? selection : color, width, Qt::DashDotDotLine));
-    pic.drawLine(start, end);
+    return SegmentSymbol{{start, end},
+                         penOf(selected ? selection : color, width, Qt::DashDotDotLine)};
+}
+
+// The start marker: a light cyan dot about the whole pixel.
+void drawSegmentMarker(QPainter& pic, QPoint at, int32_t radius) {
+    pic.setPen(penOf(kLightCyan, 1, Qt::SolidLine));
+    pic.setBrush(lightCyanBrush());
+    pic.drawEllipse(QPointF(at), radius, radius);
+}
+
+StampKey markerKey(int32_t radius) {
+    return {&kMarkerStamp, 0, 0, static_cast<uint32_t>(radius)};
+}
+
+// Where the marker's centre lies, when it lies anywhere near the picture.
+std::optional<QPoint> markerCentre(const QLineF& line) {
+    const QPointF at = wholePixel(line.p1());
+    if (!(std::abs(at.x()) < 1e6 && std::abs(at.y()) < 1e6))
+        return std::nullopt;
+    return at.toPoint();
+}
+
+} // namespace
+
+void drawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const WindowClass& nWindow,
+                     bool selected, int16_t penmode) {
+    const std::optional<SegmentSymbol> symbol =
+        segmentSymbol(pictureSize(pic), segment, nWindow, selected);
+    if (!symbol)
+        return;
+    SymbolPainter painter(pic, penmode);
+    pic.setPen(symbol->pen);
+    pic.drawLine(symbol->line);
+    if (symbol->marker > 0) {
+        const int32_t radius = symbol->marker;
+        const std::optional<QPoint> at = markerCentre(symbol->line);
+        if (at && penmode != 7)
+            drawStamped(pic, markerKey(radius), radius + 2, *at,
+                        [&](QPainter& p, QPoint c) { drawSegmentMarker(p, c, radius); });
+        else if (at)
+            drawSegmentMarker(pic, *at, radius);
+    }
+    if (symbol->centreLine) {
+        pic.setPen(penOf(kYellow, 1, Qt::DotLine));
+        pic.drawLine(symbol->line);
+    }
+}
+
+void gatherTaxiSegment(SymbolBatch& batch, const TaxiSegmentStruct& segment,
+                       const WindowClass& nWindow) {
+    const std::optional<SegmentSymbol> symbol =
+        segmentSymbol(pictureSize(batch.painter()), segment, nWindow, false);
+    if (!symbol)
+        return;
+    batch.addLine(0, symbol->pen, symbol->line);
+    if (symbol->marker > 0 && symbol->marker + 2 <= kMaxStampReach) {
+        const int32_t radius = symbol->marker;
+        if (const std::optional<QPoint> at = markerCentre(symbol->line)) {
+            batch.addStamp(
+                1,
+                symbolStamp(markerKey(radius), radius + 2,
+                            [&](QPainter& p, QPoint c) { drawSegmentMarker(p, c, radius); }),
+                *at);
+        }
+    }
+    if (symbol->centreLine)
+        batch.addLine(2, penOf(kYellow, 1, Qt::DotLine), symbol->line);
 }
 
 void drawTaxiParking(QPainter& pic, const TaxiParkingStruct& spot, const WindowClass& nWindow,
@@ -255,18 +356,33 @@ void drawTaxiParking(QPainter& pic, const TaxiParkingStruct& spot, const WindowC
     const std::optional<QPoint> centre = mapToPixel(nWindow, spot.posX, spot.posY);
     // The aircraft reaches about 14.2 m from the centre.
     const double reach = std::max({std::abs(spot.Radius), 15.0}) / zoom + 2;
-    if (!centre || !reachesPicture(pic, centre->x(), centre->y(), centre->x(), centre->y(), reach))
+    if (!centre || !reachesPicture(pictureSize(pic), centre->x(), centre->y(), centre->x(),
+                                   centre->y(), reach))
         return;
     SymbolPainter painter(pic, penmode);
     const QColor c = colorOf(color);
-    pic.setBrush(Qt::NoBrush);
     // Every part is drawn in the same opaque colour without antialiasing, so
     // each pixel ends the same whatever the order (also under exclusive-or):
-    // the solid parts go first and the dotted circle last, one pen change
-    // fewer per spot.
-    pic.setPen(penOf(c, 1, Qt::SolidLine));
-    pic.drawEllipse(QPointF(*centre), 5 / zoom, 5 / zoom);
-    pic.drawPoint(*centre);
+    // the circles and the centre pixel, whose picture only the sizes tell
+    // (so a stamp stands for them in copy mode), go first, the aircraft last.
+    const double inner = 5 / zoom;
+    const double outer = spot.Radius / zoom;
+    const auto circles = [&](QPainter& p, QPoint at) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(penOf(c, 1, Qt::SolidLine));
+        p.drawEllipse(QPointF(at), inner, inner);
+        p.drawPoint(at);
+        p.setPen(penOf(c, 1, Qt::DotLine));
+        p.drawEllipse(QPointF(at), outer, outer);
+    };
+    const double circleReach = std::ceil(std::max(inner, std::abs(outer))) + 2;
+    if (penmode != 7 && circleReach <= kMaxStampReach) {
+        const StampKey key{&kParkingStamp, static_cast<uint32_t>(color) & 0xFFFFFF,
+                           std::bit_cast<uint64_t>(inner), std::bit_cast<uint64_t>(outer)};
+        drawStamped(pic, key, static_cast<int>(circleReach), *centre, circles);
+    } else {
+        circles(pic, *centre);
+    }
     // The local axis v points along the heading (clockwise from north).
     const double a = (180 - spot.Heading) * 3.14159265358979 / 180;
     const double cs = std::cos(a);
@@ -281,9 +397,8 @@ void drawTaxiParking(QPainter& pic, const TaxiParkingStruct& spot, const WindowC
                                {nose, pixel(2, 3)},
                                {nose, pixel(0, -4)},
                                {pixel(-2, 0), pixel(2, 0)}};
+    pic.setPen(penOf(c, 1, Qt::SolidLine));
     pic.drawLines(aircraft, 4);
-    pic.setPen(penOf(c, 1, Qt::DotLine));
-    pic.drawEllipse(QPointF(*centre), spot.Radius / zoom, spot.Radius / zoom);
 }
 
 } // namespace vmk

@@ -10,6 +10,7 @@ class QPainter;
 
 namespace vmk {
 
+class SymbolBatch;
 class WindowClass;
 
 // The map symbols of the taxiway kinds. Each sets the draw mode from penmode
@@ -25,6 +26,10 @@ class WindowClass;
 // taxiway kinds' DrawObject promise it (PainterAfterDraw::AllButPen), and the
 // map puts the pen back after them instead of saving and restoring the
 // painter round each.
+//
+// In copy mode the points, the segments' start markers and the parking
+// spots' circles are stamped (map/symbol_stamps.h): the same pixels, without
+// a pen set at all.
 
 // A circle of 4 m x the view's scale round the point (at its nearest whole
 // pixel), two pixels wide, in
@@ -44,6 +49,11 @@ TaxiSegmentLook segmentLook(const QString& type);
 // line in the type's fixed colour, at most 10 pixels wide; other types nothing.
 void drawTaxiSegment(QPainter& pic, const TaxiSegmentStruct& segment, const WindowClass& nWindow,
                      bool selected, int16_t penmode);
+// The same symbol, unselected, gathered into the batch (map/symbol_batch.h)
+// for the batch's painter: the segment's line in stage 0, the marker in
+// stage 1, the centre line in stage 2. Copy mode only.
+void gatherTaxiSegment(SymbolBatch& batch, const TaxiSegmentStruct& segment,
+                       const WindowClass& nWindow);
 // The segment's line width in pixels before the type's own rule (at least 1).
 int32_t taxiSegmentPixelWidth(const TaxiSegmentStruct& segment, const WindowClass& nWindow);
 

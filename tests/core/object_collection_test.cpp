@@ -186,6 +186,12 @@ TEST(ObjectCollectionTest, CountsAndTellsTheKindOfEveryObject) {
         if (it.kind() == typeid(BlankClass))
             blanks.append(it.key());
     EXPECT_EQ(blanks, QStringList{QStringLiteral("blank")});
+    const std::vector<SceneryObject*> fakes = objects.ObjectsOfKind(typeid(FakeObject));
+    ASSERT_EQ(fakes.size(), 3u);
+    EXPECT_EQ(fakes[1], ndb);
+    EXPECT_EQ(objects.KeyOf(fakes[0]), QStringLiteral("VOR00001"));
+    EXPECT_EQ(objects.KeyOf(fakes[2]), QStringLiteral("ILS00001"));
+    EXPECT_TRUE(objects.ObjectsOfKind(typeid(ObjectCollection)).empty());
 
     EXPECT_TRUE(objects.Remove(ndb));
     EXPECT_NE(objects.Take(QStringLiteral("ILS00001")), nullptr);

@@ -146,6 +146,11 @@ TEST(QuoteText, TrimsBlanksAndEscapes) {
         {QStringLiteral("bell\x07 here"), "\"bell  here\"", "bell  here"},
         {QString(QChar(0xD800)) + "x", "\" x\"", " x"},
         {"]]>", "\"]]&gt;\"", "]]>"},
+        // Plain texts on both sides of the length put down in one pass.
+        {QString(126, 'a'), "\"" + QString(126, 'a') + "\"", QString(126, 'a')},
+        {QString(127, 'b'), "\"" + QString(127, 'b') + "\"", QString(127, 'b')},
+        {" " + QString(126, 'c') + "   ", "\"" + QString(126, 'c') + "\"", QString(126, 'c')},
+        {" V1 \"Vor\"", "\"V1 &quot;Vor&quot;\"", "V1 \"Vor\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QuoteText(c.text), c.quoted) << c.text.toStdString();
