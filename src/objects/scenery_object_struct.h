@@ -3,11 +3,11 @@
 #include "airport/fuel.h"
 #include "core/coordinate_types.h"
 #include "objects/attached_object.h"
+#include "objects/macro_parameters.h"
 #include "objects/mdl_object.h"
 
 #include <QList>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -81,8 +81,7 @@ struct SceneryObjectStruct {
     // The document's macro object this object calls; set when the object is
     // completed, never saved. Shared, not owned.
     UserAPIClass* macroObject = nullptr;
-    // Macro parameters %1..%20 at 1..20 (entry 0 unused), as texts.
-    std::array<QString, 21> apiParams;
+    MacroParameters apiParams;
     QString triggerType; // "REFUEL_REPAIR" or "WEATHER"
     double triggerHeight = 0;
     QList<FuelClass> triggerFuels;

@@ -11,9 +11,11 @@ namespace vmk {
 // are the links; the indexes and coordinates are caches of the named ends,
 // refreshed by UpdateTaxiSegments. A value; defaults are those of a new segment.
 struct TaxiSegmentStruct {
+    // The small numbers sit in pairs: an airport holds tens of thousands of
+    // segments, and a lone one would pad its neighbour out to eight bytes.
     int32_t StartIndex = 0; // Index of the start point (cached)
-    QString StartGUID;      // GUID of the start point
     int32_t EndIndex = 0;   // Index of the end point or parking spot (cached)
+    QString StartGUID;      // GUID of the start point
     QString EndGUID;        // GUID of the end point, or of a parking spot for "PARKING"
     double StartX = 0;      // cached map positions of the ends, metres
     double StartY = 0;
@@ -23,24 +25,24 @@ struct TaxiSegmentStruct {
     double Width = 10;
     QString WidthUnit = QStringLiteral("M");
     int32_t WeightLimit = 500000; // pounds
+    int32_t NameIndex = 0;        // 1-based position of Name in the airport's taxiway names
     QString Surface = QStringLiteral("ASPHALT");
     int16_t CenterLineLighted = 1;
     int16_t CenterLine = 1; // also drawn on the map when 1
     int16_t RightEdgeLighted = 1;
-    QString RightEdge = QStringLiteral("SOLID"); // NONE, SOLID, DASHED or SOLID_DASHED
     int16_t LeftEdgeLighted = 1;
+    QString RightEdge = QStringLiteral("SOLID"); // NONE, SOLID, DASHED or SOLID_DASHED
     QString LeftEdge = QStringLiteral("SOLID");
-    int16_t DrawDetail = 0;             // kept in the project file only
-    int16_t DrawSurface = 0;            // kept in the project file only
+    int16_t DrawDetail = 0;  // kept in the project file only
+    int16_t DrawSurface = 0; // kept in the project file only
+    int16_t active = -1;
+    int16_t displaylayer = 4;           // stored only: the property reads the layer by type
     QString RunwayNumber;               // "RUNWAY": "01".."36" or a compass word
     QString RunwayDesignator;           // "RUNWAY": NONE, CENTER, LEFT, RIGHT or WATER
     QString Name = QStringLiteral("A"); // taxiway name, one word
-    int32_t NameIndex = 0;              // 1-based position of Name in the airport's taxiway names
+    int32_t DisplayColor = 0;           // line colour of a "TAXI" segment
+    int32_t FillColor = 0;              // kept in the project file only
     QString ICAOIdent;
-    int16_t active = -1;
-    int16_t displaylayer = 4; // stored only: the property reads the layer by type
-    int32_t DisplayColor = 0; // line colour of a "TAXI" segment
-    int32_t FillColor = 0;    // kept in the project file only
     QString Comment;
 };
 
