@@ -43,10 +43,11 @@ QString documentFault(QIODevice& file, const std::atomic<bool>* stop) {
     // The parser's own set-up, once, before any reader.
     static const bool ready = (xmlInitParser(), true);
     Q_UNUSED(ready);
-    // No network and no limit on the size of a text or the depth: a large
-    // hand-written document is as whole as a small one.
+    // No network, and the parser's own limits kept: they refuse a document
+    // whose entities expand into gigabytes (nested entity declarations)
+    // instead of reading it until memory runs out.
     const std::unique_ptr<xmlTextReader, ReaderFree> reader(xmlReaderForIO(
-        readInto, nullptr, &file, nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_HUGE));
+        readInto, nullptr, &file, nullptr, nullptr, XML_PARSE_NONET));
     if (!reader)
         return QStringLiteral("line 0: the document cannot be read");
     FirstFault fault;

@@ -52,6 +52,21 @@ TEST(DocumentCheck, ADocumentCutShortSaysSo) {
               "line 2: Extra content at the end of the document");
 }
 
+// Ten levels of entities each naming the one below ten times would expand to
+// gigabytes: the check refuses the document instead of expanding it.
+TEST(DocumentCheck, EntitiesThatExpandWithoutEndAreRefused) {
+    QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE FSData [\n"
+                          "<!ENTITY e0 \"lollollollollollollollollollol\">\n";
+    for (int level = 1; level < 10; ++level) {
+        document += "<!ENTITY e" + QByteArray::number(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            document += "&e" + QByteArray::number(level - 1) + ";";
+        document += "\">\n";
+    }
+    document += "]>\n<FSData>\n<Airport name=\"&e9;\">&e9;</Airport>\n</FSData>\n";
+    EXPECT_FALSE(faultOf(document).isEmpty());
+}
+
 TEST(DocumentCheck, AStopEndsTheReadingWithoutAFault) {
     QBuffer file;
     file.setData("<FSData>\n<Airport>\n</FSData>\n");
