@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,11 @@ public:
     // stays live; none by default.
     void setIdle(std::function<void()> idle) { mIdle = std::move(idle); }
 
+    // The short values of this document already decoded, by their bytes: a
+    // document repeats a few words on every object, and the records share one
+    // copy of each (import_values.cpp fills it). Gone with the tokenizer.
+    QHash<QByteArray, QString>& sharedWords() { return mSharedWords; }
+
 private:
     void leaveLine();
     bool loadLine();
@@ -70,6 +76,7 @@ private:
     bool mEof = false;
     qint64 mConsumedBefore = 0; // bytes dropped from the front of mBuf
     bool mTagEnded = false;
+    QHash<QByteArray, QString> mSharedWords;
     bool mSelfClosed = false;
     QByteArray mJoined; // a token put together from pieces (quoted parts, control characters)
     std::function<void()> mIdle;

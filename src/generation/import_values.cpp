@@ -128,14 +128,14 @@ int32_t longWholeOf(std::optional<double> value) {
 }
 
 // A document repeats a few words (types, surfaces, edge styles) on every
-// object: each is made once and shared, so that thousands of records hold
-// one copy of it. Only short texts are kept, and only so many.
-QString sharedText(QByteArrayView raw) {
+// object: each is made once in a run and shared, so that thousands of records
+// hold one copy of it. Only short texts are kept, and only so many.
+QString sharedText(ImportTokenizer& tokens, QByteArrayView raw) {
     constexpr qsizetype kLongest = 24;
     constexpr qsizetype kMost = 1024;
     if (raw.size() > kLongest)
         return decodeXmlText(raw);
-    thread_local QHash<QByteArray, QString> known;
+    QHash<QByteArray, QString>& known = tokens.sharedWords();
     const auto found = known.constFind(QByteArray::fromRawData(raw.data(), raw.size()));
     if (found != known.constEnd())
         return *found;
@@ -180,7 +180,7 @@ QString decodeXmlText(QByteArrayView raw) {
 }
 
 QString GetTextValue(ImportTokenizer& tokens) {
-    return sharedText(valueToken(tokens));
+    return sharedText(tokens, valueToken(tokens));
 }
 
 double GetNumberValue(ImportTokenizer& tokens) {
