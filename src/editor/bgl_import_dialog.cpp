@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/outside_programs.h"
 #include "core/path_parts.h"
+#include "editor/xml_import_dialog.h"
 #include "platform/path_resolver.h"
 #include "platform/process_runner.h"
 #include "platform/settings_store.h"
@@ -32,8 +33,6 @@ namespace {
 const QString kFormKey = QStringLiteral("BGLDisassembleForm");
 const QString kSection = QStringLiteral("Forms\\BGLDisassembleForm");
 const QString kLastFileKey = QStringLiteral("LastBGLFile");
-const QString kImportSection = QStringLiteral("Forms\\XMLImportForm");
-const QString kImportFileKey = QStringLiteral("LastXMLFile");
 const QString kNoFileCaption = QStringLiteral("Press BROWSE to Select a BGL File to Disassemble");
 
 QPushButton* button(const char* name, const QString& caption) {
@@ -254,7 +253,7 @@ void frmDisassemble::cmdDisassemble_Click() {
 void frmDisassemble::cmdImport_Click() {
     if (isRunning() || mXMLPath.isEmpty())
         return;
-    WriteSetting(kImportSection, kImportFileKey, mXMLPath);
+    rememberXmlImportFile(mXMLPath);
     gOKFlag = kTrue;
     accept();
 }

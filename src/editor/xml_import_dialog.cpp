@@ -499,7 +499,7 @@ void frmXMLImport::cmdScan_Click() {
     barProgress->hide();
     showScanSummary();
     fillLists();
-    WriteSetting(kSection, kLastFileKey, mFilePath);
+    rememberXmlImportFile(mFilePath);
     setBusy(false);
     cmdImport->setEnabled(true);
     Label3->show();
@@ -732,7 +732,7 @@ void frmXMLImport::cmdImport_Click() {
     if (go && !OptionClear[0]->isChecked() && !mXML->pathfilename.isEmpty())
         mXML->filename = mXML->pathfilename;
     if (go) {
-        WriteSetting(kSection, kLastFileKey, mFilePath);
+        rememberXmlImportFile(mFilePath);
         copyCheckedRows();
         gOKFlag = kTrue;
         mXML->FileModifiedFlag = kTrue;
@@ -749,6 +749,10 @@ frmXMLImport& xmlImportDialog() {
     if (!dialog)
         dialog = new frmXMLImport;
     return *dialog;
+}
+
+void rememberXmlImportFile(const QString& path) {
+    WriteSetting(kSection, kLastFileKey, path);
 }
 
 } // namespace vmk

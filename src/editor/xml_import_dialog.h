@@ -103,7 +103,6 @@ public:
     // The file chosen (full path) and the document of the last scan.
     const QString& filePath() const { return mFilePath; }
     SceneryModelClass* scratch() const { return mScratch.get(); }
-    bool isBusy() const { return mBusy; }
 
 public slots:
     // Close, Esc aside (Esc presses Select), and the close box.
@@ -142,5 +141,9 @@ private:
 
 // The program's one import dialog, created on first use.
 frmXMLImport& xmlImportDialog();
+
+// Remembers the file the XML import dialog offers when it next opens (the
+// disassembly dialog hands its output over this way).
+void rememberXmlImportFile(const QString& path);
 
 } // namespace vmk

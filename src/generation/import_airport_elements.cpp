@@ -24,9 +24,6 @@ namespace vmk {
 
 namespace {
 
-const QString kLat = QStringLiteral("LAT");
-const QString kLon = QStringLiteral("LON");
-
 // A heading of the file is magnetic; the record keeps it with the airport's
 // variation added, brought back into 0..360 once.
 double headingPlusVariation(double heading) {
@@ -46,14 +43,6 @@ int endIndexOf(ImportTokenizer& tokens) {
 // A fixed-width text of the station records.
 QString fixedWidth(const QString& text, int width) {
     return text.leftJustified(width, QLatin1Char(' '), true);
-}
-
-void readPosition(ImportTokenizer& tokens, QByteArrayView name, LatLonClass& latitude,
-                  LatLonClass& longitude) {
-    if (name == "lat")
-        GetLatLonValue(tokens, latitude, kLat);
-    else if (name == "lon")
-        GetLatLonValue(tokens, longitude, kLon);
 }
 
 // Number, unit "m", reference "MSL" (the ILS's elevations).
@@ -420,14 +409,9 @@ void readIls(ImportRun& run) {
             readPosition(t, name, r.LocLatitude, r.LocLongitude);
         else if (name == "alt")
             readElevationMetres(t, r.LocElevation);
-        else if (name == "heading") {
-            double heading = GetNumberValue(t) + gAirportStruct.MagVar;
-            if (heading > 360)
-                heading -= 360;
-            if (heading < 0)
-                heading += 360;
-            r.Heading = heading;
-        } else if (name == "frequency")
+        else if (name == "heading")
+            r.Heading = headingPlusVariation(GetNumberValue(t));
+        else if (name == "frequency")
             r.Frequency = GetNumberValue(t);
         else if (name == "range")
             readRange(t, r.Range);

@@ -23,21 +23,6 @@ namespace vmk {
 
 namespace {
 
-const QString kLat = QStringLiteral("LAT");
-const QString kLon = QStringLiteral("LON");
-
-// The position attributes every ground object has; true when the name was one.
-bool readPosition(ImportTokenizer& tokens, QByteArrayView name, LatLonClass& latitude,
-                  LatLonClass& longitude) {
-    if (name == "lat")
-        GetLatLonValue(tokens, latitude, kLat);
-    else if (name == "lon")
-        GetLatLonValue(tokens, longitude, kLon);
-    else
-        return false;
-    return true;
-}
-
 // A ground object begun with its position cleared, read, given the current
 // airport's ident and added.
 template <typename Kind, typename Record, typename Read>

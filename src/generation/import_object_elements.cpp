@@ -122,11 +122,9 @@ void readSceneryObject(ImportRun& run) {
     SceneryObjectStruct& r = gSceneryObjectStruct;
     run.attributes([&](QByteArrayView name) {
         ImportTokenizer& t = run.tokens;
-        if (name == "lat")
-            GetLatLonValue(t, r.latitude, kLat);
-        else if (name == "lon")
-            GetLatLonValue(t, r.longitude, kLon);
-        else if (name == "alt") {
+        if (readPosition(t, name, r.latitude, r.longitude))
+            return;
+        if (name == "alt") {
             const QString text = GetTextValue(t);
             r.altitude.Number = static_cast<float>(ParseDecimal(text));
             r.altitude.unit = text.contains(QLatin1Char('F'), Qt::CaseInsensitive)

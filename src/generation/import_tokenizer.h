@@ -39,7 +39,7 @@ public:
     QByteArrayView nextCommandView();
     QString nextCommand() { return QString::fromUtf8(nextCommandView()); }
 
-    // -1 when the last token was ended by ">", else 0.
+    // True when the last token was ended by ">".
     bool tagEnded() const { return mTagEnded; }
     // True when the tag just ended was closed by "/>" (an element without
     // content or end tag).

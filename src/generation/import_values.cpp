@@ -153,6 +153,19 @@ QString unitLetter(const QString& text) {
 
 } // namespace
 
+bool readPosition(ImportTokenizer& tokens, QByteArrayView name, LatLonClass& latitude,
+                  LatLonClass& longitude) {
+    static const QString lat = QStringLiteral("LAT");
+    static const QString lon = QStringLiteral("LON");
+    if (name == "lat")
+        GetLatLonValue(tokens, latitude, lat);
+    else if (name == "lon")
+        GetLatLonValue(tokens, longitude, lon);
+    else
+        return false;
+    return true;
+}
+
 QString decodeXmlText(QByteArrayView raw) {
     QString text = QString::fromUtf8(raw);
     qsizetype amp = text.indexOf(QLatin1Char('&'));

@@ -58,6 +58,10 @@ int16_t GetBooleanValue(ImportTokenizer& tokens);
 // degrees ("-122.3") or a hemisphere letter, degrees, a blank and minutes
 // ("N47 25.5"). An empty value fails.
 void GetLatLonValue(ImportTokenizer& tokens, LatLonClass& target, const QString& word);
+// Reads a "lat" or "lon" attribute into its field; true when the name was one
+// of them, false (nothing read) for any other.
+bool readPosition(ImportTokenizer& tokens, QByteArrayView name, LatLonClass& latitude,
+                  LatLonClass& longitude);
 
 // The code of a density word (exact, upper case): VERY_SPARSE 0, SPARSE 1,
 // DENSE 3, VERY_DENSE 4, EXTREMELY_DENSE 5, anything else 2.
