@@ -8,6 +8,7 @@
 #include "generation/xml_import.h"
 #include "map/window_class.h"
 #include "platform/user_prompts.h"
+#include "support/fresh_run.h"
 #include "support/registered_kinds.h"
 #include "support/silent_prompts.h"
 
@@ -202,13 +203,9 @@ void printSummary() {
     double lint = 1e300;
     for (int i = 0; i < 3; ++i)
         lint = std::min(lint, xmllintOnce(path));
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(kImportOf), path);
-    run.setProcessEnvironment(environment);
-    run.start(QCoreApplication::applicationFilePath(), {});
-    run.waitForFinished(-1);
-    const QList<QByteArray> fields = run.readAllStandardOutput().trimmed().split(' ');
+    const QList<QByteArray> fields = bench::runThisProgramWith(kImportOf, path);
+    if (fields.size() < 3)
+        std::printf("\nthe fresh import run failed\n");
     const double import = fields.value(0).toDouble();
     const double peak = fields.value(2).toDouble();
     const double size = static_cast<double>(QFile(path).size()) / (1024 * 1024);

@@ -14,6 +14,7 @@
 #include "map/window_class.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
+#include "support/fresh_run.h"
 #include "support/ground_sections.h"
 #include "support/registered_kinds.h"
 #include "support/silent_prompts.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -303,15 +303,8 @@ int reportFirstLoad(const QString& path) {
 // Runs this program afresh on the project; first, second load and plain read
 // in ms (all 0 when the run fails).
 std::array<double, 3> freshProcessLoads(const QString& path) {
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(kFirstLoadOf), path);
-    run.setProcessEnvironment(environment);
-    run.start(QCoreApplication::applicationFilePath(), {});
     std::array<double, 3> times{0, 0, 0};
-    if (!run.waitForFinished(120000))
-        return times;
-    const QList<QByteArray> fields = run.readAllStandardOutput().trimmed().split(' ');
+    const QList<QByteArray> fields = bench::runThisProgramWith(kFirstLoadOf, path, 120000);
     for (size_t i = 0; i < times.size() && i < static_cast<size_t>(fields.size()); ++i)
         times[i] = fields[static_cast<qsizetype>(i)].toDouble();
     return times;
