@@ -54,6 +54,10 @@ public:
         out[1] = '\n';
         mSize += 2;
     }
+    // Room for up to `most` bytes written straight after the text; the
+    // writer then says how many it wrote (a figure put down in place).
+    char* appendRoom(qsizetype most) { return room(most); }
+    void appended(qsizetype bytes) { mSize += bytes; }
     // Room for `total` bytes in all, so that adding up to that many moves
     // nothing.
     void reserve(qsizetype total) {

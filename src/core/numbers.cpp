@@ -1,4 +1,5 @@
 #include "core/numbers.h"
+#include "core/xml_decimal_chars.h"
 
 #include <algorithm>
 #include <array>
@@ -450,12 +451,8 @@ constexpr uint64_t kZeroChars = 0x3030303030303030;
 // Down to 10^-8, up to seven of the 15 digits lie past the 15th decimal.
 constexpr uint64_t kPowersOfTen64[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
-// The text of the generated XML's picture for magnitudes in [1e-8, 1e15),
-// zero, and values that are not numbers, into `out` (at least 48 bytes);
-// returns its length, or 0 for the magnitudes left to the general formatter.
-// The same text as formatDigits gives: the 15 significant digits rounded to
-// nearest (ties to even) from the exact binary value, then halves away from
-// zero at the 15th decimal, at least one decimal, no "-0".
+} // namespace
+
 int xmlDecimalChars(double value, char* out) {
     const uint64_t bits = std::bit_cast<uint64_t>(value);
     const uint64_t magnitudeBits = bits & ~(uint64_t{1} << 63);
@@ -463,6 +460,17 @@ int xmlDecimalChars(double value, char* out) {
     if (magnitudeBits == 0 || !std::isfinite(magnitude)) {
         std::memcpy(out, "0.0", 3);
         return 3;
+    }
+    // Whole numbers (a third of a document's decimals: widths, lengths,
+    // altitudes) below 10^15 have at most 15 digits, all exact: the digits
+    // and ".0".
+    if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
+        char* p = out;
+        *p = '-';
+        p += bits >> 63;
+        p = std::to_chars(p, out + 24, static_cast<uint64_t>(magnitude)).ptr;
+        std::memcpy(p, ".0", 2);
+        return static_cast<int>(p + 2 - out);
     }
     uint64_t whole = 0;
     int scale = 0;
@@ -512,8 +520,6 @@ int xmlDecimalChars(double value, char* out) {
     p += std::max(end - 1 - intDigits, 1);
     return static_cast<int>(p - out);
 }
-
-} // namespace
 
 double ParseDecimal(const QString& value) {
     QString text = value.trimmed();

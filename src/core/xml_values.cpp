@@ -2,11 +2,11 @@
 
 #include "core/generated_source.h"
 #include "core/numbers.h"
+#include "core/xml_decimal_chars.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace vmk {
@@ -216,20 +216,18 @@ void appendQuotedText(GeneratedSource& out, const QString& text) {
 }
 
 void appendQuotedDecimal(GeneratedSource& out, double value) {
-    // Put down in one piece: a large document holds more than a hundred
-    // thousand of these.
-    const QByteArrayView number = decimalBytes(value, kDecimalPattern);
-    char quoted[64];
-    if (number.size() > qsizetype{sizeof quoted} - 2) {
-        out.AppendByte('"');
-        out.AppendBytes(number);
-        out.AppendByte('"');
+    // Written in place: a large document holds some hundred thousand of these.
+    char* quoted = out.appendRoom(50);
+    if (const int n = xmlDecimalChars(value, quoted + 1); n > 0) {
+        quoted[0] = '"';
+        quoted[n + 1] = '"';
+        out.appended(n + 2);
         return;
     }
-    quoted[0] = '"';
-    std::memcpy(quoted + 1, number.data(), static_cast<size_t>(number.size()));
-    quoted[number.size() + 1] = '"';
-    out.AppendBytes(QByteArrayView(quoted, number.size() + 2));
+    // Huge magnitudes and the tiniest: the general formatter.
+    out.AppendByte('"');
+    out.AppendBytes(decimalBytes(value, kDecimalPattern));
+    out.AppendByte('"');
 }
 
 void appendQuotedBoolean(GeneratedSource& out, int flag) {

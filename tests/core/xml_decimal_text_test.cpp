@@ -1,7 +1,9 @@
 // The decimals of the generated XML document have a writer of their own,
 // beside the general picture formatter; both must give the same text, byte
 // for byte, for every double.
+#include "core/generated_source.h"
 #include "core/numbers.h"
+#include "core/xml_values.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,6 +29,9 @@ void expectXMLText(double value, const QString& expected) {
     appendDecimal(appended, value, kXMLPattern);
     EXPECT_EQ(appended, QLatin1Char('=') + expected) << std::bit_cast<uint64_t>(value);
     EXPECT_EQ(FormatDecimal(value, kXMLPattern), expected) << std::bit_cast<uint64_t>(value);
+    GeneratedSource quoted;
+    appendQuotedDecimal(quoted, value);
+    EXPECT_EQ(quoted.bytes(), '"' + bytes + '"') << std::bit_cast<uint64_t>(value);
 }
 
 struct XMLCase {
@@ -121,6 +126,17 @@ std::vector<double> comparedValues() {
             break;
         }
     }
+    // Whole numbers of every length, up to and past 10^15, and their neighbours.
+    std::uniform_int_distribution<int> digits(1, 17);
+    for (int i = 0; i < 30000; ++i) {
+        const double sign = (i & 1) ? -1.0 : 1.0;
+        const double whole = std::floor(std::pow(10.0, digits(random) * 0.999) *
+                                        std::uniform_real_distribution<double>(0.1, 1)(random));
+        values.push_back(sign * whole);
+        values.push_back(sign * std::nextafter(whole, 1e300));
+    }
+    for (const double edge : {999999999999999.0, 1e15, 1e15 + 2, 9007199254740992.0})
+        values.push_back(edge);
     return values;
 }
 
@@ -134,6 +150,12 @@ TEST(XMLDecimalTextTest, WritesWhatTheGeneralFormatterWrites) {
         if (bytes != expected.toLatin1() && ++mismatches <= 10)
             ADD_FAILURE() << std::bit_cast<uint64_t>(value) << ": " << expected.toStdString()
                           << " against " << std::string(bytes.data(), bytes.size());
+        // The quoted form the document's writers put down in place.
+        GeneratedSource quoted;
+        appendQuotedDecimal(quoted, value);
+        if (quoted.bytes() != '"' + expected.toLatin1() + '"' && ++mismatches <= 10)
+            ADD_FAILURE() << std::bit_cast<uint64_t>(value) << ": quoted "
+                          << std::string(quoted.data(), quoted.size());
     }
     EXPECT_EQ(mismatches, 0);
 }
