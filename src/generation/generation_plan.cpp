@@ -2,6 +2,7 @@
 
 #include "core/scenery_object.h"
 #include "generation/parallel_runs.h"
+#include "generation/prefetched_walk.h"
 
 namespace vmk {
 
@@ -11,6 +12,8 @@ namespace {
 constexpr size_t kPartsPerBlock = 256;
 // The parts written before a block's size is judged from them.
 constexpr size_t kPartsSampled = 8;
+// A part's object is asked of the memory this many parts before its turn.
+constexpr size_t kPartsAhead = 4;
 
 } // namespace
 
@@ -39,6 +42,8 @@ void GenerationPlan::writeBlock(Block& block, SceneryModelClass& scenery) {
     const size_t n = block.parts.size();
     for (size_t i = 0; i < n; ++i) {
         const Part& part = block.parts[i];
+        if (i + kPartsAhead < n)
+            prefetchObject(block.parts[i + kPartsAhead].object);
         const qsizetype mark = out.size();
         try {
             part.object->AppendXML(out, scenery, *part.datum, part.pass);

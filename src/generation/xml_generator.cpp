@@ -17,6 +17,7 @@
 #include "generation/generation_host.h"
 #include "generation/generation_plan.h"
 #include "generation/generation_step.h"
+#include "generation/prefetched_walk.h"
 #include "generation/scasm_side_file.h"
 #include "generation/source_file.h"
 #include "generation/xml_document_frame.h"
@@ -217,7 +218,8 @@ void XMLGeneration::indexObjects(bool gatherModels) {
     QHash<QString, QList<SceneryObject*>>* byIdent = nullptr;
     QString runIdent;
     QList<SceneryObject*>* identRun = nullptr;
-    for (SceneryObject& object : mScenery.objects) {
+    walkPrefetched(mScenery.objects, [&](const ObjectCollection::const_iterator& it) {
+        SceneryObject& object = *it;
         const QString otype = object.otype();
         if (!kindRun || otype != runOtype) {
             const SceneryKind* kind = kindOfOtype(otype);
@@ -231,14 +233,14 @@ void XMLGeneration::indexObjects(bool gatherModels) {
         if (gatherModels)
             gatherModel(object);
         if (!byIdent)
-            continue;
+            return;
         const QString ident = object.ICAOIdent();
         if (!identRun || ident != runIdent) {
             identRun = &(*byIdent)[ident];
             runIdent = ident;
         }
         identRun->append(&object);
-    }
+    });
     mAirportsByIdent.clear();
     for (SceneryObject* object : mBuckets.value(QStringLiteral("AirportClass")))
         if (auto* airport = dynamic_cast<AirportClass*>(object))
@@ -342,9 +344,14 @@ void XMLGeneration::writeKind(const QString& className, const QString& ident, in
     // A list holds one kind, which tells for all of them whether their parts
     // may be written later, apart.
     if (objects.constFirst()->XMLPartOf(pass) == SceneryObject::XMLPart::Concurrent) {
-        for (SceneryObject* object : objects)
+        constexpr qsizetype kAhead = 4;
+        for (qsizetype i = 0; i < objects.size(); ++i) {
+            if (i + kAhead < objects.size())
+                prefetchObject(objects.at(i + kAhead));
+            SceneryObject* object = objects.at(i);
             if (!activeOnly || object->active())
                 planPart(*object, pass, false);
+        }
         return;
     }
     for (SceneryObject* object : objects) {
