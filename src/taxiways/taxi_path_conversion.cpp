@@ -143,7 +143,7 @@ void collectPoints(const SceneryModelClass& scenery, std::vector<const TaxiPoint
 // goes when an earlier point (collection order) of its airport lies closer
 // than kMergeDistance; it is replaced by the earliest such point, or by what
 // replaces that one in turn, so every removed point leads to one that stays.
-// A grid of 1 m cells finds the close points without comparing every pair.
+// A grid finds the close points without comparing every pair.
 QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scenery) {
     std::vector<const TaxiPointClass*> seen;
     collectPoints(scenery, seen);
@@ -171,7 +171,14 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
         return lastNumber;
     };
     QHash<const TaxiPointClass*, const TaxiPointClass*> replacedBy;
-    auto cellOf = [](double v) { return static_cast<int64_t>(std::floor(v / kMergeDistance)); };
+    // Cells twice the merge distance across: the points closer than that to a
+    // point lie in the cells that the square of that half-width around it
+    // touches, two a side where the nine cells of the distance would be
+    // searched. The reach is a shade wider than the distance, so that no
+    // rounding leaves a close point out; the distance itself decides.
+    constexpr double kCellSize = 2 * kMergeDistance;
+    constexpr double kReach = kMergeDistance * (1 + 1e-9);
+    auto cellOf = [](double v) { return static_cast<int64_t>(std::floor(v / kCellSize)); };
     for (size_t order = 0; order < seen.size(); ++order) {
         const TaxiPointClass* point = seen[order];
         const TaxiPointStruct& b = point->record();
@@ -182,9 +189,11 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
         const int ident = identNumber(b.ICAOIdent);
         const Cell home{ident, cellOf(b.posX), cellOf(b.posY)};
         int earliest = -1;
-        for (int64_t dx = -1; dx <= 1; ++dx) {
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                const auto cell = grid.constFind(Cell{ident, home.x + dx, home.y + dy});
+        const int64_t lastX = cellOf(b.posX + kReach);
+        const int64_t lastY = cellOf(b.posY + kReach);
+        for (int64_t x = cellOf(b.posX - kReach); x <= lastX; ++x) {
+            for (int64_t y = cellOf(b.posY - kReach); y <= lastY; ++y) {
+                const auto cell = grid.constFind(Cell{ident, x, y});
                 if (cell == grid.constEnd())
                     continue;
                 for (int e = cell.value() - 1; e >= 0; e = filedBefore[static_cast<size_t>(e)]) {
