@@ -23,19 +23,23 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
-// The runs go into the file in order and replace what it held.
+// The runs go into the file in order and replace what it held, or make it
+// when there was none.
 TEST(SourceFileTest, WritesTheRunsInOrderOverTheOldFile) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("doc.XML"));
-    writeFile(path, QByteArray(1000, 'o'));
-    const QByteArray first("<FSData>\r\n");
-    const QByteArray second("</FSData>\r\n");
-    QString error;
-    ASSERT_TRUE(writeSourceFile(path, {first, QByteArrayView(), second}, &error))
-        << error.toStdString();
-    EXPECT_EQ(fileBytes(path), first + second);
-    // Nothing is left beside it.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"doc.XML"}));
+    for (const bool oldFile : {true, false}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("doc.XML"));
+        if (oldFile)
+            writeFile(path, QByteArray(1000, 'o'));
+        const QByteArray first("<FSData>\r\n");
+        const QByteArray second("</FSData>\r\n");
+        QString error;
+        ASSERT_TRUE(writeSourceFile(path, {first, QByteArrayView(), second}, &error))
+            << error.toStdString();
+        EXPECT_EQ(fileBytes(path), first + second) << oldFile;
+        // Nothing is left beside it.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"doc.XML"})) << oldFile;
+    }
 }
 
 // A source that cannot replace its file says why, once, and the old file
