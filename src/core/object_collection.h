@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/key_text.h"
+#include "core/position_index.h"
 #include "core/scenery_object.h"
 
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
-#include <memory_resource>
 #include <typeinfo>
 #include <vector>
 
@@ -19,21 +18,16 @@ namespace vmk {
 // by object, removal and re-filing take constant time, so large sceneries load
 // and edit quickly. Keys are compared exactly.
 class ObjectCollection {
-    struct Entry {
-        QString key;
-        std::unique_ptr<SceneryObject> object;
-        uint64_t serial = 0; // tells a new object from a removed one at the same address
-        // The object's exact kind, kept beside it: a walk that looks for one
-        // kind need not visit every object to learn it.
-        const std::type_info* kind = nullptr;
-    };
-    using List = std::pmr::list<Entry>;
-    // The entries live in blocks of their own, one after another in the order
-    // they were filed, so that a walk reads memory in order; the blocks move
-    // with the collection.
-    struct Store {
-        std::pmr::unsynchronized_pool_resource pool;
-        List entries{&pool};
+    // One filed object in the order of addition. A removed object leaves its
+    // slot empty until the store closes the gaps, so that positions hold
+    // during a walk and a removal moves nothing.
+    struct Slot {
+        std::unique_ptr<SceneryObject> object; // null once removed
+        KeyText key;
+        uint32_t keyHash = 0;
+        // The object's exact kind (an entry of mKinds), kept beside it: a walk
+        // that looks for one kind need not visit every object to learn it.
+        uint32_t kind = 0;
     };
 
 public:
@@ -42,11 +36,11 @@ public:
     ObjectCollection(ObjectCollection&&) noexcept;
     ObjectCollection& operator=(ObjectCollection&&) noexcept;
 
-    int Count() const { return static_cast<int>(mStore->entries.size()); }
+    int Count() const { return mCount; }
     // Makes room for this many objects in all, so that filing them does not
     // rebuild the look-ups on the way.
     void Reserve(int count);
-    bool isEmpty() const { return mStore->entries.empty(); }
+    bool isEmpty() const { return mCount == 0; }
     bool Contains(const QString& key) const;
     // True while the object is filed here.
     bool Contains(const SceneryObject* object) const;
@@ -95,29 +89,31 @@ public:
         using reference = SceneryObject&;
 
         const_iterator() = default;
-        explicit const_iterator(List::const_iterator it) : mIt(it) {}
-        SceneryObject& operator*() const { return *mIt->object; }
-        SceneryObject* operator->() const { return mIt->object.get(); }
-        const QString& key() const { return mIt->key; }
+        const_iterator(const ObjectCollection* owner, const Slot* at)
+            : mOwner(owner), mAt(owner->skipEmpty(at)) {}
+        SceneryObject& operator*() const { return *mAt->object; }
+        SceneryObject* operator->() const { return mAt->object.get(); }
+        QString key() const { return mAt->key.toString(); }
         // The exact kind of the object, read without visiting it.
-        const std::type_info& kind() const { return *mIt->kind; }
+        const std::type_info& kind() const { return *mOwner->mKinds[mAt->kind]; }
         const_iterator& operator++() {
-            ++mIt;
+            mAt = mOwner->skipEmpty(mAt + 1);
             return *this;
         }
         const_iterator operator++(int) {
             const_iterator old = *this;
-            ++mIt;
+            ++*this;
             return old;
         }
-        bool operator==(const const_iterator& other) const { return mIt == other.mIt; }
-        bool operator!=(const const_iterator& other) const { return mIt != other.mIt; }
+        bool operator==(const const_iterator& other) const { return mAt == other.mAt; }
+        bool operator!=(const const_iterator& other) const { return mAt != other.mAt; }
 
     private:
-        List::const_iterator mIt;
+        const ObjectCollection* mOwner = nullptr;
+        const Slot* mAt = nullptr;
     };
-    const_iterator begin() const { return const_iterator(mStore->entries.cbegin()); }
-    const_iterator end() const { return const_iterator(mStore->entries.cend()); }
+    const_iterator begin() const { return const_iterator(this, mSlots.data()); }
+    const_iterator end() const { return const_iterator(this, slotsEnd()); }
     // How many objects of this exact kind are filed.
     int CountOfKind(const std::type_info& kind) const;
     // The objects of this exact kind, in order: read from the kinds kept
@@ -126,16 +122,33 @@ public:
     std::vector<SceneryObject*> ObjectsOfKind(const std::type_info& kind) const;
 
 private:
-    void erase(List::iterator it);
+    const Slot* slotsEnd() const { return mSlots.data() + mSlots.size(); }
+    // The first slot from here on that holds an object, or the end.
+    const Slot* skipEmpty(const Slot* at) const;
+    uint32_t findKey(QStringView key, uint32_t hash) const;
+    uint32_t findObject(const SceneryObject* object) const;
+    uint32_t kindIndex(const std::type_info& kind);
+    // Takes the object at the position out of the collection and the indexes.
+    std::unique_ptr<SceneryObject> takeAt(uint32_t position);
+    // Closes the gaps of removed objects once they are as many as the objects,
+    // unless a walk is under way.
+    void compactIfSparse();
+    PositionIndex::HashAt keyHashAt() const;
+    PositionIndex::HashAt objectHashAt() const;
 
-    std::unique_ptr<Store> mStore;
-    // Objects filed per exact kind.
-    QHash<const std::type_info*, int> mKindCounts;
-    QHash<QString, List::iterator> mByKey;
-    QHash<const SceneryObject*, List::iterator> mByObject;
-    uint64_t mNextSerial = 0;
-    // Counts the changes of which objects are filed, so that a walk knows
-    // when it can trust what it saw at its start.
+    std::vector<Slot> mSlots;
+    int mCount = 0;
+    PositionIndex mByKey;
+    PositionIndex mByObject;
+    // The kinds seen, and the objects of each filed now.
+    std::vector<const std::type_info*> mKinds;
+    std::vector<int> mKindCounts;
+    // Walks under way (ForEach): the slots keep their positions meanwhile.
+    int mWalks = 0;
+    // Goes up when the whole store is let go (Clear, a move): a walk ends.
+    uint64_t mResets = 0;
+    // Counts the changes of which objects are filed, so that a caller knows
+    // when it can trust what it saw before.
     uint64_t mChanges = 0;
 };
 

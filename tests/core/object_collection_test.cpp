@@ -21,6 +21,11 @@ QStringList keysInOrder(const ObjectCollection& objects) {
     return keys;
 }
 
+// The key of a fake object without an ICAO ident.
+QString keyFor(const char* otype, int index) {
+    return QLatin1String(otype) + QStringLiteral("%1").arg(index, 5, 10, QLatin1Char('0'));
+}
+
 SceneryObject* add(ObjectCollection& objects, std::unique_ptr<SceneryObject> object) {
     const QString key = object->keystring();
     return objects.Add(key, object);
@@ -199,6 +204,81 @@ TEST(ObjectCollectionTest, CountsAndTellsTheKindOfEveryObject) {
     objects.Clear();
     EXPECT_EQ(objects.CountOfKind(typeid(FakeObject)), 0);
     EXPECT_EQ(objects.CountOfKind(typeid(BlankClass)), 0);
+}
+
+// Removed objects leave gaps that are closed once they are many; order,
+// look-ups both ways and re-filing hold across it.
+TEST(ObjectCollectionTest, ManyRemovalsKeepOrderAndLookups) {
+    ObjectCollection objects;
+    std::vector<SceneryObject*> all;
+    for (int i = 1; i <= 300; ++i)
+        all.push_back(add(objects, fake("VOR", i)));
+    QStringList kept;
+    for (int i = 1; i <= 300; ++i) {
+        const QString key = keyFor("VOR", i);
+        if (i % 5 == 0)
+            kept << key;
+        else
+            EXPECT_TRUE(objects.Remove(all[static_cast<size_t>(i - 1)]));
+    }
+    EXPECT_EQ(objects.Count(), 60);
+    EXPECT_EQ(keysInOrder(objects), kept);
+    for (int i = 1; i <= 300; ++i) {
+        SceneryObject* object = all[static_cast<size_t>(i - 1)];
+        const QString key = keyFor("VOR", i);
+        const bool filed = i % 5 == 0;
+        EXPECT_EQ(objects.Item(key), filed ? object : nullptr) << i;
+        EXPECT_EQ(objects.Contains(object), filed) << i;
+        EXPECT_EQ(objects.KeyOf(object), filed ? key : QString());
+    }
+    SceneryObject* last = all.back();
+    last->setIndex(301);
+    EXPECT_TRUE(objects.Rekey(*last));
+    EXPECT_EQ(objects.Item(QStringLiteral("VOR00301")), last);
+    EXPECT_FALSE(objects.Contains(QStringLiteral("VOR00300")));
+    EXPECT_EQ(objects.CountOfKind(typeid(FakeObject)), 60);
+}
+
+// A walk that removes most objects keeps every position it has yet to visit.
+TEST(ObjectCollectionTest, ForEachRemovingMostObjectsVisitsTheRest) {
+    ObjectCollection objects;
+    for (int i = 1; i <= 200; ++i)
+        add(objects, fake("ILS", i));
+    QList<int32_t> visited;
+    objects.ForEach([&](SceneryObject& object) {
+        visited.append(object.Index());
+        if (object.Index() == 1)
+            for (int i = 2; i <= 200; ++i)
+                if (i % 50 != 0)
+                    objects.Remove(keyFor("ILS", i));
+        if (object.Index() == 100)
+            objects.Remove(&object);
+    });
+    EXPECT_EQ(visited, QList<int32_t>({1, 50, 100, 150, 200}));
+    EXPECT_EQ(keysInOrder(objects), QStringList({"ILS00001", "ILS00050", "ILS00150", "ILS00200"}));
+    EXPECT_NE(objects.Item(QStringLiteral("ILS00150")), nullptr);
+}
+
+// Keys are kept compactly when they allow it; any text still files and
+// compares exactly.
+TEST(ObjectCollectionTest, KeysOfAnyTextAreExact) {
+    const QStringList keys = {
+        QString(), QStringLiteral("VOR00001"), QString::fromUtf8("Runway\u00c4\u00c400001"),
+        QString::fromUtf8("Runway\u0416\u041700001"), QString::fromUtf8("Runway\u0416\u041800001")};
+    ObjectCollection objects;
+    std::vector<SceneryObject*> filed;
+    for (const QString& key : keys) {
+        std::unique_ptr<SceneryObject> object = fake("VOR", 1);
+        filed.push_back(objects.Add(key, object));
+        ASSERT_NE(filed.back(), nullptr) << key.toStdString();
+    }
+    EXPECT_EQ(keysInOrder(objects), keys);
+    for (size_t i = 0; i < filed.size(); ++i) {
+        EXPECT_EQ(objects.Item(keys[static_cast<qsizetype>(i)]), filed[i]);
+        EXPECT_EQ(objects.KeyOf(filed[i]), keys[static_cast<qsizetype>(i)]);
+    }
+    EXPECT_FALSE(objects.Contains(QString::fromUtf8("Runway\u00e4\u00e400001")));
+    EXPECT_FALSE(objects.Contains(QString::fromUtf8("Runway\u0416\u041900001")));
 }
 
 } // namespace vmk
