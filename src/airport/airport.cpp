@@ -70,7 +70,7 @@ void readDecimalDegrees(const QString& text, LatLonClass& value, const char* kin
 // The older form: hemisphere letter, degrees, d, minutes, m, seconds, s.
 void readDegreesMinutesSeconds(const QStringList& params, LatLonClass& value, const char* kind) {
     ClearLatLon(value);
-    value.Char = krvValue(params, 1);
+    value.Char = hemisphereLetter(krvValue(params, 1));
     value.Degrees = ParseDecimal(krvValue(params, 2));
     value.Minutes = ParseDecimal(krvValue(params, 4));
     value.Seconds = ParseDecimal(krvValue(params, 6));

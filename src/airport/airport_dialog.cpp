@@ -318,7 +318,7 @@ void frmAirportData::Form_Load() {
                          QStringLiteral(" m"));
     lblEasting->setText(QStringLiteral("Easting: ") + formatNumber(s.utm.Easting, kUTMPattern) +
                         QStringLiteral(" m"));
-    lblZone->setText(QStringLiteral("Zone: ") + s.utm.Zone);
+    lblZone->setText(QStringLiteral("Zone: ") + utmZoneText(s.utm.Zone));
 
     // An airport below sea level shows its (negative) elevation too.
     if (s.altitude.Number != 0) {
@@ -371,14 +371,12 @@ void frmAirportData::Form_Load() {
 // Hemisphere lists, degree and minute boxes and equivalent texts of the
 // reference point as the dialog holds it.
 void frmAirportData::showReferencePoint() {
-    ComboLat->setCurrentIndex(mLatitude.Char.startsWith(QLatin1Char('N'), Qt::CaseInsensitive) ? 0
-                                                                                               : 1);
+    ComboLat->setCurrentIndex(mLatitude.Char.toUpper() == u'N' ? 0 : 1);
     TextLatDeg->setText(numText(mLatitude.Degrees));
-    TextLatMin->setText(numText(mLatitude.decimalMinutesSeconds));
-    ComboLon->setCurrentIndex(
-        mLongitude.Char.startsWith(QLatin1Char('E'), Qt::CaseInsensitive) ? 0 : 1);
+    TextLatMin->setText(numText(mLatitude.decimalMinutesSeconds()));
+    ComboLon->setCurrentIndex(mLongitude.Char.toUpper() == u'E' ? 0 : 1);
     TextLonDeg->setText(numText(mLongitude.Degrees));
-    TextLonMin->setText(numText(mLongitude.decimalMinutesSeconds));
+    TextLonMin->setText(numText(mLongitude.decimalMinutesSeconds()));
     lblEquivLat->setText(latLonEquivalentText(mLatitude));
     lblEquivLong->setText(latLonEquivalentText(mLongitude));
 }
@@ -488,7 +486,7 @@ void frmAirportData::cmdAirportPosition_Click() {
                          QStringLiteral(" m"));
     lblEasting->setText(QStringLiteral("Easting: ") + formatNumber(utm.Easting, kUTMPattern) +
                         QStringLiteral(" m"));
-    lblZone->setText(QStringLiteral("Zone: ") + utm.Zone);
+    lblZone->setText(QStringLiteral("Zone: ") + utmZoneText(utm.Zone));
 }
 
 void frmAirportData::FormToStruct(AirportStruct& record) {

@@ -325,12 +325,14 @@ void setColorChooser(ColorChooser chooser) {
 }
 
 void showLatLon(const PositionControls& controls, const LatLonClass& lat, const LatLonClass& lon) {
-    showChoice(controls.latHemisphere, lat.Char == QLatin1String("S") ? 1 : 0, lat.Char);
+    showChoice(controls.latHemisphere, lat.Char == u'S' ? 1 : 0, hemisphereText(lat).toString());
     showNumber(controls.latDegrees, lat.Degrees, numText(lat.Degrees));
-    showNumber(controls.latMinutes, lat.decimalMinutesSeconds, numText(lat.decimalMinutesSeconds));
-    showChoice(controls.lonHemisphere, lon.Char == QLatin1String("W") ? 1 : 0, lon.Char);
+    showNumber(controls.latMinutes, lat.decimalMinutesSeconds(),
+               numText(lat.decimalMinutesSeconds()));
+    showChoice(controls.lonHemisphere, lon.Char == u'W' ? 1 : 0, hemisphereText(lon).toString());
     showNumber(controls.lonDegrees, lon.Degrees, numText(lon.Degrees));
-    showNumber(controls.lonMinutes, lon.decimalMinutesSeconds, numText(lon.decimalMinutesSeconds));
+    showNumber(controls.lonMinutes, lon.decimalMinutesSeconds(),
+               numText(lon.decimalMinutesSeconds()));
 }
 
 void makePositionNumeric(const PositionControls& controls, const QString& point) {
@@ -349,14 +351,12 @@ bool latLonUnchanged(const PositionControls& controls) {
 
 void latLonFrom(const PositionControls& controls, LatLonClass& lat, LatLonClass& lon) {
     ClearLatLon(lat);
-    lat.Char =
-        controls.latHemisphere->currentIndex() == 1 ? QStringLiteral("S") : QStringLiteral("N");
+    lat.Char = controls.latHemisphere->currentIndex() == 1 ? u'S' : u'N';
     lat.Degrees = numberFrom(controls.latDegrees);
     lat.Minutes = numberFrom(controls.latMinutes);
     NormalizeLatLon(lat, QStringLiteral("LAT"));
     ClearLatLon(lon);
-    lon.Char =
-        controls.lonHemisphere->currentIndex() == 1 ? QStringLiteral("W") : QStringLiteral("E");
+    lon.Char = controls.lonHemisphere->currentIndex() == 1 ? u'W' : u'E';
     lon.Degrees = numberFrom(controls.lonDegrees);
     lon.Minutes = numberFrom(controls.lonMinutes);
     NormalizeLatLon(lon, QStringLiteral("LON"));

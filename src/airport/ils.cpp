@@ -29,7 +29,7 @@ constexpr double kNeverPicked = 100000;
 // m, seconds.
 void readDegreesMinutesSeconds(const QStringList& params, LatLonClass& value, const char* kind) {
     ClearLatLon(value);
-    value.Char = krvValue(params, 1);
+    value.Char = hemisphereLetter(krvValue(params, 1));
     value.Degrees = ParseDecimal(krvValue(params, 2));
     value.Minutes = ParseDecimal(krvValue(params, 4));
     value.Seconds = ParseDecimal(krvValue(params, 6));

@@ -20,7 +20,7 @@ namespace {
 // seconds each followed by its unit letter.
 void readDegreesMinutesSeconds(LatLonClass& value, const QStringList& tokens, const QString& kind) {
     value.DecimalDegrees = 0;
-    value.Char = tokens.value(3);
+    value.Char = hemisphereLetter(tokens.value(3));
     value.Degrees = ParseDecimal(tokens.value(4));
     value.Minutes = ParseDecimal(tokens.value(6));
     value.Seconds = ParseDecimal(tokens.value(8));

@@ -163,10 +163,10 @@ void frmCoastliner::Form_Load() {
 void frmCoastliner::showLocation() {
     const LWMSurfaceStruct& s = gLWMSurfaceStruct;
     txtlatdeg->setText(signedDegrees(s.Latitude));
-    txtlatmin->setText(numText(s.Latitude.decimalMinutesSeconds));
+    txtlatmin->setText(numText(s.Latitude.decimalMinutesSeconds()));
     lbllatdd->setText(latLonDMSText(s.Latitude));
     txtlongdeg->setText(signedDegrees(s.Longitude));
-    txtlongmin->setText(numText(s.Longitude.decimalMinutesSeconds));
+    txtlongmin->setText(numText(s.Longitude.decimalMinutesSeconds()));
     lbllongdd->setText(latLonDMSText(s.Longitude));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 #include <cstdint>
 
@@ -9,16 +10,23 @@ namespace vmk {
 // seconds and hemisphere letter. A plain value: its text forms are built from
 // the fields when asked (latLonDMSText and the others). Created cleared.
 struct LatLonClass {
-    QString Char = QStringLiteral(" "); // hemisphere letter "N", "S", "E", "W"; " " when cleared
     double Degrees = 0;
     double Minutes = 0;
-    double decimalMinutesSeconds = 0;
     double Seconds = 0;
+    // Kept apart from the fields above: a typed degree/minute/second value
+    // keeps them as typed, and a decimal one its exact number.
     double DecimalDegrees = 0;
-    double decimalSeconds = 0;
+    // Hemisphere letter 'N', 'S', 'E', 'W'; ' ' when cleared, null when read
+    // from an empty text.
+    QChar Char = u' ';
     // Set once NormalizeLatLon completed the fields: a cleared value has no
     // text forms, a normalised one always has them.
     bool Normalized = false;
+
+    // Minutes with the seconds as their fraction.
+    double decimalMinutesSeconds() const;
+    // The whole value in seconds, signed by the hemisphere letter.
+    double decimalSeconds() const;
 };
 
 // An elevation: number, unit word ("FT", "M", ...) and reference ("MSL" or "AGL").
@@ -34,11 +42,21 @@ struct AirportDistanceClass {
     QString unit = QStringLiteral("M");
 };
 
+// A grid zone as the coordinate converter names it: the zone number, then the
+// latitude-band letter when the grid has bands ("31U", "-40"). Grids without
+// zones have neither. Its text is utmZoneText.
+struct UTMZone {
+    static constexpr int16_t kNoNumber = INT16_MIN;
+    int16_t number = kNoNumber;
+    char band = 0; // 0 when none
+    bool operator==(const UTMZone&) const = default;
+};
+
 // A UTM grid position.
 struct UTMCoordClass {
     double Northing = 0;
     double Easting = 0;
-    QString Zone;       // zone number, possibly followed by a latitude-band letter ("31U")
+    UTMZone Zone;
     int16_t ZoneCM = 0; // central meridian in whole degrees: zone number x 6 - 183
 };
 

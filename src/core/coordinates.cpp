@@ -19,9 +19,9 @@ bool useUTM() {
 }
 
 // Degrees, minutes and seconds of a signed number of arc-seconds, letter by sign.
-void setFromArcSeconds(LatLonClass& value, double arcSeconds, const char* positive,
-                       const char* negative) {
-    value.Char = QString::fromLatin1(arcSeconds < 0 ? negative : positive);
+void setFromArcSeconds(LatLonClass& value, double arcSeconds, char16_t positive,
+                       char16_t negative) {
+    value.Char = arcSeconds < 0 ? negative : positive;
     const double magnitude = std::fabs(arcSeconds);
     value.Degrees = std::trunc(magnitude / 3600);
     value.Minutes = std::trunc((magnitude - value.Degrees * 3600) / 60);
@@ -31,7 +31,7 @@ void setFromArcSeconds(LatLonClass& value, double arcSeconds, const char* positi
 // Signed arc-seconds of the degree/minute/second fields, negative for negativeLetter.
 double signedArcSeconds(const LatLonClass& value, const QChar negativeLetter) {
     const double seconds = value.Degrees * 3600 + value.Minutes * 60 + value.Seconds;
-    return value.Char.toUpper() == QString(negativeLetter) ? -seconds : seconds;
+    return value.Char.toUpper() == negativeLetter ? -seconds : seconds;
 }
 
 // Keeps a 16-bit field as it was when the value does not fit (the field's step failed).
@@ -82,8 +82,8 @@ double flatScale(const SceneryModelClass& scenery) {
 // model.
 ArcSeconds flatArcSeconds(const SceneryModelClass& scenery, double x, double y) {
     const double scale = flatScale(scenery);
-    return {y / scale / scenery.MetersPerSecLat + scenery.centerLat.decimalSeconds,
-            x / scale / MetersPerSecondLon(scenery.centerLat) + scenery.centerLon.decimalSeconds};
+    return {y / scale / scenery.MetersPerSecLat + scenery.centerLat.decimalSeconds(),
+            x / scale / MetersPerSecondLon(scenery.centerLat) + scenery.centerLon.decimalSeconds()};
 }
 
 // Signed decimal degrees of signed arc-seconds, taken through whole degrees,
@@ -106,9 +106,9 @@ void FlatXYToLatLon(SceneryModelClass& scenery, double x, double y, LatLonClass&
     ClearLatLon(lon);
     repairFlatScale(scenery);
     const ArcSeconds seconds = flatArcSeconds(scenery, x, y);
-    setFromArcSeconds(lat, seconds.lat, "N", "S");
+    setFromArcSeconds(lat, seconds.lat, u'N', u'S');
     NormalizeLatLon(lat, QStringLiteral("LAT"));
-    setFromArcSeconds(lon, seconds.lon, "E", "W");
+    setFromArcSeconds(lon, seconds.lon, u'E', u'W');
     NormalizeLatLon(lon, QStringLiteral("LON"));
 }
 
@@ -161,14 +161,15 @@ void setFlatOrigin(const LatLonClass& latitude, const LatLonClass& longitude) {
 }
 
 double LatToY(const SceneryModelClass& scenery, const LatLonClass& latitude) {
-    return (signedArcSeconds(latitude, QLatin1Char('S')) - flatOrigin().latitude->decimalSeconds) *
+    return (signedArcSeconds(latitude, QLatin1Char('S')) -
+            flatOrigin().latitude->decimalSeconds()) *
            scenery.ScaleCMper100m * scenery.MetersPerSecLat;
 }
 
 double LonToX(const SceneryModelClass& scenery, const LatLonClass& longitude,
               double metersPerSecond) {
     return (signedArcSeconds(longitude, QLatin1Char('W')) -
-            flatOrigin().longitude->decimalSeconds) *
+            flatOrigin().longitude->decimalSeconds()) *
            scenery.ScaleCMper100m * metersPerSecond;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QStringBuilder>
 #include <QStringList>
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -12,13 +11,11 @@ namespace vmk {
 
 namespace {
 
-// Whether the text is the one letter; asked of every position read, so
-// without a general comparison.
-bool isLetter(const QString& text, char letter) {
-    return text.size() == 1 && text.front() == QLatin1Char(letter);
+bool isLetter(QChar value, char letter) {
+    return value == QLatin1Char(letter);
 }
 
-bool isNegativeLetter(const QString& letter) {
+bool isNegativeLetter(QChar letter) {
     return isLetter(letter, 'S') || isLetter(letter, 'W');
 }
 
@@ -44,9 +41,9 @@ void readBlankSeparated(LatLonClass& value, const QString& text) {
     if (parts.size() > 2) {
         value.Seconds = ParseDecimal(parts[2]);
     } else if (parts.size() == 2) {
-        value.decimalMinutesSeconds = value.Minutes;
-        value.Minutes = std::trunc(value.decimalMinutesSeconds);
-        value.Seconds = (value.decimalMinutesSeconds - value.Minutes) * 60;
+        const double decimalMinutes = value.Minutes;
+        value.Minutes = std::trunc(decimalMinutes);
+        value.Seconds = (decimalMinutes - value.Minutes) * 60;
     }
 }
 
@@ -65,16 +62,39 @@ void readColonSeparated(LatLonClass& value, const QString& text) {
     }
 }
 
+// A value given the sign its letter asks for; unchanged under another letter.
+double signedByLetter(QChar letter, double value) {
+    if (isNegativeLetter(letter))
+        return -std::fabs(value);
+    if (isLetter(letter, 'N') || isLetter(letter, 'E'))
+        return std::fabs(value);
+    return value;
+}
+
 } // namespace
 
+double LatLonClass::decimalMinutesSeconds() const {
+    return Minutes + Seconds / 60;
+}
+
+double LatLonClass::decimalSeconds() const {
+    return signedByLetter(Char, Degrees * 3600 + Minutes * 60 + Seconds);
+}
+
+QChar hemisphereLetter(const QString& text) {
+    return text.isEmpty() ? QChar() : text.front();
+}
+
+QStringView hemisphereText(const LatLonClass& value) {
+    return {&value.Char, value.Char.isNull() ? 0 : 1};
+}
+
 void ClearLatLon(LatLonClass& value) {
-    value.Char = QStringLiteral(" ");
+    value.Char = u' ';
     value.Degrees = 0;
     value.Minutes = 0;
-    value.decimalMinutesSeconds = 0;
     value.Seconds = 0;
     value.DecimalDegrees = 0;
-    value.decimalSeconds = 0;
     value.Normalized = false;
 }
 
@@ -102,20 +122,20 @@ QString twoDigitText(double value) {
 
 QString dmsText(const LatLonClass& value) {
     const QString degrees = twoDigitText(value.Degrees);
-    return value.Char % degrees % QStringLiteral("d ") % twoDigitText(value.Minutes) %
+    return hemisphereText(value) % degrees % QStringLiteral("d ") % twoDigitText(value.Minutes) %
            QStringLiteral("m ") % FormatDecimal(value.Seconds, QStringLiteral("00.0000")) %
            QStringLiteral("s");
 }
 
 QString dmText(const LatLonClass& value) {
     const QString degrees = twoDigitText(value.Degrees);
-    return value.Char % degrees % QLatin1Char(' ') %
-           FormatDecimal(value.decimalMinutesSeconds, QStringLiteral("0.00######"));
+    return hemisphereText(value) % degrees % QLatin1Char(' ') %
+           FormatDecimal(value.decimalMinutesSeconds(), QStringLiteral("0.00######"));
 }
 
 QString fileFormatText(const LatLonClass& value) {
     const QString degrees = twoDigitText(value.Degrees);
-    return value.Char % QLatin1Char(' ') % degrees % QStringLiteral(" d ") %
+    return hemisphereText(value) % QLatin1Char(' ') % degrees % QStringLiteral(" d ") %
            FormatDecimal(value.Minutes, QStringLiteral("00.#####")) % QStringLiteral(" m ") %
            FormatDecimal(value.Seconds, QStringLiteral("00.0000#")) % QStringLiteral(" s");
 }
@@ -125,8 +145,8 @@ QString fileFormatText(const LatLonClass& value) {
 QString latLonEquivalentText(const LatLonClass& value) {
     if (!value.Normalized)
         return {};
-    return value.Char % generalText(value.Degrees) % QLatin1Char(':') % generalText(value.Minutes) %
-           QLatin1Char(':') % numText(value.Seconds);
+    return hemisphereText(value) % generalText(value.Degrees) % QLatin1Char(':') %
+           generalText(value.Minutes) % QLatin1Char(':') % numText(value.Seconds);
 }
 
 QString latLonDMSText(const LatLonClass& value) {
@@ -159,37 +179,21 @@ LatLonKind latLonKindOf(const QString& kind) {
     return LatLonKind::Other;
 }
 
-// True when the text has nothing to change in upper case.
-bool isUpperAscii(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < 128 && !(c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-    });
-}
-
 void normalizeFields(LatLonClass& value, LatLonKind kind) {
     if (value.DecimalDegrees != 0) {
         if (kind == LatLonKind::Latitude)
-            value.Char = value.DecimalDegrees < 0 ? QStringLiteral("S") : QStringLiteral("N");
+            value.Char = value.DecimalDegrees < 0 ? u'S' : u'N';
         else if (kind == LatLonKind::Longitude)
-            value.Char = value.DecimalDegrees < 0 ? QStringLiteral("W") : QStringLiteral("E");
+            value.Char = value.DecimalDegrees < 0 ? u'W' : u'E';
         splitDecimalDegrees(value, std::fabs(value.DecimalDegrees));
     } else {
         value.DecimalDegrees = value.Degrees + value.Minutes / 60 + value.Seconds / 3600;
         if (isNegativeLetter(value.Char))
             value.DecimalDegrees = -value.DecimalDegrees;
     }
-    if (!isUpperAscii(value.Char))
-        value.Char = value.Char.toUpper();
-    value.decimalMinutesSeconds = value.Minutes + value.Seconds / 60;
+    value.Char = value.Char.toUpper();
     value.Normalized = true;
-    value.decimalSeconds = value.Degrees * 3600 + value.Minutes * 60 + value.Seconds;
-    if (isNegativeLetter(value.Char)) {
-        value.DecimalDegrees = -std::fabs(value.DecimalDegrees);
-        value.decimalSeconds = -std::fabs(value.decimalSeconds);
-    } else if (isLetter(value.Char, 'N') || isLetter(value.Char, 'E')) {
-        value.DecimalDegrees = std::fabs(value.DecimalDegrees);
-        value.decimalSeconds = std::fabs(value.decimalSeconds);
-    }
+    value.DecimalDegrees = signedByLetter(value.Char, value.DecimalDegrees);
 }
 
 } // namespace
@@ -207,15 +211,15 @@ void ResolveLatLon(const QString& text, LatLonClass& value, const QString& kind)
     const QChar first = rest.at(0);
     // A decimal point opens a number too: ".5" is half a degree, not 5° under a letter ".".
     if (first.isDigit() || first == QLatin1Char('.')) {
-        value.Char = latitude ? QStringLiteral("N") : QStringLiteral("E");
+        value.Char = latitude ? u'N' : u'E';
     } else {
         if (first == QLatin1Char('+'))
-            value.Char = latitude ? QStringLiteral("N") : QStringLiteral("E");
+            value.Char = latitude ? u'N' : u'E';
         else if (first == QLatin1Char('-'))
-            value.Char = latitude ? QStringLiteral("S") : QStringLiteral("W");
+            value.Char = latitude ? u'S' : u'W';
         else
             // A hemisphere letter counts in either case ("s47.5" is south).
-            value.Char = QString(first).toUpper();
+            value.Char = first.toUpper();
         // A blank between the letter and the number is not a missing degree
         // field: "N 47 30" is 47° 30'.
         rest = rest.mid(1).trimmed();

@@ -9,6 +9,13 @@ namespace vmk {
 // A latitude or longitude in all its forms. Every text form uses "." as the
 // decimal separator, whatever the locale.
 
+// The hemisphere letter a text gives: its first character, null for an
+// empty text.
+QChar hemisphereLetter(const QString& text);
+// The letter as text: empty for the null letter, so every text form built
+// from it reads as it would from the text it came from.
+QStringView hemisphereText(const LatLonClass& value);
+
 // All numbers 0, letter " ", no text forms.
 void ClearLatLon(LatLonClass& value);
 // Every field of source into destination.

@@ -26,18 +26,12 @@ double altitudeInMetres(const SceneryModelClass& scenery) {
 }
 
 // The grid a zone's latitude band asks for: bands C to M are south of the
-// equator. 0 when the zone has no band letter.
-int16_t gridOfZoneBand(const QString& zone) {
-    const QString text = zone.trimmed().toUpper();
-    for (const QChar c : text) {
-        if (c.isDigit())
-            continue;
-        if (!c.isLetter())
-            return 0;
-        return c < QLatin1Char('N') ? CoordinateConverter::kUTMSouth
-                                    : CoordinateConverter::kUTMNorth;
-    }
-    return 0;
+// equator. 0 when the zone has no band letter, or a sign before its number.
+int16_t gridOfZoneBand(const UTMZone& zone) {
+    if (zone.band == 0 || zone.number < 0)
+        return 0;
+    return QChar::toUpper(zone.band) < 'N' ? CoordinateConverter::kUTMSouth
+                                           : CoordinateConverter::kUTMNorth;
 }
 
 } // namespace
@@ -97,11 +91,46 @@ void InitUTMTables() {
                << "SWEDEN_LINKOPING";
 }
 
+QString utmZoneText(const UTMZone& zone) {
+    QString text;
+    if (zone.number != UTMZone::kNoNumber)
+        text = QString::number(zone.number);
+    if (zone.band != 0)
+        text += QLatin1Char(zone.band);
+    return text;
+}
+
+UTMZone utmZoneFromText(const QString& text) {
+    UTMZone zone;
+    QStringView digits(text);
+    if (!digits.isEmpty() && digits.back().unicode() < 128 && digits.back().isLetter()) {
+        zone.band = static_cast<char>(digits.back().unicode());
+        digits.chop(1);
+    }
+    bool ok = false;
+    const int number = digits.toInt(&ok);
+    // Only a text this value writes back unchanged ("31U", "-40", "") is a zone.
+    if (ok && number > UTMZone::kNoNumber && number <= INT16_MAX &&
+        QString::number(number) == digits)
+        zone.number = static_cast<int16_t>(number);
+    else if (!digits.isEmpty())
+        return {};
+    return zone;
+}
+
 double utmZoneNumber(const QString& zone) {
     return val(zone);
 }
 
+double utmZoneNumber(const UTMZone& zone) {
+    return zone.number == UTMZone::kNoNumber ? 0 : zone.number;
+}
+
 int16_t utmZoneCentralMeridian(const QString& zone) {
+    return cInt(utmZoneNumber(zone) * 6 - 183);
+}
+
+int16_t utmZoneCentralMeridian(const UTMZone& zone) {
     return cInt(utmZoneNumber(zone) * 6 - 183);
 }
 
@@ -116,12 +145,12 @@ bool LatLonToUTM(LatLonClass& latitude, LatLonClass& longitude, UTMCoordClass& u
         converter.SetLongitude(longitude.Degrees, longitude.Minutes, longitude.Seconds,
                                longitude.Char);
         converter.SetAltitude(altitudeInMetres(scenery), 0);
-        converter.setGrid(latitude.Char == QLatin1String("S") ? CoordinateConverter::kUTMSouth
-                                                              : CoordinateConverter::kUTMNorth);
+        converter.setGrid(latitude.Char == u'S' ? CoordinateConverter::kUTMSouth
+                                                : CoordinateConverter::kUTMNorth);
         scenery.UTMGrid = QString::number(converter.Grid());
         utm.Easting = converter.Easting();
         utm.Northing = converter.Northing();
-        utm.Zone = converter.Zone();
+        utm.Zone = utmZoneFromText(converter.Zone());
         utm.ZoneCM = utmZoneCentralMeridian(utm.Zone);
         return true;
     } catch (const CoordinateConverterError& error) {

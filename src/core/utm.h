@@ -18,10 +18,17 @@ extern QStringList gGridNames;  // 51 grids
 // Fills both lists (once, at start-up).
 void InitUTMTables();
 
+// A zone's text: number and band letter ("31U"); empty for no zone.
+QString utmZoneText(const UTMZone& zone);
+// The zone a converter's zone text names; a text of another shape gives no zone.
+UTMZone utmZoneFromText(const QString& text);
+
 // Numeric value of a zone text: its leading number ("31U" is 31).
 double utmZoneNumber(const QString& zone);
+double utmZoneNumber(const UTMZone& zone);
 // Central meridian of a zone in whole degrees: zone number x 6 - 183 ("31U" is 3).
 int16_t utmZoneCentralMeridian(const QString& zone);
+int16_t utmZoneCentralMeridian(const UTMZone& zone);
 
 // Grid position of a point in the document's datum (northern UTM unless the
 // latitude is south). The latitude and longitude are normalised in place; the

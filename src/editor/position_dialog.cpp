@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/setting_values.h"
+#include "core/utm.h"
 #include "editor/editor_globals.h"
 #include "platform/text_box_selection.h"
 
@@ -63,7 +64,7 @@ QString utmText(double value) {
 void beginTyping(LatLonClass& value, bool& typedFlag) {
     if (typedFlag)
         return;
-    value.Minutes = value.decimalMinutesSeconds;
+    value.Minutes = value.decimalMinutesSeconds();
     value.Seconds = 0;
     typedFlag = true;
 }
@@ -189,7 +190,7 @@ void frmPosition::activate() {
     mLonTyped = false;
     lblRefNorthing->setText(QStringLiteral("Northing: ") + utmText(mRefUTM.Northing));
     lblRefEasting->setText(QStringLiteral("Easting: ") + utmText(mRefUTM.Easting));
-    lblRefZone->setText(QStringLiteral("Zone: ") + mRefUTM.Zone);
+    lblRefZone->setText(QStringLiteral("Zone: ") + utmZoneText(mRefUTM.Zone));
     // Refresh below rewrites every field; only the source side matters here.
     mUpdateSourceFlag = gPositionMode == 2 ? kFalse : kTrue;
     cmdRefresh_Click();
@@ -264,17 +265,17 @@ void frmPosition::showCoordinate() {
     const CoordinateClass& c = gCoordinate;
     txtXCoord->setText(FormatDecimal(c.CoordX, kXYPattern));
     txtYCoord->setText(FormatDecimal(c.CoordY, kXYPattern));
-    txtNS->setText(c.lat.Char);
+    txtNS->setText(hemisphereText(c.lat).toString());
     TextLatDeg->setText(FormatDecimal(c.lat.Degrees, kDegreesPattern));
-    TextLatMin->setText(FormatDecimal(c.lat.decimalMinutesSeconds, kMinutesPattern));
+    TextLatMin->setText(FormatDecimal(c.lat.decimalMinutesSeconds(), kMinutesPattern));
     lblEquivLat->setText(latLonDMSText(c.lat));
-    txtEW->setText(c.lon.Char);
+    txtEW->setText(hemisphereText(c.lon).toString());
     TextLonDeg->setText(FormatDecimal(c.lon.Degrees, kDegreesPattern));
-    TextLonMin->setText(FormatDecimal(c.lon.decimalMinutesSeconds, kMinutesPattern));
+    TextLonMin->setText(FormatDecimal(c.lon.decimalMinutesSeconds(), kMinutesPattern));
     lblEquivLong->setText(latLonDMSText(c.lon));
     lblNorthing->setText(QStringLiteral("Northing: ") + utmText(c.utm.Northing));
     lblEasting->setText(QStringLiteral("Easting: ") + utmText(c.utm.Easting));
-    lblZone->setText(QStringLiteral("Zone: ") + c.utm.Zone);
+    lblZone->setText(QStringLiteral("Zone: ") + utmZoneText(c.utm.Zone));
 }
 
 void frmPosition::cmdRefresh_Click() {
@@ -320,9 +321,9 @@ void frmPosition::cmdFSUIPC_Click() {
     gCoordinate.lat.Char = gAircraftLat.Char;
     gCoordinate.lon.Char = gAircraftLon.Char;
     TextLatDeg->setText(numText(gAircraftLat.Degrees));
-    TextLatMin->setText(numText(gAircraftLat.decimalMinutesSeconds));
+    TextLatMin->setText(numText(gAircraftLat.decimalMinutesSeconds()));
     TextLonDeg->setText(numText(gAircraftLon.Degrees));
-    TextLonMin->setText(numText(gAircraftLon.decimalMinutesSeconds));
+    TextLonMin->setText(numText(gAircraftLon.decimalMinutesSeconds()));
     // As if typed: the aircraft's latitude and longitude become the source.
     latitudeTyped();
     longitudeTyped();

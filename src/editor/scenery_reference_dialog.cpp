@@ -94,7 +94,7 @@ int16_t wholeDegrees(const QLineEdit* degrees, const QLineEdit* minutes, bool ne
 
 // The reference coordinate as typed: letter, degrees and decimal minutes,
 // completed and split into whole degrees, minutes and seconds.
-void storeCoordinate(LatLonClass& value, const QString& letter, double degrees, double minutes,
+void storeCoordinate(LatLonClass& value, QChar letter, double degrees, double minutes,
                      const QString& kind) {
     value.Char = letter;
     value.Degrees = degrees;
@@ -272,13 +272,12 @@ void dlgScenery::loadForm() {
     cmbGrid->setCurrentIndex(listPosition(s.UTMGrid, cmbGrid));
     cmbGeoid->setCurrentIndex(listPosition(s.Datum, cmbGeoid));
 
-    ComboLat->setCurrentIndex(s.centerLat.Char.left(1).toUpper() == QLatin1String("N") ? kNorth
-                                                                                       : 1);
+    ComboLat->setCurrentIndex(s.centerLat.Char.toUpper() == u'N' ? kNorth : 1);
     TextLatDeg->setText(numText(s.centerLat.Degrees));
-    TextLatMin->setText(numText(s.centerLat.decimalMinutesSeconds));
-    ComboLon->setCurrentIndex(s.centerLon.Char.left(1).toUpper() == QLatin1String("E") ? kEast : 1);
+    TextLatMin->setText(numText(s.centerLat.decimalMinutesSeconds()));
+    ComboLon->setCurrentIndex(s.centerLon.Char.toUpper() == u'E' ? kEast : 1);
     TextLonDeg->setText(numText(s.centerLon.Degrees));
-    TextLonMin->setText(numText(s.centerLon.decimalMinutesSeconds));
+    TextLonMin->setText(numText(s.centerLon.decimalMinutesSeconds()));
     lblEquivLat->setText(latLonEquivalentText(s.centerLat));
     lblEquivLong->setText(latLonEquivalentText(s.centerLon));
     lblNorthing->setText(QStringLiteral("Northing: ") +
@@ -287,7 +286,7 @@ void dlgScenery::loadForm() {
     lblEasting->setText(QStringLiteral(" Easting: ") +
                         FormatDecimal(s.utm.Easting, QStringLiteral("0.0#####")) +
                         QStringLiteral(" m"));
-    lblZone->setText(QStringLiteral("  Zone: ") + s.utm.Zone);
+    lblZone->setText(QStringLiteral("  Zone: ") + utmZoneText(s.utm.Zone));
 
     if (s.altitude.Number > 0) {
         TxtSceneAltitude->setText(singleText(s.altitude.Number));
@@ -359,14 +358,10 @@ void dlgScenery::storeForm() {
     s.altitude.ref = QStringLiteral("MSL");
 
     if (coordinateTexts(ComboLat, TextLatDeg, TextLatMin) != mLoadedLat)
-        storeCoordinate(s.centerLat,
-                        ComboLat->currentIndex() == kNorth ? QStringLiteral("N")
-                                                           : QStringLiteral("S"),
+        storeCoordinate(s.centerLat, ComboLat->currentIndex() == kNorth ? u'N' : u'S',
                         *boxNumber(TextLatDeg), *boxNumber(TextLatMin), QStringLiteral("LAT"));
     if (coordinateTexts(ComboLon, TextLonDeg, TextLonMin) != mLoadedLon)
-        storeCoordinate(s.centerLon,
-                        ComboLon->currentIndex() == kEast ? QStringLiteral("E")
-                                                          : QStringLiteral("W"),
+        storeCoordinate(s.centerLon, ComboLon->currentIndex() == kEast ? u'E' : u'W',
                         *boxNumber(TextLonDeg), *boxNumber(TextLonMin), QStringLiteral("LON"));
     // A failed conversion has said so in its own box; the rest is stored all the same.
     LatLonToUTM(s.centerLat, s.centerLon, s.utm, s);

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
+#include "core/utm.h"
 #include "map/window_class.h"
 
 #include <QLocale>
@@ -83,7 +84,7 @@ QString coordinateSystemText(bool utmMode, const UTMCoordClass& utm) {
         return QStringLiteral(" Simple Coordinate Conversion ");
     return QStringLiteral(" UTM Easting: ") + userNumber(utm.Easting, QStringLiteral("0,000.00")) +
            QStringLiteral("  Northing:") + userNumber(utm.Northing, QStringLiteral("0,000.00")) +
-           QStringLiteral(" Zone: ") + utm.Zone;
+           QStringLiteral(" Zone: ") + utmZoneText(utm.Zone);
 }
 
 StatusPanelTexts statusPanels(SceneryModelClass& scenery, const WindowClass& window, double X,

@@ -170,14 +170,15 @@ void frmUTMConversion::Command1_Click() {
         msgBox(QStringLiteral("ERROR - Zone required for UTM Conversion"));
         return;
     }
-    mUTM.Zone = txtZone->text();
-    mUTM.ZoneCM = utmZoneCentralMeridian(mUTM.Zone);
+    const QString zone = txtZone->text();
+    mUTM.Zone = utmZoneFromText(zone);
+    mUTM.ZoneCM = utmZoneCentralMeridian(zone);
     txtZoneCM->setText(QString::number(mUTM.ZoneCM));
     try {
         CoordinateConverter converter;
         converter.SetAltitude(ParseDecimal(txtAltitude->text()), 0);
         converter.setGrid(static_cast<int16_t>(cmbGrid->currentIndex()));
-        converter.setZone(utmZoneNumber(mUTM.Zone));
+        converter.setZone(utmZoneNumber(zone));
         converter.setEasting(easting);
         converter.setNorthing(northing);
         converter.SetDatum(static_cast<int16_t>(cmbGeoid->currentIndex()));
@@ -214,13 +215,14 @@ void frmUTMConversion::Command2_Click() {
         converter.setGrid(static_cast<int16_t>(cmbGrid->currentIndex()));
         mUTM.Easting = converter.Easting();
         mUTM.Northing = converter.Northing();
-        mUTM.Zone = converter.Zone();
-        mUTM.ZoneCM = utmZoneCentralMeridian(mUTM.Zone);
+        const QString zone = converter.Zone();
+        mUTM.Zone = utmZoneFromText(zone);
+        mUTM.ZoneCM = utmZoneCentralMeridian(zone);
         txtNorthing->setText(FormatDecimal(mUTM.Northing, QStringLiteral("0.#####")));
         txtEasting->setText(FormatDecimal(mUTM.Easting, QStringLiteral("0.#####")));
-        txtZone->setText(mUTM.Zone);
+        txtZone->setText(zone);
         // National grids without zones have no central meridian to show.
-        txtZoneCM->setText(mUTM.Zone.isEmpty() ? QString() : QString::number(mUTM.ZoneCM));
+        txtZoneCM->setText(zone.isEmpty() ? QString() : QString::number(mUTM.ZoneCM));
     } catch (const CoordinateConverterError& error) {
         msgBox(error.description());
     }

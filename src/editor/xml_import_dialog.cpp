@@ -120,8 +120,7 @@ LatLonClass centreValue(const QLineEdit* degrees, const QLineEdit* minutes, bool
     ClearLatLon(value);
     const double magnitude = ParseDecimal(degrees->text()) + ParseDecimal(minutes->text()) / 60;
     value.DecimalDegrees = negative ? -magnitude : magnitude;
-    value.Char =
-        QLatin1String(negative ? (kind[1] == 'A' ? "S" : "W") : (kind[1] == 'A' ? "N" : "E"));
+    value.Char = negative ? (kind[1] == 'A' ? u'S' : u'W') : (kind[1] == 'A' ? u'N' : u'E');
     NormalizeLatLon(value, QLatin1String(kind));
     return value;
 }
@@ -458,11 +457,11 @@ void frmXMLImport::cmdBrowse_Click() {
 
 void frmXMLImport::showCentre(const LatLonClass& latitude, const LatLonClass& longitude) {
     TextLatDeg->setText(numText(std::fabs(latitude.Degrees)));
-    TextLatMin->setText(minutesText(latitude.decimalMinutesSeconds));
-    (latitude.Char == QLatin1String("N") ? optionNS[0] : optionNS[1])->setChecked(true);
+    TextLatMin->setText(minutesText(latitude.decimalMinutesSeconds()));
+    (latitude.Char == u'N' ? optionNS[0] : optionNS[1])->setChecked(true);
     TextLonDeg->setText(numText(std::fabs(longitude.Degrees)));
-    TextLonMin->setText(minutesText(longitude.decimalMinutesSeconds));
-    (longitude.Char == QLatin1String("E") ? optionEW[0] : optionEW[1])->setChecked(true);
+    TextLonMin->setText(minutesText(longitude.decimalMinutesSeconds()));
+    (longitude.Char == u'E' ? optionEW[0] : optionEW[1])->setChecked(true);
 }
 
 void frmXMLImport::OptionClear_Click(int index) {

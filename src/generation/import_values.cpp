@@ -236,7 +236,7 @@ void GetLatLonValue(ImportTokenizer& tokens, LatLonClass& target, const QString&
         target.DecimalDegrees = ParseDecimal(parts[0]);
     } else {
         const QString& first = parts[0];
-        target.Char = first.left(1);
+        target.Char = hemisphereLetter(first);
         target.Degrees = ParseDecimal(first.mid(1));
         target.Minutes = ParseDecimal(parts[1]);
     }

@@ -111,8 +111,8 @@ QString CreateSCASMHeader(const SceneryModelClass& scenery, const QDateTime& now
     const double h = scenery.LatRange / 2;
     const double c = scenery.centerLat.DecimalDegrees;
     const double d = scenery.centerLon.DecimalDegrees;
-    const bool north = scenery.centerLat.Char == QLatin1String("N");
-    const bool east = scenery.centerLon.Char == QLatin1String("E");
+    const bool north = scenery.centerLat.Char == u'N';
+    const bool east = scenery.centerLon.Char == u'E';
     const QString a = bound(north ? c + h : c - h);
     const QString b = bound(north ? c - h : c + h);
     const QString cc = bound(east ? d + h : d - h);

@@ -287,10 +287,10 @@ const GridDefinition& availableGrid(int index) {
     return kGrids[static_cast<size_t>(index)];
 }
 
-double fromDMS(double degrees, double minutes, double seconds, const QString& hemisphere,
-               const char* negative) {
+double fromDMS(double degrees, double minutes, double seconds, QChar hemisphere,
+               char16_t negative) {
     const double value = std::fabs(degrees) + std::fabs(minutes) / 60 + std::fabs(seconds) / 3600;
-    return hemisphere.trimmed().toUpper() == QLatin1String(negative) ? -value : value;
+    return hemisphere.toUpper() == negative ? -value : value;
 }
 
 void toDMS(double value, double& degrees, double& minutes, double& seconds) {
@@ -329,14 +329,14 @@ void CoordinateConverter::setGridInput() {
 }
 
 void CoordinateConverter::SetLatitude(double degrees, double minutes, double seconds,
-                                      const QString& hemisphere) {
-    mLatitude = fromDMS(degrees, minutes, seconds, hemisphere, "S");
+                                      QChar hemisphere) {
+    mLatitude = fromDMS(degrees, minutes, seconds, hemisphere, u'S');
     setGeographicInput();
 }
 
 void CoordinateConverter::SetLongitude(double degrees, double minutes, double seconds,
-                                       const QString& hemisphere) {
-    mLongitude = fromDMS(degrees, minutes, seconds, hemisphere, "W");
+                                       QChar hemisphere) {
+    mLongitude = fromDMS(degrees, minutes, seconds, hemisphere, u'W');
     setGeographicInput();
 }
 
@@ -401,17 +401,17 @@ void CoordinateConverter::setZone(double zoneNumber) {
 }
 
 void CoordinateConverter::GetLatitude(double& degrees, double& minutes, double& seconds,
-                                      QString& hemisphere) {
+                                      QChar& hemisphere) {
     toGeographic();
     toDMS(mLatitude, degrees, minutes, seconds);
-    hemisphere = mLatitude < 0 ? QStringLiteral("S") : QStringLiteral("N");
+    hemisphere = mLatitude < 0 ? u'S' : u'N';
 }
 
 void CoordinateConverter::GetLongitude(double& degrees, double& minutes, double& seconds,
-                                       QString& hemisphere) {
+                                       QChar& hemisphere) {
     toGeographic();
     toDMS(mLongitude, degrees, minutes, seconds);
-    hemisphere = mLongitude < 0 ? QStringLiteral("W") : QStringLiteral("E");
+    hemisphere = mLongitude < 0 ? u'W' : u'E';
 }
 
 void CoordinateConverter::toGrid() {

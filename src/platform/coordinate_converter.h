@@ -37,13 +37,13 @@ public:
     static constexpr int16_t kUTMSouth = 2;
 
     // Positive degrees, minutes, seconds and "N"/"S" (latitude) or "E"/"W".
-    void GetLatitude(double& degrees, double& minutes, double& seconds, QString& hemisphere);
-    void GetLongitude(double& degrees, double& minutes, double& seconds, QString& hemisphere);
+    void GetLatitude(double& degrees, double& minutes, double& seconds, QChar& hemisphere);
+    void GetLongitude(double& degrees, double& minutes, double& seconds, QChar& hemisphere);
     // The altitude set before; unit code 0 is metres (the only one used).
     double GetAltitude(int16_t unitCode) const;
 
-    void SetLatitude(double degrees, double minutes, double seconds, const QString& hemisphere);
-    void SetLongitude(double degrees, double minutes, double seconds, const QString& hemisphere);
+    void SetLatitude(double degrees, double minutes, double seconds, QChar hemisphere);
+    void SetLongitude(double degrees, double minutes, double seconds, QChar hemisphere);
     void SetAltitude(double height, int16_t unitCode);
     // The datum index, as a number or as its text ("1").
     void SetDatum(int16_t index);

@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
+#include "core/utm.h"
 #include "map/window_class.h"
 #include "platform/text_box_selection.h"
 #include "taxiways/apron_struct.h"
@@ -133,7 +134,7 @@ void frmApron::fillPoints() {
                                 latLonDMText(v.longitude),
                                 numText(v.utm.Northing),
                                 numText(v.utm.Easting),
-                                v.utm.Zone,
+                                utmZoneText(v.utm.Zone),
                                 latLonDMSText(v.latitude),
                                 latLonDMSText(v.longitude)};
         for (int c = 0; c < cells.size(); ++c)

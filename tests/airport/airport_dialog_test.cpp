@@ -402,7 +402,7 @@ protected:
 TEST_F(AirportMoveTest, PreviewThenOkAsksOnceAndMovesTheObjectsOnce) {
     auto d = open();
     moveReferencePoint(*d);
-    EXPECT_EQ(d->TextLatMin->text(), numText(Degrees(47.468215, "LAT").decimalMinutesSeconds));
+    EXPECT_EQ(d->TextLatMin->text(), numText(Degrees(47.468215, "LAT").decimalMinutesSeconds()));
     // The declination follows only when a position box loses the focus.
     EXPECT_EQ(d->lblFSMagDec->text(), "Magnetic Declination in FS is: not available");
     Click(d->cmdXML);

@@ -3,6 +3,7 @@
 #include "core/coordinates.h"
 #include "core/globals.h"
 #include "core/scenery_kinds.h"
+#include "core/utm.h"
 #include "map/window_class.h"
 #include "support/test_prompts.h"
 
@@ -303,7 +304,7 @@ TEST_F(AirportProjectRecord, ReferenceSectionLinesReachTheAirport) {
                                          "-LONGITUDE = E 7 d 19 m 34 s", "-ALTITUDE = 1581 FT"},
                                         *model);
     EXPECT_NEAR(back.latitude.DecimalDegrees, 46 + 13 / 60.0 + 8.5 / 3600.0, 1e-12);
-    EXPECT_EQ(back.latitude.Char, "N");
+    EXPECT_EQ(back.latitude.Char, u'N');
     EXPECT_NEAR(back.longitude.DecimalDegrees, 7 + 19 / 60.0 + 34 / 3600.0, 1e-12);
     EXPECT_FLOAT_EQ(back.altitude.Number, 1581);
     EXPECT_EQ(back.altitude.unit, "FT");
@@ -399,12 +400,12 @@ TEST_F(AirportObject, ConstructionTakesTheSceneryDefaults) {
     EXPECT_EQ(s.DisplayColor, 255);
     EXPECT_EQ(s.FillColor, 65280);
     EXPECT_DOUBLE_EQ(s.latitude.DecimalDegrees, 47.5);
-    EXPECT_EQ(s.latitude.Char, "N");
+    EXPECT_EQ(s.latitude.Char, u'N');
     EXPECT_DOUBLE_EQ(s.longitude.DecimalDegrees, 8.5);
     EXPECT_DOUBLE_EQ(s.MagVar, -2);
     EXPECT_FLOAT_EQ(s.altitude.Number, 400);
     EXPECT_EQ(s.altitude.unit, "M");
-    EXPECT_EQ(s.utm.Zone.left(2), "32");
+    EXPECT_EQ(utmZoneText(s.utm.Zone).left(2), "32");
     EXPECT_EQ(s.active, -1);
     EXPECT_EQ(s.displaylayer, 2);
 }

@@ -12,7 +12,7 @@ TEST(AirportStructTest, ResetAirportStructClearsIdentityAndPositionOnly) {
     gAirportStruct.State = QStringLiteral("IDF");
     gAirportStruct.Region = QStringLiteral("LF");
     gAirportStruct.latitude.DecimalDegrees = 49.0;
-    gAirportStruct.latitude.Char = QStringLiteral("N");
+    gAirportStruct.latitude.Char = u'N';
     gAirportStruct.longitude.DecimalDegrees = 2.5;
     gAirportStruct.altitude = {392, QStringLiteral("M"), QStringLiteral("AGL")};
     gAirportStruct.MagVar = -1.5;
@@ -26,7 +26,7 @@ TEST(AirportStructTest, ResetAirportStructClearsIdentityAndPositionOnly) {
     EXPECT_EQ(gAirportStruct.State, "");
     EXPECT_EQ(gAirportStruct.Region, "");
     EXPECT_EQ(gAirportStruct.latitude.DecimalDegrees, 0);
-    EXPECT_EQ(gAirportStruct.latitude.Char, " ");
+    EXPECT_EQ(gAirportStruct.latitude.Char, u' ');
     EXPECT_EQ(gAirportStruct.longitude.DecimalDegrees, 0);
     EXPECT_EQ(gAirportStruct.altitude.Number, 0);
     EXPECT_EQ(gAirportStruct.altitude.unit, "FT");

@@ -230,10 +230,10 @@ inline void ExpectSame(const LatLonClass& a, const LatLonClass& b, const std::st
     VMK_SAME(Char);
     VMK_SAME(Degrees);
     VMK_SAME(Minutes);
-    VMK_SAME(decimalMinutesSeconds);
+    VMK_SAME(decimalMinutesSeconds());
     VMK_SAME(Seconds);
     VMK_SAME(DecimalDegrees);
-    VMK_SAME(decimalSeconds);
+    VMK_SAME(decimalSeconds());
     VMK_SAME(Normalized);
 }
 inline void ExpectSame(const AltitudeClass& a, const AltitudeClass& b, const std::string& what) {

@@ -222,7 +222,7 @@ TEST_F(ILSDialogTest, TypedDegreesAndMinutesPlaceThePoint) {
     TypeInto(d->mPosition[1].latMinutes, "30,6");
     Click(d->Command3);
     EXPECT_DOUBLE_EQ(gILSStruct.GSLatitude.DecimalDegrees, 47.51);
-    EXPECT_EQ(gILSStruct.GSLatitude.Char, "N");
+    EXPECT_EQ(gILSStruct.GSLatitude.Char, u'N');
     EXPECT_NEAR(gILSStruct.GSY, 0.01 * 3600 * model->MetersPerSecLat, 1e-6);
     // The localizer, untouched, stays exactly where it was.
     EXPECT_EQ(gILSStruct.LocX, sample.LocX);

@@ -70,7 +70,7 @@ TEST_P(ReferencePointTest, OnlyAMissingPointTakesTheAirports) {
     EXPECT_DOUBLE_EQ(scenery.centerLat.DecimalDegrees, c.expectLat) << c.what;
     EXPECT_DOUBLE_EQ(scenery.centerLon.DecimalDegrees, c.expectLon) << c.what;
     if (c.expectLat != 0) {
-        EXPECT_EQ(scenery.centerLat.Char, c.expectLat < 0 ? "S" : "N") << c.what;
+        EXPECT_EQ(scenery.centerLat.Char, c.expectLat < 0 ? u'S' : u'N') << c.what;
     }
     EXPECT_NEAR(scenery.MetersPerSecLong, 30.922067 * std::cos(c.expectLat * 0.017453292519943278),
                 1e-9)

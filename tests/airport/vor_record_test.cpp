@@ -190,9 +190,9 @@ TEST_F(VorRecord, ReadsEveryOtherKey) {
     EXPECT_EQ(s.color, 1);
     EXPECT_EQ(s.fillColor, 2);
     EXPECT_DOUBLE_EQ(s.latitude.DecimalDegrees, 47.25);
-    EXPECT_EQ(s.latitude.Char, "N");
+    EXPECT_EQ(s.latitude.Char, u'N');
     EXPECT_DOUBLE_EQ(s.longitude.DecimalDegrees, -8.5);
-    EXPECT_EQ(s.longitude.Char, "W");
+    EXPECT_EQ(s.longitude.Char, u'W');
     EXPECT_DOUBLE_EQ(s.angle, 45);
     EXPECT_DOUBLE_EQ(s.frequency, 113.45);
     EXPECT_DOUBLE_EQ(s.range.Number, 12);

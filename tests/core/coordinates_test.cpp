@@ -65,11 +65,11 @@ TEST_F(FlatModelTest, OneArcSecondInMetres) {
     LatLonClass lon = longitude(8.5);
     double x = -1, y = -1;
     UTMCoordClass utm;
-    utm.Zone = QStringLiteral("untouched");
+    utm.Zone = utmZoneFromText(QStringLiteral("60X"));
     LatLonToXY(s, lat, lon, x, y, utm);
     EXPECT_NEAR(y, 30.8696, 1e-9);
     EXPECT_NEAR(x, 0, 1e-9);
-    EXPECT_EQ(utm.Zone, QStringLiteral("untouched"));
+    EXPECT_EQ(utmZoneText(utm.Zone), QStringLiteral("60X"));
 
     lat = latitude(47.5);
     lon = longitude(8.5 + 1.0 / 3600);
@@ -143,14 +143,14 @@ TEST(CoordinatesTest, LatToYAndLonToXMeasureFromTheCurrentAirport) {
     SceneryModelClass& s = *model;
 
     LatLonClass north;
-    north.Char = QStringLiteral("N");
+    north.Char = u'N';
     north.Degrees = 47;
     north.Minutes = 30;
     north.Seconds = 10;
     EXPECT_NEAR(LatToY(s, north), 10 * 2 * 30.8696, 1e-9);
 
     LatLonClass west;
-    west.Char = QStringLiteral("w"); // the letter counts in either case
+    west.Char = u'w'; // the letter counts in either case
     west.Degrees = 8;
     west.Minutes = 30;
     west.Seconds = 10;
@@ -225,7 +225,7 @@ TEST(UTMDispatchTest, MapMetresAreGridDifferencesFromTheReference) {
     LatLonToXY(s, lat, lon, x, y, utm);
     EXPECT_NEAR(x, 1000, 0.01);
     EXPECT_NEAR(y, 1000, 0.01);
-    EXPECT_EQ(utm.Zone, QStringLiteral("31U"));
+    EXPECT_EQ(utmZoneText(utm.Zone), QStringLiteral("31U"));
 
     LatLonClass backLat, backLon;
     UTMCoordClass backUTM;
@@ -234,7 +234,7 @@ TEST(UTMDispatchTest, MapMetresAreGridDifferencesFromTheReference) {
     EXPECT_NEAR(backLat.DecimalDegrees, 48.867477784, 1e-8);
     EXPECT_NEAR(backLon.DecimalDegrees, 2.308008322, 1e-8);
     EXPECT_EQ(backUTM.Easting, s.utm.Easting + 1000);
-    EXPECT_EQ(backUTM.Zone, QStringLiteral("31U"));
+    EXPECT_EQ(utmZoneText(backUTM.Zone), QStringLiteral("31U"));
     EXPECT_EQ(backUTM.ZoneCM, 77); // the offset keeps the record's own central meridian
 
     // A point in the next zone still gets plain easting/northing differences
@@ -242,7 +242,7 @@ TEST(UTMDispatchTest, MapMetresAreGridDifferencesFromTheReference) {
     lat = latitude(48.8584);
     lon = longitude(6.5);
     LatLonToXY(s, lat, lon, x, y, utm);
-    EXPECT_EQ(utm.Zone, QStringLiteral("32U"));
+    EXPECT_EQ(utmZoneText(utm.Zone), QStringLiteral("32U"));
     EXPECT_NEAR(x, 316633.65173 - 448252.00138, 0.001);
     EXPECT_NEAR(y, 5414728.54147 - 5411954.90995, 0.001);
     EXPECT_EQ(test::testPrompts().boxCount(), 0);

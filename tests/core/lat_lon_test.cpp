@@ -22,13 +22,13 @@ TEST_P(ResolveLatLonTest, ReadsTypedForms) {
     const ResolveCase& c = GetParam();
     LatLonClass value;
     ResolveLatLon(QString::fromUtf8(c.text), value, QString::fromLatin1(c.kind));
-    EXPECT_EQ(value.Char, QString::fromLatin1(c.letter)) << c.text;
+    EXPECT_EQ(hemisphereText(value), QString::fromLatin1(c.letter)) << c.text;
     EXPECT_NEAR(value.DecimalDegrees, c.decimal, 1e-12) << c.text;
     EXPECT_NEAR(value.Degrees, c.degrees, 1e-12) << c.text;
     EXPECT_NEAR(value.Minutes, c.minutes, 1e-12) << c.text;
     EXPECT_NEAR(value.Seconds, c.seconds, 1e-9) << c.text;
     // Every resolved value is completed: its arc-seconds carry the sign of the decimal value.
-    EXPECT_NEAR(value.decimalSeconds, c.decimal * 3600, 1e-8) << c.text;
+    EXPECT_NEAR(value.decimalSeconds(), c.decimal * 3600, 1e-8) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +64,7 @@ TEST(ResolveLatLonTest, EmptyTextLeavesTheValueCleared) {
         value.Degrees = 12;
         NormalizeLatLon(value, QStringLiteral("LAT"));
         ResolveLatLon(QString::fromLatin1(text), value, QStringLiteral("LAT"));
-        EXPECT_EQ(value.Char, QStringLiteral(" "));
+        EXPECT_EQ(value.Char, u' ');
         EXPECT_EQ(value.DecimalDegrees, 0);
         EXPECT_EQ(value.Degrees, 0);
         EXPECT_FALSE(value.Normalized);
@@ -97,7 +97,7 @@ class NormalizeLatLonTest : public ::testing::TestWithParam<FormsCase> {};
 TEST_P(NormalizeLatLonTest, BuildsEveryForm) {
     const FormsCase& c = GetParam();
     LatLonClass value;
-    value.Char = QString::fromLatin1(c.letter);
+    value.Char = hemisphereLetter(QString::fromLatin1(c.letter));
     value.Degrees = c.degrees;
     value.Minutes = c.minutes;
     value.Seconds = c.seconds;
@@ -119,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A cleared value: texts on a blank letter.
         FormsCase{" ", 0, 0, 0, "LAT", 0, " 0:0:0", " 00d 00m 00.0000s", " 00 0.00",
                   "  00 d 00. m 00.0000 s"},
+        // A letter read from an empty text: the texts have none.
+        FormsCase{"", 47, 30, 0, "LAT", 47.5, "47:30:0", "47d 30m 00.0000s", "47 30.00",
+                  " 47 d 30. m 00.0000 s"},
         // Seconds that round up show as 60 without a carry into the minutes.
         FormsCase{"N", 10, 59, 59.99996, "LAT", 10 + 59.0 / 60 + 59.99996 / 3600, "N10:59:59.99996",
                   "N10d 59m 60.0000s", "N10 59.99999933", "N 10 d 59. m 59.99996 s"},
@@ -140,23 +143,23 @@ TEST(NormalizeLatLonTest, DecimalDegreesGiveLetterAndFields) {
         LatLonClass value;
         value.DecimalDegrees = c.decimal;
         NormalizeLatLon(value, QString::fromLatin1(c.kind));
-        EXPECT_EQ(value.Char, QString::fromLatin1(c.letter)) << c.decimal;
+        EXPECT_EQ(hemisphereText(value), QString::fromLatin1(c.letter)) << c.decimal;
         EXPECT_EQ(value.Degrees, c.degrees) << c.decimal;
         EXPECT_EQ(value.Minutes, c.minutes) << c.decimal;
         EXPECT_NEAR(value.Seconds, c.seconds, 1e-9) << c.decimal;
         EXPECT_EQ(value.DecimalDegrees, c.decimal);
-        EXPECT_NEAR(value.decimalSeconds, c.decimal * 3600, 1e-8);
+        EXPECT_NEAR(value.decimalSeconds(), c.decimal * 3600, 1e-8);
     }
 }
 
 TEST(NormalizeLatLonTest, OtherKindKeepsTheLetterAndItsSign) {
     LatLonClass value;
-    value.Char = QStringLiteral("S");
+    value.Char = u'S';
     value.DecimalDegrees = 10;
     NormalizeLatLon(value, QStringLiteral("XYZ"));
-    EXPECT_EQ(value.Char, QStringLiteral("S"));
+    EXPECT_EQ(value.Char, u'S');
     EXPECT_EQ(value.DecimalDegrees, -10);
-    EXPECT_EQ(value.decimalSeconds, -36000);
+    EXPECT_EQ(value.decimalSeconds(), -36000);
 }
 
 // Normalisations repeated and interleaved, as a load makes them: each result
@@ -187,7 +190,7 @@ TEST(NormalizeLatLonTest, RepeatedValuesKeepTheirOwnForms) {
         for (const Case& c : cases) {
             LatLonClass value;
             value.DecimalDegrees = c.decimal;
-            value.Char = QString::fromLatin1(c.letter);
+            value.Char = hemisphereLetter(QString::fromLatin1(c.letter));
             value.Degrees = c.degrees;
             NormalizeLatLon(value, QString::fromLatin1(c.kind));
             EXPECT_EQ(latLonDMSText(value), QString::fromLatin1(c.dms))
@@ -247,10 +250,10 @@ TEST(LatLonTest, ClearAndCopy) {
     EXPECT_EQ(latLonFileFormatText(copy), latLonFileFormatText(value));
 
     ClearLatLon(value);
-    EXPECT_EQ(value.Char, QStringLiteral(" "));
+    EXPECT_EQ(value.Char, u' ');
     EXPECT_EQ(value.DecimalDegrees, 0);
-    EXPECT_EQ(value.decimalSeconds, 0);
-    EXPECT_EQ(value.decimalMinutesSeconds, 0);
+    EXPECT_EQ(value.decimalSeconds(), 0);
+    EXPECT_EQ(value.decimalMinutesSeconds(), 0);
     EXPECT_TRUE(latLonDMSText(value).isEmpty());
     EXPECT_TRUE(latLonFileFormatText(value).isEmpty());
 }

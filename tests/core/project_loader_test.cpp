@@ -12,6 +12,7 @@
 #include "core/project_writer.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
+#include "core/utm.h"
 #include "editor/editor_globals.h"
 #include "editor/progress_window.h"
 #include "map/window_class.h"
@@ -101,14 +102,14 @@ TEST_F(ProjectLoaderTest, CurrentProjectReadsItsGeneralSection) {
     EXPECT_EQ(scenery.altitude.Number, 433.5f);
     EXPECT_EQ(scenery.altitude.unit, "FT");
     EXPECT_EQ(scenery.centerLat.DecimalDegrees, 47.4502);
-    EXPECT_EQ(scenery.centerLat.Char, "N");
+    EXPECT_EQ(scenery.centerLat.Char, u'N');
     EXPECT_EQ(scenery.centerLon.DecimalDegrees, -122.3088);
-    EXPECT_EQ(scenery.centerLon.Char, "W");
+    EXPECT_EQ(scenery.centerLon.Char, u'W');
     EXPECT_EQ(scenery.MagVar, -18.5);
     EXPECT_EQ(scenery.name, "Test Field");
     EXPECT_EQ(scenery.UTMGrid, "1");
     EXPECT_EQ(scenery.Datum, "1");
-    EXPECT_EQ(scenery.utm.Zone.left(2), "10");
+    EXPECT_EQ(utmZoneText(scenery.utm.Zone).left(2), "10");
     EXPECT_EQ(gFileFormat, 300117);
     EXPECT_EQ(scenery.PartialLoadFlag, 0);
     EXPECT_FALSE(scenery.LoadInProgress);
@@ -175,8 +176,8 @@ TEST_F(ProjectLoaderTest, OlderProjectReadsReferenceFs2000AndInclure) {
     // The reference point in degrees, minutes and seconds.
     EXPECT_NEAR(scenery.centerLat.DecimalDegrees, 47.4502, 1e-12);
     EXPECT_NEAR(scenery.centerLon.DecimalDegrees, -122.3088, 1e-12);
-    EXPECT_EQ(scenery.centerLon.Char, "W");
-    EXPECT_EQ(scenery.utm.Zone.left(2), "10");
+    EXPECT_EQ(scenery.centerLon.Char, u'W');
+    EXPECT_EQ(utmZoneText(scenery.utm.Zone).left(2), "10");
     // FS2000: the document's own areas.
     EXPECT_EQ(scenery.Group, "Northwest");
     EXPECT_EQ(scenery.ExcludeFlag, 1);
@@ -339,8 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileShapeCase{"a PNG image",
                       [](const QByteArray&) {
                           const char header[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
-                          return QByteArray(header, sizeof header - 1) +
-                                 QByteArray(200, '\x7f');
+                          return QByteArray(header, sizeof header - 1) + QByteArray(200, '\x7f');
                       },
                       Opens::Refused}));
 

@@ -23,7 +23,7 @@ TEST(SceneryModelTest, NewDocumentHoldsItsCreationDefaults) {
     for (int k = 1; k <= 12; ++k)
         EXPECT_TRUE(model.IncludeMacroNames[k].isEmpty() && model.IncludeMacroParams[k].isEmpty());
     for (int k = 1; k <= 4; ++k)
-        EXPECT_EQ(model.FlatLat[k].Char, " ");
+        EXPECT_EQ(model.FlatLat[k].Char, u' ');
     EXPECT_EQ(model.ExclLon[2].DecimalDegrees, 0);
 }
 

@@ -66,7 +66,7 @@ TEST_P(LatLonToUTMTest, GridPositionAndGridOfTheHemisphere) {
     ASSERT_TRUE(LatLonToUTM(lat, lon, utm, s));
     EXPECT_NEAR(utm.Easting, c.easting, 0.001) << c.place;
     EXPECT_NEAR(utm.Northing, c.northing, 0.001) << c.place;
-    EXPECT_EQ(utm.Zone, QString::fromLatin1(c.zone));
+    EXPECT_EQ(utmZoneText(utm.Zone), QString::fromLatin1(c.zone));
     EXPECT_EQ(utm.ZoneCM, c.zoneCM);
     EXPECT_EQ(s.UTMGrid, QString::fromLatin1(c.grid));
 
@@ -95,18 +95,18 @@ TEST(UTMToLatLonTest, BandLetterChoosesTheHemisphere) {
     sydney.Northing = 6252288.7529;
     LatLonClass lat, lon;
     for (const char* zone : {"56H", "56h"}) {
-        sydney.Zone = QString::fromLatin1(zone);
+        sydney.Zone = utmZoneFromText(QString::fromLatin1(zone));
         s.UTMGrid = QStringLiteral("1");
         ASSERT_TRUE(UTMToLatLon(sydney, lat, lon, s));
         EXPECT_EQ(s.UTMGrid, QStringLiteral("2")) << zone;
         EXPECT_NEAR(lat.DecimalDegrees, -33.8568, 1e-8) << zone;
-        EXPECT_EQ(lat.Char, QStringLiteral("S"));
+        EXPECT_EQ(lat.Char, u'S');
         EXPECT_NEAR(lon.DecimalDegrees, 151.2153, 1e-8) << zone;
     }
 
     // No letter: the converter's own grid (northern UTM) stays.
     UTMCoordClass paris;
-    paris.Zone = QStringLiteral("31");
+    paris.Zone = utmZoneFromText(QStringLiteral("31"));
     paris.Easting = 448252.00138;
     paris.Northing = 5411954.90995;
     s.UTMGrid = QStringLiteral("2");
@@ -143,7 +143,7 @@ TEST(UTMTest, FailuresShowTheirBox) {
                                        "\"40\" is not in the datum list"));
 
     SceneryModelClass ok;
-    utm.Zone = QStringLiteral("0");
+    utm.Zone = utmZoneFromText(QStringLiteral("0"));
     EXPECT_FALSE(UTMToLatLon(utm, lat, lon, ok));
     box = test::testPrompts().lastBox();
     EXPECT_EQ(box.text, QStringLiteral("Error in Converting UTM Coordinate to Lat/Long\n5 UTM zone "
@@ -151,11 +151,28 @@ TEST(UTMTest, FailuresShowTheirBox) {
     EXPECT_EQ(box.icon, BoxIcon::Exclamation);
 }
 
+// A zone keeps the converter's text exactly; a text of any other shape is no zone.
+TEST(UTMTest, ZoneTextRoundTrips) {
+    const struct {
+        const char* text;
+        const char* back;
+        int16_t centralMeridian;
+    } cases[] = {
+        {"31U", "31U", 3}, {"56h", "56h", 153}, {"7", "7", -141},   {"-40", "-40", -423},
+        {"", "", -183},    {"031", "", -183},   {"31UV", "", -183}, {"zone", "", -183},
+    };
+    for (const auto& c : cases) {
+        const UTMZone zone = utmZoneFromText(QString::fromLatin1(c.text));
+        EXPECT_EQ(utmZoneText(zone), QString::fromLatin1(c.back)) << c.text;
+        EXPECT_EQ(utmZoneCentralMeridian(zone), c.centralMeridian) << c.text;
+    }
+}
+
 TEST(UTMTest, OffsetAndDifference) {
     UTMCoordClass reference;
     reference.Easting = 700000;
     reference.Northing = 5000000;
-    reference.Zone = QStringLiteral("31U");
+    reference.Zone = utmZoneFromText(QStringLiteral("31U"));
     reference.ZoneCM = 3;
     UTMCoordClass out;
     out.ZoneCM = 42;
@@ -163,7 +180,7 @@ TEST(UTMTest, OffsetAndDifference) {
     OffsetToUTM(out, reference, 150000, -2500);
     EXPECT_EQ(out.Easting, 850000);
     EXPECT_EQ(out.Northing, 4997500);
-    EXPECT_EQ(out.Zone, QStringLiteral("31U"));
+    EXPECT_EQ(utmZoneText(out.Zone), QStringLiteral("31U"));
     EXPECT_EQ(out.ZoneCM, 42);
 
     double x = 0, y = 0;

@@ -97,17 +97,17 @@ protected:
     void expectShown(const CoordinateClass& c) {
         EXPECT_EQ(text("txtXCoord"), FormatDecimal(c.CoordX, "0.0000"));
         EXPECT_EQ(text("txtYCoord"), FormatDecimal(c.CoordY, "0.0000"));
-        EXPECT_EQ(text("txtNS"), c.lat.Char);
+        EXPECT_EQ(text("txtNS"), hemisphereText(c.lat));
         EXPECT_EQ(text("TextLatDeg"), FormatDecimal(c.lat.Degrees, "0"));
-        EXPECT_EQ(text("TextLatMin"), FormatDecimal(c.lat.decimalMinutesSeconds, "0.00000"));
+        EXPECT_EQ(text("TextLatMin"), FormatDecimal(c.lat.decimalMinutesSeconds(), "0.00000"));
         EXPECT_EQ(text("lblEquivLat"), latLonDMSText(c.lat));
-        EXPECT_EQ(text("txtEW"), c.lon.Char);
+        EXPECT_EQ(text("txtEW"), hemisphereText(c.lon));
         EXPECT_EQ(text("TextLonDeg"), FormatDecimal(c.lon.Degrees, "0"));
-        EXPECT_EQ(text("TextLonMin"), FormatDecimal(c.lon.decimalMinutesSeconds, "0.00000"));
+        EXPECT_EQ(text("TextLonMin"), FormatDecimal(c.lon.decimalMinutesSeconds(), "0.00000"));
         EXPECT_EQ(text("lblEquivLong"), latLonDMSText(c.lon));
         EXPECT_EQ(text("lblNorthing"), "Northing: " + formatNumber(c.utm.Northing, "0,000.000"));
         EXPECT_EQ(text("lblEasting"), "Easting: " + formatNumber(c.utm.Easting, "0,000.000"));
-        EXPECT_EQ(text("lblZone"), "Zone: " + c.utm.Zone);
+        EXPECT_EQ(text("lblZone"), "Zone: " + utmZoneText(c.utm.Zone));
     }
 
     std::unique_ptr<SceneryModelClass> mScenery;
@@ -158,7 +158,7 @@ TEST_F(PositionerTest, MapXYOpeningShowsEveryForm) {
               "Northing: " + formatNumber(mScenery->utm.Northing, "0,000.000"));
     EXPECT_EQ(text("lblRefEasting"),
               "Easting: " + formatNumber(mScenery->utm.Easting, "0,000.000"));
-    EXPECT_EQ(text("lblRefZone"), "Zone: " + mScenery->utm.Zone);
+    EXPECT_EQ(text("lblRefZone"), "Zone: " + utmZoneText(mScenery->utm.Zone));
     EXPECT_TRUE(
         text("lblNorthing").contains(QRegularExpression("^Northing: \\d,\\d{3},\\d{3}\\.\\d{3}$")))
         << text("lblNorthing").toStdString();
@@ -207,8 +207,8 @@ TEST_F(PositionerTest, OKWithoutTypingKeepsThePositionExactly) {
         } else {
             EXPECT_EQ(gCoordinate.lat.DecimalDegrees, given.lat.DecimalDegrees);
             EXPECT_EQ(gCoordinate.lon.DecimalDegrees, given.lon.DecimalDegrees);
-            EXPECT_EQ(gCoordinate.lat.Char, "N");
-            EXPECT_EQ(gCoordinate.lon.Char, "W");
+            EXPECT_EQ(gCoordinate.lat.Char, u'N');
+            EXPECT_EQ(gCoordinate.lon.Char, u'W');
         }
     }
 }
@@ -267,7 +267,7 @@ TEST_F(PositionerTest, TypedDegreesAndMinutes) {
     click("Command3");
     EXPECT_EQ(gOKFlag, -1);
     EXPECT_DOUBLE_EQ(gCoordinate.lon.DecimalDegrees, -(122 + 15.5 / 60));
-    EXPECT_EQ(gCoordinate.lon.Char, "W");
+    EXPECT_EQ(gCoordinate.lon.Char, u'W');
     // The map point follows the typed position.
     LatLonClass lat = coordinate(47.5, "LAT");
     LatLonClass lon = coordinate(-(122 + 15.5 / 60), "LON");
@@ -312,7 +312,7 @@ TEST_F(PositionerTest, CancelAndCloseBoxLeaveThePositionAsHandedOver) {
         gCoordinate = CoordinateClass{};
         gCoordinate.CoordX = 42.125;
         gCoordinate.CoordY = -17.5;
-        gCoordinate.utm.Zone = QStringLiteral("before");
+        gCoordinate.utm.Zone = utmZoneFromText(QStringLiteral("60X"));
         open(1);
         type("txtXCoord", "9999");
         type("TextLatMin", "12,5");
@@ -327,8 +327,8 @@ TEST_F(PositionerTest, CancelAndCloseBoxLeaveThePositionAsHandedOver) {
         EXPECT_EQ(gCancelFlag, -1);
         EXPECT_EQ(gCoordinate.CoordX, 42.125);
         EXPECT_EQ(gCoordinate.CoordY, -17.5);
-        EXPECT_EQ(gCoordinate.utm.Zone, "before");
-        EXPECT_EQ(gCoordinate.lat.Char, " ");
+        EXPECT_EQ(utmZoneText(gCoordinate.utm.Zone), "60X");
+        EXPECT_EQ(gCoordinate.lat.Char, u' ');
     }
 }
 
@@ -401,7 +401,7 @@ TEST_F(PositionerTest, FlatModelLeavesThePositionUTMAlone) {
     gDesktop.CoordinateSystem = 0;
     gCoordinate.CoordX = 800;
     gCoordinate.CoordY = -1200;
-    gCoordinate.utm.Zone = QStringLiteral("33X");
+    gCoordinate.utm.Zone = utmZoneFromText(QStringLiteral("33X"));
     gCoordinate.utm.Northing = 1;
     open(1);
     EXPECT_EQ(text("lblZone"), "Zone: 33X");

@@ -167,7 +167,7 @@ TEST_F(SceneryDialogTest, OpeningFillsEveryControl) {
               "Vellumark Version 4.0 Build 0 Scenery Reference Data Dialog in KSEA.vmk");
     EXPECT_EQ(text("ComboLat"), "North");
     EXPECT_EQ(text("TextLatDeg"), "47");
-    EXPECT_EQ(text("TextLatMin"), numText(mScenery->centerLat.decimalMinutesSeconds));
+    EXPECT_EQ(text("TextLatMin"), numText(mScenery->centerLat.decimalMinutesSeconds()));
     EXPECT_NEAR(text("TextLatMin").toDouble(), 30.5, 1e-9);
     EXPECT_EQ(text("lblEquivLat"), latLonEquivalentText(mScenery->centerLat));
     EXPECT_EQ(text("ComboLon"), "West");
@@ -178,7 +178,7 @@ TEST_F(SceneryDialogTest, OpeningFillsEveryControl) {
               "Northing: " + FormatDecimal(mScenery->utm.Northing, "0.0#####") + " m");
     EXPECT_EQ(text("lblEasting"),
               " Easting: " + FormatDecimal(mScenery->utm.Easting, "0.0#####") + " m");
-    EXPECT_EQ(text("lblZone"), "  Zone: " + mScenery->utm.Zone);
+    EXPECT_EQ(text("lblZone"), "  Zone: " + utmZoneText(mScenery->utm.Zone));
     EXPECT_EQ(text("TxtSceneAltitude"), "433");
     EXPECT_EQ(text("ComboSceneAltitude"), "Feet");
     EXPECT_EQ(text("TextSceneCormag"), "20.000");
@@ -248,12 +248,12 @@ TEST_F(SceneryDialogTest, TypedValuesAreStored) {
     ok();
     EXPECT_EQ(testPrompts().boxCount(), 0);
     const SceneryModelClass& s = *mScenery;
-    EXPECT_EQ(s.centerLat.Char, "N");
+    EXPECT_EQ(s.centerLat.Char, u'N');
     EXPECT_EQ(s.centerLat.Degrees, 47);
     EXPECT_EQ(s.centerLat.Minutes, 30);
     EXPECT_NEAR(s.centerLat.Seconds, 30, 1e-9);
     EXPECT_NEAR(s.centerLat.DecimalDegrees, 47.508333333333333, 1e-12);
-    EXPECT_EQ(s.centerLon.Char, "W");
+    EXPECT_EQ(s.centerLon.Char, u'W');
     EXPECT_NEAR(s.centerLon.DecimalDegrees, -(122 + 15.25 / 60), 1e-12);
     EXPECT_EQ(s.centerLon.Minutes, 15);
     EXPECT_NEAR(s.centerLon.Seconds, 15, 1e-9);

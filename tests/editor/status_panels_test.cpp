@@ -5,6 +5,7 @@
 #include "core/desktop.h"
 #include "core/lat_lon.h"
 #include "core/scenery_model.h"
+#include "core/utm.h"
 #include "map/window_class.h"
 #include "support/qstring_print.h"
 
@@ -68,7 +69,7 @@ TEST(StatusPanelsTest, CoordinateSystemPanel) {
     UTMCoordClass utm;
     utm.Easting = 512.3;
     utm.Northing = 5262000.456;
-    utm.Zone = QStringLiteral("10");
+    utm.Zone = utmZoneFromText(QStringLiteral("10"));
     EXPECT_EQ(coordinateSystemText(true, utm),
               QStringLiteral(" UTM Easting: 0,512.30  Northing:5,262,000.46 Zone: 10"));
     EXPECT_EQ(coordinateSystemText(false, utm), QStringLiteral(" Simple Coordinate Conversion "));

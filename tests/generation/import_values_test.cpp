@@ -1,4 +1,5 @@
 #include "core/coordinate_types.h"
+#include "core/lat_lon.h"
 #include "generation/import_tokenizer.h"
 #include "generation/import_values.h"
 
@@ -40,7 +41,7 @@ TEST_P(CoordinateTable, ReadsDegreesAndHemisphere) {
     LatLonClass value;
     GetLatLonValue(line.tokens, value, c.word);
     EXPECT_NEAR(value.DecimalDegrees, c.degrees, 1e-9) << c.text;
-    EXPECT_EQ(value.Char, c.letter) << c.text;
+    EXPECT_EQ(hemisphereText(value), QString::fromLatin1(c.letter)) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

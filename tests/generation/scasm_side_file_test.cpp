@@ -44,9 +44,9 @@ TEST_F(SCASMSideFileTest, HeaderBoundsFollowTheHemispheres) {
     scenery.LatRange = 0.5;
     scenery.Author = "Jane Doe";
     scenery.centerLat.DecimalDegrees = 47.5;
-    scenery.centerLat.Char = "N";
+    scenery.centerLat.Char = u'N';
     scenery.centerLon.DecimalDegrees = -122.25;
-    scenery.centerLon.Char = "W";
+    scenery.centerLon.Char = u'W';
     const QString rule = ";" + QString(75, '-');
     const QString version = gAppVersion.VersionText;
     EXPECT_EQ(CreateSCASMHeader(scenery, when).split("\r\n"),
@@ -60,9 +60,9 @@ TEST_F(SCASMSideFileTest, HeaderBoundsFollowTheHemispheres) {
     // South of the equator and east: A is the more southern bound.
     scenery.centerLat = {};
     scenery.centerLat.DecimalDegrees = -33.9;
-    scenery.centerLat.Char = "S";
+    scenery.centerLat.Char = u'S';
     scenery.centerLon.DecimalDegrees = 18.6;
-    scenery.centerLon.Char = "E";
+    scenery.centerLon.Char = u'E';
     gConfigurations[0].fsVersion = 5;
     const QStringList south = CreateSCASMHeader(scenery, when).split("\r\n");
     EXPECT_EQ(south.at(8), "");

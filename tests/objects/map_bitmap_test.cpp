@@ -588,8 +588,8 @@ TEST_F(MapBitmapTest, SectionWrittenAndReadBack) {
     EXPECT_EQ(r.height, 480);
     EXPECT_DOUBLE_EQ(r.latitude.DecimalDegrees, 47.5012);
     EXPECT_DOUBLE_EQ(r.longitude.DecimalDegrees, -122.3034);
-    EXPECT_EQ(r.latitude.Char, "N");
-    EXPECT_EQ(r.longitude.Char, "W");
+    EXPECT_EQ(r.latitude.Char, u'N');
+    EXPECT_EQ(r.longitude.Char, u'W');
     EXPECT_EQ(r.path, "/home/pilot/maps/field;v2.bmp");
     // The comment is kept; only its line break became blanks, of which the
     // reader keeps one.

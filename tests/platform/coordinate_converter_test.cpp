@@ -19,13 +19,13 @@ constexpr int16_t kUTMNorth = 1, kUTMSouth = 2, kBritish = 3, kSwissLV95 = 8, kM
                   kFrenchZone2Etendu = 45, kLambert93 = 27, kUTMED50 = 28, kDHDN = 29, kSPCS27 = 30;
 
 void setDecimal(CoordinateConverter& c, double lat, double lon) {
-    c.SetLatitude(std::fabs(lat), 0, 0, lat < 0 ? "S" : "N");
-    c.SetLongitude(std::fabs(lon), 0, 0, lon < 0 ? "W" : "E");
+    c.SetLatitude(std::fabs(lat), 0, 0, lat < 0 ? u'S' : u'N');
+    c.SetLongitude(std::fabs(lon), 0, 0, lon < 0 ? u'W' : u'E');
 }
 
-double decimalOf(double d, double m, double s, const QString& hemisphere) {
+double decimalOf(double d, double m, double s, QChar hemisphere) {
     const double v = d + m / 60 + s / 3600;
-    return hemisphere == "S" || hemisphere == "W" ? -v : v;
+    return hemisphere == u'S' || hemisphere == u'W' ? -v : v;
 }
 
 } // namespace
@@ -63,7 +63,7 @@ TEST_P(ConverterGridTest, GridToGeographicComesBack) {
     converter.setNorthing(c.northing);
     converter.SetDatum(c.datum);
     double d, m, s;
-    QString h;
+    QChar h;
     converter.GetLatitude(d, m, s, h);
     EXPECT_NEAR(decimalOf(d, m, s, h), c.lat, 1e-8) << c.place;
     EXPECT_TRUE(d >= 0 && m >= 0 && s >= 0 && m < 60 && s < 60) << c.place;
@@ -137,7 +137,7 @@ TEST_P(ConverterRoundTripTest, EveryDefinedGridRoundTrips) {
     back.setEasting(easting);
     back.setNorthing(northing);
     double d, m, s;
-    QString h;
+    QChar h;
     back.GetLatitude(d, m, s, h);
     EXPECT_NEAR(decimalOf(d, m, s, h), c.lat, 1e-7) << "grid " << c.grid;
     back.GetLongitude(d, m, s, h);
@@ -214,14 +214,14 @@ TEST(CoordinateConverterTest, BadArgumentsAreReportedNotConverted) {
     grid.setEasting(500000);
     grid.setNorthing(0);
     double d, m, s;
-    QString h;
+    QChar h;
     EXPECT_THROW(grid.GetLatitude(d, m, s, h), CoordinateConverterError);
 }
 
 TEST(CoordinateConverterTest, ImpossibleLatitudeFailsWithPROJsReason) {
     CoordinateConverter converter;
-    converter.SetLatitude(95, 0, 0, "N");
-    converter.SetLongitude(3, 0, 0, "E");
+    converter.SetLatitude(95, 0, 0, u'N');
+    converter.SetLongitude(3, 0, 0, u'E');
     try {
         converter.Easting();
         FAIL() << "converted latitude 95";

@@ -289,7 +289,7 @@ TEST_F(GroundObjects, HelipadReadsOlderAndPartialLines) {
     ReadLines(pad, *model, {"-BITMAPFILE = old  pad.bmp", "-ID = 01", "-LATITUDE = 47.25"});
     EXPECT_EQ(pad.record().Texture, "old pad.bmp");
     EXPECT_EQ(pad.record().latitude.DecimalDegrees, 47.25);
-    EXPECT_EQ(pad.record().latitude.Char, "N");
+    EXPECT_EQ(pad.record().latitude.Char, u'N');
     EXPECT_THROW(pad.ReadKRVFile(*model, KeyLine("-PADCOLOR = 100 0 0")), ProjectError);
 }
 

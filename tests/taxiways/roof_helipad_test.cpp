@@ -40,8 +40,8 @@ TEST_F(RoofHelipadTest, PadOnTheRoof) {
     EXPECT_DOUBLE_EQ(pad.posX, 120.5);
     EXPECT_DOUBLE_EQ(pad.posY, -44);
     EXPECT_DOUBLE_EQ(pad.latitude.DecimalDegrees, -33.9);
-    EXPECT_EQ(pad.latitude.Char, "S");
-    EXPECT_EQ(pad.longitude.Char, "E");
+    EXPECT_EQ(pad.latitude.Char, u'S');
+    EXPECT_EQ(pad.longitude.Char, u'E');
     EXPECT_DOUBLE_EQ(pad.Length.Number, 25); // a 40 m roof gives at most 25 m
     EXPECT_DOUBLE_EQ(pad.Width.Number, 18);
     EXPECT_EQ(pad.Length.unit, "M");
@@ -111,7 +111,7 @@ TEST_F(RoofHelipadTest, HelipadRecordOnTheRoof) {
     record.StartPosition = 1;
     MakeRoofHelipad(building, record, *scenery);
     EXPECT_DOUBLE_EQ(record.posX, 120.5);
-    EXPECT_EQ(record.latitude.Char, "S");
+    EXPECT_EQ(record.latitude.Char, u'S');
     EXPECT_DOUBLE_EQ(record.Length.Number, 25);
     EXPECT_DOUBLE_EQ(record.Width.Number, 18);
     EXPECT_DOUBLE_EQ(record.Heading, -60);
