@@ -158,12 +158,13 @@ void completeDisplaySize(SceneryObjectStruct& s, int16_t symbol) {
 
 bool buildSymbolOutline(SceneryObjectStruct& s, const WindowClass& window) {
     const OutlineBuilder builder(s, window);
-    if (!builder.closedOutline(outlineCorners(s, builder), s.symbolSegments)) {
-        s.symbolSegments.clear();
+    std::vector<PixelSegment>& segments = s.symbolSegments.edit();
+    if (!builder.closedOutline(outlineCorners(s, builder), segments)) {
+        segments.clear();
         s.symbolRect = {};
         return false;
     }
-    s.symbolRect = SegmentsBoundingRect(s.symbolSegments);
+    s.symbolRect = SegmentsBoundingRect(segments);
     return true;
 }
 
@@ -176,7 +177,7 @@ void drawSceneryObjectSymbol(QPainter& pic, SceneryObjectStruct& s, const Window
     if (s.fillColor != window.Colors.clrBackground) {
         // The hatch keeps the object's fill colour even on a selected object.
         QPolygon polygon;
-        for (const PixelSegment& segment : s.symbolSegments)
+        for (const PixelSegment& segment : *s.symbolSegments)
             polygon << QPoint(segment.x1, segment.y1);
         pic.setPen(Qt::NoPen);
         pic.setBrush(QBrush(colorOf(s.fillColor), Qt::DiagCrossPattern));
@@ -186,7 +187,7 @@ void drawSceneryObjectSymbol(QPainter& pic, SceneryObjectStruct& s, const Window
     QPen pen(colorOf(foreground));
     pen.setWidth(1);
     pic.setPen(pen);
-    DrawLineSegments(pic, s.symbolSegments, static_cast<int>(s.symbolSegments.size()));
+    DrawLineSegments(pic, *s.symbolSegments, static_cast<int>(s.symbolSegments->size()));
 }
 
 } // namespace vmk

@@ -132,7 +132,7 @@ TEST_F(SymbolDrawing, BoundsAreOnePastTheLastPixel) {
     EXPECT_EQ(r.top, 90);
     EXPECT_EQ(r.right, 106);
     EXPECT_EQ(r.bottom, 111);
-    EXPECT_EQ(object.record().symbolSegments.size(), 4u);
+    EXPECT_EQ(object.record().symbolSegments->size(), 4u);
 }
 
 TEST_F(SymbolDrawing, HatchKeepsTheFillColourAndSelectionTakesTheOutline) {
