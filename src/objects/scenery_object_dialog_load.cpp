@@ -153,9 +153,9 @@ void frmSceneryObject::showMDLBox() {
         return QLatin1String(axis) + QStringLiteral(": ") + formatNumber(low, kSizePattern) +
                QStringLiteral(" to ") + formatNumber(high, kSizePattern);
     };
-    lblxSize->setText(range("X", s.mdlMinX, s.mdlMaxX));
-    lblySize->setText(range("Y", s.mdlMinZ, s.mdlMaxZ));
-    lblZSize->setText(range("Z", s.mdlMinY, s.mdlMaxY));
+    lblxSize->setText(range("X", s.mdlBox->minX, s.mdlBox->maxX));
+    lblySize->setText(range("Y", s.mdlBox->minZ, s.mdlBox->maxZ));
+    lblZSize->setText(range("Z", s.mdlBox->minY, s.mdlBox->maxY));
 }
 
 void frmSceneryObject::showSize(bool evenTyped) {

@@ -40,6 +40,12 @@ enum SymbolKind : int16_t {
     kSymbolTrigger = 7
 };
 
+// The symbol's outline of the last drawing in window pixels, for the hit test.
+struct DrawnSymbol {
+    PixelRect symbolRect;
+    std::vector<PixelSegment> symbolSegments;
+};
+
 struct RGBBytes {
     uint8_t red = 0;
     uint8_t green = 0;
@@ -94,8 +100,7 @@ struct SceneryObjectStruct {
     double pitch = 0;
     double bank = 0;
     double scale = 1;
-    // The outline of the last drawing in window pixels; never saved.
-    OnDemand<std::vector<PixelSegment>> symbolSegments;
+    OnDemand<DrawnSymbol> drawn; // never saved
     OnDemand<AttachedObjectClass> attachedObject;
     OnDemand<MDLObjectClass> mdlObject;
     // The document's macro object this object calls; set when the object is
@@ -105,11 +110,9 @@ struct SceneryObjectStruct {
     OnDemand<TriggerParts> trigger;
     OnDemand<EffectParts> effect;
     OnDemand<WindsockParts> windsock;
-    PixelRect symbolRect;
+    OnDemand<MDLBounds> mdlBox; // read from the model file when completed
     int32_t color = 0;     // symbol outline
     int32_t fillColor = 0; // hatch; the window's background colour means none
-    // The MDL model's box in metres: X east, Z north, Y up.
-    float mdlMinX = 0, mdlMaxX = 0, mdlMinZ = 0, mdlMaxZ = 0, mdlMinY = 0, mdlMaxY = 0;
     // The symbol's size in metres before rotation; 0 until completed.
     float displayWidth = 0;
     float displayHeight = 0;

@@ -109,8 +109,8 @@ TEST_F(SceneryObjectDialogTest, EachSymbolShowsOrHidesTheSizeAndCompletesAZeroSi
         SceneryObjectClass& object = add(mdlObject);
         object.record().symbolKind = kSymbolTrigger;
         object.record().displayWidth = object.record().displayHeight = 0;
-        object.record().mdlMinX = -2;
-        object.record().mdlMaxX = 4;
+        object.record().mdlBox.edit().minX = -2;
+        object.record().mdlBox.edit().maxX = 4;
         auto d = open(object);
         EXPECT_EQ(d->txtDisplayWidth->text(), QStringLiteral("0.00"));
         Click(d->optSymbol[c.symbol]);
@@ -180,7 +180,7 @@ TEST_P(OKWithoutEdits, LeavesTheRecordAsItWas) {
     EXPECT_EQ(after.posX, before.posX);
     EXPECT_EQ(after.macroObject, before.macroObject);
     EXPECT_EQ(after.apiParams, before.apiParams);
-    EXPECT_EQ(after.mdlMaxX, before.mdlMaxX);
+    EXPECT_EQ(after.mdlBox->maxX, before.mdlBox->maxX);
 }
 
 const KindFill kEditedKinds[] = {

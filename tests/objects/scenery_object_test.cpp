@@ -126,8 +126,8 @@ TEST_F(SceneryObjectTest, CompletionFitsTheSymbolToTheKindAndCompletesItsSize) {
         s.subelement = c.kind;
         s.objectGUID = QStringLiteral("ab");
         s.symbolKind = c.symbol;
-        s.mdlMinZ = -2;
-        s.mdlMaxZ = 4;
+        s.mdlBox.edit().minZ = -2;
+        s.mdlBox.edit().maxZ = 4;
         s.color = 1;
         s.fillColor = 2;
         object.InitializeObject(*model);
@@ -176,8 +176,8 @@ TEST_F(SceneryObjectTest, CompletionTakesTheMDLEntryAndBoxFromTheList) {
     const SceneryObjectStruct& s = bare.record();
     EXPECT_EQ(s.mdlObject->sourcefile, QStringLiteral("listed_tower.mdl"));
     EXPECT_EQ(s.mdlObject->description, QStringLiteral("Tower from the list"));
-    EXPECT_EQ(s.mdlMinX, -4);
-    EXPECT_EQ(s.mdlMaxY, 12);
+    EXPECT_EQ(s.mdlBox->minX, -4);
+    EXPECT_EQ(s.mdlBox->maxY, 12);
     EXPECT_EQ(s.displayWidth, 10);
     EXPECT_EQ(s.displayHeight, 8);
 
