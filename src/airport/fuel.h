@@ -10,6 +10,7 @@ struct FuelClass {
     QString fType;
     // YES, NO, UNKNOWN or PRIOR_REQUEST.
     QString availability;
+    bool operator==(const FuelClass&) const = default;
 };
 
 } // namespace vmk

@@ -149,10 +149,11 @@ void readLibraryObject(ImportRun& run) {
     r.subelement = kLibraryObjectKind;
     run.attributes([&](QByteArrayView name) {
         if (name == "name") {
-            r.objectGUID = GetTextValue(run.tokens);
-            r.objectName = libraryObjectName(r.objectGUID);
+            const QString guid = GetTextValue(run.tokens);
+            r.objectGUID = guid;
+            r.objectName = libraryObjectName(guid);
             if (r.objectName.trimmed().isEmpty())
-                r.objectName = FindLibraryObjectName(r.objectGUID);
+                r.objectName = FindLibraryObjectName(guid);
         } else if (name == "scale")
             r.scale = GetNumberValue(run.tokens);
     });
@@ -162,22 +163,22 @@ void readWindsock(ImportRun& run) {
     SceneryObjectStruct& r = gSceneryObjectStruct;
     run.attributes([&](QByteArrayView name) {
         if (name == "poleHeight")
-            r.poleHeight = GetNumberValue(run.tokens);
+            r.windsock.edit().poleHeight = GetNumberValue(run.tokens);
         else if (name == "sockLength")
-            r.sockLength = GetNumberValue(run.tokens);
+            r.windsock.edit().sockLength = GetNumberValue(run.tokens);
         else if (name == "lighted")
-            r.lighted = GetBooleanValue(run.tokens);
+            r.windsock.edit().lighted = GetBooleanValue(run.tokens);
     });
     r.objectName = QStringLiteral("Windsock");
     r.subelement = kWindsockKind;
 }
 
 void readPoleColor(ImportRun& run) {
-    readColor(run, gSceneryObjectStruct.poleColor);
+    readColor(run, gSceneryObjectStruct.windsock.edit().poleColor);
 }
 
 void readSockColor(ImportRun& run) {
-    readColor(run, gSceneryObjectStruct.sockColor);
+    readColor(run, gSceneryObjectStruct.windsock.edit().sockColor);
 }
 
 void readEffect(ImportRun& run) {
@@ -186,9 +187,9 @@ void readEffect(ImportRun& run) {
     r.objectName = QStringLiteral("Effect");
     run.attributes([&](QByteArrayView name) {
         if (name == "effectName")
-            r.effectName = GetTextValue(run.tokens);
+            r.effect.edit().effectName = GetTextValue(run.tokens);
         else if (name == "effectParams")
-            r.effectParams = GetTextValue(run.tokens);
+            r.effect.edit().effectParams = GetTextValue(run.tokens);
     });
 }
 
@@ -198,20 +199,20 @@ void readTrigger(ImportRun& run) {
     r.objectName = QStringLiteral("Trigger");
     run.attributes([&](QByteArrayView name) {
         if (name == "type")
-            r.triggerType = GetTextValue(run.tokens);
+            r.trigger.edit().triggerType = GetTextValue(run.tokens);
         else if (name == "triggerHeight")
-            r.triggerHeight = GetNumberValue(run.tokens);
+            r.trigger.edit().triggerHeight = GetNumberValue(run.tokens);
     });
-    r.objectGUID = r.triggerType;
+    r.objectGUID = r.trigger->triggerType;
 }
 
 void endTrigger(ImportRun& run) {
-    gSceneryObjectStruct.triggerFuels.append(run.pendingFuel);
+    gSceneryObjectStruct.trigger.edit().triggerFuels.append(run.pendingFuel);
     run.pendingFuel.clear();
 }
 
 void readAttachedObject(ImportRun& run) {
-    AttachedObjectClass& a = gSceneryObjectStruct.attachedObject;
+    AttachedObjectClass& a = gSceneryObjectStruct.attachedObject.edit();
     run.attributes([&](QByteArrayView name) {
         if (name == "attachpointName")
             a.attachpointName = GetTextValue(run.tokens);
@@ -225,7 +226,7 @@ void readAttachedObject(ImportRun& run) {
 }
 
 void readBeacon(ImportRun& run) {
-    AttachedObjectClass& a = gSceneryObjectStruct.attachedObject;
+    AttachedObjectClass& a = gSceneryObjectStruct.attachedObject.edit();
     run.attributes([&](QByteArrayView name) {
         if (name == "type")
             a.BeaconType = GetTextValue(run.tokens);

@@ -384,7 +384,7 @@ void LineClass::ResetColors(int16_t, WindowClass& nWindow) {
 void LineClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
     const SceneryObjectStruct& object = mStruct.lineObject->record();
     const QString what =
-        object.subelement == kMDLObjectKind ? object.mdlObject.description : object.objectName;
+        object.subelement == kMDLObjectKind ? object.mdlObject->description : object.objectName;
     addObjectTreeNode(objTree, tnode, keystring(),
                       QString::number(mIndex) + QStringLiteral(": - Line of: ") + what, active());
 }

@@ -154,8 +154,8 @@ void frmLineofObjects::showRepeatedObject() {
         txtObjectID->setText(o.objectGUID);
         Label15->setText(QStringLiteral("Object ID:"));
     } else if (o.subelement == kMDLObjectKind) {
-        txtObjectName->setText(o.mdlObject.description);
-        txtObjectID->setText(o.mdlObject.name);
+        txtObjectName->setText(o.mdlObject->description);
+        txtObjectID->setText(o.mdlObject->name);
         Label15->setText(QStringLiteral("Object Name:"));
     } else if (o.subelement == kMacroObjectKind) {
         txtObjectName->setText(GetFileName(o.objectName));

@@ -2,23 +2,12 @@
 
 namespace vmk {
 
-namespace {
-
-const QString& unwritten() {
-    static const QString none;
-    return none;
-}
-
-} // namespace
-
 const QString& MacroParameters::operator[](int n) const {
-    return mTexts.empty() ? unwritten() : mTexts[n];
+    return (*mTexts)[n];
 }
 
 QString& MacroParameters::operator[](int n) {
-    if (mTexts.empty())
-        mTexts.resize(kCount);
-    return mTexts[n];
+    return mTexts.edit()[n];
 }
 
 bool MacroParameters::operator==(const MacroParameters& other) const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/on_demand.h"
+
 #include <QString>
-#include <vector>
+#include <array>
 
 namespace vmk {
 
@@ -20,7 +22,7 @@ public:
     bool operator==(const MacroParameters& other) const;
 
 private:
-    std::vector<QString> mTexts; // empty, or kCount texts
+    OnDemand<std::array<QString, kCount>> mTexts;
 };
 
 } // namespace vmk

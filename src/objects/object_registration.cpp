@@ -42,9 +42,9 @@ void registerSceneryObjectLists() {
         {"Windsock", "Windsocks Selection", kWindsockKind,
          [](const SceneryObjectStruct&) { return QStringLiteral("Windsock"); }},
         {"Trigger", "Scenery Triggers Selection", kTriggerKind,
-         [](const SceneryObjectStruct& s) { return s.triggerType; }},
+         [](const SceneryObjectStruct& s) { return s.trigger->triggerType; }},
         {"Effect", "Scenery Effects Selection", kEffectKind,
-         [](const SceneryObjectStruct& s) { return s.effectName; }},
+         [](const SceneryObjectStruct& s) { return s.effect->effectName; }},
     };
     for (const auto& list : lists) {
         const QString keyword = QString::fromLatin1(list.keyword);

@@ -35,13 +35,13 @@ bool blank(const QString& text) {
 // A kind left blank (a library object saved without its GUID, an older
 // record) is told by the fields that are filled, the first match winning.
 QString inferredKind(const SceneryObjectStruct& s) {
-    if (s.poleHeight > 0 && s.sockLength > 0)
+    if (s.windsock->poleHeight > 0 && s.windsock->sockLength > 0)
         return kWindsockKind;
-    if (!blank(s.effectName))
+    if (!blank(s.effect->effectName))
         return kEffectKind;
-    if (!s.triggerFuels.isEmpty())
+    if (!s.trigger->triggerFuels.isEmpty())
         return kTriggerKind;
-    if (!blank(s.mdlObject.name))
+    if (!blank(s.mdlObject->name))
         return kMDLObjectKind;
     if (!blank(s.objectGUID))
         return kLibraryObjectKind;
@@ -68,16 +68,17 @@ void completeModel(SceneryObjectStruct& s) {
     const SceneryObjectTables& tables = sceneryObjectTables();
     if (!tables.findMDLObject)
         return;
-    const std::optional<MDLObjectClass> entry = tables.findMDLObject(s.mdlObject.name);
+    const std::optional<MDLObjectClass> entry = tables.findMDLObject(s.mdlObject->name);
     if (!entry)
         return;
+    MDLObjectClass& model = s.mdlObject.edit();
     // A path of the object's own stays; a bare name follows the list.
-    if (!s.mdlObject.sourcefile.contains(QLatin1Char('\\')))
-        s.mdlObject.sourcefile = entry->sourcefile;
-    s.mdlObject.description = entry->description;
+    if (!model.sourcefile.contains(QLatin1Char('\\')))
+        model.sourcefile = entry->sourcefile;
+    model.description = entry->description;
     if (!tables.readMDLBounds)
         return;
-    if (const std::optional<MDLBounds> box = tables.readMDLBounds(s.mdlObject.sourcefile))
+    if (const std::optional<MDLBounds> box = tables.readMDLBounds(model.sourcefile))
         takeModelBox(s, *box);
 }
 
@@ -293,8 +294,8 @@ std::optional<MDLObjectClass> sceneryObjectRecordModel(const SceneryObjectStruct
     if (s.subelement != kMDLObjectKind)
         return std::nullopt;
     MDLObjectClass model;
-    model.name = s.mdlObject.name;
-    model.sourcefile = s.mdlObject.sourcefile;
+    model.name = s.mdlObject->name;
+    model.sourcefile = s.mdlObject->sourcefile;
     model.MDLinBGLFlag = s.mdlInBGLFlag;
     return model;
 }
@@ -309,7 +310,7 @@ QString sceneryObjectDescription(const SceneryObjectStruct& s) {
     if (s.subelement == kMacroObjectKind)
         return QStringLiteral("API ") + GetFileName(s.objectName);
     if (s.subelement == kMDLObjectKind)
-        return s.mdlObject.description;
+        return s.mdlObject->description;
     if (s.subelement == kWindsockKind)
         return QStringLiteral("Windsock");
     if (s.subelement == kEffectKind)

@@ -183,7 +183,7 @@ void frmSceneryObject::cmdSelect_Click() {
 }
 
 void frmSceneryObject::cmdMDLSelect_Click() {
-    MDLObjectClass& entry = gSceneryObjectStruct.mdlObject;
+    MDLObjectClass& entry = gSceneryObjectStruct.mdlObject.edit();
     const bool chosen = runMdlSelectDialog(*mScenery, entry);
     Label13->hide();
     cmdMDL->show();
@@ -257,7 +257,7 @@ void frmSceneryObject::cmdAPIDefaults_Click() {
 }
 
 void frmSceneryObject::lvwTriggers_Click(QTreeWidgetItem* row) {
-    editServicesRow(lvwTriggers, row, gSceneryObjectStruct.triggerFuels, this);
+    editServicesRow(lvwTriggers, row, gSceneryObjectStruct.trigger.edit().triggerFuels, this);
 }
 
 void frmSceneryObject::pickPartColor(QLineEdit* box, RGBBytes& part) {
@@ -272,11 +272,11 @@ void frmSceneryObject::pickPartColor(QLineEdit* box, RGBBytes& part) {
 bool frmSceneryObject::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == textPoleColor) {
-            pickPartColor(textPoleColor, gSceneryObjectStruct.poleColor);
+            pickPartColor(textPoleColor, gSceneryObjectStruct.windsock.edit().poleColor);
             return true;
         }
         if (watched == textSockColor) {
-            pickPartColor(textSockColor, gSceneryObjectStruct.sockColor);
+            pickPartColor(textSockColor, gSceneryObjectStruct.windsock.edit().sockColor);
             return true;
         }
     }
@@ -316,11 +316,12 @@ void frmSceneryObject::FormToStruct(SceneryObjectStruct& s) {
         gLibrarySelection.Name = s.objectName;
         gLibrarySelection.GUID = s.objectGUID;
     } else if (kind == kMDLObjectKind) {
-        s.mdlObject.description = txtMDLDescription->text();
-        s.mdlObject.name = txtMDLName->text();
-        s.mdlObject.sourcefile = txtMDLSourcefile->text();
-        gLibrarySelection.Name = s.mdlObject.description;
-        gLibrarySelection.GUID = s.mdlObject.name;
+        MDLObjectClass& model = s.mdlObject.edit();
+        model.description = txtMDLDescription->text();
+        model.name = txtMDLName->text();
+        model.sourcefile = txtMDLSourcefile->text();
+        gLibrarySelection.Name = model.description;
+        gLibrarySelection.GUID = model.name;
         s.mdlInBGLFlag = checkFrom(chkMDLinBGL, 1);
     } else if (kind == kMacroObjectKind) {
         // A library object turned into a macro call drops its GUID.
@@ -339,16 +340,21 @@ void frmSceneryObject::FormToStruct(SceneryObjectStruct& s) {
     s.scale = numberFrom(txtScale);
     s.pitch = numberFrom(txtPitch);
     s.bank = numberFrom(txtBank);
-    s.attachedObject.BeaconType = choiceFrom(cmbBeaconType, {}, s.attachedObject.BeaconType);
-    s.attachedObject.baseType = choiceFrom(cmbBeaconBase, {}, s.attachedObject.baseType);
-    s.poleHeight = numberFrom(txtHeight);
-    s.sockLength = numberFrom(Textlength);
-    s.lighted = checkFrom(chkLighted, 1);
-    s.effectName = textEffectName->text();
-    s.effectParams = textEffectParams->text();
-    s.triggerType = cmbTriggerType->currentText();
-    s.triggerHeight = numberFrom(textTriggerHeight);
-    s.triggerFuels = servicesOfList(lvwTriggers, s.triggerFuels);
+    // The parts of the other kinds are stored too, as the form shows them,
+    // but make no room while they hold their defaults.
+    s.attachedObject.set(&AttachedObjectClass::BeaconType,
+                         choiceFrom(cmbBeaconType, {}, s.attachedObject->BeaconType));
+    s.attachedObject.set(&AttachedObjectClass::baseType,
+                         choiceFrom(cmbBeaconBase, {}, s.attachedObject->baseType));
+    s.windsock.set(&WindsockParts::poleHeight, numberFrom(txtHeight));
+    s.windsock.set(&WindsockParts::sockLength, numberFrom(Textlength));
+    s.windsock.set(&WindsockParts::lighted, checkFrom(chkLighted, 1));
+    s.effect.set(&EffectParts::effectName, textEffectName->text());
+    s.effect.set(&EffectParts::effectParams, textEffectParams->text());
+    s.trigger.set(&TriggerParts::triggerType, cmbTriggerType->currentText());
+    s.trigger.set(&TriggerParts::triggerHeight, numberFrom(textTriggerHeight));
+    s.trigger.set(&TriggerParts::triggerFuels,
+                  servicesOfList(lvwTriggers, s.trigger->triggerFuels));
     s.altitude = altitudeOnForm();
 }
 

@@ -64,23 +64,26 @@ void frmSceneryObject::Form_Load() {
     showNumber(txtScale, s.scale, numText(s.scale));
     showText(txtICAO, s.ICAOIdent);
     showNumber(TextAltitude, s.altitude.Number, singleText(s.altitude.Number));
-    showNumber(txtHeight, s.poleHeight, formatNumber(s.poleHeight, QStringLiteral("#0.0")));
-    showNumber(Textlength, s.sockLength, formatNumber(s.sockLength, QStringLiteral("#0.0")));
-    showCheck(chkLighted, s.lighted);
-    paintPartColor(textPoleColor, s.poleColor);
-    paintPartColor(textSockColor, s.sockColor);
-    showText(textEffectName, s.effectName);
-    showText(textEffectParams, s.effectParams);
-    cmbTriggerType->setCurrentText(s.triggerType);
-    showNumber(textTriggerHeight, s.triggerHeight,
-               formatNumber(s.triggerHeight, QStringLiteral("#.0")));
+    const WindsockParts& windsock = *s.windsock;
+    showNumber(txtHeight, windsock.poleHeight,
+               formatNumber(windsock.poleHeight, QStringLiteral("#0.0")));
+    showNumber(Textlength, windsock.sockLength,
+               formatNumber(windsock.sockLength, QStringLiteral("#0.0")));
+    showCheck(chkLighted, windsock.lighted);
+    paintPartColor(textPoleColor, windsock.poleColor);
+    paintPartColor(textSockColor, windsock.sockColor);
+    showText(textEffectName, s.effect->effectName);
+    showText(textEffectParams, s.effect->effectParams);
+    cmbTriggerType->setCurrentText(s.trigger->triggerType);
+    showNumber(textTriggerHeight, s.trigger->triggerHeight,
+               formatNumber(s.trigger->triggerHeight, QStringLiteral("#.0")));
     showChoice(ComboAltitude, altitudeUnitIndex(s.altitude.unit), s.altitude.unit);
     showOptions({optMSL, optAGL}, s.altitude.ref.toUpper() == QLatin1String("MSL") ? 0 : 1,
                 s.altitude.ref);
     showOptions(buttonsOf(OptionDet), s.detail >= 0 && s.detail <= 4 ? s.detail : -1, s.detail);
     showPosition();
 
-    const AttachedObjectClass& beacon = s.attachedObject;
+    const AttachedObjectClass& beacon = *s.attachedObject;
     showChoice(cmbBeaconType, entryOrFirst(cmbBeaconType, beacon.BeaconType), beacon.BeaconType);
     showChoice(cmbBeaconBase, entryOrFirst(cmbBeaconBase, beacon.baseType), beacon.baseType);
 
@@ -88,9 +91,9 @@ void frmSceneryObject::Form_Load() {
     fillTriggerList();
     showText(txtObjectName, s.objectName);
     showText(txtObjectID, s.objectGUID);
-    showText(txtMDLDescription, s.mdlObject.description);
-    showText(txtMDLName, s.mdlObject.name);
-    showText(txtMDLSourcefile, s.mdlObject.sourcefile);
+    showText(txtMDLDescription, s.mdlObject->description);
+    showText(txtMDLName, s.mdlObject->name);
+    showText(txtMDLSourcefile, s.mdlObject->sourcefile);
     showCheck(chkMDLinBGL, s.mdlInBGLFlag);
 
     const QString& kind = s.subelement;
@@ -136,7 +139,7 @@ void frmSceneryObject::showPosition() {
 
 void frmSceneryObject::showModelFile() {
     Label13->hide();
-    if (FileExists(mdlModelPath(gSceneryObjectStruct.mdlObject.sourcefile)))
+    if (FileExists(mdlModelPath(gSceneryObjectStruct.mdlObject->sourcefile)))
         showMDLBox();
     else
         Label13->show();
@@ -150,9 +153,9 @@ void frmSceneryObject::showMDLBox() {
         return QLatin1String(axis) + QStringLiteral(": ") + formatNumber(low, kSizePattern) +
                QStringLiteral(" to ") + formatNumber(high, kSizePattern);
     };
-    lblxSize->setText(range("X", s.mdlMinX, s.mdlMaxX));
-    lblySize->setText(range("Y", s.mdlMinZ, s.mdlMaxZ));
-    lblZSize->setText(range("Z", s.mdlMinY, s.mdlMaxY));
+    lblxSize->setText(range("X", s.mdlBox->minX, s.mdlBox->maxX));
+    lblySize->setText(range("Y", s.mdlBox->minZ, s.mdlBox->maxZ));
+    lblZSize->setText(range("Z", s.mdlBox->minY, s.mdlBox->maxY));
 }
 
 void frmSceneryObject::showSize(bool evenTyped) {
@@ -203,7 +206,7 @@ void frmSceneryObject::rememberMacroParameters(bool fromRecord) {
 }
 
 void frmSceneryObject::fillTriggerList() {
-    fillServicesList(lvwTriggers, gSceneryObjectStruct.triggerFuels);
+    fillServicesList(lvwTriggers, gSceneryObjectStruct.trigger->triggerFuels);
 }
 
 } // namespace vmk

@@ -60,17 +60,19 @@ QString colorText(const RGBBytes& color) {
 
 void writeKindLines(const SceneryObjectStruct& s, QStringList& nfile) {
     if (s.subelement == kWindsockKind) {
-        nfile.append(QStringLiteral("-WINDSOCKPOLE = ") + numText(s.poleHeight) + kBlank +
-                     colorText(s.poleColor));
-        nfile.append(QStringLiteral("-WINDSOCK = ") + numText(s.sockLength) + kBlank +
-                     colorText(s.sockColor) + kBlank + QString::number(s.lighted));
+        const WindsockParts& w = *s.windsock;
+        nfile.append(QStringLiteral("-WINDSOCKPOLE = ") + numText(w.poleHeight) + kBlank +
+                     colorText(w.poleColor));
+        nfile.append(QStringLiteral("-WINDSOCK = ") + numText(w.sockLength) + kBlank +
+                     colorText(w.sockColor) + kBlank + QString::number(w.lighted));
     } else if (s.subelement == kEffectKind) {
-        nfile.append(QStringLiteral("-EFFECT = ") + krvText(s.effectName));
-        nfile.append(QStringLiteral("-EFFECTPARAMS = ") + krvQuotedText(s.effectParams));
+        nfile.append(QStringLiteral("-EFFECT = ") + krvText(s.effect->effectName));
+        nfile.append(QStringLiteral("-EFFECTPARAMS = ") + krvQuotedText(s.effect->effectParams));
     } else if (s.subelement == kTriggerKind) {
-        nfile.append(QStringLiteral("-TRIGGER = ") + krvInnerWord(s.triggerType) + kBlank +
-                     numText(s.triggerHeight));
-        for (const FuelClass& fuel : s.triggerFuels)
+        const TriggerParts& t = *s.trigger;
+        nfile.append(QStringLiteral("-TRIGGER = ") + krvInnerWord(t.triggerType) + kBlank +
+                     numText(t.triggerHeight));
+        for (const FuelClass& fuel : t.triggerFuels)
             nfile.append(QStringLiteral("-TRIGGERFUEL = ") + krvInnerWord(fuel.fType) + kBlank +
                          krvText(fuel.availability));
     } else if (s.subelement == kMacroObjectKind) {
@@ -122,11 +124,11 @@ void readSceneryObjectLine(SceneryObjectStruct& s, SceneryModelClass& nScenery,
     } else if (is("-OBJGUID")) {
         s.objectGUID = krvJoinedValues(params, 1);
     } else if (is("-MDLOBJECT")) {
-        s.mdlObject.name = krvJoinedValues(params, 1);
+        s.mdlObject.set(&MDLObjectClass::name, krvJoinedValues(params, 1));
     } else if (is("-MDLDESCRIPTION")) {
-        s.mdlObject.description = krvJoinedValues(params, 1);
+        s.mdlObject.set(&MDLObjectClass::description, krvJoinedValues(params, 1));
     } else if (is("-MDLSOURCEFILE")) {
-        s.mdlObject.sourcefile = krvJoinedValues(params, 1);
+        s.mdlObject.set(&MDLObjectClass::sourcefile, krvJoinedValues(params, 1));
     } else if (is("-MDLINBGLFLAG")) {
         s.mdlInBGLFlag = wholeValue<int16_t>(t3);
     } else if (is("-SYMBOL")) {
@@ -135,31 +137,34 @@ void readSceneryObjectLine(SceneryObjectStruct& s, SceneryModelClass& nScenery,
         s.displayWidth = static_cast<float>(decimalValue(t3));
         s.displayHeight = static_cast<float>(decimalValue(krvValue(params, 2)));
     } else if (is("-BEACON")) {
-        s.attachedObject.BeaconType = krvInnerValue(params, 1);
-        s.attachedObject.baseType = krvValue(params, 2);
+        s.attachedObject.set(&AttachedObjectClass::BeaconType, krvInnerValue(params, 1));
+        s.attachedObject.set(&AttachedObjectClass::baseType, krvValue(params, 2));
     } else if (is("-ATTACHEDOBJECT")) {
-        s.attachedObject.attachpointName = krvInnerValue(params, 1);
-        s.attachedObject.bank = decimalValue(krvValue(params, 2));
-        s.attachedObject.heading = decimalValue(krvValue(params, 3));
-        s.attachedObject.pitch = decimalValue(krvValue(params, 4));
+        s.attachedObject.set(&AttachedObjectClass::attachpointName, krvInnerValue(params, 1));
+        s.attachedObject.set(&AttachedObjectClass::bank, decimalValue(krvValue(params, 2)));
+        s.attachedObject.set(&AttachedObjectClass::heading, decimalValue(krvValue(params, 3)));
+        s.attachedObject.set(&AttachedObjectClass::pitch, decimalValue(krvValue(params, 4)));
     } else if (is("-WINDSOCKPOLE")) {
-        s.poleHeight = decimalValue(t3);
-        readColor(params, 2, s.poleColor);
+        WindsockParts& w = s.windsock.edit();
+        w.poleHeight = decimalValue(t3);
+        readColor(params, 2, w.poleColor);
     } else if (is("-WINDSOCK")) {
-        s.sockLength = decimalValue(t3);
-        readColor(params, 2, s.sockColor);
-        s.lighted = wholeValue<int16_t>(krvValue(params, 5));
+        WindsockParts& w = s.windsock.edit();
+        w.sockLength = decimalValue(t3);
+        readColor(params, 2, w.sockColor);
+        w.lighted = wholeValue<int16_t>(krvValue(params, 5));
     } else if (is("-SUBELEMENT")) {
         s.subelement = t3;
     } else if (is("-EFFECT")) {
-        s.effectName = t3;
+        s.effect.edit().effectName = t3;
     } else if (is("-EFFECTPARAMS")) {
-        s.effectParams = krvJoinedValues(params, 1);
+        s.effect.edit().effectParams = krvJoinedValues(params, 1);
     } else if (is("-TRIGGER")) {
-        s.triggerType = krvInnerValue(params, 1);
-        s.triggerHeight = decimalValue(krvValue(params, 2));
+        TriggerParts& t = s.trigger.edit();
+        t.triggerType = krvInnerValue(params, 1);
+        t.triggerHeight = decimalValue(krvValue(params, 2));
     } else if (is("-TRIGGERFUEL")) {
-        s.triggerFuels.append({krvInnerValue(params, 1), krvValue(params, 2)});
+        s.trigger.edit().triggerFuels.append({krvInnerValue(params, 1), krvValue(params, 2)});
     } else if (is("-TYPE")) {
         s.objectName = krvJoinedValues(params, 1);
         const bool macro =
@@ -177,7 +182,7 @@ void readSceneryObjectLine(SceneryObjectStruct& s, SceneryModelClass& nScenery,
 }
 
 void writeSceneryObjectLines(const SceneryObjectStruct& s, QStringList& nfile) {
-    const AttachedObjectClass& attached = s.attachedObject;
+    const AttachedObjectClass& attached = *s.attachedObject;
     nfile.append(QStringLiteral("-ACTIVE = ") + krvTruthWord(s.active));
     nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + kBlank +
                  QString::number(s.color) + kBlank + QString::number(s.fillColor));
@@ -190,9 +195,9 @@ void writeSceneryObjectLines(const SceneryObjectStruct& s, QStringList& nfile) {
     nfile.append(QStringLiteral("-ORIENTATION = ") + numText(s.heading));
     nfile.append(QStringLiteral("-OBJNAME = ") + krvText(s.objectName));
     nfile.append(QStringLiteral("-OBJGUID = ") + krvText(s.objectGUID));
-    nfile.append(QStringLiteral("-MDLOBJECT = ") + krvText(s.mdlObject.name));
-    nfile.append(QStringLiteral("-MDLDESCRIPTION = ") + krvText(s.mdlObject.description));
-    nfile.append(QStringLiteral("-MDLSOURCEFILE = ") + krvText(s.mdlObject.sourcefile));
+    nfile.append(QStringLiteral("-MDLOBJECT = ") + krvText(s.mdlObject->name));
+    nfile.append(QStringLiteral("-MDLDESCRIPTION = ") + krvText(s.mdlObject->description));
+    nfile.append(QStringLiteral("-MDLSOURCEFILE = ") + krvText(s.mdlObject->sourcefile));
     nfile.append(QStringLiteral("-MDLINBGLFLAG = ") + QString::number(s.mdlInBGLFlag));
     nfile.append(QStringLiteral("-SYMBOL = ") + QString::number(s.symbolKind));
     nfile.append(QStringLiteral("-SYMBOLSIZE = ") + singleText(s.displayWidth) + kBlank +

@@ -2,9 +2,11 @@
 
 #include "airport/fuel.h"
 #include "core/coordinate_types.h"
+#include "core/on_demand.h"
 #include "objects/attached_object.h"
 #include "objects/macro_parameters.h"
 #include "objects/mdl_object.h"
+#include "objects/object_guid.h"
 
 #include <QList>
 #include <QString>
@@ -38,6 +40,12 @@ enum SymbolKind : int16_t {
     kSymbolTrigger = 7
 };
 
+// The symbol's outline of the last drawing in window pixels, for the hit test.
+struct DrawnSymbol {
+    PixelRect symbolRect;
+    std::vector<PixelSegment> symbolSegments;
+};
+
 struct RGBBytes {
     uint8_t red = 0;
     uint8_t green = 0;
@@ -45,21 +53,43 @@ struct RGBBytes {
     bool operator==(const RGBBytes&) const = default;
 };
 
+// A windsock's pole and sock.
+struct WindsockParts {
+    double poleHeight = 0;
+    double sockLength = 0;
+    int16_t lighted = 1;
+    RGBBytes poleColor{128, 128, 128};
+    RGBBytes sockColor{255, 128, 0};
+};
+
+// An effect's name and parameter text.
+struct EffectParts {
+    QString effectName;
+    QString effectParams;
+};
+
+// A trigger's kind, height and fuels.
+struct TriggerParts {
+    QString triggerType; // "REFUEL_REPAIR" or "WEATHER"
+    double triggerHeight = 0;
+    QList<FuelClass> triggerFuels;
+};
+
 // The record of a generic scenery object: one position with a heading,
 // pitch, bank, scale and altitude standing for a library object, an MDL
 // model, a macro call, a windsock, an effect or a trigger (subelement), with
 // an optional beacon. A value; the defaults are those of a new object but the
-// colours, which come from the window.
+// colours, which come from the window. A document holds library objects by
+// the ten thousand, so the parts of the other kinds, the beacon and the drawn
+// outline take no room until written; the fields are ordered widest first.
 struct SceneryObjectStruct {
-    int16_t active = -1;
-    int16_t displaylayer = 8;
-    int32_t color = 0;     // symbol outline
-    int32_t fillColor = 0; // hatch; the window's background colour means none
-    int16_t symbolKind = kSymbolSquare;
-    // The outline of the last drawing in window pixels; never saved.
-    PixelRect symbolRect;
-    std::vector<PixelSegment> symbolSegments;
     QString ICAOIdent; // stored, groups nothing
+    QString subelement = kLibraryObjectKind;
+    // Library object: its name; macro call: the macro file or built-in macro;
+    // older object: its name.
+    QString objectName;
+    ObjectGUID objectGUID;
+    QString comment;
     double posX = 0;
     double posY = 0;
     UTMCoordClass utm;
@@ -70,36 +100,28 @@ struct SceneryObjectStruct {
     double pitch = 0;
     double bank = 0;
     double scale = 1;
-    int16_t detail = 1; // density code 0..4
-    QString subelement = kLibraryObjectKind;
-    // Library object: its name; macro call: the macro file or built-in macro;
-    // older object: its name.
-    QString objectName;
-    QString objectGUID; // 32 hexadecimal digits
-    AttachedObjectClass attachedObject;
-    MDLObjectClass mdlObject;
+    OnDemand<DrawnSymbol> drawn; // never saved
+    OnDemand<AttachedObjectClass> attachedObject;
+    OnDemand<MDLObjectClass> mdlObject;
     // The document's macro object this object calls; set when the object is
     // completed, never saved. Shared, not owned.
     UserAPIClass* macroObject = nullptr;
     MacroParameters apiParams;
-    QString triggerType; // "REFUEL_REPAIR" or "WEATHER"
-    double triggerHeight = 0;
-    QList<FuelClass> triggerFuels;
-    QString effectName;
-    QString effectParams;
-    double poleHeight = 0;
-    double sockLength = 0;
-    int16_t lighted = 1;
-    RGBBytes poleColor{128, 128, 128};
-    RGBBytes sockColor{255, 128, 0};
-    // The MDL model's box in metres: X east, Z north, Y up.
-    float mdlMinX = 0, mdlMaxX = 0, mdlMinZ = 0, mdlMaxZ = 0, mdlMinY = 0, mdlMaxY = 0;
+    OnDemand<TriggerParts> trigger;
+    OnDemand<EffectParts> effect;
+    OnDemand<WindsockParts> windsock;
+    OnDemand<MDLBounds> mdlBox; // read from the model file when completed
+    int32_t color = 0;     // symbol outline
+    int32_t fillColor = 0; // hatch; the window's background colour means none
     // The symbol's size in metres before rotation; 0 until completed.
     float displayWidth = 0;
     float displayHeight = 0;
+    int16_t active = -1;
+    int16_t displaylayer = 8;
+    int16_t symbolKind = kSymbolSquare;
+    int16_t detail = 1; // density code 0..4
     // 1: the MDL model goes into the scenery's own BGL (a ModelData element).
     int16_t mdlInBGLFlag = 1;
-    QString comment;
 };
 
 // The scenery object edit record.

@@ -113,8 +113,8 @@ std::vector<QPointF> outlineCorners(const SceneryObjectStruct& s, const OutlineB
     case kSymbolEffect:
         return b.polygon(crossPoints(20, 20), false);
     case kSymbolMDLDefined:
-        return {b.turned(s.mdlMaxX, s.mdlMaxZ), b.turned(s.mdlMaxX, s.mdlMinZ),
-                b.turned(s.mdlMinX, s.mdlMinZ), b.turned(s.mdlMinX, s.mdlMaxZ)};
+        return {b.turned(s.mdlBox->maxX, s.mdlBox->maxZ), b.turned(s.mdlBox->maxX, s.mdlBox->minZ),
+                b.turned(s.mdlBox->minX, s.mdlBox->minZ), b.turned(s.mdlBox->minX, s.mdlBox->maxZ)};
     case kSymbolTrigger:
         return b.box(15, 15);
     default:
@@ -144,8 +144,8 @@ void completeDisplaySize(SceneryObjectStruct& s, int16_t symbol) {
         orDefault(s.displayHeight, 2);
         break;
     case kSymbolMDLDefined:
-        s.displayWidth = s.mdlMaxX - s.mdlMinX;
-        s.displayHeight = s.mdlMaxZ - s.mdlMinZ;
+        s.displayWidth = s.mdlBox->maxX - s.mdlBox->minX;
+        s.displayHeight = s.mdlBox->maxZ - s.mdlBox->minZ;
         orDefault(s.displayWidth, 10);
         orDefault(s.displayHeight, 10);
         break;
@@ -158,25 +158,26 @@ void completeDisplaySize(SceneryObjectStruct& s, int16_t symbol) {
 
 bool buildSymbolOutline(SceneryObjectStruct& s, const WindowClass& window) {
     const OutlineBuilder builder(s, window);
-    if (!builder.closedOutline(outlineCorners(s, builder), s.symbolSegments)) {
-        s.symbolSegments.clear();
-        s.symbolRect = {};
+    DrawnSymbol& drawn = s.drawn.edit();
+    if (!builder.closedOutline(outlineCorners(s, builder), drawn.symbolSegments)) {
+        drawn.symbolSegments.clear();
+        drawn.symbolRect = {};
         return false;
     }
-    s.symbolRect = SegmentsBoundingRect(s.symbolSegments);
+    drawn.symbolRect = SegmentsBoundingRect(drawn.symbolSegments);
     return true;
 }
 
 void drawSceneryObjectSymbol(QPainter& pic, SceneryObjectStruct& s, const WindowClass& window,
                              int32_t markerColor, bool selected) {
-    if (!buildSymbolOutline(s, window) || !boundsVisible(s.symbolRect, pic))
+    if (!buildSymbolOutline(s, window) || !boundsVisible(s.drawn->symbolRect, pic))
         return;
     DrawPointMarker(s.posX, s.posY, markerColor, pic, window);
     const int32_t foreground = selected ? window.Colors.clrSelected : s.color;
     if (s.fillColor != window.Colors.clrBackground) {
         // The hatch keeps the object's fill colour even on a selected object.
         QPolygon polygon;
-        for (const PixelSegment& segment : s.symbolSegments)
+        for (const PixelSegment& segment : s.drawn->symbolSegments)
             polygon << QPoint(segment.x1, segment.y1);
         pic.setPen(Qt::NoPen);
         pic.setBrush(QBrush(colorOf(s.fillColor), Qt::DiagCrossPattern));
@@ -186,7 +187,8 @@ void drawSceneryObjectSymbol(QPainter& pic, SceneryObjectStruct& s, const Window
     QPen pen(colorOf(foreground));
     pen.setWidth(1);
     pic.setPen(pen);
-    DrawLineSegments(pic, s.symbolSegments, static_cast<int>(s.symbolSegments.size()));
+    const std::vector<PixelSegment>& segments = s.drawn->symbolSegments;
+    DrawLineSegments(pic, segments, static_cast<int>(segments.size()));
 }
 
 } // namespace vmk

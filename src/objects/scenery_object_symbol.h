@@ -19,8 +19,8 @@ struct SceneryObjectStruct;
 // the model's box first (a flat box still gets 10).
 void completeDisplaySize(SceneryObjectStruct& s, int16_t symbol);
 
-// Builds s.symbolSegments and s.symbolRect for the window. A symbol kind
-// outside 0..7 (only a project file can hold one) is drawn as the square.
+// Builds the outline in s.drawn for the window. A symbol kind outside 0..7
+// (only a project file can hold one) is drawn as the square.
 // False, with the outline emptied, when the view cannot place a point.
 bool buildSymbolOutline(SceneryObjectStruct& s, const WindowClass& window);
 

@@ -10,12 +10,7 @@ SceneryObjectTables& sceneryObjectTables() {
 }
 
 void takeModelBox(SceneryObjectStruct& s, const MDLBounds& box) {
-    s.mdlMinX = box.minX;
-    s.mdlMaxX = box.maxX;
-    s.mdlMinZ = box.minZ;
-    s.mdlMaxZ = box.maxZ;
-    s.mdlMinY = box.minY;
-    s.mdlMaxY = box.maxY;
+    s.mdlBox.edit() = box;
 }
 
 } // namespace vmk

@@ -8,13 +8,8 @@
 
 namespace vmk {
 
-// The MDL model's box as its file gives it, in metres.
-struct MDLBounds {
-    float minX = 0, maxX = 0, minZ = 0, maxZ = 0, minY = 0, maxY = 0;
-};
-
 struct SceneryObjectStruct;
-// The box into the record's mdlMin/mdlMax fields.
+// The box into the record's mdlBox.
 void takeModelBox(SceneryObjectStruct& s, const MDLBounds& box);
 
 // What a scenery object asks of the built-in tables and the user's MDL object

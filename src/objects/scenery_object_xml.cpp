@@ -31,13 +31,28 @@ QString labelOf(const SceneryObjectStruct& s) {
     if (s.subelement == kLibraryObjectKind)
         return s.objectName;
     if (s.subelement == kMDLObjectKind)
-        return s.mdlObject.description;
+        return s.mdlObject->description;
     return {};
 }
 
 void appendModelLines(GeneratedSource& out, const QString& name, double scale) {
     out.AppendBytes("    <LibraryObject\r\n         name = ");
     appendQuotedText(out, name);
+    out.AppendBytes("  scale = ");
+    appendQuotedDecimal(out, scale);
+    out.AppendBytes("/>\r\n");
+}
+
+// A GUID of plain digits needs no escaping and no text made of it.
+void appendModelLines(GeneratedSource& out, const ObjectGUID& guid, double scale) {
+    char quoted[34];
+    if (!guid.hexDigits(quoted + 1)) {
+        appendModelLines(out, guid.text(), scale);
+        return;
+    }
+    quoted[0] = quoted[33] = '"';
+    out.AppendBytes("    <LibraryObject\r\n         name = ");
+    out.AppendBytes(QByteArrayView(quoted, sizeof quoted));
     out.AppendBytes("  scale = ");
     appendQuotedDecimal(out, scale);
     out.AppendBytes("/>\r\n");
@@ -55,7 +70,7 @@ void appendColorLine(GeneratedSource& out, const char* element, const RGBBytes& 
     out.AppendBytes("/>\r\n");
 }
 
-void appendWindsockLines(GeneratedSource& out, const SceneryObjectStruct& s) {
+void appendWindsockLines(GeneratedSource& out, const WindsockParts& s) {
     out.AppendBytes("    <Windsock\r\n         poleHeight = ");
     appendQuotedDecimal(out, s.poleHeight);
     out.AppendBytes("  sockLength = ");
@@ -68,7 +83,7 @@ void appendWindsockLines(GeneratedSource& out, const SceneryObjectStruct& s) {
     out.AppendBytes("    </Windsock>\r\n");
 }
 
-void appendEffectLines(GeneratedSource& out, const SceneryObjectStruct& s) {
+void appendEffectLines(GeneratedSource& out, const EffectParts& s) {
     out.AppendBytes("    <Effect\r\n         effectName = ");
     appendQuotedText(out, s.effectName);
     out.AppendBytes("  effectParams = ");
@@ -77,7 +92,7 @@ void appendEffectLines(GeneratedSource& out, const SceneryObjectStruct& s) {
 }
 
 // The trigger area is always a 60 m square centred on the object.
-void appendTriggerLines(GeneratedSource& out, const SceneryObjectStruct& s) {
+void appendTriggerLines(GeneratedSource& out, const TriggerParts& s) {
     out.AppendBytes("    <Trigger  type = ");
     appendQuotedText(out, s.triggerType);
     out.AppendBytes("  triggerHeight = ");
@@ -101,13 +116,13 @@ void appendKindLines(GeneratedSource& out, const SceneryObjectStruct& s, double 
     if (s.subelement == kLibraryObjectKind)
         appendModelLines(out, s.objectGUID, scale);
     else if (s.subelement == kMDLObjectKind)
-        appendModelLines(out, s.mdlObject.name, scale);
+        appendModelLines(out, s.mdlObject->name, scale);
     else if (s.subelement == kWindsockKind)
-        appendWindsockLines(out, s);
+        appendWindsockLines(out, *s.windsock);
     else if (s.subelement == kEffectKind)
-        appendEffectLines(out, s);
+        appendEffectLines(out, *s.effect);
     else if (s.subelement == kTriggerKind)
-        appendTriggerLines(out, s);
+        appendTriggerLines(out, *s.trigger);
 }
 
 void appendAttachedLines(GeneratedSource& out, const AttachedObjectClass& a) {
@@ -175,7 +190,7 @@ void appendSceneryObjectElement(GeneratedSource& out, const SceneryObjectStruct&
     appendQuotedDensity(out, s.detail);
     out.AppendBytes(">\r\n");
     appendKindLines(out, s, scale);
-    appendAttachedLines(out, s.attachedObject);
+    appendAttachedLines(out, *s.attachedObject);
     out.AppendBytes("</SceneryObject>\r\n");
 }
 

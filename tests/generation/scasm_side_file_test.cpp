@@ -123,8 +123,8 @@ TEST_F(SCASMSideFileTest, SceneryObjectsGiveMacroLinesAndModels) {
         SceneryObjectStruct& s = object->record();
         s.subelement = kind;
         s.objectName = name;
-        s.mdlObject.name = name;
-        s.mdlObject.sourcefile = name + QStringLiteral(".mdl");
+        s.mdlObject.edit().name = name;
+        s.mdlObject.edit().sourcefile = name + QStringLiteral(".mdl");
         s.objectGUID = QStringLiteral("0123456789abcdef0123456789abcdef");
         std::unique_ptr<SceneryObject> owned = std::move(object);
         scenery.objects.AddWithIndexBump(owned);
@@ -156,8 +156,8 @@ TEST_F(SCASMSideFileTest, LinesGiveACallForEachCopyAndTheirModels) {
         SceneryObjectStruct& o = s.lineObject->record();
         o.subelement = kind;
         o.objectName = name;
-        o.mdlObject.name = name;
-        o.mdlObject.sourcefile = name + QStringLiteral(".mdl");
+        o.mdlObject.edit().name = name;
+        o.mdlObject.edit().sourcefile = name + QStringLiteral(".mdl");
         std::unique_ptr<SceneryObject> owned = std::move(line);
         scenery.objects.AddWithIndexBump(owned);
     };

@@ -189,7 +189,7 @@ TEST_F(XMLImportTest, EveryKindIsRead) {
     for (const SceneryObject& object : scenery.objects) {
         const auto* o = dynamic_cast<const SceneryObjectClass*>(&object);
         if (o && o->record().subelement == QLatin1String("TRIGGER")) {
-            EXPECT_EQ(o->record().triggerFuels.size(), 2);
+            EXPECT_EQ(o->record().trigger->triggerFuels.size(), 2);
         }
     }
     // A building replaces its scenery object, which has counted all the same.

@@ -109,8 +109,8 @@ TEST_F(SceneryObjectDialogTest, EachSymbolShowsOrHidesTheSizeAndCompletesAZeroSi
         SceneryObjectClass& object = add(mdlObject);
         object.record().symbolKind = kSymbolTrigger;
         object.record().displayWidth = object.record().displayHeight = 0;
-        object.record().mdlMinX = -2;
-        object.record().mdlMaxX = 4;
+        object.record().mdlBox.edit().minX = -2;
+        object.record().mdlBox.edit().maxX = 4;
         auto d = open(object);
         EXPECT_EQ(d->txtDisplayWidth->text(), QStringLiteral("0.00"));
         Click(d->optSymbol[c.symbol]);
@@ -180,7 +180,7 @@ TEST_P(OKWithoutEdits, LeavesTheRecordAsItWas) {
     EXPECT_EQ(after.posX, before.posX);
     EXPECT_EQ(after.macroObject, before.macroObject);
     EXPECT_EQ(after.apiParams, before.apiParams);
-    EXPECT_EQ(after.mdlMaxX, before.mdlMaxX);
+    EXPECT_EQ(after.mdlBox->maxX, before.mdlBox->maxX);
 }
 
 const KindFill kEditedKinds[] = {
@@ -224,7 +224,7 @@ TEST_F(SceneryObjectDialogTest, CancelEscAndTheCloseBoxLeaveTheObjectAsItWas) {
         EXPECT_EQ(gCancelFlag, -1);
         EXPECT_EQ(written(object), lines);
         // The edit record is as the editor found it, for a caller that reads it.
-        EXPECT_EQ(gSceneryObjectStruct.triggerFuels.size(), 2);
+        EXPECT_EQ(gSceneryObjectStruct.trigger->triggerFuels.size(), 2);
         EXPECT_EQ(gSceneryObjectStruct.posX, object.record().posX);
     }
 }
@@ -232,15 +232,16 @@ TEST_F(SceneryObjectDialogTest, CancelEscAndTheCloseBoxLeaveTheObjectAsItWas) {
 // ---- Typed values ----
 
 TEST_F(SceneryObjectDialogTest, TypedNumbersTakeEitherDecimalSeparator) {
+    using S = const SceneryObjectStruct&;
     const struct {
         const char* box;
-        double SceneryObjectStruct::*field;
-    } boxes[] = {{"txtOrientation", &SceneryObjectStruct::heading},
-                 {"txtPitch", &SceneryObjectStruct::pitch},
-                 {"txtBank", &SceneryObjectStruct::bank},
-                 {"txtScale", &SceneryObjectStruct::scale},
-                 {"txtHeight", &SceneryObjectStruct::poleHeight},
-                 {"textTriggerHeight", &SceneryObjectStruct::triggerHeight}};
+        double (*field)(S);
+    } boxes[] = {{"txtOrientation", [](S s) { return s.heading; }},
+                 {"txtPitch", [](S s) { return s.pitch; }},
+                 {"txtBank", [](S s) { return s.bank; }},
+                 {"txtScale", [](S s) { return s.scale; }},
+                 {"txtHeight", [](S s) { return s.windsock->poleHeight; }},
+                 {"textTriggerHeight", [](S s) { return s.trigger->triggerHeight; }}};
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.box);
         SceneryObjectClass& object = add(libraryObject);
@@ -248,7 +249,7 @@ TEST_F(SceneryObjectDialogTest, TypedNumbersTakeEitherDecimalSeparator) {
         TypeInto(Child<QLineEdit>(*d, QLatin1String(b.box)), QStringLiteral("12,5"));
         Click(d->Command3);
         EXPECT_FALSE(d->isVisible());
-        EXPECT_EQ(gSceneryObjectStruct.*b.field, 12.5);
+        EXPECT_EQ(b.field(gSceneryObjectStruct), 12.5);
     }
 }
 

@@ -96,9 +96,9 @@ inline void libraryObject(SceneryObjectStruct& s) {
 inline void mdlObject(SceneryObjectStruct& s) {
     placeAt(s, 47.5, 8.5);
     s.subelement = kMDLObjectKind;
-    s.mdlObject.name = QStringLiteral("TOWER_1");
-    s.mdlObject.description = QStringLiteral("Control tower");
-    s.mdlObject.sourcefile = QStringLiteral("tower.mdl");
+    s.mdlObject.edit().name = QStringLiteral("TOWER_1");
+    s.mdlObject.edit().description = QStringLiteral("Control tower");
+    s.mdlObject.edit().sourcefile = QStringLiteral("tower.mdl");
     s.mdlInBGLFlag = 0;
     s.scale = 2.5;
     s.heading = 450;
@@ -126,38 +126,38 @@ inline void windsock(SceneryObjectStruct& s) {
     placeAt(s, 47.5, 8.5);
     s.subelement = kWindsockKind;
     s.objectName = QStringLiteral("Windsock");
-    s.poleHeight = 6;
-    s.sockLength = 3;
-    s.lighted = 1;
+    s.windsock.edit().poleHeight = 6;
+    s.windsock.edit().sockLength = 3;
+    s.windsock.edit().lighted = 1;
     s.heading = 360;
 }
 
 inline void effect(SceneryObjectStruct& s) {
     placeAt(s, 47.5, 8.5);
     s.subelement = kEffectKind;
-    s.effectName = QStringLiteral("fx_smoke");
-    s.effectParams = QStringLiteral("CYCLE=1; SIZE=2");
+    s.effect.edit().effectName = QStringLiteral("fx_smoke");
+    s.effect.edit().effectParams = QStringLiteral("CYCLE=1; SIZE=2");
     s.heading = 12.25;
 }
 
 inline void trigger(SceneryObjectStruct& s) {
     placeAt(s, 47.5, 8.5);
     s.subelement = kTriggerKind;
-    s.triggerType = QStringLiteral("REFUEL_REPAIR");
-    s.triggerHeight = 4.5;
-    s.triggerFuels = {{QStringLiteral("100"), QStringLiteral("YES")},
-                      {QStringLiteral("JETA"), QStringLiteral("PRIOR_REQUEST")}};
+    s.trigger.edit().triggerType = QStringLiteral("REFUEL_REPAIR");
+    s.trigger.edit().triggerHeight = 4.5;
+    s.trigger.edit().triggerFuels = {{QStringLiteral("100"), QStringLiteral("YES")},
+                                     {QStringLiteral("JETA"), QStringLiteral("PRIOR_REQUEST")}};
 }
 
 inline void beaconObject(SceneryObjectStruct& s) {
     placeAt(s, 47.5, 8.5);
     s.objectName = QStringLiteral("Beacon tower");
     s.objectGUID = QStringLiteral("fedcba9876543210fedcba9876543210");
-    s.attachedObject.BeaconType = QStringLiteral("CIVILIAN");
-    s.attachedObject.baseType = QStringLiteral("SEA_PORT");
-    s.attachedObject.pitch = 1;
-    s.attachedObject.bank = 2;
-    s.attachedObject.heading = 3.5;
+    s.attachedObject.edit().BeaconType = QStringLiteral("CIVILIAN");
+    s.attachedObject.edit().baseType = QStringLiteral("SEA_PORT");
+    s.attachedObject.edit().pitch = 1;
+    s.attachedObject.edit().bank = 2;
+    s.attachedObject.edit().heading = 3.5;
 }
 
 struct KindFill {

@@ -28,6 +28,20 @@ TEST_P(SceneryObjectRecordRoundTrip, WrittenRecordReadsBackTheSame) {
     EXPECT_EQ(back->otype(), object.otype());
 }
 
+// A project lists every object's MDL and beacon fields, mostly empty: a
+// record read back holds room only for the parts its object had written.
+TEST_P(SceneryObjectRecordRoundTrip, ReadRecordMakesRoomOnlyForItsOwnParts) {
+    SceneryObjectClass& object = add(GetParam().fill);
+    const std::unique_ptr<SceneryObjectClass> back = readBack(written(object));
+    const SceneryObjectStruct& a = object.record();
+    const SceneryObjectStruct& b = back->record();
+    EXPECT_EQ(b.mdlObject.written(), a.mdlObject.written());
+    EXPECT_EQ(b.attachedObject.written(), a.attachedObject.written());
+    EXPECT_EQ(b.windsock.written(), a.windsock.written());
+    EXPECT_EQ(b.effect.written(), a.effect.written());
+    EXPECT_EQ(b.trigger.written(), a.trigger.written());
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, SceneryObjectRecordRoundTrip, ::testing::ValuesIn(kKindFills),
                          kindName);
 
@@ -186,7 +200,7 @@ TEST_F(SceneryObjectTest, ValueThatDoesNotConvertFailsTheLineAfterItsEarlierValu
     const SceneryObjectStruct& s = object.record();
     EXPECT_EQ(s.displaylayer, 5);
     EXPECT_EQ(s.active, -1);
-    EXPECT_EQ(s.poleHeight, 6);
+    EXPECT_EQ(s.windsock->poleHeight, 6);
     EXPECT_EQ(s.scale, 1);
 }
 
@@ -197,9 +211,9 @@ TEST_F(SceneryObjectTest, SingleWordKeysKeepTheirFirstWord) {
     const SceneryObjectStruct& s = object->record();
     EXPECT_EQ(s.ICAOIdent, QStringLiteral("KSEA"));
     EXPECT_EQ(s.subelement, kEffectKind);
-    EXPECT_EQ(s.effectName, QStringLiteral("fx"));
-    EXPECT_EQ(s.attachedObject.BeaconType, QStringLiteral("CIVILIAN"));
-    EXPECT_EQ(s.attachedObject.baseType, QStringLiteral("SEA_PORT"));
+    EXPECT_EQ(s.effect->effectName, QStringLiteral("fx"));
+    EXPECT_EQ(s.attachedObject->BeaconType, QStringLiteral("CIVILIAN"));
+    EXPECT_EQ(s.attachedObject->baseType, QStringLiteral("SEA_PORT"));
     EXPECT_EQ(s.detail, 3);
     EXPECT_EQ(s.active, 0);
 }

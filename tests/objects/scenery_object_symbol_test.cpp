@@ -101,10 +101,10 @@ TEST_P(SceneryObjectSymbol, OutlinePassesWhereItsGeometrySays) {
         s.heading = c.heading;
         s.displayWidth = c.width;
         s.displayHeight = c.height;
-        s.mdlMinX = -4;
-        s.mdlMaxX = 6;
-        s.mdlMinZ = -3;
-        s.mdlMaxZ = 5;
+        s.mdlBox.edit().minX = -4;
+        s.mdlBox.edit().maxX = 6;
+        s.mdlBox.edit().minZ = -3;
+        s.mdlBox.edit().maxZ = 5;
         s.scale = 7; // never changes the symbol
     });
     const QImage picture = draw(object);
@@ -113,7 +113,7 @@ TEST_P(SceneryObjectSymbol, OutlinePassesWhereItsGeometrySays) {
     for (const QPoint& p : c.clear)
         EXPECT_EQ(picture.pixelColor(p), colorOf(kBackground)) << p.x() << "," << p.y();
     EXPECT_EQ(picture.pixelColor(100, 100), colorOf(kMarker));
-    const PixelRect& r = object.record().symbolRect;
+    const PixelRect& r = object.record().drawn->symbolRect;
     EXPECT_LT(r.left, r.right);
     EXPECT_LT(r.top, r.bottom);
 }
@@ -127,12 +127,12 @@ TEST_F(SymbolDrawing, BoundsAreOnePastTheLastPixel) {
         s.displayHeight = 20;
     });
     ASSERT_TRUE(buildSymbolOutline(object.record(), window));
-    const PixelRect& r = object.record().symbolRect;
+    const PixelRect& r = object.record().drawn->symbolRect;
     EXPECT_EQ(r.left, 95);
     EXPECT_EQ(r.top, 90);
     EXPECT_EQ(r.right, 106);
     EXPECT_EQ(r.bottom, 111);
-    EXPECT_EQ(object.record().symbolSegments.size(), 4u);
+    EXPECT_EQ(object.record().drawn->symbolSegments.size(), 4u);
 }
 
 TEST_F(SymbolDrawing, HatchKeepsTheFillColourAndSelectionTakesTheOutline) {

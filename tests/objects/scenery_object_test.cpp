@@ -33,7 +33,7 @@ TEST_F(SceneryObjectTest, ConstructionCountsPlacesAtTheCursorAndTakesTheWindowCo
     EXPECT_EQ(s.subelement, kLibraryObjectKind);
     EXPECT_EQ(s.altitude.unit, QStringLiteral("M"));
     EXPECT_EQ(s.altitude.ref, QStringLiteral("AGL"));
-    EXPECT_EQ(s.attachedObject.BeaconType, QStringLiteral("None"));
+    EXPECT_EQ(s.attachedObject->BeaconType, QStringLiteral("None"));
     EXPECT_EQ(object.keystring(), QStringLiteral("SceneryObject00012"));
     EXPECT_EQ(object.Ident(), QStringLiteral("SceneryObject 12"));
     EXPECT_FALSE(object.AirportObjectFlag());
@@ -70,13 +70,19 @@ TEST_F(SceneryObjectTest, CompletionInfersABlankKindFromTheFilledFields) {
         QString kind;
     } cases[] = {
         {"library without GUID", [](SceneryObjectStruct&) {}, kUnknownKind},
-        {"windsock", [](SceneryObjectStruct& s) { s.poleHeight = s.sockLength = 1; },
+        {"windsock",
+         [](SceneryObjectStruct& s) {
+             s.windsock.edit().poleHeight = s.windsock.edit().sockLength = 1;
+         },
          kWindsockKind},
-        {"pole only", [](SceneryObjectStruct& s) { s.poleHeight = 1; }, kUnknownKind},
-        {"effect", [](SceneryObjectStruct& s) { s.effectName = QStringLiteral("fx"); },
+        {"pole only", [](SceneryObjectStruct& s) { s.windsock.edit().poleHeight = 1; },
+         kUnknownKind},
+        {"effect",
+         [](SceneryObjectStruct& s) { s.effect.edit().effectName = QStringLiteral("fx"); },
          kEffectKind},
-        {"trigger", [](SceneryObjectStruct& s) { s.triggerFuels = {{}}; }, kTriggerKind},
-        {"mdl", [](SceneryObjectStruct& s) { s.mdlObject.name = QStringLiteral("m"); },
+        {"trigger", [](SceneryObjectStruct& s) { s.trigger.edit().triggerFuels = {{}}; },
+         kTriggerKind},
+        {"mdl", [](SceneryObjectStruct& s) { s.mdlObject.edit().name = QStringLiteral("m"); },
          kMDLObjectKind},
         {"blank kind with GUID",
          [](SceneryObjectStruct& s) {
@@ -87,8 +93,8 @@ TEST_F(SceneryObjectTest, CompletionInfersABlankKindFromTheFilledFields) {
         {"effect before mdl",
          [](SceneryObjectStruct& s) {
              s.subelement.clear();
-             s.effectName = QStringLiteral("fx");
-             s.mdlObject.name = QStringLiteral("m");
+             s.effect.edit().effectName = QStringLiteral("fx");
+             s.mdlObject.edit().name = QStringLiteral("m");
          },
          kEffectKind},
     };
@@ -120,8 +126,8 @@ TEST_F(SceneryObjectTest, CompletionFitsTheSymbolToTheKindAndCompletesItsSize) {
         s.subelement = c.kind;
         s.objectGUID = QStringLiteral("ab");
         s.symbolKind = c.symbol;
-        s.mdlMinZ = -2;
-        s.mdlMaxZ = 4;
+        s.mdlBox.edit().minZ = -2;
+        s.mdlBox.edit().maxZ = 4;
         s.color = 1;
         s.fillColor = 2;
         object.InitializeObject(*model);
@@ -138,8 +144,8 @@ TEST_F(SceneryObjectTest, CompletionFitsTheSymbolToTheKindAndCompletesItsSize) {
 TEST_F(SceneryObjectTest, CompletionRefilesAnObjectWhoseKindWasToldOnlyNow) {
     SceneryObjectClass& object = add([](SceneryObjectStruct& s) {
         s.subelement.clear();
-        s.poleHeight = 6;
-        s.sockLength = 3;
+        s.windsock.edit().poleHeight = 6;
+        s.windsock.edit().sockLength = 3;
     });
     EXPECT_EQ(model->objects.KeyOf(&object), QStringLiteral("SceneryObject00001"));
     object.InitializeObject(*model);
@@ -168,26 +174,26 @@ TEST_F(SceneryObjectTest, CompletionTakesTheMDLEntryAndBoxFromTheList) {
     bare.record().symbolKind = kSymbolMDLDefined;
     bare.InitializeObject(*model);
     const SceneryObjectStruct& s = bare.record();
-    EXPECT_EQ(s.mdlObject.sourcefile, QStringLiteral("listed_tower.mdl"));
-    EXPECT_EQ(s.mdlObject.description, QStringLiteral("Tower from the list"));
-    EXPECT_EQ(s.mdlMinX, -4);
-    EXPECT_EQ(s.mdlMaxY, 12);
+    EXPECT_EQ(s.mdlObject->sourcefile, QStringLiteral("listed_tower.mdl"));
+    EXPECT_EQ(s.mdlObject->description, QStringLiteral("Tower from the list"));
+    EXPECT_EQ(s.mdlBox->minX, -4);
+    EXPECT_EQ(s.mdlBox->maxY, 12);
     EXPECT_EQ(s.displayWidth, 10);
     EXPECT_EQ(s.displayHeight, 8);
 
     SceneryObjectClass ownPath;
     mdlObject(ownPath.record());
-    ownPath.record().mdlObject.sourcefile = QStringLiteral("D:\\Models\\tower.mdl");
+    ownPath.record().mdlObject.edit().sourcefile = QStringLiteral("D:\\Models\\tower.mdl");
     ownPath.InitializeObject(*model);
-    EXPECT_EQ(ownPath.record().mdlObject.sourcefile, QStringLiteral("D:\\Models\\tower.mdl"));
+    EXPECT_EQ(ownPath.record().mdlObject->sourcefile, QStringLiteral("D:\\Models\\tower.mdl"));
     EXPECT_EQ(boxesRead, QStringList({"listed_tower.mdl", "D:\\Models\\tower.mdl"}));
 
     // Not in the list: nothing is read and the stored values stay.
     SceneryObjectClass unlisted;
     mdlObject(unlisted.record());
-    unlisted.record().mdlObject.name = QStringLiteral("OTHER");
+    unlisted.record().mdlObject.edit().name = QStringLiteral("OTHER");
     unlisted.InitializeObject(*model);
-    EXPECT_EQ(unlisted.record().mdlObject.description, QStringLiteral("Control tower"));
+    EXPECT_EQ(unlisted.record().mdlObject->description, QStringLiteral("Control tower"));
     EXPECT_EQ(boxesRead.size(), 2);
 }
 
@@ -228,16 +234,46 @@ TEST_F(SceneryObjectTest, MacroObjectIsBoundToTheDocumentsMacroAndKeepsItsDensit
 TEST_F(SceneryObjectTest, EditRecordIsACopyUntilTakenBack) {
     SceneryObjectClass& object = add(trigger);
     object.TransferToStruct();
-    gSceneryObjectStruct.triggerFuels[0].fType = QStringLiteral("MOGAS");
-    gSceneryObjectStruct.attachedObject.BeaconType = QStringLiteral("MILITARY");
+    gSceneryObjectStruct.trigger.edit().triggerFuels[0].fType = QStringLiteral("MOGAS");
+    gSceneryObjectStruct.attachedObject.edit().BeaconType = QStringLiteral("MILITARY");
     gSceneryObjectStruct.latitude.DecimalDegrees = 47.25;
-    EXPECT_EQ(object.record().triggerFuels[0].fType, QStringLiteral("100"));
-    EXPECT_EQ(object.record().attachedObject.BeaconType, QStringLiteral("None"));
+    EXPECT_EQ(object.record().trigger->triggerFuels[0].fType, QStringLiteral("100"));
+    EXPECT_EQ(object.record().attachedObject->BeaconType, QStringLiteral("None"));
     object.TransferFromStruct();
-    EXPECT_EQ(object.record().triggerFuels[0].fType, QStringLiteral("MOGAS"));
-    EXPECT_EQ(object.record().attachedObject.BeaconType, QStringLiteral("MILITARY"));
+    EXPECT_EQ(object.record().trigger->triggerFuels[0].fType, QStringLiteral("MOGAS"));
+    EXPECT_EQ(object.record().attachedObject->BeaconType, QStringLiteral("MILITARY"));
     // The text forms follow the degrees taken back.
     EXPECT_EQ(object.record().latitude.Minutes, 15);
+}
+
+// An object turned into a library object keeps the parts of its old kind
+// while it stays in memory, so turning it back gives them again; the project
+// file keeps the MDL fields of every object but the other parts only of the
+// kind it has when saved.
+TEST_F(SceneryObjectTest, KindSwitchedAwayKeepsItsPartsUntilSaved) {
+    using S = const SceneryObjectStruct&;
+    const struct {
+        void (*fill)(SceneryObjectStruct&);
+        bool (*hasParts)(S);
+        bool savedAsLibraryObject;
+    } cases[] = {
+        {mdlObject, [](S s) { return s.mdlObject->name == QLatin1String("TOWER_1"); }, true},
+        {windsock, [](S s) { return s.windsock->poleHeight == 6; }, false},
+        {effect, [](S s) { return s.effect->effectName == QLatin1String("fx_smoke"); }, false},
+        {trigger, [](S s) { return s.trigger->triggerFuels.size() == 2; }, false},
+    };
+    for (const auto& c : cases) {
+        SceneryObjectClass& object = add(c.fill);
+        const QString kind = object.record().subelement;
+        SCOPED_TRACE(kind.toStdString());
+        const QStringList before = written(object);
+        object.record().subelement = kLibraryObjectKind;
+        const std::unique_ptr<SceneryObjectClass> saved = readBack(written(object));
+        object.record().subelement = kind;
+        EXPECT_EQ(written(object), before);
+        EXPECT_TRUE(c.hasParts(object.record()));
+        EXPECT_EQ(c.hasParts(saved->record()), c.savedAsLibraryObject);
+    }
 }
 
 TEST_F(SceneryObjectTest, CreateCommandsTypeWordGoesIntoTheRecord) {

@@ -100,9 +100,9 @@ TEST_F(SceneryObjectTest, KindsWithoutAChildWriteTheirAttributesAndBeaconOnly) {
 
 TEST_F(SceneryObjectTest, BeaconTypeIsComparedAsWritten) {
     SceneryObjectClass& object = add(beaconObject);
-    object.record().attachedObject.BeaconType = QStringLiteral("None");
+    object.record().attachedObject.edit().BeaconType = QStringLiteral("None");
     EXPECT_FALSE(object.CreateXML(*model, 2).contains(QStringLiteral("AttachedObject")));
-    object.record().attachedObject.BeaconType = QStringLiteral("none");
+    object.record().attachedObject.edit().BeaconType = QStringLiteral("none");
     EXPECT_EQ(
         XMLAttribute(object.CreateXML(*model, 2), QStringLiteral("Beacon"), QStringLiteral("type")),
         QStringLiteral("none"));
