@@ -534,10 +534,7 @@ void frmAirportData::FormToStruct(AirportStruct& record) {
     record.DeleteApronLights = checkFrom(chkDeleteApronLights, -1);
     record.DeleteHelipads = checkFrom(chkDeleteHelipads, -1);
     record.DeleteTaxiways = checkFrom(chkDeleteTaxiways, -1);
-    const bool any = record.DeleteRunways || record.DeleteFrequencies || record.DeleteStarts ||
-                     record.DeleteApproaches || record.DeleteAprons || record.DeleteApronLights ||
-                     record.DeleteHelipads || record.DeleteTaxiways;
-    record.DeleteAirport = Flag(any);
+    updateDeleteAirport(record);
 }
 
 // One question per new position: a preview followed by OK asks once, and the

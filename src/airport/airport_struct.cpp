@@ -1,5 +1,7 @@
 #include "airport/airport_struct.h"
 
+#include "core/numbers.h"
+
 namespace vmk {
 
 AirportStruct gAirportStruct;
@@ -16,6 +18,13 @@ void ResetAirportStruct() {
     gAirportStruct.ICAOIdent.clear();
     gAirportStruct.Region.clear();
     gAirportStruct.State.clear();
+}
+
+void updateDeleteAirport(AirportStruct& airport) {
+    const AirportStruct& a = airport;
+    airport.DeleteAirport =
+        Flag(a.DeleteApproaches || a.DeleteApronLights || a.DeleteAprons || a.DeleteFrequencies ||
+             a.DeleteHelipads || a.DeleteRunways || a.DeleteStarts || a.DeleteTaxiways);
 }
 
 } // namespace vmk

@@ -74,4 +74,7 @@ extern AirportStruct gAirportStruct;
 // and state. Its other fields keep their values.
 void ResetAirportStruct();
 
+// Sets the master deletion flag exactly when one of the eight flags after it is set.
+void updateDeleteAirport(AirportStruct& airport);
+
 } // namespace vmk

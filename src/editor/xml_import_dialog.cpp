@@ -707,7 +707,7 @@ void frmXMLImport::copyCheckedRows() {
     gSceneryOpenFlag = kTrue;
     if (mXML->MagVar == 0)
         mXML->MagVar = gAirportStruct.MagVar;
-    UpdateImportedCoordinates(*mXML, *mWindow);
+    UpdateImportedCoordinates(*mXML);
     linkImportedSegments(*mXML, copied.copies);
     if (copied.notFiled > 0)
         msgBox(QString::number(copied.notFiled) +

@@ -136,10 +136,7 @@ void readDeleteAirport(ImportRun& run) {
             }
         }
     });
-    const bool any = r.DeleteApproaches || r.DeleteApronLights || r.DeleteAprons ||
-                     r.DeleteFrequencies || r.DeleteHelipads || r.DeleteRunways || r.DeleteStarts ||
-                     r.DeleteTaxiways;
-    r.DeleteAirport = any ? -1 : 0;
+    updateDeleteAirport(r);
 }
 
 void readTower(ImportRun& run) {

@@ -345,7 +345,7 @@ void SetImportCenter(SceneryModelClass& scenery) {
     UpdateMetersPerSecond(scenery);
 }
 
-void UpdateImportedCoordinates(SceneryModelClass& scenery, WindowClass&) {
+void UpdateImportedCoordinates(SceneryModelClass& scenery) {
     for (SceneryObject& object : scenery.objects)
         object.UpdateCoordsFromLatLon(scenery);
 }

@@ -21,7 +21,7 @@ int ImportXMLFile(SceneryModelClass& scenery, WindowClass& window, const QString
 void SetImportCenter(SceneryModelClass& scenery);
 
 // Recomputes every object's map coordinates from its latitude and longitude.
-void UpdateImportedCoordinates(SceneryModelClass& scenery, WindowClass& window);
+void UpdateImportedCoordinates(SceneryModelClass& scenery);
 
 // The library-name list beside the program (LibraryObjectsList.txt).
 void LoadLibraryObjectsList();

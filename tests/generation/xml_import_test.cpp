@@ -428,7 +428,7 @@ TEST_F(XMLImportTest, GenerateImportGenerateGivesTheSameDocument) {
     EXPECT_EQ(ImportXMLFile(again, window, projectFolder + "/every_kind.XML", nullptr), -1);
     EXPECT_EQ(test::testPrompts().boxCount(), 0)
         << test::testPrompts().lastBox().text.toStdString();
-    UpdateImportedCoordinates(again, window);
+    UpdateImportedCoordinates(again);
     AssignTaxiSegmentGUIDs(again);
     ASSERT_TRUE(GenerateSceneryXML(again));
     EXPECT_EQ(QString::fromUtf8(bytesOf(projectFolder + "/again.XML")),
