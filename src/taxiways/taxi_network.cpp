@@ -30,11 +30,10 @@ const QString kCRLF = QStringLiteral("\r\n");
 // The nodes of one kind (taxi points or parking spots) by GUID and by airport
 // and Index, each the first of the collection order, built in one walk so that
 // re-linking a large network costs one lookup per end. The index lookup is
-// built only when an end is not found by its GUID. The GUIDs are looked up in
-// the nodes' own texts, which nothing changes while the lookup is in use.
+// built only when an end is not found by its GUID.
 template <class Node> struct NodeLookup {
     std::vector<Node*> nodes;
-    QHash<QStringView, Node*> byGUID;
+    QHash<GuidValue, Node*> byGUID;
     mutable QHash<std::pair<QString, int32_t>, Node*> byIndex;
     mutable bool indexBuilt = false;
 
@@ -48,9 +47,9 @@ template <class Node> struct NodeLookup {
     // link changes, and every node is reachable by its own GUID.
     void add(Node& node, bool repair) {
         nodes.push_back(&node);
-        QString& guid = node.record().GUID;
+        GuidValue& guid = node.record().GUID;
         if (!guid.isEmpty()) {
-            Node*& holder = byGUID[QStringView(guid)];
+            Node*& holder = byGUID[guid];
             if (!holder) {
                 holder = &node;
                 return;
@@ -59,10 +58,10 @@ template <class Node> struct NodeLookup {
         if (!repair)
             return;
         guid = NewGUID();
-        byGUID.insert(QStringView(guid), &node);
+        byGUID.insert(guid, &node);
     }
-    Node* withGUID(const QString& guid) const {
-        return guid.isEmpty() ? nullptr : byGUID.value(QStringView(guid), nullptr);
+    Node* withGUID(const GuidValue& guid) const {
+        return guid.isEmpty() ? nullptr : byGUID.value(guid, nullptr);
     }
     Node* withIndex(const QString& ident, int32_t index) const {
         if (!indexBuilt) {
@@ -120,7 +119,7 @@ template <class Node> struct EndNode {
 };
 
 template <class Node>
-EndNode<Node> resolveEnd(const NodeLookup<Node>& lookup, const QString& guid, int32_t index,
+EndNode<Node> resolveEnd(const NodeLookup<Node>& lookup, const GuidValue& guid, int32_t index,
                          const QString& ident) {
     if (const Node* node = lookup.withGUID(guid))
         return {node, true};
@@ -130,7 +129,7 @@ EndNode<Node> resolveEnd(const NodeLookup<Node>& lookup, const QString& guid, in
 // The end takes the node's position, and its Index (found by GUID) or its
 // GUID (found by index, replacing the stale one).
 template <class Node>
-void takeEnd(const EndNode<Node>& end, QString& guid, int32_t& index, double& x, double& y) {
+void takeEnd(const EndNode<Node>& end, GuidValue& guid, int32_t& index, double& x, double& y) {
     const auto& r = end.node->record();
     if (end.byGUID)
         index = r.Index;
@@ -197,7 +196,7 @@ int unresolvedEnds(const NetworkIndex& index, const TaxiSegmentClass& segment) {
 }
 
 template <class Node>
-int32_t findByGUID(const QString& guid, const SceneryModelClass& scenery, double& X, double& Y,
+int32_t findByGUID(const GuidValue& guid, const SceneryModelClass& scenery, double& X, double& Y,
                    QString& key) {
     if (guid.isEmpty())
         return -1;
@@ -214,8 +213,8 @@ int32_t findByGUID(const QString& guid, const SceneryModelClass& scenery, double
 }
 
 template <class Node>
-QString findByIndex(const SceneryModelClass& scenery, int32_t index, const QString& ident,
-                    double& X, double& Y) {
+GuidValue findByIndex(const SceneryModelClass& scenery, int32_t index, const QString& ident,
+                      double& X, double& Y) {
     for (SceneryObject& object : scenery.objects) {
         const auto* node = dynamic_cast<const Node*>(&object);
         if (node && node->record().ICAOIdent == ident && node->record().Index == index) {
@@ -292,9 +291,9 @@ std::vector<TaxiSegmentClass*> segmentsOf(const SceneryModelClass& scenery, cons
 
 // An end named by index: the node's GUID and position, or an empty GUID and
 // the position kept when there is no such node.
-template <class Node> void takeLinkOf(const Node* node, QString& guid, double& x, double& y) {
+template <class Node> void takeLinkOf(const Node* node, GuidValue& guid, double& x, double& y) {
     if (!node) {
-        guid.clear();
+        guid = GuidValue();
         return;
     }
     guid = node->record().GUID;
@@ -324,23 +323,23 @@ void fileObject(SceneryModelClass& scenery, std::unique_ptr<SceneryObject>& obje
 
 } // namespace
 
-int32_t FindTaxiPointByGUID(const QString& guid, const SceneryModelClass& scenery, double& X,
+int32_t FindTaxiPointByGUID(const GuidValue& guid, const SceneryModelClass& scenery, double& X,
                             double& Y, QString& key) {
     return findByGUID<TaxiPointClass>(guid, scenery, X, Y, key);
 }
 
-int32_t FindTaxiParkingByGUID(const QString& guid, const SceneryModelClass& scenery, double& X,
+int32_t FindTaxiParkingByGUID(const GuidValue& guid, const SceneryModelClass& scenery, double& X,
                               double& Y, QString& key) {
     return findByGUID<TaxiParkingClass>(guid, scenery, X, Y, key);
 }
 
-QString FindTaxiPointByIndex(const SceneryModelClass& scenery, int32_t index, const QString& ident,
-                             double& X, double& Y) {
+GuidValue FindTaxiPointByIndex(const SceneryModelClass& scenery, int32_t index,
+                               const QString& ident, double& X, double& Y) {
     return findByIndex<TaxiPointClass>(scenery, index, ident, X, Y);
 }
 
-QString FindTaxiParkingByIndex(const SceneryModelClass& scenery, int32_t index,
-                               const QString& ident, double& X, double& Y) {
+GuidValue FindTaxiParkingByIndex(const SceneryModelClass& scenery, int32_t index,
+                                 const QString& ident, double& X, double& Y) {
     return findByIndex<TaxiParkingClass>(scenery, index, ident, X, Y);
 }
 
@@ -528,7 +527,7 @@ void AssignTaxiSegmentGUIDs(const SceneryModelClass& scenery,
                             const QList<SceneryObject*>& segments) {
     const NetworkIndex index = buildIndex(scenery, false);
     // An end found nowhere is left exactly as it was.
-    const auto link = [](const auto* node, QString& guid, double& x, double& y) {
+    const auto link = [](const auto* node, GuidValue& guid, double& x, double& y) {
         if (node)
             takeLinkOf(node, guid, x, y);
     };

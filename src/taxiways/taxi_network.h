@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/guid_value.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -22,16 +24,16 @@ struct AirportStruct;
 
 // Index of the first taxi point (parking spot) with the GUID, its position in
 // X, Y and its key in key; -1, the outputs unchanged, when there is none.
-int32_t FindTaxiPointByGUID(const QString& guid, const SceneryModelClass& scenery, double& X,
+int32_t FindTaxiPointByGUID(const GuidValue& guid, const SceneryModelClass& scenery, double& X,
                             double& Y, QString& key);
-int32_t FindTaxiParkingByGUID(const QString& guid, const SceneryModelClass& scenery, double& X,
+int32_t FindTaxiParkingByGUID(const GuidValue& guid, const SceneryModelClass& scenery, double& X,
                               double& Y, QString& key);
 // GUID of the first taxi point (parking spot) of the airport (exact ident)
-// with the Index, its position in X, Y; "" when there is none.
-QString FindTaxiPointByIndex(const SceneryModelClass& scenery, int32_t index, const QString& ident,
-                             double& X, double& Y);
-QString FindTaxiParkingByIndex(const SceneryModelClass& scenery, int32_t index,
+// with the Index, its position in X, Y; empty when there is none.
+GuidValue FindTaxiPointByIndex(const SceneryModelClass& scenery, int32_t index,
                                const QString& ident, double& X, double& Y);
+GuidValue FindTaxiParkingByIndex(const SceneryModelClass& scenery, int32_t index,
+                                 const QString& ident, double& X, double& Y);
 
 // The Index a new taxi point (parking spot) of the airport takes: one more
 // than the highest of the airport's points (spots), 1 when it has none.

@@ -27,7 +27,7 @@ const QString kUsedParkingMessage = QStringLiteral(
     "ERROR - Cannot Remove a Taxi Parking used by Taxi Segments.  Remove Segments first, then "
     "remove the Taxi Parking");
 
-bool usedBySegments(const SceneryModelClass& scenery, const QString& guid) {
+bool usedBySegments(const SceneryModelClass& scenery, const GuidValue& guid) {
     if (guid.isEmpty())
         return false;
     for (SceneryObject& object : scenery.objects) {
@@ -145,7 +145,7 @@ void TaxiParkingClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int1
     nfile.append(QStringLiteral("-DISPLAY = ") + QString::number(s.displaylayer) + blank +
                  QString::number(s.DisplayColor) + blank + QString::number(s.FillColor));
     nfile.append(QStringLiteral("-INDEX = ") + QString::number(s.Index));
-    nfile.append(QStringLiteral("-GUID = ") + krvText(s.GUID));
+    nfile.append(QStringLiteral("-GUID = ") % krvGuid(s.GUID));
     nfile.append(QStringLiteral("-NAME = ") + krvText(s.Name));
     nfile.append(QStringLiteral("-NUMBER = ") + QString::number(s.Number));
     nfile.append(QStringLiteral("-PUSHBACK = ") + krvText(s.Pushback));

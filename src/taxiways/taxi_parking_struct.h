@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/coordinate_types.h"
+#include "core/guid_value.h"
+#include "core/pooled_word.h"
+#include "taxiways/taxi_words.h"
 
 #include <QString>
 #include <cstdint>
@@ -17,7 +20,7 @@ struct TaxiParkingStruct {
     // The spot's number within its airport, unique there; "PARKING" segments
     // and the XML name it.
     int32_t Index = 0;
-    QString GUID;    // identity; "PARKING" segments link to the spot by it
+    GuidValue GUID;  // identity; "PARKING" segments link to the spot by it
     double posX = 0; // the master position, map metres
     double posY = 0;
     LatLonClass latitude; // derived
@@ -25,10 +28,10 @@ struct TaxiParkingStruct {
     UTMCoordClass utm;
     double Heading = 0; // of the parked aircraft, degrees 0..360
     double Radius = 50; // metres
-    QString Type = QStringLiteral("GATE_SMALL");
-    QString Name = QStringLiteral("GATE");
+    PooledWord Type = taxiWords::kGateSmall;
+    PooledWord Name = taxiWords::kGate;
     int32_t Number = 0;
-    QString Pushback = QStringLiteral("NONE"); // NONE, LEFT, RIGHT or BOTH
+    PooledWord Pushback = taxiWords::kNone; // NONE, LEFT, RIGHT or BOTH
     QString AirlineCodes;
     QString ICAOIdent;
     QString Comment;

@@ -112,7 +112,7 @@ void TaxiClass::ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindo
     leg.Type = QStringLiteral("TAXI");
     leg.Surface = QStringLiteral("ASPHALT");
     // The first path is taxiway A, the second B, and so on.
-    leg.Name = QChar(static_cast<char16_t>((mIndex + 64) & 0xFFFF));
+    leg.Name = QString(QChar(static_cast<char16_t>((mIndex + 64) & 0xFFFF)));
     leg.displaylayer = 4;
     leg.DisplayColor = nWindow.Colors.clrTaxiEdge;
     leg.ICAOIdent = gAirportStruct.ICAOIdent;

@@ -144,7 +144,7 @@ void collectPoints(const SceneryModelClass& scenery, std::vector<const TaxiPoint
 // than kMergeDistance; it is replaced by the earliest such point, or by what
 // replaces that one in turn, so every removed point leads to one that stays.
 // A grid finds the close points without comparing every pair.
-QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scenery) {
+QHash<GuidValue, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scenery) {
     std::vector<const TaxiPointClass*> seen;
     collectPoints(scenery, seen);
     // The points filed in each cell so far, by their place in seen: one more
@@ -211,7 +211,7 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
         filedBefore[order] = last - 1;
         last = static_cast<int>(order) + 1;
     }
-    QHash<QString, const TaxiPointClass*> merged;
+    QHash<GuidValue, const TaxiPointClass*> merged;
     for (auto it = replacedBy.cbegin(); it != replacedBy.cend(); ++it) {
         const TaxiPointClass* survivor = it.value();
         while (replacedBy.contains(survivor))
@@ -224,10 +224,10 @@ QHash<QString, const TaxiPointClass*> mergedPoints(const SceneryModelClass& scen
 // Step 5: the merged points go and every segment end at one of them moves to
 // the point that replaces it.
 void mergePoints(SceneryModelClass& scenery) {
-    const QHash<QString, const TaxiPointClass*> merged = mergedPoints(scenery);
+    const QHash<GuidValue, const TaxiPointClass*> merged = mergedPoints(scenery);
     if (merged.isEmpty())
         return;
-    QHash<QString, QString> survivorGUID;
+    QHash<GuidValue, GuidValue> survivorGUID;
     for (auto it = merged.cbegin(); it != merged.cend(); ++it)
         survivorGUID.insert(it.key(), it.value()->record().GUID);
     std::vector<const SceneryObject*> doomed;

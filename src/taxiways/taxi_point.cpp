@@ -49,7 +49,7 @@ struct PointUses {
     int total() const { return incomingCount + outgoingCount; }
 };
 
-PointUses usesOfPoint(const SceneryModelClass& scenery, const QString& guid) {
+PointUses usesOfPoint(const SceneryModelClass& scenery, const GuidValue& guid) {
     PointUses uses;
     if (guid.isEmpty())
         return uses;
@@ -73,7 +73,7 @@ PointUses usesOfPoint(const SceneryModelClass& scenery, const QString& guid) {
 // The far end of the outgoing segment as the joined segment's new end: a
 // taxi point of the incoming segment's airport, other than its start.
 struct FarEnd {
-    QString guid;
+    GuidValue guid;
     int32_t index = -1;
     double x = 0;
     double y = 0;
@@ -215,7 +215,7 @@ void TaxiPointClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_
     // thousands of points.
     nfile.append(QStringLiteral("TAXIPOINT ") % QString::number(mSectionNumber));
     nfile.append(QStringLiteral("-ICAO = ") % krvText(s.ICAOIdent));
-    nfile.append(QStringLiteral("-GUID = ") % krvText(s.GUID));
+    nfile.append(QStringLiteral("-GUID = ") % krvGuid(s.GUID));
     nfile.append(QStringLiteral("-INDEX = ") % QString::number(s.Index));
     nfile.append(QStringLiteral("-ACTIVE = ") % krvTruthWord(s.active));
     nfile.append(QStringLiteral("-DISPLAY = ") % QString::number(s.displaylayer) % blank %

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/coordinate_types.h"
+#include "core/guid_value.h"
+#include "core/pooled_word.h"
+#include "taxiways/taxi_words.h"
 
 #include <QString>
 #include <cstdint>
@@ -20,15 +23,15 @@ struct TaxiPointStruct {
     LatLonClass latitude;     // derived from posX/posY
     LatLonClass longitude;
     UTMCoordClass utm;
-    QString Type = QStringLiteral("NORMAL");         // NORMAL, HOLD_SHORT or ILS_HOLD_SHORT
-    QString Orientation = QStringLiteral("FORWARD"); // FORWARD or REVERSE
+    PooledWord Type = taxiWords::kNormal;         // NORMAL, HOLD_SHORT or ILS_HOLD_SHORT
+    PooledWord Orientation = taxiWords::kForward; // FORWARD or REVERSE
     QString Comment;
     // The point's number within its airport: unique there, never reused by
     // renumbering; the XML and the segments' cached indexes name it.
     int32_t Index = 0;
     // The point's identity, by which segments link to it; never empty for a
     // point of a document.
-    QString GUID;
+    GuidValue GUID;
     QString ICAOIdent;
 };
 

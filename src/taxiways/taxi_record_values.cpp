@@ -66,6 +66,10 @@ QString krvInnerWord(const QString& text) {
     return word.isEmpty() ? kEmptyWord : word;
 }
 
+QString KrvGuid::keptText() const {
+    return inner ? krvInnerWord(guid.keptText()) : krvText(guid.keptText());
+}
+
 QString krvInnerValue(const QStringList& params, int k) {
     const QString value = krvValue(params, k);
     return value == kEmptyWord ? QString() : value;

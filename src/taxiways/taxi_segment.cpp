@@ -179,8 +179,8 @@ void TaxiSegmentClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int1
     nfile.append(QStringLiteral("-DISPLAY = ") + number(s.displaylayer) + blank +
                  number(s.DisplayColor) + blank + number(s.FillColor));
     nfile.append(QStringLiteral("-INDEXES = ") + number(s.StartIndex) + blank + number(s.EndIndex));
-    nfile.append(QStringLiteral("-GUID = ") + krvInnerWord(s.StartGUID) + blank +
-                 krvText(s.EndGUID));
+    nfile.append(QStringLiteral("-GUID = ") % krvInnerGuid(s.StartGUID) % blank %
+                 krvGuid(s.EndGUID));
     nfile.append(QStringLiteral("-WIDTH = ") + numText(s.Width) + blank + krvText(s.WidthUnit));
     nfile.append(QStringLiteral("-CENTERSTRIPE = ") + number(s.CenterLine) + blank +
                  number(s.CenterLineLighted));
@@ -226,7 +226,7 @@ void TaxiSegmentClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) 
     QString text;
     if (s.Type == QLatin1String("RUNWAY")) {
         const QString designator =
-            s.RunwayDesignator == QLatin1String("NONE") ? QString() : s.RunwayDesignator;
+            s.RunwayDesignator == QLatin1String("NONE") ? QString() : s.RunwayDesignator.text();
         text = QString::number(mIndex) + QStringLiteral(") ") + s.Type +
                QStringLiteral(" Segment ") + QStringLiteral(" Runway: ") + s.RunwayNumber +
                designator + ends;

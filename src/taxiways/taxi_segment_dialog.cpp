@@ -254,8 +254,8 @@ void dlgTaxiSegment::Form_Load() {
     showCheck(chkCenterLine, s.CenterLine);
     showWord(lstSurface, s.Surface);
     // A one-figure runway number is written with two ("9" is runway "09").
-    if (s.RunwayNumber.size() == 1)
-        s.RunwayNumber.prepend(QLatin1Char('0'));
+    if (s.RunwayNumber.text().size() == 1)
+        s.RunwayNumber = QLatin1Char('0') + s.RunwayNumber.text();
     showWord(cboRunway, s.RunwayNumber);
     showWord(cboDesignator, s.RunwayDesignator);
     showText(txtName, s.Name);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/guid_value.h"
+#include "core/pooled_word.h"
+#include "taxiways/taxi_words.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -11,37 +15,38 @@ namespace vmk {
 // are the links; the indexes and coordinates are caches of the named ends,
 // refreshed by UpdateTaxiSegments. A value; defaults are those of a new segment.
 struct TaxiSegmentStruct {
-    // The small numbers sit in pairs: an airport holds tens of thousands of
-    // segments, and a lone one would pad its neighbour out to eight bytes.
+    // The small numbers and words sit in pairs: an airport holds tens of
+    // thousands of segments, and a lone one would pad its neighbour out to
+    // eight bytes. The words (PooledWord) read as texts.
     int32_t StartIndex = 0; // Index of the start point (cached)
     int32_t EndIndex = 0;   // Index of the end point or parking spot (cached)
-    QString StartGUID;      // GUID of the start point
-    QString EndGUID;        // GUID of the end point, or of a parking spot for "PARKING"
+    GuidValue StartGUID;    // GUID of the start point
+    GuidValue EndGUID;      // GUID of the end point, or of a parking spot for "PARKING"
     double StartX = 0;      // cached map positions of the ends, metres
     double StartY = 0;
     double EndX = 0;
     double EndY = 0;
-    QString Type = QStringLiteral("TAXI"); // TAXI, PATH, PARKING, RUNWAY or CLOSED
     double Width = 10;
-    QString WidthUnit = QStringLiteral("M");
+    PooledWord Type = taxiWords::kTaxi; // TAXI, PATH, PARKING, RUNWAY or CLOSED
+    PooledWord WidthUnit = taxiWords::kMetres;
     int32_t WeightLimit = 500000; // pounds
     int32_t NameIndex = 0;        // 1-based position of Name in the airport's taxiway names
-    QString Surface = QStringLiteral("ASPHALT");
+    PooledWord Surface = taxiWords::kAsphalt;
+    PooledWord Name = taxiWords::kNameA; // taxiway name, one word
     int16_t CenterLineLighted = 1;
     int16_t CenterLine = 1; // also drawn on the map when 1
     int16_t RightEdgeLighted = 1;
     int16_t LeftEdgeLighted = 1;
-    QString RightEdge = QStringLiteral("SOLID"); // NONE, SOLID, DASHED or SOLID_DASHED
-    QString LeftEdge = QStringLiteral("SOLID");
+    PooledWord RightEdge = taxiWords::kSolid; // NONE, SOLID, DASHED or SOLID_DASHED
+    PooledWord LeftEdge = taxiWords::kSolid;
     int16_t DrawDetail = 0;  // kept in the project file only
     int16_t DrawSurface = 0; // kept in the project file only
     int16_t active = -1;
-    int16_t displaylayer = 4;           // stored only: the property reads the layer by type
-    QString RunwayNumber;               // "RUNWAY": "01".."36" or a compass word
-    QString RunwayDesignator;           // "RUNWAY": NONE, CENTER, LEFT, RIGHT or WATER
-    QString Name = QStringLiteral("A"); // taxiway name, one word
-    int32_t DisplayColor = 0;           // line colour of a "TAXI" segment
-    int32_t FillColor = 0;              // kept in the project file only
+    int16_t displaylayer = 4;    // stored only: the property reads the layer by type
+    PooledWord RunwayNumber;     // "RUNWAY": "01".."36" or a compass word
+    PooledWord RunwayDesignator; // "RUNWAY": NONE, CENTER, LEFT, RIGHT or WATER
+    int32_t DisplayColor = 0;    // line colour of a "TAXI" segment
+    int32_t FillColor = 0;       // kept in the project file only
     QString ICAOIdent;
     QString Comment;
 };

@@ -164,7 +164,7 @@ void drawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClas
         return;
     const int32_t outlineValue = selected ? nWindow.Colors.clrSelected : point.DisplayColor;
     const QColor outline = colorOf(outlineValue);
-    const QStringView type(point.Type);
+    const QStringView type(point.Type.text());
     const QBrush* fill = nullptr;
     if (type == u"NORMAL")
         fill = &lightCyanBrush();

@@ -82,7 +82,7 @@ void appendTaxiwayPathElement(GeneratedSource& out, const TaxiSegmentStruct& s) 
         appendQuotedText(out, s.RunwayNumber);
         out.AppendBytes("  designator = ");
         appendQuotedText(out, s.RunwayDesignator.trimmed().isEmpty() ? QStringLiteral("NONE")
-                                                                     : s.RunwayDesignator);
+                                                                     : s.RunwayDesignator.text());
         out.AppendBytes("/>\r\n");
     } else {
         // A type the compiler does not know still gets a well-formed element,

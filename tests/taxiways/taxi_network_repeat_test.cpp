@@ -92,14 +92,16 @@ const RepeatCase kRepeatCases[] = {
      true, 0},
     {"PointGUIDEditedInPlace",
      [](TaxiNetworkRepeat& t) {
-         QChar& first = t.b->record().GUID[1];
-         first = first == u'0' ? u'1' : u'0';
+         QString text = t.b->record().GUID.text();
+         text[1] = text[1] == u'0' ? u'1' : u'0';
+         t.b->record().GUID = text;
      },
      true, 0},
     {"PointGUIDSetToTheSameText",
      [](TaxiNetworkRepeat& t) {
          TaxiPointStruct& r = t.b->record();
-         r.GUID = QString(r.GUID.constData(), r.GUID.size());
+         const QString text = r.GUID.text();
+         r.GUID = QString(text.constData(), text.size());
      },
      false, 0},
     {"PointMovedToAnotherAirport",

@@ -207,6 +207,47 @@ TEST_F(TaxiRecords, EmptyInnerValuesDoNotShiftTheNextOne) {
     EXPECT_EQ(spotBack->record().Radius, 22);
 }
 
+TEST_F(TaxiRecords, OddIdentitiesAndUnknownWordsComeBackAsTheyWere) {
+    // Identities not in NewGUID's form, and words the program does not know,
+    // are written and read back unchanged.
+    const QString odd[] = {
+        QStringLiteral("aaaaaaaa-bbbb-cccc-ddddeeeeffff0000"),
+        QStringLiteral("{AAAAAAAA-BBBB-CCCC-DDDD-EEEEFFFF0000}"),
+        QStringLiteral("00000000-0000-0000-0000000000000007"),
+        QStringLiteral("gate-7"),
+    };
+    for (const QString& guid : odd) {
+        SCOPED_TRACE(guid.toStdString());
+        TaxiPointClass point;
+        point.record().GUID = guid;
+        point.record().Type = QStringLiteral("HOLD_SOMEWHERE");
+        point.record().Orientation = QStringLiteral("sideways");
+        EXPECT_TRUE(written(point).contains(QStringLiteral("-GUID = ") + guid));
+        EXPECT_EQ(written(*readBack<TaxiPointClass>(written(point))), written(point));
+
+        TaxiParkingClass spot;
+        spot.record().GUID = guid;
+        spot.record().Type = QStringLiteral("HANGAR_HUGE");
+        spot.record().Name = QStringLiteral("STAND");
+        spot.record().Pushback = QStringLiteral("maybe");
+        EXPECT_EQ(written(*readBack<TaxiParkingClass>(written(spot))), written(spot));
+
+        TaxiSegmentClass& s = segmentOfType(QStringLiteral("GRASS_TRACK"));
+        s.record().StartGUID = guid;
+        s.record().EndGUID = guid.toLower();
+        s.record().Surface = QStringLiteral("MOON_DUST");
+        s.record().LeftEdge = QStringLiteral("ZIGZAG");
+        s.record().WidthUnit = QStringLiteral("furlongs");
+        s.record().RunwayNumber = QStringLiteral("EAST");
+        s.record().RunwayDesignator = QStringLiteral("MIDDLE");
+        s.record().Name = QStringLiteral("Q7");
+        const QStringList lines = written(s);
+        EXPECT_TRUE(lines.contains(QStringLiteral("-GUID = ") + guid + ' ' + guid.toLower()));
+        // The section header carries the segment's own number.
+        EXPECT_EQ(written(*readBack<TaxiSegmentClass>(lines)).mid(1), lines.mid(1));
+    }
+}
+
 TEST_F(TaxiRecords, NameOfTwoWordsIsReadBackAsItsFirst) {
     TaxiSegmentClass& s = segmentOfType(QStringLiteral("TAXI"));
     s.record().Name = QStringLiteral("ALPHA ONE");
