@@ -33,7 +33,7 @@ public:
     friend bool operator==(PooledWord a, QLatin1String b) { return a.text() == b; }
     friend bool operator==(PooledWord a, const char16_t* b) { return a.text() == b; }
     friend bool operator==(PooledWord a, const char* utf8) {
-        return a.text() == QString::fromUtf8(utf8);
+        return a.text() == utf8; // compared as UTF-8, nothing made
     }
 
     // The pool's number of the text, and the word of a number the pool gave
