@@ -2,11 +2,11 @@
 
 #include "airport/fuel.h"
 #include "core/coordinate_types.h"
+#include "core/guid_value.h"
 #include "core/on_demand.h"
 #include "objects/attached_object.h"
 #include "objects/macro_parameters.h"
 #include "objects/mdl_object.h"
-#include "objects/object_guid.h"
 
 #include <QList>
 #include <QString>
@@ -88,7 +88,7 @@ struct SceneryObjectStruct {
     // Library object: its name; macro call: the macro file or built-in macro;
     // older object: its name.
     QString objectName;
-    ObjectGUID objectGUID;
+    GuidValue objectGUID;
     QString comment;
     double posX = 0;
     double posY = 0;

@@ -44,7 +44,7 @@ void appendModelLines(GeneratedSource& out, const QString& name, double scale) {
 }
 
 // A GUID of plain digits needs no escaping and no text made of it.
-void appendModelLines(GeneratedSource& out, const ObjectGUID& guid, double scale) {
+void appendModelLines(GeneratedSource& out, const GuidValue& guid, double scale) {
     char quoted[34];
     if (!guid.hexDigits(quoted + 1)) {
         appendModelLines(out, guid.text(), scale);

@@ -47,7 +47,7 @@ template <> struct QConcatenable<vmk::KrvGuid> {
     using ConvertTo = QString;
     enum { ExactSize = true };
     static qsizetype size(const vmk::KrvGuid& value) {
-        return value.guid.isPacked() ? vmk::GuidValue::kTextLength : value.keptText().size();
+        return value.guid.isPacked() ? value.guid.textLength() : value.keptText().size();
     }
     static void appendTo(const vmk::KrvGuid& value, QChar*& out) {
         if (value.guid.isPacked()) {

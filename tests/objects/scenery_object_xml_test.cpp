@@ -5,6 +5,7 @@
 #include "objects/scenery_object_fixture.h"
 #include "objects/scenery_object_xml.h"
 #include "platform/message_log.h"
+#include "support/guid_texts.h"
 
 namespace vmk::test {
 namespace {
@@ -133,6 +134,18 @@ TEST_F(SceneryObjectTest, LibraryObjectWithoutGUIDIsReportedWhenGenerated) {
         QStringList{"WARNING - Library Object without a GUID: SceneryObject 1 Hangar & tower"});
     EXPECT_EQ(XMLAttribute(xml, QStringLiteral("LibraryObject"), QStringLiteral("name")),
               QString());
+}
+
+// A library object's element names its model by the GUID exactly as it was
+// set, whatever its form.
+TEST(SceneryObjectGUID, ElementNamesTheModelByTheTextAsSet) {
+    for (const GuidText& guid : kGuidTexts) {
+        SCOPED_TRACE(guid.text);
+        SceneryObjectStruct s;
+        s.objectGUID = QString::fromLatin1(guid.text);
+        EXPECT_TRUE(
+            sceneryObjectElement(s, 1).contains(QStringLiteral("name = \"%1\"").arg(guid.text)));
+    }
 }
 
 } // namespace

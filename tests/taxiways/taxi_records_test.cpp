@@ -215,6 +215,9 @@ TEST_F(TaxiRecords, OddIdentitiesAndUnknownWordsComeBackAsTheyWere) {
         QStringLiteral("{AAAAAAAA-BBBB-CCCC-DDDD-EEEEFFFF0000}"),
         QStringLiteral("00000000-0000-0000-0000000000000007"),
         QStringLiteral("gate-7"),
+        // A library object's plain form is held as bytes too.
+        QStringLiteral("6DC7E21E4F0C4D7395488DAC102499A1"),
+        QStringLiteral("857FED494838D59213195189FC137B6D"),
     };
     for (const QString& guid : odd) {
         SCOPED_TRACE(guid.toStdString());
