@@ -1,5 +1,6 @@
 #include "generation/source_file.h"
 
+#include "platform/file_replacement.h"
 #include "platform/gathered_write.h"
 #include "platform/write_failure.h"
 
@@ -37,8 +38,7 @@ bool writeSourceFile(const QString& path, const std::vector<QByteArrayView>& run
     if (written) {
         file.close();
         // The one step that replaces the old source, whole or not at all.
-        written = std::rename(QFile::encodeName(file.fileName()).constData(),
-                              QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
+        written = replaceFile(file.fileName(), target.absoluteFilePath());
         if (written)
             file.setAutoRemove(false);
         else
