@@ -334,14 +334,22 @@ double bestOf(int runs, const std::function<void()>& run) {
 
 void printSummary() {
     const QByteArray bytes = sameSize();
-    // The two in turn, the best of each.
+    // Each in turn, the best of each. Each way of writing is timed after a
+    // write of its own: what the file system still does for the file written
+    // before (a flush started on closing it, pages to free) falls on the
+    // next write of that file, and a plain write leaves it more of that work
+    // than a generation does.
     double plain = 1e300;
     double serial = 1e300;
     double parallel = 1e300;
-    for (int round = 0; round < 7; ++round) {
-        plain = std::min(plain, bestOf(1, [&] { plainWrite(bytes); }));
-        serial = std::min(serial, bestOf(1, [] { generate(PartWriting::Serial); }));
-        parallel = std::min(parallel, bestOf(1, [] { generate(PartWriting::Parallel); }));
+    const auto afterItself = [](double& best, const std::function<void()>& run) {
+        run();
+        best = std::min(best, bestOf(2, run));
+    };
+    for (int round = 0; round < 5; ++round) {
+        afterItself(plain, [&] { plainWrite(bytes); });
+        afterItself(serial, [] { generate(PartWriting::Serial); });
+        afterItself(parallel, [] { generate(PartWriting::Parallel); });
     }
     std::printf("\nscenery of %d objects, document %lld bytes, %d boxes\n",
                 scenery().objects.Count(), static_cast<long long>(bytes.size()), gPrompts->boxes);
@@ -352,15 +360,12 @@ void printSummary() {
     const QByteArray lwmBytes = lwmSourceBytes(record);
     const QByteArray vtpBytes = vtpSourceBytes(record);
     double plainLWM = 1e300, lwm = 1e300, plainVTP = 1e300, vtp = 1e300, lwmText = 1e300;
-    for (int round = 0; round < 7; ++round) {
-        plainLWM = std::min(
-            plainLWM, bestOf(1, [&] { plainWriteTo(maskSourcePath("_LWMSource.ASM"), lwmBytes); }));
-        lwm = std::min(lwm, bestOf(1, [&] { WriteLWMSource(record, scenery()); }));
-        lwmText =
-            std::min(lwmText, bestOf(1, [&] { benchmark::DoNotOptimize(lwmSourceBytes(record)); }));
-        plainVTP = std::min(
-            plainVTP, bestOf(1, [&] { plainWriteTo(maskSourcePath("_VTPSource.ASM"), vtpBytes); }));
-        vtp = std::min(vtp, bestOf(1, [&] { WriteVTPSource(record, scenery()); }));
+    for (int round = 0; round < 5; ++round) {
+        afterItself(plainLWM, [&] { plainWriteTo(maskSourcePath("_LWMSource.ASM"), lwmBytes); });
+        afterItself(lwm, [&] { WriteLWMSource(record, scenery()); });
+        afterItself(lwmText, [&] { benchmark::DoNotOptimize(lwmSourceBytes(record)); });
+        afterItself(plainVTP, [&] { plainWriteTo(maskSourcePath("_VTPSource.ASM"), vtpBytes); });
+        afterItself(vtp, [&] { WriteVTPSource(record, scenery()); });
     }
     std::printf("LWM source of %d points, %lld bytes: plain write %.2f ms | writer %.2f ms = "
                 "%.2fx (its text alone %.2f ms)\n",

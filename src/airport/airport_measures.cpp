@@ -36,11 +36,12 @@ double altitudeMeters(const AltitudeClass& altitude) {
 }
 
 ElementDatum currentAirportDatum() {
-    return {gAirportStruct.altitude, gAirportStruct.MagVar};
+    return {gAirportStruct.altitude, gAirportStruct.MagVar,
+            altitudeMeters(gAirportStruct.altitude)};
 }
 
 double elementAltitude(const ElementDatum& datum, const AltitudeClass& elevation) {
-    double alt = altitudeMeters(datum.altitude);
+    double alt = datum.altitudeMetres;
     if (elevation.ref == QLatin1String("AGL"))
         alt += altitudeMeters(elevation);
     return alt;

@@ -12,6 +12,9 @@ namespace vmk {
 struct ElementDatum {
     AltitudeClass altitude;
     double MagVar = 0;
+    // The altitude in metres, worked out once when the datum is taken:
+    // every element of the airport starts from it.
+    double altitudeMetres = 0;
 };
 
 } // namespace vmk

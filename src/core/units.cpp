@@ -18,17 +18,20 @@ struct UnitWord {
 // One table for both conversions, so that every word the one knows the other
 // knows too (altitude words such as "MAGL" and "FTAGL" included).
 constexpr double kFeetPerMetre = 3.2808;
+// The words the program itself writes come first: every length and altitude
+// of a large generated document looks its word up.
 constexpr std::array<UnitWord, 30> kUnitWords{{
+    {u"M", 1, kFeetPerMetre},
+    {u"FT", 0.3048, 1},
+    {u"NM", 1852, 1852 * kFeetPerMetre},
     {u"m", 1, kFeetPerMetre},
     {u"mA", 1, kFeetPerMetre},
-    {u"M", 1, kFeetPerMetre},
     {u"MM", 1, kFeetPerMetre},
     {u"MA", 1, kFeetPerMetre},
     {u"Mètres", 1, kFeetPerMetre},
     {u"Meters", 1, kFeetPerMetre},
     {u"MAGL", 1, kFeetPerMetre},
     {u"ft", 0.3048, 1},
-    {u"FT", 0.3048, 1},
     {u"fT", 0.3048, 1},
     {u"Ft", 0.3048, 1},
     {u"Pieds", 0.3048, 1},
@@ -44,7 +47,6 @@ constexpr std::array<UnitWord, 30> kUnitWords{{
     {u"Kilomètres", 1000, 1000 * kFeetPerMetre},
     {u"Kilometers", 1000, 1000 * kFeetPerMetre},
     {u"nm", 1852, 1852 * kFeetPerMetre},
-    {u"NM", 1852, 1852 * kFeetPerMetre},
     {u"nM", 1852, 1852 * kFeetPerMetre},
     {u"Nm", 1852, 1852 * kFeetPerMetre},
     {u"Miles nautiques", 1852, 1852 * kFeetPerMetre},
@@ -52,9 +54,8 @@ constexpr std::array<UnitWord, 30> kUnitWords{{
 }};
 
 const UnitWord* findUnit(const QString& unit) {
-    // The lengths first: every value of a large document asks.
     // The standard view's comparison is put inline: most words differ from
-    // the unit in their first letter.
+    // the unit in their length or first letter.
     const std::u16string_view text(reinterpret_cast<const char16_t*>(unit.constData()),
                                    static_cast<size_t>(unit.size()));
     for (const UnitWord& u : kUnitWords)

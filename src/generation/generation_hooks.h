@@ -5,6 +5,7 @@
 #include "objects/mdl_object.h"
 #include "objects/scenery_object_class.h"
 
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -26,6 +27,9 @@ struct GenerationHooks {
             std::optional<MDLObjectClass> model = sceneryObjectModel(object);
             return model ? model : lineModel(object);
         };
+    // The class names of the kinds modelOf may find a model for: the
+    // generation asks it of their objects only.
+    QStringList modelKinds{QStringLiteral("SceneryObjectClass"), QStringLiteral("LineClass")};
     // True for a scenery object that calls a macro file, or a line of them
     // (their SCASM call lines go into the side file).
     std::function<bool(SceneryObject& object)> callsMacro = [](SceneryObject& object) {

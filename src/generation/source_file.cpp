@@ -1,5 +1,7 @@
 #include "generation/source_file.h"
 
+#include "platform/file_replacement.h"
+#include "platform/gathered_write.h"
 #include "platform/write_failure.h"
 
 #include <QFileInfo>
@@ -30,15 +32,13 @@ bool writeSourceFile(const QString& path, const std::vector<QByteArrayView>& run
     QTemporaryFile file(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
     errno = 0;
     bool written = !target.isDir() && file.open();
-    for (auto run = runs.begin(); written && run != runs.end(); ++run)
-        written = file.write(run->data(), run->size()) == run->size();
-    written = written && file.flush() && file.setPermissions(permissionsFor(target));
+    written = written && writeGathered(file, runs);
+    written = written && file.setPermissions(permissionsFor(target));
     QString reason = target.isDir() ? QStringLiteral("Is a directory") : writeFailureReason(file);
     if (written) {
         file.close();
         // The one step that replaces the old source, whole or not at all.
-        written = std::rename(QFile::encodeName(file.fileName()).constData(),
-                              QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
+        written = replaceFile(file.fileName(), target.absoluteFilePath());
         if (written)
             file.setAutoRemove(false);
         else

@@ -215,6 +215,7 @@ void XMLGeneration::indexObjects(bool gatherModels) {
     // idents are not read.
     QString runOtype;
     QList<SceneryObject*>* kindRun = nullptr;
+    bool runGathers = false;
     QHash<QString, QList<SceneryObject*>>* byIdent = nullptr;
     QString runIdent;
     QList<SceneryObject*>* identRun = nullptr;
@@ -225,12 +226,13 @@ void XMLGeneration::indexObjects(bool gatherModels) {
             const SceneryKind* kind = kindOfOtype(otype);
             const QString className = kind ? kind->className : QString();
             kindRun = &mBuckets[className];
+            runGathers = gatherModels && generationHooks().modelKinds.contains(className);
             byIdent = isAirportKind(className) ? &mByAirport[className] : nullptr;
             identRun = nullptr;
             runOtype = otype;
         }
         kindRun->append(&object);
-        if (gatherModels)
+        if (runGathers)
             gatherModel(object);
         if (!byIdent)
             return;
@@ -630,8 +632,11 @@ bool GenerateSceneryXML(SceneryModelClass& scenery) {
 
 QString CreateModelData(SceneryModelClass& scenery) {
     gModelDataList.Clear();
-    for (SceneryObject& object : scenery.objects)
-        gatherModel(object);
+    for (SceneryObject& object : scenery.objects) {
+        const SceneryKind* kind = kindOfOtype(object.otype());
+        if (kind && generationHooks().modelKinds.contains(kind->className))
+            gatherModel(object);
+    }
     return modelDataText();
 }
 
