@@ -59,7 +59,13 @@ void drawCatchingFailure(SceneryObject& object, QPainter& pic, QPainter& temp, i
 void drawMapObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t color,
                    WindowClass& window, int16_t selected, SceneryModelClass& scenery,
                    int16_t penmode, const DrawFailureHandler& onFailure) {
-    if (object.DrawLeavesPainter() == SceneryObject::PainterAfterDraw::AllButPen) {
+    const SceneryObject::PainterAfterDraw leaves = object.DrawLeavesPainter();
+    if (leaves == SceneryObject::PainterAfterDraw::All) {
+        drawCatchingFailure(object, pic, temp, color, window, selected, scenery, penmode,
+                            onFailure);
+        return;
+    }
+    if (leaves == SceneryObject::PainterAfterDraw::AllButPen) {
         const QPen pen = pic.pen();
         drawCatchingFailure(object, pic, temp, color, window, selected, scenery, penmode,
                             onFailure);

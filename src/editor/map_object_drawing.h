@@ -21,7 +21,8 @@ using DrawFailureHandler = std::function<void(const QString& description)>;
 // One object by its DrawObject with the arguments given. Each object starts
 // from the painter the one before it found: the painter is saved and
 // restored round an object, or only its pen put back where the object
-// promises to change nothing else (SceneryObject::DrawLeavesPainter). A
+// promises to change nothing else, or nothing where it promises to put
+// everything back (SceneryObject::DrawLeavesPainter). A
 // failure is handed to onFailure and the drawing goes on.
 void drawMapObject(SceneryObject& object, QPainter& pic, QPainter& temp, int32_t color,
                    WindowClass& window, int16_t selected, SceneryModelClass& scenery,

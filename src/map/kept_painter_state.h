@@ -10,6 +10,10 @@ namespace vmk {
 // them back at the end of the scope. A symbol that changes nothing else costs
 // far less this way than with a whole save and restore of the painter, which
 // counts on a map of thousands of symbols; the picture is the same.
+// The painter takes a brush as a change whenever it is another copy, even of
+// the same look: sets it only when it looks different.
+void setBrushIfDiffering(QPainter& pic, const QBrush& brush);
+
 class KeptPainterState {
 public:
     explicit KeptPainterState(QPainter& pic);

@@ -126,6 +126,10 @@ void BuildingClass::DrawObject(QPainter& pic, QPainter* picTemp, int32_t mObjCol
         mRoofHelipad->DrawObject(pic, picTemp, mObjColor, nWindow, nSelected, nScenery, 0);
 }
 
+SceneryObject::PainterAfterDraw BuildingClass::DrawLeavesPainter() const {
+    return hasActiveRoofHelipad() ? PainterAfterDraw::AnyChange : PainterAfterDraw::All;
+}
+
 void BuildingClass::EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) {
     runEditor(*this, [&] { showBuildingDialog(nScenery, nWindow, *this); });
 }

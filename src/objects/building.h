@@ -44,6 +44,11 @@ public:
     // outside the picture; an active roof pad is drawn over it.
     void DrawObject(QPainter& pic, QPainter* picTemp, int32_t mObjColor, WindowClass& nWindow,
                     int16_t nSelected, SceneryModelClass& nScenery, int16_t penmode) override;
+    // The footprint puts back all it changes, so the map need not save the
+    // painter round each of thousands of buildings (its marker takes the
+    // map's line style); an active roof pad is another object's drawing and
+    // may change anything.
+    PainterAfterDraw DrawLeavesPainter() const override;
     void EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     // The centre moves (an active pad with it), then its latitude and longitude follow.
     void MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,

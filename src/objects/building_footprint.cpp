@@ -59,19 +59,23 @@ bool drawBuildingFootprint(QPainter& pic, BuildingStruct& s, const WindowClass& 
     if (!bounds.intersects(QRect(0, 0, pictureWidth(pic), pictureHeight(pic))))
         return false;
     KeptPainterState kept(pic);
-    pic.setRenderHint(QPainter::Antialiasing, false);
+    // Every change of the painter's state costs the raster engine work at
+    // its next drawing, which counts over thousands of buildings: only what
+    // differs is set.
+    if (pic.testRenderHint(QPainter::Antialiasing))
+        pic.setRenderHint(QPainter::Antialiasing, false);
     setDrawMode(pic, penmode);
     DrawPointMarker(s.posX, s.posY, markerColor, pic, nWindow);
     const int32_t foreground = selected ? nWindow.Colors.clrSelected : s.displayColor;
     const int32_t fill = selected ? nWindow.Colors.clrSelected : s.fillColor;
     const bool hatched = s.buildingType < 0;
     pic.setPen(QPen(colorOf(foreground), 1));
-    pic.setBrush(QBrush(colorOf(fill), hatched ? Qt::BDiagPattern : Qt::SolidPattern));
+    setBrushIfDiffering(pic, QBrush(colorOf(fill), hatched ? Qt::BDiagPattern : Qt::SolidPattern));
     QPoint corners[4];
     for (size_t i = 0; i < 4; ++i)
         corners[i] = QPoint(s.outline[i].x1, s.outline[i].y1);
     pic.drawPolygon(corners, 4);
-    pic.setBrush(Qt::NoBrush);
+    // The lines take no brush.
     if (!hatched)
         DrawLineSegments(pic, s.outline, 2);
     return true;

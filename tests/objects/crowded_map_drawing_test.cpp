@@ -1,8 +1,9 @@
 // A crowded map drawn the way the map window draws it: buildings (their
-// position markers among them), lines of objects and taxi points, mixed in
-// the document and over two layers. The symbols put back only what they
-// change, and the points leave their pen to the next; the picture must be the
-// one drawn with the whole painter saved and restored round every object.
+// position markers among them, some with a pad on the roof), lines of
+// objects and taxi points, mixed in the document and over two layers. The
+// symbols put back only what they change, and the points leave their pen to
+// the next; the picture must be the one drawn with the whole painter saved
+// and restored round every object.
 #include "editor/map_object_drawing.h"
 #include "editor/map_test_support.h"
 #include "objects/building_fixture.h"
@@ -71,6 +72,12 @@ protected:
 
 TEST_F(CrowdedMap, DrawsThePictureOfAPainterSavedRoundEveryObject) {
     crowd();
+    // A roof pad is drawn by the pad's own drawing, which may leave the
+    // painter changed for the objects after it.
+    int n = 0;
+    for (SceneryObject& object : model->objects)
+        if (auto* building = dynamic_cast<BuildingClass*>(&object); building && n++ % 5 == 2)
+            putPadOnRoof(*building, *model);
     QImage drawn = blackImage(200, 200);
     QImage scratch = blackImage(200, 200);
     {
