@@ -1,4 +1,5 @@
 #include "generation/source_file.h"
+#include "support/file_helpers.h"
 #include "support/file_size_limit.h"
 
 #include <QDir>
@@ -8,21 +9,6 @@
 
 namespace vmk {
 
-namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
-
 // The runs go into the file in order and replace what it held, or make it
 // when there was none.
 TEST(SourceFileTest, WritesTheRunsInOrderOverTheOldFile) {
@@ -30,13 +16,13 @@ TEST(SourceFileTest, WritesTheRunsInOrderOverTheOldFile) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("doc.XML"));
         if (oldFile)
-            writeFile(path, QByteArray(1000, 'o'));
+            test::writeFile(path, QByteArray(1000, 'o'));
         const QByteArray first("<FSData>\r\n");
         const QByteArray second("</FSData>\r\n");
         QString error;
         ASSERT_TRUE(writeSourceFile(path, {first, QByteArrayView(), second}, &error))
             << error.toStdString();
-        EXPECT_EQ(fileBytes(path), first + second) << oldFile;
+        EXPECT_EQ(test::readFile(path), first + second) << oldFile;
         // Nothing is left beside it.
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"doc.XML"})) << oldFile;
     }
@@ -49,7 +35,7 @@ TEST(SourceFileTest, AFileThatCannotBeReplacedStaysWhole) {
     const QString folder = dir.filePath(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/doc.XML");
-    writeFile(path, "the old document");
+    test::writeFile(path, "the old document");
     // No temporary file can be made beside it.
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QString error;
@@ -59,7 +45,7 @@ TEST(SourceFileTest, AFileThatCannotBeReplacedStaysWhole) {
     if (written)
         GTEST_SKIP() << "running with rights that ignore the folder's permissions";
     EXPECT_TRUE(error.startsWith(path + QStringLiteral(": "))) << error.toStdString();
-    EXPECT_EQ(fileBytes(path), "the old document");
+    EXPECT_EQ(test::readFile(path), "the old document");
 }
 
 // A write the system refuses part-way (a file-size limit here, a full disk
@@ -67,7 +53,7 @@ TEST(SourceFileTest, AFileThatCannotBeReplacedStaysWhole) {
 TEST(SourceFileTest, AWriteTheSystemRefusesGivesTheSystemsReason) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("doc.XML"));
-    writeFile(path, "the old document");
+    test::writeFile(path, "the old document");
     QString error;
     bool written = true;
     {
@@ -77,7 +63,7 @@ TEST(SourceFileTest, AWriteTheSystemRefusesGivesTheSystemsReason) {
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(error, path + QStringLiteral(": File too large"));
-    EXPECT_EQ(fileBytes(path), "the old document");
+    EXPECT_EQ(test::readFile(path), "the old document");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"doc.XML"}));
 }
 

@@ -1,26 +1,11 @@
 #include "platform/file_replacement.h"
+#include "support/file_helpers.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vmk {
-
-namespace {
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
 
 // Over an old file and where there is none, the new file takes the name and
 // nothing else is left in the folder.
@@ -30,10 +15,10 @@ TEST(FileReplacementTest, TheNewFileTakesTheNameAndNothingIsLeft) {
         const QString target = dir.filePath(QStringLiteral("doc.XML"));
         const QString replacement = target + QStringLiteral(".tmp");
         if (oldFile)
-            put(target, "old");
-        put(replacement, "new");
+            test::writeFile(target, "old");
+        test::writeFile(replacement, "new");
         ASSERT_TRUE(replaceFile(replacement, target)) << oldFile;
-        EXPECT_EQ(bytesOf(target), "new") << oldFile;
+        EXPECT_EQ(test::readFile(target), "new") << oldFile;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"doc.XML"})) << oldFile;
     }
 }
@@ -41,9 +26,9 @@ TEST(FileReplacementTest, TheNewFileTakesTheNameAndNothingIsLeft) {
 TEST(FileReplacementTest, ATargetThatCannotBeReachedLeavesTheReplacement) {
     QTemporaryDir dir;
     const QString replacement = dir.filePath(QStringLiteral("doc.tmp"));
-    put(replacement, "new");
+    test::writeFile(replacement, "new");
     EXPECT_FALSE(replaceFile(replacement, dir.filePath(QStringLiteral("missing/doc.XML"))));
-    EXPECT_EQ(bytesOf(replacement), "new");
+    EXPECT_EQ(test::readFile(replacement), "new");
 }
 
 } // namespace vmk
