@@ -147,12 +147,12 @@ public:
     // AllButPen: all is put back (brush, font, transform, clip, draw mode,
     // render hints) but the pen, which DrawObject sets before each thing it
     // draws and never takes over from the painter; so also when it draws
-    // nothing or fails part-way. The map then puts the pen back once after a
-    // run of such objects instead of saving and restoring the painter round
-    // each, which counts on maps of many thousand symbols. All: everything is
-    // put back, the pen too, but DrawObject may take its look from the painter
-    // as the map set it up (a marker's line style); the map then only puts
-    // its own pen back before the object and saves nothing round it.
+    // nothing or fails part-way. The map then only puts the pen back after
+    // the object instead of saving and restoring the painter round it, which
+    // counts on maps of many thousand symbols. All: everything is put back,
+    // the pen too, also on a failure part-way, and DrawObject may take its
+    // look from the painter as the map set it up (a marker's line style): the
+    // map saves nothing round it.
     enum class PainterAfterDraw { AnyChange, AllButPen, All };
     virtual PainterAfterDraw DrawLeavesPainter() const { return PainterAfterDraw::AnyChange; }
     // The map's redraw in copy mode: gathers the object's symbol into the
