@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "map/kept_painter_state.h"
+#include "map/solid_lines.h"
 #include "map/symbol_stamps.h"
 #include "map/window_class.h"
 
@@ -107,7 +108,7 @@ void DrawLineSegments(QPainter& pic, std::span<const PixelSegment> segments, int
         const PixelSegment& s = segments[i];
         lines.append(QLineF(s.x1, s.y1, s.x2, s.y2));
     }
-    pic.drawLines(lines.constData(), static_cast<int>(lines.size()));
+    drawSolidLines(pic, lines.constData(), static_cast<int>(lines.size()));
 }
 
 void DrawPointMarker(double X, double Y, int32_t color, QPainter& pic, const WindowClass& window) {

@@ -1,5 +1,6 @@
 #include "map/symbol_batch.h"
 
+#include "map/solid_lines.h"
 #include "map/symbol_stamps.h"
 
 #include <QPainter>
@@ -45,7 +46,7 @@ void SymbolBatch::flush() {
     for (Stage& s : mStages) {
         for (PenLines& p : s.pens) {
             mPic.setPen(p.pen);
-            mPic.drawLines(p.lines.data(), static_cast<int>(p.lines.size()));
+            drawSolidLines(mPic, p.lines.data(), static_cast<int>(p.lines.size()));
         }
         for (const auto& [stamp, centre] : s.stamps)
             putStamp(mPic, stamp, centre);

@@ -1,5 +1,7 @@
 #include "map/symbol_stamps.h"
 
+#include "map/picture_pixels.h"
+
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <array>
@@ -47,12 +49,8 @@ void putStamp(QPainter& pic, const SymbolStamp& stamp, QPoint centre) {
     // into the picture's pixels, where the painter would put the same after
     // far more work (it is what a map of many thousand points spends its
     // time on). Anything else goes through the painter.
-    QPaintDevice* device = pic.device();
-    auto* image =
-        device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
-    if (!stamp.solid || !image || pic.hasClipping() ||
-        (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32 &&
-         image->format() != QImage::Format_ARGB32_Premultiplied)) {
+    QImage* image = picturePixels(pic);
+    if (!stamp.solid || !image) {
         pic.drawImage(corner, stamp.picture);
         return;
     }

@@ -1,0 +1,86 @@
+#include "map/solid_polygon.h"
+
+#include "map/picture_pixels.h"
+#include "map/symbol_stamps.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace vmk {
+
+namespace {
+
+constexpr int64_t kOne = 65536;
+constexpr int64_t kHalf = kOne / 2;
+
+// The painter's pixel value for the brush, when the painter fills with it
+// as this file does.
+std::optional<QRgb> copiedBrushPixel(const QPainter& pic) {
+    const QBrush& brush = pic.brush();
+    if (pic.pen().style() != Qt::NoPen || brush.style() != Qt::SolidPattern ||
+        !brush.color().isValid() || brush.color().alpha() != 255 || !painterTakesStamps(pic))
+        return std::nullopt;
+    return brush.color().rgba();
+}
+
+int64_t floorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// The whole pixel whose centre is the last at or before the fixed-point x.
+int lastPixelUpTo(int64_t x) {
+    return static_cast<int>(floorDiv(x - kHalf, kOne));
+}
+
+} // namespace
+
+void drawSolidPolygon(QPainter& pic, const QPoint* points, int count) {
+    QImage* image = count >= 3 ? picturePixels(pic) : nullptr;
+    const std::optional<QRgb> pixel = image ? copiedBrushPixel(pic) : std::nullopt;
+    const auto inside = [&](const QPoint& p) {
+        return p.x() >= 1 && p.x() <= image->width() - 2 && p.y() >= 1 &&
+               p.y() <= image->height() - 2;
+    };
+    if (!pixel || !std::all_of(points, points + count, inside)) {
+        pic.drawPolygon(points, count);
+        return;
+    }
+    const auto [top, bottom] = std::minmax_element(
+        points, points + count, [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
+    // The painter draws into the very pixels it was given at its start;
+    // asking for writable ones could copy them away from it.
+    auto* pixels = const_cast<uchar*>(image->constBits());
+    const qsizetype stride = image->bytesPerLine();
+    QVarLengthArray<int64_t, 8> crossings;
+    // Each row is sampled through its pixels' centres, which no corner on a
+    // whole pixel ever meets.
+    for (int y = top->y(); y < bottom->y(); ++y) {
+        const int64_t sample = y * kOne + kHalf;
+        crossings.clear();
+        for (int i = 0; i < count; ++i) {
+            QPoint a = points[i];
+            QPoint b = points[(i + 1) % count];
+            if (a.y() == b.y())
+                continue;
+            if (a.y() > b.y())
+                std::swap(a, b);
+            if (sample < a.y() * kOne || sample >= b.y() * kOne)
+                continue;
+            // The slope per row, cut towards zero.
+            const int64_t slope = (b.x() - a.x()) * kOne / (b.y() - a.y());
+            crossings.append(a.x() * kOne + (((sample - a.y() * kOne) * slope) >> 16));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        auto* row = reinterpret_cast<QRgb*>(pixels + y * stride);
+        for (qsizetype i = 0; i + 1 < crossings.size(); i += 2)
+            std::fill(row + lastPixelUpTo(crossings[i]) + 1,
+                      row + lastPixelUpTo(crossings[i + 1]) + 1, *pixel);
+    }
+}
+
+} // namespace vmk
