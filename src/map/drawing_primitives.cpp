@@ -108,17 +108,17 @@ void DrawLineSegments(QPainter& pic, std::span<const PixelSegment> segments, int
         const PixelSegment& s = segments[i];
         lines.append(QLineF(s.x1, s.y1, s.x2, s.y2));
     }
-    drawSolidLines(pic, lines.constData(), static_cast<int>(lines.size()));
+    drawSolidLines(pic, pic.pen(), lines.constData(), static_cast<int>(lines.size()));
 }
 
 void DrawPointMarker(double X, double Y, int32_t color, QPainter& pic, const WindowClass& window) {
     const std::optional<QPoint> centre = mapToPixel(window, X, Y);
     if (!centre)
         return;
-    KeptPainterState kept(pic);
     QPen pen = pic.pen();
     pen.setColor(colorOf(color));
     const auto mark = [&](QPainter& p, QPoint at) {
+        KeptPainterState kept(p);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(at), 2, 2);

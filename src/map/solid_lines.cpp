@@ -16,10 +16,9 @@ namespace vmk {
 
 namespace {
 
-// The painter's pixel value for the pen, when the painter copies the pen
-// as this file draws it.
-std::optional<QRgb> copiedPenPixel(const QPainter& pic) {
-    const QPen& pen = pic.pen();
+// The painter's pixel value for the pen, when the painter would copy the
+// pen as this file draws it.
+std::optional<QRgb> copiedPenPixel(const QPainter& pic, const QPen& pen) {
     if (pen.style() == Qt::NoPen || pen.capStyle() == Qt::FlatCap || pen.dashOffset() != 0 ||
         (pen.widthF() != 0.0 && pen.widthF() != 1.0) ||
         pen.brush().style() != Qt::SolidPattern || !pen.color().isValid() ||
@@ -146,15 +145,23 @@ template <class Put> void walkLine(const QLineF& line, const Dashes* dashes, Put
     } while (++at < end);
 }
 
+// The lines drawn by the painter itself, in the pen.
+void paintLines(QPainter& pic, const QPen& pen, const QLineF* lines, int count) {
+    const QPen before = pic.pen();
+    pic.setPen(pen);
+    pic.drawLines(lines, count);
+    pic.setPen(before);
+}
+
 } // namespace
 
-void drawSolidLines(QPainter& pic, const QLineF* lines, int count) {
+void drawSolidLines(QPainter& pic, const QPen& pen, const QLineF* lines, int count) {
     if (count <= 0)
         return;
     QImage* image = picturePixels(pic);
-    const std::optional<QRgb> pixel = image ? copiedPenPixel(pic) : std::nullopt;
+    const std::optional<QRgb> pixel = image ? copiedPenPixel(pic, pen) : std::nullopt;
     if (!pixel) {
-        pic.drawLines(lines, count);
+        paintLines(pic, pen, lines, count);
         return;
     }
     // A pixel of margin all round: no line written here reaches the edge,
@@ -169,8 +176,8 @@ void drawSolidLines(QPainter& pic, const QLineF* lines, int count) {
     auto* pixels = const_cast<uchar*>(image->constBits());
     const qsizetype stride = image->bytesPerLine();
     std::optional<Dashes> dashes;
-    if (pic.pen().style() != Qt::SolidLine)
-        dashes = dashesOf(pic.pen());
+    if (pen.style() != Qt::SolidLine)
+        dashes = dashesOf(pen);
     QVarLengthArray<QLineF, 16> toPainter;
     for (int i = 0; i < count; ++i) {
         const QLineF& line = lines[i];
@@ -184,7 +191,7 @@ void drawSolidLines(QPainter& pic, const QLineF* lines, int count) {
     }
     // One colour throughout: the order of the lines changes no pixel.
     if (!toPainter.isEmpty())
-        pic.drawLines(toPainter.constData(), static_cast<int>(toPainter.size()));
+        paintLines(pic, pen, toPainter.constData(), static_cast<int>(toPainter.size()));
 }
 
 } // namespace vmk

@@ -3,10 +3,12 @@
 #include <QLineF>
 
 class QPainter;
+class QPen;
 
 namespace vmk {
 
-// Draws the lines with the painter's pen, each as a line of its own.
+// Draws the lines in the pen, each as a line of its own; the painter's own
+// pen is left as it was.
 //
 // A thin line, solid or broken, is what a map of many thousand symbols
 // draws most, and the painter puts one down at some 15 ns a pixel. Where the
@@ -19,6 +21,6 @@ namespace vmk {
 // wide, translucent or flat-capped pen, a pattern with an offset, another
 // composition mode, antialiasing, a transformation, a clip, a line near or
 // over the edge) goes to the painter.
-void drawSolidLines(QPainter& pic, const QLineF* lines, int count);
+void drawSolidLines(QPainter& pic, const QPen& pen, const QLineF* lines, int count);
 
 } // namespace vmk

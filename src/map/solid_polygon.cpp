@@ -17,11 +17,10 @@ namespace {
 constexpr int64_t kOne = 65536;
 constexpr int64_t kHalf = kOne / 2;
 
-// The painter's pixel value for the brush, when the painter fills with it
-// as this file does.
-std::optional<QRgb> copiedBrushPixel(const QPainter& pic) {
-    const QBrush& brush = pic.brush();
-    if (pic.pen().style() != Qt::NoPen || brush.style() != Qt::SolidPattern ||
+// The painter's pixel value for the brush, when the painter would fill with
+// it as this file does.
+std::optional<QRgb> copiedBrushPixel(const QPainter& pic, const QBrush& brush) {
+    if (brush.style() != Qt::SolidPattern ||
         !brush.color().isValid() || brush.color().alpha() != 255 || !painterTakesStamps(pic))
         return std::nullopt;
     return brush.color().rgba();
@@ -37,17 +36,28 @@ int lastPixelUpTo(int64_t x) {
     return static_cast<int>(floorDiv(x - kHalf, kOne));
 }
 
+// The polygon filled by the painter itself, in the brush.
+void paintPolygon(QPainter& pic, const QBrush& brush, const QPoint* points, int count) {
+    const QPen pen = pic.pen();
+    const QBrush before = pic.brush();
+    pic.setPen(Qt::NoPen);
+    pic.setBrush(brush);
+    pic.drawPolygon(points, count);
+    pic.setBrush(before);
+    pic.setPen(pen);
+}
+
 } // namespace
 
-void drawSolidPolygon(QPainter& pic, const QPoint* points, int count) {
+void fillSolidPolygon(QPainter& pic, const QBrush& brush, const QPoint* points, int count) {
     QImage* image = count >= 3 ? picturePixels(pic) : nullptr;
-    const std::optional<QRgb> pixel = image ? copiedBrushPixel(pic) : std::nullopt;
+    const std::optional<QRgb> pixel = image ? copiedBrushPixel(pic, brush) : std::nullopt;
     const auto inside = [&](const QPoint& p) {
         return p.x() >= 1 && p.x() <= image->width() - 2 && p.y() >= 1 &&
                p.y() <= image->height() - 2;
     };
     if (!pixel || !std::all_of(points, points + count, inside)) {
-        pic.drawPolygon(points, count);
+        paintPolygon(pic, brush, points, count);
         return;
     }
     const auto [top, bottom] = std::minmax_element(
@@ -56,24 +66,34 @@ void drawSolidPolygon(QPainter& pic, const QPoint* points, int count) {
     // asking for writable ones could copy them away from it.
     auto* pixels = const_cast<uchar*>(image->constBits());
     const qsizetype stride = image->bytesPerLine();
+    // The edges that cross rows, from their upper end down, each with its
+    // slope per row cut towards zero.
+    struct Edge {
+        int64_t top;
+        int64_t bottom;
+        int64_t x;
+        int64_t slope;
+    };
+    QVarLengthArray<Edge, 8> edges;
+    for (int i = 0; i < count; ++i) {
+        QPoint a = points[i];
+        QPoint b = points[(i + 1) % count];
+        if (a.y() == b.y())
+            continue;
+        if (a.y() > b.y())
+            std::swap(a, b);
+        edges.append({a.y() * kOne, b.y() * kOne, a.x() * kOne,
+                      (b.x() - a.x()) * kOne / (b.y() - a.y())});
+    }
     QVarLengthArray<int64_t, 8> crossings;
     // Each row is sampled through its pixels' centres, which no corner on a
     // whole pixel ever meets.
     for (int y = top->y(); y < bottom->y(); ++y) {
         const int64_t sample = y * kOne + kHalf;
         crossings.clear();
-        for (int i = 0; i < count; ++i) {
-            QPoint a = points[i];
-            QPoint b = points[(i + 1) % count];
-            if (a.y() == b.y())
-                continue;
-            if (a.y() > b.y())
-                std::swap(a, b);
-            if (sample < a.y() * kOne || sample >= b.y() * kOne)
-                continue;
-            // The slope per row, cut towards zero.
-            const int64_t slope = (b.x() - a.x()) * kOne / (b.y() - a.y());
-            crossings.append(a.x() * kOne + (((sample - a.y() * kOne) * slope) >> 16));
+        for (const Edge& e : edges) {
+            if (sample >= e.top && sample < e.bottom)
+                crossings.append(e.x + (((sample - e.top) * e.slope) >> 16));
         }
         std::sort(crossings.begin(), crossings.end());
         auto* row = reinterpret_cast<QRgb*>(pixels + y * stride);

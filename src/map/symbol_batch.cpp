@@ -45,8 +45,7 @@ void SymbolBatch::flush() {
         return;
     for (Stage& s : mStages) {
         for (PenLines& p : s.pens) {
-            mPic.setPen(p.pen);
-            drawSolidLines(mPic, p.lines.data(), static_cast<int>(p.lines.size()));
+            drawSolidLines(mPic, p.pen, p.lines.data(), static_cast<int>(p.lines.size()));
         }
         for (const auto& [stamp, centre] : s.stamps)
             putStamp(mPic, stamp, centre);

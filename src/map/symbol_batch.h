@@ -47,8 +47,8 @@ public:
     // drawn with solid lines (putStamp cuts it at the picture's edge).
     void addStamp(int stage, const SymbolStamp& stamp, QPoint centre);
 
-    // Paints what was gathered and starts a new run. The painter's pen is
-    // left as the last line set it; nothing else of it changes.
+    // Paints what was gathered and starts a new run; nothing of the painter
+    // changes.
     void flush();
 
 private:

@@ -4,6 +4,7 @@
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <algorithm>
 #include <array>
 
 namespace vmk {
@@ -59,6 +60,15 @@ void putStamp(QPainter& pic, const SymbolStamp& stamp, QPoint centre) {
     // asking for writable ones could copy them away from it.
     auto* pixels = const_cast<uchar*>(image->constBits());
     const qsizetype stride = image->bytesPerLine();
+    if (area.size() == stamp.picture.size()) {
+        for (const SymbolStamp::Run& run : stamp.runs) {
+            auto* row = reinterpret_cast<QRgb*>(pixels + (corner.y() + run.y) * stride);
+            std::copy_n(stamp.drawn.constData() + run.from, run.length,
+                        row + corner.x() + run.x);
+        }
+        return;
+    }
+    // Cut at the picture's edge: pixel by pixel.
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(pixels + y * stride);
         const auto* from =
@@ -110,6 +120,22 @@ const SymbolStamp& symbolStamp(const StampKey& key, int reach,
         entry.stamp.picture = drawn.copy(used);
         entry.stamp.fromCentre = used.topLeft() - QPoint(reach, reach);
         entry.stamp.solid = solid;
+        entry.stamp.runs.clear();
+        entry.stamp.drawn.clear();
+        const QImage& kept = entry.stamp.picture;
+        for (int y = 0; solid && y < kept.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
+            for (int x = 0; x < kept.width();) {
+                if (qAlpha(row[x]) == 0) {
+                    ++x;
+                    continue;
+                }
+                SymbolStamp::Run run{y, x, 0, entry.stamp.drawn.size()};
+                for (; x < kept.width() && qAlpha(row[x]) != 0; ++x, ++run.length)
+                    entry.stamp.drawn.append(row[x]);
+                entry.stamp.runs.append(run);
+            }
+        }
     }
     return entry.stamp;
 }

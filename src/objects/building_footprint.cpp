@@ -4,6 +4,7 @@
 #include "core/scenery_object.h"
 #include "map/drawing_primitives.h"
 #include "map/kept_painter_state.h"
+#include "map/solid_lines.h"
 #include "map/solid_polygon.h"
 #include "map/window_class.h"
 #include "objects/building_struct.h"
@@ -71,7 +72,7 @@ bool drawBuildingFootprint(QPainter& pic, BuildingStruct& s, const WindowClass& 
     const int32_t fill = selected ? nWindow.Colors.clrSelected : s.fillColor;
     const bool hatched = s.buildingType < 0;
     const QPen pen(colorOf(foreground), 1);
-    setBrushIfDiffering(pic, QBrush(colorOf(fill), hatched ? Qt::BDiagPattern : Qt::SolidPattern));
+    const QBrush brush(colorOf(fill), hatched ? Qt::BDiagPattern : Qt::SolidPattern);
     QPoint corners[4];
     for (size_t i = 0; i < 4; ++i)
         corners[i] = QPoint(s.outline[i].x1, s.outline[i].y1);
@@ -79,13 +80,14 @@ bool drawBuildingFootprint(QPainter& pic, BuildingStruct& s, const WindowClass& 
         // Copied, the outline is its four edges as lines of their own, which
         // the map puts down far faster than a polygon's outline, and edges
         // drawn again would change no pixel.
-        if (pic.pen().style() != Qt::NoPen)
-            pic.setPen(Qt::NoPen);
-        drawSolidPolygon(pic, corners, 4);
-        pic.setPen(pen);
-        DrawLineSegments(pic, s.outline, 4);
+        fillSolidPolygon(pic, brush, corners, 4);
+        QLineF edges[4];
+        for (size_t i = 0; i < 4; ++i)
+            edges[i] = QLineF(s.outline[i].x1, s.outline[i].y1, s.outline[i].x2, s.outline[i].y2);
+        drawSolidLines(pic, pen, edges, 4);
         return true;
     }
+    setBrushIfDiffering(pic, brush);
     pic.setPen(pen);
     pic.drawPolygon(corners, 4);
     // The lines take no brush.

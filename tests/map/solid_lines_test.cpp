@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kSide = 200;
 
+const QPen painterPen(QColor(1, 2, 3), 3, Qt::DashLine);
+
 // Lines of every kind the map draws: any slope, whole, half and fractional
 // pixels, a few pixels long or across the picture, tiny, of no length, and
 // some over the picture's edge.
@@ -55,13 +57,14 @@ void expectPainterPixels(const std::function<void(QPainter&)>& setUp,
         QPainter theirs(&painted);
         setUp(mine);
         setUp(theirs);
+        mine.setPen(painterPen);
         for (int run = 0; run < 60; ++run) {
             const QPen& pen = pens[static_cast<size_t>(run) % pens.size()];
-            mine.setPen(pen);
             theirs.setPen(pen);
             const std::vector<QLineF> lines = randomLines(random, 40);
-            drawSolidLines(mine, lines.data(), static_cast<int>(lines.size()));
+            drawSolidLines(mine, pen, lines.data(), static_cast<int>(lines.size()));
             theirs.drawLines(lines.data(), static_cast<int>(lines.size()));
+            ASSERT_EQ(mine.pen(), painterPen) << "the painter's own pen is left as it was";
         }
     }
     for (int y = 0; y < kSide; ++y)

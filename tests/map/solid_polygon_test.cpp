@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kSide = 160;
 
+const QPen painterPen(QColor(200, 200, 0), 1);
+const QBrush painterBrush(QColor(1, 2, 3), Qt::CrossPattern);
+
 // Polygons of whole-pixel corners: turned rectangles of every size (a
 // building's footprint), any four or six corners (crossing themselves too),
 // corners a pixel or two apart, and some over the picture's edge.
@@ -54,17 +57,19 @@ void expectPainterPixels(const std::function<void(QPainter&)>& setUp,
     {
         QPainter mine(&drawn);
         QPainter theirs(&painted);
-        for (QPainter* p : {&mine, &theirs}) {
-            p->setPen(Qt::NoPen);
-            setUp(*p);
-        }
+        setUp(mine);
+        setUp(theirs);
+        mine.setPen(painterPen);
+        mine.setBrush(painterBrush);
+        theirs.setPen(Qt::NoPen);
         for (int i = 0; i < 300; ++i) {
             const QBrush& brush = brushes[static_cast<size_t>(i) % brushes.size()];
-            mine.setBrush(brush);
             theirs.setBrush(brush);
             const std::vector<QPoint> corners = randomPolygon(random, i);
-            drawSolidPolygon(mine, corners.data(), static_cast<int>(corners.size()));
+            fillSolidPolygon(mine, brush, corners.data(), static_cast<int>(corners.size()));
             theirs.drawPolygon(corners.data(), static_cast<int>(corners.size()));
+            ASSERT_EQ(mine.pen(), painterPen) << "the painter's own pen is left as it was";
+            ASSERT_EQ(mine.brush(), painterBrush) << "and its brush";
         }
     }
     for (int y = 0; y < kSide; ++y)
@@ -79,11 +84,10 @@ TEST(SolidPolygonTest, CopiedBrushesGiveThePaintersPixels) {
         expectPainterPixels([](QPainter&) {}, brushes, seed);
 }
 
-TEST(SolidPolygonTest, EveryOtherBrushPenOrPainterIsLeftToThePainter) {
+TEST(SolidPolygonTest, EveryOtherBrushOrPainterIsLeftToThePainter) {
     expectPainterPixels([](QPainter&) {},
                         {QBrush(QColor(255, 0, 0), Qt::BDiagPattern), QColor(0, 255, 0, 100)}, 3);
     const std::vector<std::function<void(QPainter&)>> painters = {
-        [](QPainter& p) { p.setPen(QPen(QColor(200, 200, 0), 1)); },
         [](QPainter& p) { p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); },
         [](QPainter& p) { p.setRenderHint(QPainter::Antialiasing); },
         [](QPainter& p) { p.setClipRect(30, 40, 100, 90); },
