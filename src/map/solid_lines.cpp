@@ -2,10 +2,12 @@
 
 #include "map/picture_pixels.h"
 #include "map/symbol_stamps.h"
+#include "map/wide_line_rows.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -17,11 +19,14 @@ namespace vmk {
 namespace {
 
 // The painter's pixel value for the pen, when the painter would copy the
-// pen as this file draws it.
+// pen as this file draws it: a thin pen, or a wide solid one with square caps.
 std::optional<QRgb> copiedPenPixel(const QPainter& pic, const QPen& pen) {
+    const double width = pen.widthF();
+    const bool thin = width == 0.0 || width == 1.0;
+    const bool wide = width > 1.0 && pen.style() == Qt::SolidLine &&
+                      pen.capStyle() == Qt::SquareCap && std::isfinite(width);
     if (pen.style() == Qt::NoPen || pen.capStyle() == Qt::FlatCap || pen.dashOffset() != 0 ||
-        (pen.widthF() != 0.0 && pen.widthF() != 1.0) ||
-        pen.brush().style() != Qt::SolidPattern || !pen.color().isValid() ||
+        !(thin || wide) || pen.brush().style() != Qt::SolidPattern || !pen.color().isValid() ||
         pen.color().alpha() != 255 || !painterTakesStamps(pic))
         return std::nullopt;
     return pen.color().rgba();
@@ -164,12 +169,16 @@ void drawSolidLines(QPainter& pic, const QPen& pen, const QLineF* lines, int cou
         paintLines(pic, pen, lines, count);
         return;
     }
-    // A pixel of margin all round: no line written here reaches the edge,
-    // where the painter's clipping to the picture takes over.
-    const double right = image->width() - 2;
-    const double bottom = image->height() - 2;
+    // A pixel of margin all round, beyond the reach of a wide pen: no line
+    // written here reaches the edge, where the painter's clipping to the
+    // picture takes over.
+    const double width = pen.widthF();
+    const bool wide = width > 1.0;
+    const double margin = wide ? std::ceil(width) + 2 : 1;
+    const double right = image->width() - 1 - margin;
+    const double bottom = image->height() - 1 - margin;
     const auto inside = [&](const QPointF& p) {
-        return p.x() >= 1 && p.x() <= right && p.y() >= 1 && p.y() <= bottom;
+        return p.x() >= margin && p.x() <= right && p.y() >= margin && p.y() <= bottom;
     };
     // The painter draws into the very pixels it was given at its start;
     // asking for writable ones could copy them away from it.
@@ -179,10 +188,21 @@ void drawSolidLines(QPainter& pic, const QPen& pen, const QLineF* lines, int cou
     if (pen.style() != Qt::SolidLine)
         dashes = dashesOf(pen);
     QVarLengthArray<QLineF, 16> toPainter;
+    QVarLengthArray<PixelRun, 64> runs;
     for (int i = 0; i < count; ++i) {
         const QLineF& line = lines[i];
         if (!inside(line.p1()) || !inside(line.p2())) {
             toPainter.append(line);
+            continue;
+        }
+        if (wide) {
+            runs.clear();
+            wideLineRows(line, width, runs);
+            for (const PixelRun& run : runs) {
+                if (run.length > 0)
+                    std::fill_n(reinterpret_cast<QRgb*>(pixels + run.y * stride) + run.x,
+                                run.length, *pixel);
+            }
             continue;
         }
         walkLine(line, dashes ? &*dashes : nullptr, [&](int x, int y) {

@@ -63,8 +63,7 @@ void putStamp(QPainter& pic, const SymbolStamp& stamp, QPoint centre) {
     if (area.size() == stamp.picture.size()) {
         for (const SymbolStamp::Run& run : stamp.runs) {
             auto* row = reinterpret_cast<QRgb*>(pixels + (corner.y() + run.y) * stride);
-            std::copy_n(stamp.drawn.constData() + run.from, run.length,
-                        row + corner.x() + run.x);
+            std::fill_n(row + corner.x() + run.x, run.length, run.color);
         }
         return;
     }
@@ -81,22 +80,36 @@ void putStamp(QPainter& pic, const SymbolStamp& stamp, QPoint centre) {
     }
 }
 
-const SymbolStamp& symbolStamp(const StampKey& key, int reach,
-                               const std::function<void(QPainter&, QPoint)>& draw) {
-    struct Entry {
-        StampKey key;
-        int reach = -1;
-        SymbolStamp stamp;
-    };
-    // A small direct-mapped store: a map draws in a handful of looks, and a
-    // miss only draws the stamp again.
+namespace {
+
+struct KeptStamp {
+    StampKey key;
+    int reach = -1;
+    SymbolStamp stamp;
+};
+
+// The place of the key's stamp in a small direct-mapped store: a map draws
+// in a handful of looks, and a miss only draws the stamp again.
+KeptStamp& stampPlace(const StampKey& key, int reach) {
     constexpr size_t kSlots = 64;
-    thread_local std::array<Entry, kSlots> stamps;
+    thread_local std::array<KeptStamp, kSlots> stamps;
     uint64_t mixed = reinterpret_cast<uintptr_t>(key.kind) * 0x9E3779B97F4A7C15ull;
     for (const uint64_t part : {key.first, key.second, key.third, static_cast<uint64_t>(reach)})
         mixed = (mixed ^ part) * 0x100000001B3ull;
-    Entry& entry = stamps[(mixed ^ (mixed >> 29)) % kSlots];
-    if (entry.reach != reach || !(entry.key == key)) {
+    return stamps[(mixed ^ (mixed >> 29)) % kSlots];
+}
+
+} // namespace
+
+const SymbolStamp* keptStamp(const StampKey& key, int reach) {
+    const KeptStamp& entry = stampPlace(key, reach);
+    return entry.reach == reach && entry.key == key ? &entry.stamp : nullptr;
+}
+
+const SymbolStamp& drawnStamp(const StampKey& key, int reach,
+                              const std::function<void(QPainter&, QPoint)>& draw) {
+    KeptStamp& entry = stampPlace(key, reach);
+    {
         const int side = 2 * reach + 1;
         QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
@@ -121,7 +134,6 @@ const SymbolStamp& symbolStamp(const StampKey& key, int reach,
         entry.stamp.fromCentre = used.topLeft() - QPoint(reach, reach);
         entry.stamp.solid = solid;
         entry.stamp.runs.clear();
-        entry.stamp.drawn.clear();
         const QImage& kept = entry.stamp.picture;
         for (int y = 0; solid && y < kept.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
@@ -130,9 +142,9 @@ const SymbolStamp& symbolStamp(const StampKey& key, int reach,
                     ++x;
                     continue;
                 }
-                SymbolStamp::Run run{y, x, 0, entry.stamp.drawn.size()};
-                for (; x < kept.width() && qAlpha(row[x]) != 0; ++x, ++run.length)
-                    entry.stamp.drawn.append(row[x]);
+                SymbolStamp::Run run{y, x, 0, row[x]};
+                for (; x < kept.width() && row[x] == run.color; ++x)
+                    ++run.length;
                 entry.stamp.runs.append(run);
             }
         }

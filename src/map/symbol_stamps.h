@@ -58,17 +58,16 @@ struct SymbolStamp {
     // Every pixel either untouched or opaque (no antialiasing), so that each
     // may be copied as it stands.
     bool solid = false;
-    // A solid stamp's drawn pixels as runs along its rows (row and column
-    // in the picture, length, and where the run starts in `drawn`): a run
-    // goes down in one copy.
+    // A solid stamp's drawn pixels as runs of one colour along its rows
+    // (row and column in the picture, length, colour): a run goes down in
+    // one fill.
     struct Run {
         int y = 0;
         int x = 0;
         int length = 0;
-        qsizetype from = 0;
+        QRgb color = 0;
     };
     QList<Run> runs;
-    QList<QRgb> drawn;
 };
 
 // Puts the stamp down about the pixel on a painter that takes stamps. The
@@ -79,11 +78,22 @@ void putStamp(QPainter& pic, const SymbolStamp& stamp, QPoint centre);
 // Whether the stamp about the pixel lies wholly inside the picture.
 bool stampInsidePicture(const QPainter& pic, const SymbolStamp& stamp, QPoint centre);
 
+// The stamp of the key and reach when it is kept, else null.
+const SymbolStamp* keptStamp(const StampKey& key, int reach);
+
+// Draws the stamp of the key by draw(painter, centre) and keeps it.
+const SymbolStamp& drawnStamp(const StampKey& key, int reach,
+                              const std::function<void(QPainter&, QPoint)>& draw);
+
 // The stamp of the key, drawn by draw(painter, centre) on a transparent
 // picture reaching `reach` pixels each way from its centre pixel, once for
 // each key: a few dozen stamps are kept, each made again when pushed out.
-const SymbolStamp& symbolStamp(const StampKey& key, int reach,
-                               const std::function<void(QPainter&, QPoint)>& draw);
+// (The drawing is wrapped for keeping only when the stamp is not kept.)
+template <class Draw> const SymbolStamp& symbolStamp(const StampKey& key, int reach, Draw&& draw) {
+    if (const SymbolStamp* kept = keptStamp(key, reach))
+        return *kept;
+    return drawnStamp(key, reach, draw);
+}
 
 // Draws the symbol of the key about the pixel: stamped where the painter
 // takes stamps and the symbol reaches no farther than kMaxStampReach, else

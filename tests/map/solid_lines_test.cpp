@@ -82,15 +82,19 @@ TEST(SolidLinesTest, CopiedPensGiveThePaintersPixels) {
                                     QPen(QColor(0, 200, 200), 0, Qt::DotLine),
                                     QPen(QColor(200, 0, 200), 1, Qt::DashLine),
                                     QPen(QColor(250, 250, 250), 1, Qt::DashDotLine),
-                                    ownPattern};
+                                    ownPattern,
+                                    QPen(QColor(120, 0, 0), 4),
+                                    QPen(QColor(0, 120, 0), 2.5),
+                                    QPen(QColor(0, 0, 120), 7)};
     for (uint32_t seed = 1; seed <= 40; ++seed)
         expectPainterPixels([](QPainter&) {}, pens, seed);
 }
 
 TEST(SolidLinesTest, EveryOtherPenOrPainterIsLeftToThePainter) {
     std::vector<QPen> others = {
-        QPen(QColor(255, 0, 0), 2),
         QPen(QColor(250, 250, 0), 0.5),
+        QPen(QColor(255, 0, 0), 4, Qt::SolidLine, Qt::RoundCap),
+        QPen(QColor(255, 0, 0), 4, Qt::DashLine),
         QPen(QColor(255, 0, 0), 2, Qt::DotLine),
         QPen(QColor(255, 0, 0), 1, Qt::SolidLine, Qt::FlatCap),
         QPen(QColor(255, 0, 0, 128), 1),
