@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QVarLengthArray>
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,10 @@
 namespace vmk {
 
 namespace {
+
+// How far beyond the picture a thin line's ends may lie for it to be
+// written here (farther ones go to the painter, whatever their length).
+constexpr double kNearPicture = 1.0e6;
 
 // The painter's pixel value for the pen, when the painter would copy the
 // pen as this file draws it: a thin pen, or a wide solid one with square caps.
@@ -97,14 +102,61 @@ private:
     int mIndex = 0;
 };
 
-// Walks one line pixel by pixel; put(x, y) for each pixel the pen puts
-// down (dashes, when given, leave their gaps out).
-template <class Put> void walkLine(const QLineF& line, const Dashes* dashes, Put&& put) {
-    if (line.p1() == line.p2()) {
-        // A line of no length is its point, rounded to the nearest pixel.
-        put(static_cast<int>(line.x1() + 0.5), static_cast<int>(line.y1() + 0.5));
-        return;
+// Cuts the line where it leaves the picture and a pixel round it, as the
+// painter does before it walks a thin line: across the sides first, then
+// across the top and bottom. False when nothing of it is left.
+bool cutToPicture(QLineF& line, int width, int height) {
+    const double left = -1;
+    const double right = width + 1;
+    const double top = -1;
+    const double bottom = height + 1;
+    double x1 = line.x1();
+    double y1 = line.y1();
+    double x2 = line.x2();
+    double y2 = line.y2();
+    if (x1 < left) {
+        if (x2 <= left)
+            return false;
+        y1 += (y2 - y1) / (x2 - x1) * (left - x1);
+        x1 = left;
+    } else if (x1 > right) {
+        if (x2 >= right)
+            return false;
+        y1 += (y2 - y1) / (x2 - x1) * (right - x1);
+        x1 = right;
     }
+    if (x2 < left) {
+        y2 += (y2 - y1) / (x2 - x1) * (left - x2);
+        x2 = left;
+    } else if (x2 > right) {
+        y2 += (y2 - y1) / (x2 - x1) * (right - x2);
+        x2 = right;
+    }
+    if (y1 < top) {
+        if (y2 <= top)
+            return false;
+        x1 += (x2 - x1) / (y2 - y1) * (top - y1);
+        y1 = top;
+    } else if (y1 > bottom) {
+        if (y2 >= bottom)
+            return false;
+        x1 += (x2 - x1) / (y2 - y1) * (bottom - y1);
+        y1 = bottom;
+    }
+    if (y2 < top) {
+        x2 += (x2 - x1) / (y2 - y1) * (top - y2);
+        y2 = top;
+    } else if (y2 > bottom) {
+        x2 += (x2 - x1) / (y2 - y1) * (bottom - y2);
+        y2 = bottom;
+    }
+    line = QLineF(x1, y1, x2, y2);
+    return true;
+}
+
+// Walks a line of some length pixel by pixel; put(x, y) for each pixel the
+// pen puts down (dashes, when given, leave their gaps out).
+template <class Put> void walkLine(const QLineF& line, const Dashes* dashes, Put&& put) {
     int x1 = fixed26Dot6(line.x1());
     int y1 = fixed26Dot6(line.y1());
     int x2 = fixed26Dot6(line.x2());
@@ -169,17 +221,19 @@ void drawSolidLines(QPainter& pic, const QPen& pen, const QLineF* lines, int cou
         paintLines(pic, pen, lines, count);
         return;
     }
-    // A pixel of margin all round, beyond the reach of a wide pen: no line
-    // written here reaches the edge, where the painter's clipping to the
-    // picture takes over.
+    // A wide line is written here only well inside the picture, beyond the
+    // reach of its pen from the edge (where the painter's own clipping
+    // would take over); a thin one anywhere near the picture.
     const double width = pen.widthF();
     const bool wide = width > 1.0;
-    const double margin = wide ? std::ceil(width) + 2 : 1;
+    const double margin = wide ? std::ceil(width) + 2 : -kNearPicture;
     const double right = image->width() - 1 - margin;
     const double bottom = image->height() - 1 - margin;
     const auto inside = [&](const QPointF& p) {
         return p.x() >= margin && p.x() <= right && p.y() >= margin && p.y() <= bottom;
     };
+    const int pictureWidth = image->width();
+    const int pictureHeight = image->height();
     // The painter draws into the very pixels it was given at its start;
     // asking for writable ones could copy them away from it.
     auto* pixels = const_cast<uchar*>(image->constBits());
@@ -205,9 +259,20 @@ void drawSolidLines(QPainter& pic, const QPen& pen, const QLineF* lines, int cou
             }
             continue;
         }
-        walkLine(line, dashes ? &*dashes : nullptr, [&](int x, int y) {
-            reinterpret_cast<QRgb*>(pixels + y * stride)[x] = *pixel;
-        });
+        const auto put = [&](int x, int y) {
+            if (x >= 0 && x < pictureWidth && y >= 0 && y < pictureHeight)
+                reinterpret_cast<QRgb*>(pixels + y * stride)[x] = *pixel;
+        };
+        if (line.p1() == line.p2()) {
+            // A line of no length is its point, rounded to the nearest pixel
+            // (halves away from zero).
+            put(qRound(line.x1()), qRound(line.y1()));
+            continue;
+        }
+        // Cut at the picture's edge, a broken line starts its pattern there.
+        QLineF cut = line;
+        if (cutToPicture(cut, pictureWidth, pictureHeight) && cut.p1() != cut.p2())
+            walkLine(cut, dashes ? &*dashes : nullptr, put);
     }
     // One colour throughout: the order of the lines changes no pixel.
     if (!toPainter.isEmpty())

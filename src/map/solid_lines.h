@@ -18,10 +18,12 @@ namespace vmk {
 // runs along its longer axis in 26.6 fixed point, its ends stretched half a
 // pixel (the pen's square or round cap), one pixel to a step, a broken pen's
 // pattern starting afresh at each line's first end; a wider solid line with
-// square caps is the band of map/wide_line_rows.h. Everything else (a wide
-// broken or round-capped pen, a translucent or flat-capped one, a pattern
-// with an offset, another composition mode, antialiasing, a transformation,
-// a clip, a line near or over the edge) goes to the painter.
+// square caps is the band of map/wide_line_rows.h. A thin line over the
+// picture's edge is cut there first as the painter cuts it. Everything else
+// (a wide broken or round-capped pen, a translucent or flat-capped one, a
+// pattern with an offset, another composition mode, antialiasing, a
+// transformation, a clip, a wide line near or over the edge) goes to the
+// painter.
 void drawSolidLines(QPainter& pic, const QPen& pen, const QLineF* lines, int count);
 
 } // namespace vmk

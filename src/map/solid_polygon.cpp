@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace vmk {
 
@@ -95,7 +96,13 @@ void fillSolidPolygon(QPainter& pic, const QBrush& brush, const QPoint* points, 
             if (sample >= e.top && sample < e.bottom)
                 crossings.append(e.x + (((sample - e.top) * e.slope) >> 16));
         }
-        std::sort(crossings.begin(), crossings.end());
+        // Mostly two crossings, as a footprint has.
+        if (crossings.size() == 2) {
+            if (crossings[0] > crossings[1])
+                std::swap(crossings[0], crossings[1]);
+        } else {
+            std::sort(crossings.begin(), crossings.end());
+        }
         auto* row = reinterpret_cast<QRgb*>(pixels + y * stride);
         for (qsizetype i = 0; i + 1 < crossings.size(); i += 2)
             std::fill(row + lastPixelUpTo(crossings[i]) + 1,

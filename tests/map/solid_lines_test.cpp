@@ -17,10 +17,11 @@ const QPen painterPen(QColor(1, 2, 3), 3, Qt::DashLine);
 
 // Lines of every kind the map draws: any slope, whole, half and fractional
 // pixels, a few pixels long or across the picture, tiny, of no length, and
-// some over the picture's edge.
+// many over the picture's edge, some from far beyond it.
 std::vector<QLineF> randomLines(std::mt19937& random, int count) {
     std::uniform_real_distribution<double> anywhere(-20, kSide + 20);
     std::uniform_real_distribution<double> near(-12, 12);
+    std::uniform_real_distribution<double> far(-5 * kSide, 6 * kSide);
     std::vector<QLineF> lines;
     for (int i = 0; i < count; ++i) {
         QPointF from(anywhere(random), anywhere(random));
@@ -29,6 +30,7 @@ std::vector<QLineF> randomLines(std::mt19937& random, int count) {
         case 0: to = from + QPointF(near(random), near(random)); break;
         case 1: to = from + QPointF(near(random) / 500, near(random) / 500); break;
         case 2: to = from; break;
+        case 3: to = QPointF(far(random), far(random)); break;
         default: break;
         }
         if (i % 3 == 0) {
