@@ -53,11 +53,13 @@ std::optional<QPoint> mapToPixel(const WindowClass& window, double X, double Y) 
 }
 
 int pictureWidth(const QPainter& pic) {
-    return pic.device() ? pic.device()->width() : 0;
+    const QPaintDevice* device = pic.device();
+    return device ? device->width() : 0;
 }
 
 int pictureHeight(const QPainter& pic) {
-    return pic.device() ? pic.device()->height() : 0;
+    const QPaintDevice* device = pic.device();
+    return device ? device->height() : 0;
 }
 
 QPoint RotateVector(QPoint vector, double angle) {

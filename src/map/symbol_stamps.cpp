@@ -36,10 +36,13 @@ bool painterTakesStamps(const QPainter& pic) {
            pic.deviceTransform().type() == QTransform::TxNone;
 }
 
-bool stampInsidePicture(const QPainter& pic, const SymbolStamp& stamp, QPoint centre) {
+bool putStampInside(QPainter& pic, const SymbolStamp& stamp, QPoint centre) {
     const QPaintDevice* device = pic.device();
-    return device && QRect(0, 0, device->width(), device->height())
-                         .contains(QRect(centre + stamp.fromCentre, stamp.picture.size()));
+    if (!device || !QRect(0, 0, device->width(), device->height())
+                         .contains(QRect(centre + stamp.fromCentre, stamp.picture.size())))
+        return false;
+    putStamp(pic, stamp, centre);
+    return true;
 }
 
 void putStamp(QPainter& pic, const SymbolStamp& stamp, QPoint centre) {

@@ -75,8 +75,9 @@ struct SymbolStamp {
 // symbol drawn in place only where its lines are solid.
 void putStamp(QPainter& pic, const SymbolStamp& stamp, QPoint centre);
 
-// Whether the stamp about the pixel lies wholly inside the picture.
-bool stampInsidePicture(const QPainter& pic, const SymbolStamp& stamp, QPoint centre);
+// Puts the stamp down about the pixel when it lies wholly inside the
+// picture; false, with nothing put down, when it does not.
+bool putStampInside(QPainter& pic, const SymbolStamp& stamp, QPoint centre);
 
 // The stamp of the key and reach when it is kept, else null.
 const SymbolStamp* keptStamp(const StampKey& key, int reach);
@@ -108,11 +109,8 @@ void drawStamped(QPainter& pic, const StampKey& key, int reach, QPoint centre, D
     const SymbolStamp& stamp = symbolStamp(key, reach, draw);
     // Where the picture's edge cuts a symbol, a broken line starts its
     // pattern anew at the edge: such a symbol is drawn in place.
-    if (!stampInsidePicture(pic, stamp, centre)) {
+    if (!putStampInside(pic, stamp, centre))
         draw(pic, centre);
-        return;
-    }
-    putStamp(pic, stamp, centre);
 }
 
 } // namespace vmk

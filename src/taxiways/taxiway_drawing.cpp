@@ -44,7 +44,8 @@ bool reachesPicture(QSize picture, double x1, double y1, double x2, double y2, d
 }
 
 QSize pictureSize(const QPainter& pic) {
-    return {pictureWidth(pic), pictureHeight(pic)};
+    const QPaintDevice* device = pic.device();
+    return device ? QSize(device->width(), device->height()) : QSize();
 }
 
 int32_t roundedPixels(double value) {
