@@ -21,8 +21,8 @@ constexpr int64_t kHalf = kOne / 2;
 // The painter's pixel value for the brush, when the painter would fill with
 // it as this file does.
 std::optional<QRgb> copiedBrushPixel(const QPainter& pic, const QBrush& brush) {
-    if (brush.style() != Qt::SolidPattern ||
-        !brush.color().isValid() || brush.color().alpha() != 255 || !painterTakesStamps(pic))
+    if (brush.style() != Qt::SolidPattern || !brush.color().isValid() ||
+        brush.color().alpha() != 255 || !painterTakesStamps(pic))
         return std::nullopt;
     return brush.color().rgba();
 }
@@ -83,8 +83,8 @@ void fillSolidPolygon(QPainter& pic, const QBrush& brush, const QPoint* points, 
             continue;
         if (a.y() > b.y())
             std::swap(a, b);
-        edges.append({a.y() * kOne, b.y() * kOne, a.x() * kOne,
-                      (b.x() - a.x()) * kOne / (b.y() - a.y())});
+        edges.append(
+            {a.y() * kOne, b.y() * kOne, a.x() * kOne, (b.x() - a.x()) * kOne / (b.y() - a.y())});
     }
     QVarLengthArray<int64_t, 8> crossings;
     // Each row is sampled through its pixels' centres, which no corner on a

@@ -39,7 +39,7 @@ bool painterTakesStamps(const QPainter& pic) {
 bool putStampInside(QPainter& pic, const SymbolStamp& stamp, QPoint centre) {
     const QPaintDevice* device = pic.device();
     if (!device || !QRect(0, 0, device->width(), device->height())
-                         .contains(QRect(centre + stamp.fromCentre, stamp.picture.size())))
+                        .contains(QRect(centre + stamp.fromCentre, stamp.picture.size())))
         return false;
     putStamp(pic, stamp, centre);
     return true;

@@ -11,6 +11,7 @@
 #include "core/units.h"
 #include "map/drawing_primitives.h"
 #include "map/kept_painter_state.h"
+#include "map/solid_lines.h"
 #include "map/symbol_stamps.h"
 #include "map/window_class.h"
 #include "objects/line_copies.h"
@@ -169,12 +170,13 @@ void LineClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nWind
 
     pic.setBrush(Qt::NoBrush);
     const bool wholeSelected = nSelected != 0 && mAllPointsFlag != 0;
-    pic.setPen(penOf(wholeSelected ? nWindow.Colors.clrSelected : s.displayColor, Qt::DotLine));
     // One call for the lot: each line is drawn as a line of its own would be.
     QVarLengthArray<QLineF, 16> lines;
     for (int32_t i = 1; i < n; ++i)
         lines.append(QLineF(pixel(i), pixel(i + 1)));
-    pic.drawLines(lines.constData(), static_cast<int>(lines.size()));
+    drawSolidLines(pic,
+                   penOf(wholeSelected ? nWindow.Colors.clrSelected : s.displayColor, Qt::DotLine),
+                   lines.constData(), static_cast<int>(lines.size()));
     if (nSelected != 0 && hasSelectedPoint()) {
         const VertexStruct& v = s.points[static_cast<size_t>(s.selectedPoint - 1)];
         if (const std::optional<QPoint> centre = mapToPixel(nWindow, v.posX, v.posY)) {

@@ -27,11 +27,20 @@ std::vector<QLineF> randomLines(std::mt19937& random, int count) {
         QPointF from(anywhere(random), anywhere(random));
         QPointF to(anywhere(random), anywhere(random));
         switch (i % 6) {
-        case 0: to = from + QPointF(near(random), near(random)); break;
-        case 1: to = from + QPointF(near(random) / 500, near(random) / 500); break;
-        case 2: to = from; break;
-        case 3: to = QPointF(far(random), far(random)); break;
-        default: break;
+        case 0:
+            to = from + QPointF(near(random), near(random));
+            break;
+        case 1:
+            to = from + QPointF(near(random) / 500, near(random) / 500);
+            break;
+        case 2:
+            to = from;
+            break;
+        case 3:
+            to = QPointF(far(random), far(random));
+            break;
+        default:
+            break;
         }
         if (i % 3 == 0) {
             from = QPointF(std::round(from.x()), std::round(from.y()));
@@ -47,8 +56,8 @@ std::vector<QLineF> randomLines(std::mt19937& random, int count) {
 
 // Draws the same runs of lines through drawSolidLines and through the
 // painter alone, each run with its own pen after the painter is set up.
-void expectPainterPixels(const std::function<void(QPainter&)>& setUp,
-                         const std::vector<QPen>& pens, uint32_t seed) {
+void expectPainterPixels(const std::function<void(QPainter&)>& setUp, const std::vector<QPen>& pens,
+                         uint32_t seed) {
     QImage drawn(kSide, kSide, QImage::Format_RGB32);
     QImage painted(kSide, kSide, QImage::Format_RGB32);
     drawn.fill(QColor(10, 20, 30));
