@@ -1,5 +1,7 @@
 #include "map/solid_lines.h"
 
+#include "support/painted_both_ways.h"
+
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -58,29 +60,19 @@ std::vector<QLineF> randomLines(std::mt19937& random, int count) {
 // painter alone, each run with its own pen after the painter is set up.
 void expectPainterPixels(const std::function<void(QPainter&)>& setUp, const std::vector<QPen>& pens,
                          uint32_t seed) {
-    QImage drawn(kSide, kSide, QImage::Format_RGB32);
-    QImage painted(kSide, kSide, QImage::Format_RGB32);
-    drawn.fill(QColor(10, 20, 30));
-    painted.fill(QColor(10, 20, 30));
     std::mt19937 random(seed);
-    {
-        QPainter mine(&drawn);
-        QPainter theirs(&painted);
-        setUp(mine);
-        setUp(theirs);
-        mine.setPen(painterPen);
-        for (int run = 0; run < 60; ++run) {
-            const QPen& pen = pens[static_cast<size_t>(run) % pens.size()];
-            theirs.setPen(pen);
-            const std::vector<QLineF> lines = randomLines(random, 40);
-            drawSolidLines(mine, pen, lines.data(), static_cast<int>(lines.size()));
-            theirs.drawLines(lines.data(), static_cast<int>(lines.size()));
-            ASSERT_EQ(mine.pen(), painterPen) << "the painter's own pen is left as it was";
-        }
-    }
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            ASSERT_EQ(drawn.pixel(x, y), painted.pixel(x, y)) << "at " << x << "," << y;
+    test::expectPaintedAlike(
+        kSide, QImage::Format_RGB32, setUp, [&](QPainter& mine, QPainter& theirs) {
+            mine.setPen(painterPen);
+            for (int run = 0; run < 60; ++run) {
+                const QPen& pen = pens[static_cast<size_t>(run) % pens.size()];
+                theirs.setPen(pen);
+                const std::vector<QLineF> lines = randomLines(random, 40);
+                drawSolidLines(mine, pen, lines.data(), static_cast<int>(lines.size()));
+                theirs.drawLines(lines.data(), static_cast<int>(lines.size()));
+                ASSERT_EQ(mine.pen(), painterPen) << "the painter's own pen is left as it was";
+            }
+        });
 }
 
 TEST(SolidLinesTest, CopiedPensGiveThePaintersPixels) {

@@ -1,5 +1,7 @@
 #include "map/solid_polygon.h"
 
+#include "support/painted_both_ways.h"
+
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -49,32 +51,22 @@ std::vector<QPoint> randomPolygon(std::mt19937& random, int i) {
 // alone, each with its own brush after the painter is set up.
 void expectPainterPixels(const std::function<void(QPainter&)>& setUp,
                          const std::vector<QBrush>& brushes, uint32_t seed) {
-    QImage drawn(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-    QImage painted(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(QColor(10, 20, 30));
-    painted.fill(QColor(10, 20, 30));
     std::mt19937 random(seed);
-    {
-        QPainter mine(&drawn);
-        QPainter theirs(&painted);
-        setUp(mine);
-        setUp(theirs);
-        mine.setPen(painterPen);
-        mine.setBrush(painterBrush);
-        theirs.setPen(Qt::NoPen);
-        for (int i = 0; i < 300; ++i) {
-            const QBrush& brush = brushes[static_cast<size_t>(i) % brushes.size()];
-            theirs.setBrush(brush);
-            const std::vector<QPoint> corners = randomPolygon(random, i);
-            fillSolidPolygon(mine, brush, corners.data(), static_cast<int>(corners.size()));
-            theirs.drawPolygon(corners.data(), static_cast<int>(corners.size()));
-            ASSERT_EQ(mine.pen(), painterPen) << "the painter's own pen is left as it was";
-            ASSERT_EQ(mine.brush(), painterBrush) << "and its brush";
-        }
-    }
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            ASSERT_EQ(drawn.pixel(x, y), painted.pixel(x, y)) << "at " << x << "," << y;
+    test::expectPaintedAlike(
+        kSide, QImage::Format_ARGB32_Premultiplied, setUp, [&](QPainter& mine, QPainter& theirs) {
+            mine.setPen(painterPen);
+            mine.setBrush(painterBrush);
+            theirs.setPen(Qt::NoPen);
+            for (int i = 0; i < 300; ++i) {
+                const QBrush& brush = brushes[static_cast<size_t>(i) % brushes.size()];
+                theirs.setBrush(brush);
+                const std::vector<QPoint> corners = randomPolygon(random, i);
+                fillSolidPolygon(mine, brush, corners.data(), static_cast<int>(corners.size()));
+                theirs.drawPolygon(corners.data(), static_cast<int>(corners.size()));
+                ASSERT_EQ(mine.pen(), painterPen) << "the painter's own pen is left as it was";
+                ASSERT_EQ(mine.brush(), painterBrush) << "and its brush";
+            }
+        });
 }
 
 TEST(SolidPolygonTest, CopiedBrushesGiveThePaintersPixels) {
