@@ -239,8 +239,14 @@ void drawSolidLines(QPainter& pic, const QPen& pen, const QLineF* lines, int cou
     auto* pixels = const_cast<uchar*>(image->constBits());
     const qsizetype stride = image->bytesPerLine();
     std::optional<Dashes> dashes;
-    if (pen.style() != Qt::SolidLine)
+    if (pen.style() != Qt::SolidLine) {
         dashes = dashesOf(pen);
+        // A pattern of no dashes, or a dash without its gap, is the painter's.
+        if (dashes->ends.isEmpty() || dashes->ends.size() % 2 != 0) {
+            paintLines(pic, pen, lines, count);
+            return;
+        }
+    }
     QVarLengthArray<QLineF, 16> toPainter;
     QVarLengthArray<PixelRun, 64> runs;
     for (int i = 0; i < count; ++i) {
