@@ -91,7 +91,8 @@ public:
         mOffset += 64;
         if (mOffset >= mEnds[mIndex])
             mIndex = (mIndex + 1) % static_cast<int>(mEnds.size());
-        mOffset %= mLength;
+        while (mOffset >= mLength)
+            mOffset -= mLength;
     }
 
 private:

@@ -66,7 +66,7 @@ void putStamp(QPainter& pic, const SymbolStamp& stamp, QPoint centre) {
     if (area.size() == stamp.picture.size()) {
         for (const SymbolStamp::Run& run : stamp.runs) {
             auto* row = reinterpret_cast<QRgb*>(pixels + (corner.y() + run.y) * stride);
-            std::fill_n(row + corner.x() + run.x, run.length, run.color);
+            std::copy_n(stamp.drawn.constData() + run.from, run.length, row + corner.x() + run.x);
         }
         return;
     }
@@ -137,6 +137,7 @@ const SymbolStamp& drawnStamp(const StampKey& key, int reach,
         entry.stamp.fromCentre = used.topLeft() - QPoint(reach, reach);
         entry.stamp.solid = solid;
         entry.stamp.runs.clear();
+        entry.stamp.drawn.clear();
         const QImage& kept = entry.stamp.picture;
         for (int y = 0; solid && y < kept.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
@@ -145,9 +146,9 @@ const SymbolStamp& drawnStamp(const StampKey& key, int reach,
                     ++x;
                     continue;
                 }
-                SymbolStamp::Run run{y, x, 0, row[x]};
-                for (; x < kept.width() && row[x] == run.color; ++x)
-                    ++run.length;
+                SymbolStamp::Run run{y, x, 0, entry.stamp.drawn.size()};
+                for (; x < kept.width() && qAlpha(row[x]) != 0; ++x, ++run.length)
+                    entry.stamp.drawn.append(row[x]);
                 entry.stamp.runs.append(run);
             }
         }

@@ -58,16 +58,17 @@ struct SymbolStamp {
     // Every pixel either untouched or opaque (no antialiasing), so that each
     // may be copied as it stands.
     bool solid = false;
-    // A solid stamp's drawn pixels as runs of one colour along its rows
-    // (row and column in the picture, length, colour): a run goes down in
-    // one fill.
+    // A solid stamp's drawn pixels as runs along its rows (row and column
+    // in the picture, length, and where the run's pixels start in `drawn`):
+    // a run goes down in one copy.
     struct Run {
         int y = 0;
         int x = 0;
         int length = 0;
-        QRgb color = 0;
+        qsizetype from = 0;
     };
     QList<Run> runs;
+    QList<QRgb> drawn;
 };
 
 // Puts the stamp down about the pixel on a painter that takes stamps. The
