@@ -155,17 +155,42 @@ bool cutToPicture(QLineF& line, int width, int height) {
     return true;
 }
 
-// Walks a line of some length pixel by pixel; put(x, y) for each pixel the
-// pen puts down (dashes, when given, leave their gaps out).
-template <class Put> void walkLine(const QLineF& line, const Dashes* dashes, Put&& put) {
+// The 32-bit pixels of a picture and the colour written into them.
+struct PictureWriter {
+    QRgb* pixels;
+    qsizetype pixelsPerRow;
+    int width;
+    int height;
+    QRgb color;
+
+    void put(int x, int y) const {
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
+            static_cast<unsigned>(y) < static_cast<unsigned>(height))
+            pixels[y * pixelsPerRow + x] = color;
+    }
+};
+
+// How a line of some length is walked: a pixel at a time along its longer
+// axis (rows when steep, else columns) from `at` up to `end`, `across` the
+// other axis in 16.16 fixed point, moving by `slope` a step; `backwards`
+// when the walk runs from the line's second end to its first.
+struct LineWalk {
+    bool steep;
+    bool backwards;
+    int at;
+    int end;
+    int across;
+    int slope;
+};
+
+std::optional<LineWalk> lineWalk(const QLineF& line) {
     int x1 = fixed26Dot6(line.x1());
     int y1 = fixed26Dot6(line.y1());
     int x2 = fixed26Dot6(line.x2());
     int y2 = fixed26Dot6(line.y2());
     if (x1 == x2 && y1 == y2)
-        return; // shorter than a 64th of a pixel
+        return std::nullopt; // shorter than a 64th of a pixel
     const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
-    // Along: the longer axis, stepped a pixel at a time; across: the other.
     int along1 = steep ? y1 : x1;
     int along2 = steep ? y2 : x2;
     int across1 = steep ? x1 : y1;
@@ -181,26 +206,32 @@ template <class Put> void walkLine(const QLineF& line, const Dashes* dashes, Put
     along1 -= 32;
     across -= slope >> 1;
     along2 += 32;
-    int at = (along1 + 32) >> 6;
+    const int at = (along1 + 32) >> 6;
     const int end = (along2 + 32) >> 6;
     if (at == end)
-        return;
+        return std::nullopt;
     const int round = slope > 0 ? 32 : 0;
     across += static_cast<int>((static_cast<int64_t>(at * 64 + round - along1) * slope) >> 6);
-    std::optional<DashWalk> dash;
-    if (dashes)
-        dash.emplace(*dashes, backwards, end - at);
-    do {
-        if (!dash || dash->on()) {
-            if (steep)
-                put(across >> 16, at);
-            else
-                put(at, across >> 16);
-        }
-        if (dash)
-            dash->step();
-        across += slope;
-    } while (++at < end);
+    return LineWalk{steep, backwards, at, end, across, slope};
+}
+
+// Writes the walk's pixels (dashes, when given, leave their gaps out).
+template <bool Steep>
+void writeWalk(const LineWalk& walk, const Dashes* dashes, const PictureWriter& writer) {
+    // A copy of its own, which the pixels written cannot be taken to change.
+    const PictureWriter out = writer;
+    int across = walk.across;
+    if (!dashes) {
+        for (int at = walk.at; at < walk.end; ++at, across += walk.slope)
+            Steep ? out.put(across >> 16, at) : out.put(at, across >> 16);
+        return;
+    }
+    DashWalk dash(*dashes, walk.backwards, walk.end - walk.at);
+    for (int at = walk.at; at < walk.end; ++at, across += walk.slope) {
+        if (dash.on())
+            Steep ? out.put(across >> 16, at) : out.put(at, across >> 16);
+        dash.step();
+    }
 }
 
 // The lines drawn by the painter itself, in the pen.
@@ -233,12 +264,12 @@ void drawSolidLines(QPainter& pic, const QPen& pen, const QLineF* lines, int cou
     const auto inside = [&](const QPointF& p) {
         return p.x() >= margin && p.x() <= right && p.y() >= margin && p.y() <= bottom;
     };
-    const int pictureWidth = image->width();
-    const int pictureHeight = image->height();
     // The painter draws into the very pixels it was given at its start;
     // asking for writable ones could copy them away from it.
     auto* pixels = const_cast<uchar*>(image->constBits());
     const qsizetype stride = image->bytesPerLine();
+    const PictureWriter writer{reinterpret_cast<QRgb*>(pixels), stride / 4, image->width(),
+                               image->height(), *pixel};
     std::optional<Dashes> dashes;
     if (pen.style() != Qt::SolidLine) {
         dashes = dashesOf(pen);
@@ -266,20 +297,23 @@ void drawSolidLines(QPainter& pic, const QPen& pen, const QLineF* lines, int cou
             }
             continue;
         }
-        const auto put = [&](int x, int y) {
-            if (x >= 0 && x < pictureWidth && y >= 0 && y < pictureHeight)
-                reinterpret_cast<QRgb*>(pixels + y * stride)[x] = *pixel;
-        };
         if (line.p1() == line.p2()) {
             // A line of no length is its point, rounded to the nearest pixel
             // (halves away from zero).
-            put(qRound(line.x1()), qRound(line.y1()));
+            writer.put(qRound(line.x1()), qRound(line.y1()));
             continue;
         }
         // Cut at the picture's edge, a broken line starts its pattern there.
         QLineF cut = line;
-        if (cutToPicture(cut, pictureWidth, pictureHeight) && cut.p1() != cut.p2())
-            walkLine(cut, dashes ? &*dashes : nullptr, put);
+        if (!cutToPicture(cut, writer.width, writer.height) || cut.p1() == cut.p2())
+            continue;
+        if (const std::optional<LineWalk> walk = lineWalk(cut)) {
+            const Dashes* pattern = dashes ? &*dashes : nullptr;
+            if (walk->steep)
+                writeWalk<true>(*walk, pattern, writer);
+            else
+                writeWalk<false>(*walk, pattern, writer);
+        }
     }
     // One colour throughout: the order of the lines changes no pixel.
     if (!toPainter.isEmpty())

@@ -67,11 +67,13 @@ void fillSolidPolygon(QPainter& pic, const QBrush& brush, const QPoint* points, 
     // asking for writable ones could copy them away from it.
     auto* pixels = const_cast<uchar*>(image->constBits());
     const qsizetype stride = image->bytesPerLine();
-    // The edges that cross rows, from their upper end down, each with its
-    // slope per row cut towards zero.
+    // The edges that cross rows, from their upper row down to the row of
+    // their lower end, each with where it crosses the centre line of its
+    // current row and its slope per row cut towards zero (a row's crossing
+    // is the one above moved by the slope, the same as worked out afresh).
     struct Edge {
-        int64_t top;
-        int64_t bottom;
+        int firstRow;
+        int endRow;
         int64_t x;
         int64_t slope;
     };
@@ -83,18 +85,19 @@ void fillSolidPolygon(QPainter& pic, const QBrush& brush, const QPoint* points, 
             continue;
         if (a.y() > b.y())
             std::swap(a, b);
-        edges.append(
-            {a.y() * kOne, b.y() * kOne, a.x() * kOne, (b.x() - a.x()) * kOne / (b.y() - a.y())});
+        const int64_t slope = (b.x() - a.x()) * kOne / (b.y() - a.y());
+        edges.append({a.y(), b.y(), a.x() * kOne + (slope >> 1), slope});
     }
     QVarLengthArray<int64_t, 8> crossings;
     // Each row is sampled through its pixels' centres, which no corner on a
     // whole pixel ever meets.
     for (int y = top->y(); y < bottom->y(); ++y) {
-        const int64_t sample = y * kOne + kHalf;
         crossings.clear();
-        for (const Edge& e : edges) {
-            if (sample >= e.top && sample < e.bottom)
-                crossings.append(e.x + (((sample - e.top) * e.slope) >> 16));
+        for (Edge& e : edges) {
+            if (y >= e.firstRow && y < e.endRow) {
+                crossings.append(e.x);
+                e.x += e.slope;
+            }
         }
         // Mostly two crossings, as a footprint has.
         if (crossings.size() == 2) {
@@ -104,9 +107,12 @@ void fillSolidPolygon(QPainter& pic, const QBrush& brush, const QPoint* points, 
             std::sort(crossings.begin(), crossings.end());
         }
         auto* row = reinterpret_cast<QRgb*>(pixels + y * stride);
-        for (qsizetype i = 0; i + 1 < crossings.size(); i += 2)
-            std::fill(row + lastPixelUpTo(crossings[i]) + 1,
-                      row + lastPixelUpTo(crossings[i + 1]) + 1, *pixel);
+        const QRgb color = *pixel;
+        for (qsizetype i = 0; i + 1 < crossings.size(); i += 2) {
+            const int last = lastPixelUpTo(crossings[i + 1]);
+            for (int x = lastPixelUpTo(crossings[i]) + 1; x <= last; ++x)
+                row[x] = color;
+        }
     }
 }
 
