@@ -19,9 +19,10 @@ void buildBuildingFootprint(BuildingStruct& s, const WindowClass& nWindow);
 // Builds the footprint and draws it: the centre marker in markerColor, the
 // polygon outlined in the display colour and filled in the fill colour (both
 // the selection colour when selected), hatched for the older plain building.
-// A solid fill draws edges 0 and 1 once more, which under the XOR pen takes
-// them out of the drag outline. False, with nothing drawn, when the footprint
-// lies outside the picture.
+// Under a copying pen the outline is the four edges drawn as lines; under
+// any other, the polygon's outline, and a solid fill draws edges 0 and 1
+// once more, which under the XOR pen takes them out of the drag outline.
+// False, with nothing drawn, when the footprint lies outside the picture.
 bool drawBuildingFootprint(QPainter& pic, BuildingStruct& s, const WindowClass& nWindow,
                            int32_t markerColor, bool selected, int16_t penmode);
 
