@@ -55,9 +55,13 @@ struct Dashes {
     int length = 0;
 };
 
+// No dashes when a dash or gap is beyond what this file walks (longer than
+// a picture could show, or not a number): such a pen is the painter's.
 Dashes dashesOf(const QPen& pen) {
     const QList<qreal> pattern = pen.dashPattern();
     Dashes dashes;
+    if (!std::all_of(pattern.cbegin(), pattern.cend(), [](qreal v) { return v < 1.0e5; }))
+        return dashes;
     const auto fixed = [](qreal v) { return static_cast<int>(std::max(1.0, v * 64.0)); };
     int end = 0;
     for (qreal v : pattern)

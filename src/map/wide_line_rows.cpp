@@ -4,14 +4,21 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace vmk {
 
 namespace {
 
+// A value beyond the range of 16.16 fixed point (a level side's endless
+// slope, which no row then uses) comes out as the least fixed-point value,
+// as the processor's own conversion gives it.
 int fixed16Dot16(double value) {
-    return static_cast<int>(value * 65536.0);
+    const double fixed = value * 65536.0;
+    if (!(fixed > -2147483649.0 && fixed < 2147483648.0))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(fixed);
 }
 
 int wholeOf16Dot16(int value) {
