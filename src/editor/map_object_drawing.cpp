@@ -103,8 +103,8 @@ void drawMapLayers(QPainter& pic, QPainter& temp, SceneryModelClass& scenery, Wi
     // before whatever object comes next and at the end of each layer.
     SymbolBatch batch(pic);
     // The pen is put back once after a run of objects that change nothing
-    // else (the gathered runs among them), and before any other object, which
-    // starts from the painter as the redraw set it up.
+    // else, and before any other object, which starts from the painter as the
+    // redraw set it up. A gathered run changes nothing of the painter.
     std::optional<QPen> penBeforeRun;
     for (const std::vector<SceneryObject*>& objects : byLayer) {
         for (size_t i = 0; i < objects.size(); ++i) {
@@ -119,11 +119,8 @@ void drawMapLayers(QPainter& pic, QPainter& temp, SceneryModelClass& scenery, Wi
                 bool gathered = true;
                 catchingFailure(onFailure,
                                 [&] { gathered = object->DrawIntoBatch(batch, window); });
-                if (gathered) {
-                    if (!penBeforeRun)
-                        penBeforeRun = pic.pen();
+                if (gathered)
                     continue;
-                }
                 batch.flush();
             }
             if (object->DrawLeavesPainter() == SceneryObject::PainterAfterDraw::AllButPen) {

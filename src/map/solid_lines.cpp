@@ -172,6 +172,11 @@ struct PictureWriter {
             static_cast<unsigned>(y) < static_cast<unsigned>(height))
             pixels[y * pixelsPerRow + x] = color;
     }
+    // A run wholly inside the picture.
+    void putRun(const PixelRun& run) const {
+        if (run.length > 0)
+            std::fill_n(pixels + run.y * pixelsPerRow + run.x, run.length, color);
+    }
 };
 
 // How a line of some length is walked: a pixel at a time along its longer
@@ -294,11 +299,8 @@ void drawSolidLines(QPainter& pic, const QPen& pen, const QLineF* lines, int cou
         if (wide) {
             runs.clear();
             wideLineRows(line, width, runs);
-            for (const PixelRun& run : runs) {
-                if (run.length > 0)
-                    std::fill_n(reinterpret_cast<QRgb*>(pixels + run.y * stride) + run.x,
-                                run.length, *pixel);
-            }
+            for (const PixelRun& run : runs)
+                writer.putRun(run);
             continue;
         }
         if (line.p1() == line.p2()) {

@@ -112,45 +112,43 @@ const SymbolStamp* keptStamp(const StampKey& key, int reach) {
 const SymbolStamp& drawnStamp(const StampKey& key, int reach,
                               const std::function<void(QPainter&, QPoint)>& draw) {
     KeptStamp& entry = stampPlace(key, reach);
+    const int side = 2 * reach + 1;
+    QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
     {
-        const int side = 2 * reach + 1;
-        QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(Qt::transparent);
-        {
-            QPainter painter(&drawn);
-            draw(painter, QPoint(reach, reach));
+        QPainter painter(&drawn);
+        draw(painter, QPoint(reach, reach));
+    }
+    // Only the pixels the symbol drew are kept: every pixel stamped costs.
+    QRect used;
+    bool solid = true;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int alpha = qAlpha(drawn.pixel(x, y));
+            if (alpha != 0)
+                used |= QRect(x, y, 1, 1);
+            solid = solid && (alpha == 0 || alpha == 255);
         }
-        // Only the pixels the symbol drew are kept: every pixel stamped costs.
-        QRect used;
-        bool solid = true;
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) {
-                const int alpha = qAlpha(drawn.pixel(x, y));
-                if (alpha != 0)
-                    used |= QRect(x, y, 1, 1);
-                solid = solid && (alpha == 0 || alpha == 255);
+    }
+    entry.key = key;
+    entry.reach = reach;
+    entry.stamp.picture = drawn.copy(used);
+    entry.stamp.fromCentre = used.topLeft() - QPoint(reach, reach);
+    entry.stamp.solid = solid;
+    entry.stamp.runs.clear();
+    entry.stamp.drawn.clear();
+    const QImage& kept = entry.stamp.picture;
+    for (int y = 0; solid && y < kept.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
+        for (int x = 0; x < kept.width();) {
+            if (qAlpha(row[x]) == 0) {
+                ++x;
+                continue;
             }
-        }
-        entry.key = key;
-        entry.reach = reach;
-        entry.stamp.picture = drawn.copy(used);
-        entry.stamp.fromCentre = used.topLeft() - QPoint(reach, reach);
-        entry.stamp.solid = solid;
-        entry.stamp.runs.clear();
-        entry.stamp.drawn.clear();
-        const QImage& kept = entry.stamp.picture;
-        for (int y = 0; solid && y < kept.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
-            for (int x = 0; x < kept.width();) {
-                if (qAlpha(row[x]) == 0) {
-                    ++x;
-                    continue;
-                }
-                SymbolStamp::Run run{y, x, 0, entry.stamp.drawn.size()};
-                for (; x < kept.width() && qAlpha(row[x]) != 0; ++x, ++run.length)
-                    entry.stamp.drawn.append(row[x]);
-                entry.stamp.runs.append(run);
-            }
+            SymbolStamp::Run run{y, x, 0, entry.stamp.drawn.size()};
+            for (; x < kept.width() && qAlpha(row[x]) != 0; ++x, ++run.length)
+                entry.stamp.drawn.append(row[x]);
+            entry.stamp.runs.append(run);
         }
     }
     return entry.stamp;
