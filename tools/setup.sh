@@ -11,6 +11,7 @@ packages=(
   zip
   libxml2-dev   # the XML import's well-formedness check
   libxml2-utils # xmllint, the reference beside the import benchmark
+  locales       # the comma-decimal locales the number tests run under
 )
 # The fuzz build (fuzz/run-all) needs clang and its fuzzer and sanitizer runtimes.
 if [ "${VMK_SETUP_FUZZ:-0}" = 1 ]; then
@@ -34,6 +35,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The tests read and write numbers under comma-decimal locales as well; those
+# locales must exist on the machine, or the tests that need them fail.
+present_locales="$(locale -a 2>/dev/null || true)"
+for loc in de_DE fr_FR; do
+  if ! grep -qix "${loc}.utf8" <<<"$present_locales"; then
+    echo "Generating the ${loc}.UTF-8 locale"
+    if [ "$(id -u)" -eq 0 ]; then
+      localedef -i "$loc" -f UTF-8 "${loc}.UTF-8"
+    else
+      sudo localedef -i "$loc" -f UTF-8 "${loc}.UTF-8"
+    fi
+  fi
+done
 
 # ccache keeps rebuilds of a clean checkout short.
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"

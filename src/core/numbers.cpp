@@ -558,8 +558,12 @@ double val(const QString& text) {
             ++i;
     };
     skipBlanks();
-    if (i < n && (text[i] == '-' || text[i] == '+'))
-        s.push_back(static_cast<char>(text[i++].toLatin1()));
+    if (i < n && (text[i] == '-' || text[i] == '+')) {
+        // The conversion below takes a minus only.
+        if (text[i] == '-')
+            s.push_back('-');
+        ++i;
+    }
     bool digits = false, point = false;
     for (; i < n; ++i) {
         const QChar c = text[i];
@@ -591,11 +595,13 @@ double val(const QString& text) {
         if (expDigits)
             s += e;
     }
-    try {
-        return std::stod(s);
-    } catch (...) {
+    // from_chars reads "." whatever the C locale says (Qt sets it from the
+    // environment at start-up, and a comma locale would cut every fraction).
+    double value = 0.0;
+    const auto [stop, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error != std::errc())
         return 0.0;
-    }
+    return value;
 }
 
 double round15(double value) {

@@ -1,9 +1,11 @@
 #include "core/numbers.h"
+#include "support/comma_locale.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <limits>
+#include <vector>
 
 namespace vmk {
 
@@ -26,6 +28,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseDecimalTest,
                                            ParseCase{"\"3,14\"", 3.14}, ParseCase{".", 0},
                                            ParseCase{"abc", 0}, ParseCase{"  7  ", 7},
                                            ParseCase{"1e3", 1000}, ParseCase{"12abc", 12}));
+
+// The same texts mean the same numbers, and numbers give the same texts,
+// whatever comma-decimal locale the user runs.
+TEST(NumbersInACommaLocale, ReadAndWriteAsInTheCLocale) {
+    const std::array<const char*, 8> texts = {"47.26",    "-122.51", "12,5", "+0.75",
+                                              " 1 234.5", ".5",      "1e-3", "-2.5E2"};
+    std::vector<double> plain;
+    for (const char* t : texts)
+        plain.push_back(val(QString::fromLatin1(t)) + ParseDecimal(QString::fromLatin1(t)));
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        const test::CommaLocale comma(name);
+        ASSERT_COMMA_LOCALE(comma);
+        EXPECT_EQ(val(QStringLiteral("47.26")), 47.26);
+        EXPECT_EQ(val(QStringLiteral("-122.51 x")), -122.51);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const QString t = QString::fromLatin1(texts[i]);
+            EXPECT_EQ(val(t) + ParseDecimal(t), plain[i]) << texts[i] << " under " << name;
+        }
+        EXPECT_EQ(FormatDecimal(12.5, QStringLiteral("###0.0##############")), "12.5");
+        EXPECT_EQ(numText(-0.125), "-0.125");
+        EXPECT_EQ(Str(3.5), " 3.5");
+    }
+}
 
 struct FormatCase {
     double value;

@@ -4,9 +4,8 @@
 #include "core/project_values.h"
 #include "core/record_values.h"
 #include "core/scenery_model.h"
+#include "support/comma_locale.h"
 
-#include <QLocale>
-#include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -82,15 +81,12 @@ TEST(KrvNumberTest, TinyValuesAreWrittenInFull) {
 }
 
 TEST(KrvNumberTest, TheLocaleNeverChangesTheDecimalPoint) {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const char* oldNumeric = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string keep = oldNumeric ? oldNumeric : "C";
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    EXPECT_EQ(krvNumber(1234.5), "1234.5");
-    EXPECT_EQ(krvSingle(12.25f), "12.25");
-    std::setlocale(LC_NUMERIC, keep.c_str());
-    QLocale::setDefault(saved);
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        const test::CommaLocale comma(name);
+        ASSERT_COMMA_LOCALE(comma);
+        EXPECT_EQ(krvNumber(1234.5), "1234.5");
+        EXPECT_EQ(krvSingle(12.25f), "12.25");
+    }
 }
 
 TEST(KrvNumberTest, SinglesHaveSevenDigits) {

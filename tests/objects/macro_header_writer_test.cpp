@@ -4,14 +4,13 @@
 #include "objects/macro_header_writer.h"
 #include "objects/user_api.h"
 #include "platform/text_codec.h"
+#include "support/comma_locale.h"
 #include "support/file_helpers.h"
 #include "support/qstring_print.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
-#include <clocale>
 #include <gtest/gtest.h>
 
 namespace vmk {
@@ -134,16 +133,15 @@ TEST_F(MacroHeaderWriterTest, RewritingLeavesOneBlockAndTheSameSize) {
 }
 
 TEST_F(MacroHeaderWriterTest, NumbersTakeAPointInACommaLocale) {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const std::string cBefore = std::setlocale(LC_NUMERIC, nullptr);
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8"); // where the machine has it
-    APIHeaderStruct h = sampleHeader();
-    h.DefaultScale = 2.5;
-    h.DefaultParams[2] = "1,5"; // typed with the comma of the locale
-    const bool written = WriteAPIHeader(path, h);
-    std::setlocale(LC_NUMERIC, cBefore.c_str());
-    QLocale::setDefault(before);
+    bool written = false;
+    {
+        const test::CommaLocale comma;
+        ASSERT_COMMA_LOCALE(comma);
+        APIHeaderStruct h = sampleHeader();
+        h.DefaultScale = 2.5;
+        h.DefaultParams[2] = "1,5"; // typed with the comma of the locale
+        written = WriteAPIHeader(path, h);
+    }
 
     ASSERT_TRUE(written);
     const QStringList lines = fileLines();

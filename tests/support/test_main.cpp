@@ -13,8 +13,11 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <clocale>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace vmk::test {
 
@@ -41,6 +44,15 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", (settingsDir.path() + "/data").toLocal8Bit());
     QApplication app(argc, argv);
+    // The run under a comma-decimal locale: QApplication has just set the C
+    // locale from the environment, as it does in the program. Without the
+    // locale that run would prove nothing, so it stops here.
+    if (qEnvironmentVariableIsSet("VMK_REQUIRE_COMMA_LOCALE") &&
+        std::string(std::localeconv()->decimal_point) != ",") {
+        std::fprintf(stderr, "The comma-decimal locale %s is not in force: run tools/setup.sh\n",
+                     qgetenv("LC_ALL").constData());
+        return 1;
+    }
     QApplication::setOrganizationName(QStringLiteral("Vellumark"));
     QApplication::setApplicationName(QStringLiteral("Vellumark"));
 
