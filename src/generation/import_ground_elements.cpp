@@ -259,21 +259,34 @@ void readHelipad(ImportRun& run) {
                                      numText(altitudeMeters(r.Altitude)), numText(airport));
 }
 
-// A start position; its altitude is the document's (the record keeps it and
-// writes it back) rather than the airport's it was given when made.
+namespace {
+
+// The attributes of a start position. Its altitude is the document's (the
+// record keeps it and writes it back) rather than the airport's it was given
+// when made. A RunwayStart names its end instead of a number and designator.
+void readStartAttribute(QByteArrayView name, ImportTokenizer& t, PositionStruct& r,
+                        bool& secondary) {
+    if (name == "heading")
+        r.Heading = GetNumberValue(t);
+    else if (name == "alt")
+        readAltitude(t, r.Altitude);
+    else if (name == "type")
+        r.Type = GetTextValue(t);
+    else if (name == "number")
+        r.Number = GetTextValue(t);
+    else if (name == "designator")
+        r.Designator = GetTextValue(t);
+    else if (name == "end")
+        secondary = GetTextValue(t) == QLatin1String("SECONDARY");
+}
+
+} // namespace
+
 void readStart(ImportRun& run) {
     PositionStruct& r = gPositionStruct;
+    bool secondary = false;
     readAirportObject<PositionClass>(run, r, [&](QByteArrayView name, ImportTokenizer& t) {
-        if (name == "heading")
-            r.Heading = GetNumberValue(t);
-        else if (name == "alt")
-            readAltitude(t, r.Altitude);
-        else if (name == "type")
-            r.Type = GetTextValue(t);
-        else if (name == "number")
-            r.Number = GetTextValue(t);
-        else if (name == "designator")
-            r.Designator = GetTextValue(t);
+        readStartAttribute(name, t, r, secondary);
     });
 }
 
@@ -291,16 +304,7 @@ void readRunwayStart(ImportRun& run) {
     bool secondary = false;
     readAirportObject<PositionClass>(
         run, r,
-        [&](QByteArrayView name, ImportTokenizer& t) {
-            if (name == "heading")
-                r.Heading = GetNumberValue(t);
-            else if (name == "alt")
-                readAltitude(t, r.Altitude);
-            else if (name == "type")
-                r.Type = GetTextValue(t);
-            else if (name == "end")
-                secondary = GetTextValue(t) == QLatin1String("SECONDARY");
-        },
+        [&](QByteArrayView name, ImportTokenizer& t) { readStartAttribute(name, t, r, secondary); },
         [&] {
             r.Number = secondary ? runway.SecondaryNumber : runway.PrimaryNumber;
             const QString& designator =
