@@ -184,8 +184,10 @@ frmXMLImport::~frmXMLImport() = default;
 
 void frmXMLImport::setScanFunction(ScanFunction scan) {
     if (!scan)
-        scan = [](SceneryModelClass& scenery, WindowClass& window, const QString& path,
-                  ProgressDisplay* progress) { ImportXMLFile(scenery, window, path, progress); };
+        scan = [this](SceneryModelClass& scenery, WindowClass& window, const QString& path,
+                      ProgressDisplay* progress) {
+            ImportXMLFile(scenery, window, path, progress, &mReport);
+        };
     mScan = std::move(scan);
 }
 
@@ -272,6 +274,12 @@ void frmXMLImport::buildControls() {
         summary->addWidget(new QLabel(QLatin1String(c.caption)), row, 2);
         summary->addWidget(lblObjCount[c.index], row++, 3);
     }
+    txtImportNotes = new QPlainTextEdit;
+    txtImportNotes->setObjectName(QStringLiteral("txtImportNotes"));
+    txtImportNotes->setReadOnly(true);
+    txtImportNotes->setMaximumHeight(80);
+    txtImportNotes->hide();
+    summary->addWidget(txtImportNotes, row, 0, 1, 4);
 
     lvwAirports =
         listView("lvwAirports",
@@ -490,6 +498,7 @@ void frmXMLImport::cmdScan_Click() {
     ResetSceneryModel(*mScratch);
     barProgress->setValue(0);
     barProgress->show();
+    mReport = {};
     {
         const CurrentAirportKept kept;
         BarProgress progress(barProgress);
@@ -520,6 +529,8 @@ void frmXMLImport::showScanSummary() {
     showCentre(s.centerLat, s.centerLon);
     if (ParseDecimal(TxtCoverage->text()) <= 0)
         TxtCoverage->setText(kDefaultRadius);
+    txtImportNotes->setPlainText(mReport.lines().join(QLatin1Char('\n')));
+    txtImportNotes->setVisible(!mReport.isEmpty());
     Frame1->show();
 }
 
@@ -707,6 +718,7 @@ void frmXMLImport::copyCheckedRows() {
     if (mXML->MagVar == 0)
         mXML->MagVar = gAirportStruct.MagVar;
     UpdateImportedCoordinates(*mXML);
+    KeepImportedIlsPlaces(*mXML, copied.copies);
     linkImportedSegments(*mXML, copied.copies);
     if (copied.notFiled > 0)
         msgBox(QString::number(copied.notFiled) +
@@ -719,8 +731,15 @@ void frmXMLImport::cmdImport_Click() {
     if (mBusy || !mXML || !mWindow)
         return;
     if (lvwAirports->topLevelItemCount() == 0 && lvwObjects->topLevelItemCount() == 0) {
-        msgBox(QStringLiteral("Error - You must Scan the XML File first before Importing"),
-               BoxButtons::OK, BoxIcon::Information, kErrorTitle);
+        // A scanned file of nothing the program reads says what it held.
+        if (mScratch && !mReport.notImported.isEmpty())
+            msgBox(QStringLiteral("Nothing in ") + mFileName +
+                       QStringLiteral(" can be imported.\r\n") +
+                       mReport.lines().join(QStringLiteral("\r\n")),
+                   BoxButtons::OK, BoxIcon::Information, kErrorTitle);
+        else
+            msgBox(QStringLiteral("Error - You must Scan the XML File first before Importing"),
+                   BoxButtons::OK, BoxIcon::Information, kErrorTitle);
         return;
     }
     setBusy(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/coordinate_types.h"
+#include "generation/import_report.h"
 
 #include <QDialog>
 #include <QString>
@@ -74,6 +75,9 @@ public:
     QLabel* lblLongitude = nullptr;
     QLabel* lblCoverage = nullptr;
     QLabel* lblObjCount[8] = {}; // 2 VOR, 3 NDB, 4 airports, 5 buildings, 7 3D objects
+    // What the scan could not take as the file wrote it: the elements not
+    // imported and each value cut or not kept; hidden when there is nothing.
+    QPlainTextEdit* txtImportNotes = nullptr;
     QTabWidget* SSTab1 = nullptr;
     QTreeWidget* lvwAirports = nullptr;
     QTreeWidget* lvwObjects = nullptr;
@@ -102,6 +106,8 @@ public:
 
     // The file chosen (full path) and the document of the last scan.
     const QString& filePath() const { return mFilePath; }
+    // What the last scan could not take as the file wrote it.
+    const ImportReport& scanReport() const { return mReport; }
     SceneryModelClass* scratch() const { return mScratch.get(); }
 
 public slots:
@@ -133,6 +139,7 @@ private:
     QString mRootName;
     QString mImportFolder;
     std::unique_ptr<SceneryModelClass> mScratch;
+    ImportReport mReport;
     std::unique_ptr<WindowClass> mScratchWindow;
     LatLonClass mCenterLat;
     LatLonClass mCenterLon;

@@ -40,21 +40,90 @@ int endIndexOf(ImportTokenizer& tokens) {
     return GetTextValue(tokens) == QLatin1String("PRIMARY") ? 0 : 1;
 }
 
-// A fixed-width text of the station records.
-QString fixedWidth(const QString& text, int width) {
+// A fixed-width text of the station records; a text longer than the field
+// is cut, and the cut is noted.
+QString fixedWidth(ImportRun& run, const char* element, const char* attribute, const QString& text,
+                   int width) {
+    if (text.size() > width)
+        run.report.notes << QStringLiteral("%1 \"%2\": %3 cut to %4 characters (\"%5\")")
+                                .arg(QLatin1String(element), text, QLatin1String(attribute))
+                                .arg(width)
+                                .arg(text.left(width));
     return text.leftJustified(width, QLatin1Char(' '), true);
 }
 
-// Number, unit "m", reference "MSL" (the ILS's elevations).
-void readElevationMetres(ImportTokenizer& tokens, AltitudeClass& target) {
-    target.Number = static_cast<float>(GetNumberValue(tokens));
-    target.unit = QStringLiteral("m");
-    target.ref = QStringLiteral("MSL");
+// An altitude as the generator writes it: in metres above sea level.
+double metresAboveSea(const AltitudeClass& altitude) {
+    return altitudeMeters(altitude);
 }
 
-void readRange(ImportTokenizer& tokens, AirportDistanceClass& target) {
-    target.Number = GetNumberValue(tokens);
-    target.unit = QStringLiteral("M");
+// Equal to within what a document written with a few decimals can tell.
+bool sameMeasure(double a, double b) {
+    return std::abs(a - b) <= 0.01;
+}
+
+// An element that stands at the airport's altitude in the generated document
+// whatever its own: when the document gave another above sea level, the note
+// says so (the record keeps it).
+void noteAirportAltitude(ImportRun& run, const QString& element, const AltitudeClass& altitude,
+                         bool given) {
+    const double airport = metresAboveSea(gAirportStruct.altitude);
+    if (!given || altitude.ref != QLatin1String("MSL") ||
+        sameMeasure(metresAboveSea(altitude), airport))
+        return;
+    run.report.notes << QStringLiteral("%1: alt %2 m is kept in its record, but it is generated "
+                                       "at the airport's altitude, %3 m")
+                            .arg(element, numText(metresAboveSea(altitude)), numText(airport));
+}
+
+QString runwayEnd(const QString& number, const QString& designator) {
+    return designator.isEmpty() || designator == QLatin1String("NONE") ? number
+                                                                       : number + designator;
+}
+
+// What the generated Ils cannot carry of what its element and children gave:
+// an ILS takes its heading and elevation from its runway end and writes its
+// own range on its glide slope and DME, which stands at the glide slope.
+void noteIlsValues(ImportRun& run, const ILSStruct& ils, const RunwayStruct& runway) {
+    const QString element = QStringLiteral("Ils \"%1\"").arg(ils.Ident.trimmed());
+    QStringList& notes = run.report.notes;
+    double endHeading = runway.Heading;
+    if (run.ilsSecondary) {
+        endHeading += 180;
+        if (endHeading > 360)
+            endHeading -= 360;
+    }
+    if (run.ilsGiven.heading && !sameMeasure(ils.Heading, endHeading))
+        notes << QStringLiteral("%1: heading %2 is not kept: an ILS takes the heading of its "
+                                "runway end, %3")
+                     .arg(element, numText(ils.Heading - gAirportStruct.MagVar),
+                          numText(endHeading - gAirportStruct.MagVar));
+    if (run.ilsGiven.alt &&
+        !sameMeasure(metresAboveSea(ils.LocElevation), metresAboveSea(runway.Elevation)))
+        notes << QStringLiteral("%1: alt %2 m is not kept: an ILS stands at its runway's "
+                                "elevation, %3 m, and is generated at the airport's altitude")
+                     .arg(element, numText(metresAboveSea(ils.LocElevation)),
+                          numText(metresAboveSea(runway.Elevation)));
+    const double range = distanceMeters(ils.Range);
+    if (run.ilsGiven.glideSlopeRange && !sameMeasure(distanceMeters(ils.GSRange), range))
+        notes << QStringLiteral("%1: GlideSlope range %2 m is not kept: it is generated with "
+                                "the Ils range, %3 m")
+                     .arg(element, numText(distanceMeters(ils.GSRange)), numText(range));
+    if (run.ilsGiven.dme) {
+        if (!sameMeasure(distanceMeters(ils.DME.range), range))
+            notes << QStringLiteral("%1: Dme range %2 m is not kept: it is generated with the "
+                                    "Ils range, %3 m")
+                         .arg(element, numText(distanceMeters(ils.DME.range)), numText(range));
+        if (std::abs(ils.DME.latitude.DecimalDegrees - ils.GSLatitude.DecimalDegrees) > 1e-6 ||
+            std::abs(ils.DME.longitude.DecimalDegrees - ils.GSLongitude.DecimalDegrees) > 1e-6)
+            notes << QStringLiteral("%1: the Dme position is not kept: it is generated at the "
+                                    "glide slope")
+                         .arg(element);
+    }
+    if (ils.BackCourse != 0)
+        notes << QStringLiteral("%1: backCourse TRUE is kept in its record, but it is generated "
+                                "as FALSE")
+                     .arg(element);
 }
 
 // Length and surface of one end's offset area (displaced threshold, blast
@@ -74,12 +143,15 @@ void readOffsetArea(ImportRun& run, PerEnd<AirportDistanceClass>& length,
 
 // The attributes a VOR and an NDB share; true when the name was one.
 template <typename Station>
-bool readStationAttribute(ImportTokenizer& t, QByteArrayView name, Station& r) {
+bool readStationAttribute(ImportRun& run, const char* element, QByteArrayView name, Station& r,
+                          bool& altGiven) {
+    ImportTokenizer& t = run.tokens;
     if (name == "lat" || name == "lon")
         readPosition(t, name, r.latitude, r.longitude);
-    else if (name == "alt")
+    else if (name == "alt") {
         readAltitude(t, r.altitude);
-    else if (name == "type")
+        altGiven = true;
+    } else if (name == "type")
         r.type = GetTextValue(t);
     else if (name == "frequency")
         r.frequency = GetNumberValue(t);
@@ -88,12 +160,22 @@ bool readStationAttribute(ImportTokenizer& t, QByteArrayView name, Station& r) {
     else if (name == "region")
         r.region = GetTextValue(t);
     else if (name == "ident")
-        r.ident = fixedWidth(GetTextValue(t), 5);
+        r.ident = fixedWidth(run, element, "ident", GetTextValue(t), 5);
     else if (name == "name")
-        r.name = fixedWidth(GetTextValue(t), 24);
+        r.name = fixedWidth(run, element, "name", GetTextValue(t), 24);
+    else if (name == "range")
+        readMetres(t, r.range);
     else
         return false;
     return true;
+}
+
+// A station outside an airport is generated at the current airport's altitude.
+template <typename Station>
+void noteStationAltitude(ImportRun& run, const char* element, const Station& r, bool altGiven) {
+    noteAirportAltitude(run,
+                        QStringLiteral("%1 \"%2\"").arg(QLatin1String(element), r.ident.trimmed()),
+                        r.altitude, altGiven);
 }
 
 } // namespace
@@ -211,28 +293,29 @@ void readRunway(ImportRun& run) {
     run.freshIls = gILSStruct;
     ClearLatLon(r.latitude);
     ClearLatLon(r.longitude);
+    bool altGiven = false;
     run.attributes([&](QByteArrayView name) {
         ImportTokenizer& t = run.tokens;
         if (name == "lat" || name == "lon")
             readPosition(t, name, r.latitude, r.longitude);
-        else if (name == "alt")
+        else if (name == "alt") {
             readAltitude(t, r.Elevation);
-        else if (name == "surface")
+            altGiven = true;
+        } else if (name == "surface")
             r.Surface = GetTextValue(t);
         else if (name == "heading")
             r.Heading = headingPlusVariation(GetNumberValue(t));
         else if (name == "length")
-            readMetres(t, r.Length);
+            readWholeLength(t, r.Length);
         else if (name == "width")
-            readMetres(t, r.Width);
+            readWholeLength(t, r.Width);
         else if (name == "number")
             r.PrimaryNumber = GetTextValue(t);
         else if (name == "designator")
             r.PrimaryDesignator = GetTextValue(t);
-        else if (name == "patternAltitude") {
-            r.PatternAltitude.Number = static_cast<float>(GetNumberValue(t));
-            r.PatternAltitude.unit = QStringLiteral("m");
-        } else if (name == "primaryTakeoff")
+        else if (name == "patternAltitude")
+            readAltitudeKeepingReference(t, r.PatternAltitude);
+        else if (name == "primaryTakeoff")
             r.PrimaryTakeoff = GetBooleanValue(t);
         else if (name == "primaryLanding")
             r.PrimaryLanding = GetBooleanValue(t);
@@ -260,6 +343,16 @@ void readRunway(ImportRun& run) {
         r.SecondaryDesignator = QStringLiteral("L");
     else
         r.SecondaryDesignator = r.PrimaryDesignator;
+    const QString runwayName =
+        QStringLiteral("Runway ") + runwayEnd(r.PrimaryNumber, r.PrimaryDesignator);
+    noteAirportAltitude(run, runwayName, r.Elevation, altGiven);
+    // The project file keeps a runway's length and width in whole units.
+    for (const auto& [word, measure] : {std::pair{"length", &r.Length}, {"width", &r.Width}})
+        if (std::isfinite(measure->Number) && measure->Number != std::floor(measure->Number))
+            run.report.notes << QStringLiteral("%1: %2 %3 %4 is kept as %5 %4: the project file "
+                                               "keeps whole units")
+                                    .arg(runwayName, QLatin1String(word), numText(measure->Number),
+                                         measure->unit, numText(std::floor(measure->Number)));
     run.runway->TransferFromStruct();
 }
 
@@ -370,9 +463,9 @@ void readVasi(ImportRun& run) {
         if (name == "end")
             end = endIndexOf(t);
         else if (name == "biasZ")
-            biasZ = GetNumberValue(t);
+            biasZ = GetDistanceValue(t);
         else if (name == "biasX")
-            biasX = GetNumberValue(t);
+            biasX = GetDistanceValue(t);
         else if (name == "side")
             r.VasiSide[end] = GetTextValue(t);
         else if (name == "type")
@@ -398,20 +491,23 @@ void readIls(ImportRun& run) {
     gILSStruct = run.freshIls;
     ILSStruct& r = gILSStruct;
     run.ilsOpen = true;
+    run.ilsGiven = {};
     run.attributes([&](QByteArrayView name) {
         ImportTokenizer& t = run.tokens;
         if (name == "end")
             run.ilsSecondary = GetTextValue(t) != QLatin1String("PRIMARY");
         else if (name == "lat" || name == "lon")
             readPosition(t, name, r.LocLatitude, r.LocLongitude);
-        else if (name == "alt")
-            readElevationMetres(t, r.LocElevation);
-        else if (name == "heading")
+        else if (name == "alt") {
+            readAltitude(t, r.LocElevation);
+            run.ilsGiven.alt = true;
+        } else if (name == "heading") {
             r.Heading = headingPlusVariation(GetNumberValue(t));
-        else if (name == "frequency")
+            run.ilsGiven.heading = true;
+        } else if (name == "frequency")
             r.Frequency = GetNumberValue(t);
         else if (name == "range")
-            readRange(t, r.Range);
+            readMetres(t, r.Range, QStringLiteral("M"));
         else if (name == "ident")
             r.Ident = GetTextValue(t);
         else if (name == "width")
@@ -429,6 +525,7 @@ void endIls(ImportRun& run) {
         return;
     run.ilsOpen = false;
     gILSStruct.active = -1;
+    noteIlsValues(run, gILSStruct, gRunwayStruct);
     ILSClass& ils = run.ilsSecondary ? gRunwayStruct.SecondaryILS : gRunwayStruct.PrimaryILS;
     ils.TransferFromStruct();
 }
@@ -441,10 +538,11 @@ void readGlideSlope(ImportRun& run) {
         if (name == "lat" || name == "lon")
             readPosition(t, name, r.GSLatitude, r.GSLongitude);
         else if (name == "alt")
-            readElevationMetres(t, r.GSElevation);
-        else if (name == "range")
-            readRange(t, r.GSRange);
-        else if (name == "pitch")
+            readAltitude(t, r.GSElevation);
+        else if (name == "range") {
+            readMetres(t, r.GSRange, QStringLiteral("M"));
+            run.ilsGiven.glideSlopeRange = true;
+        } else if (name == "pitch")
             r.GlideAngle = GetNumberValue(t);
     });
 }
@@ -455,6 +553,10 @@ void readDme(ImportRun& run) {
         run.currentDme = &run.looseDme;
     }
     DMEClass& dme = *run.currentDme;
+    if (run.ilsOpen && run.currentDme == &gILSStruct.DME)
+        run.ilsGiven.dme = true;
+    if (run.vor && run.currentDme == &gVORStruct.dme)
+        run.vorDme = true;
     run.attributes([&](QByteArrayView name) {
         if (name == "lat" || name == "lon")
             readPosition(run.tokens, name, dme.latitude, dme.longitude);
@@ -468,29 +570,46 @@ void readDme(ImportRun& run) {
 void readVor(ImportRun& run) {
     run.vor = run.create<VORClass>();
     VORStruct& r = gVORStruct;
+    bool altGiven = false;
     run.attributes([&](QByteArrayView name) {
-        if (readStationAttribute(run.tokens, name, r))
+        if (readStationAttribute(run, "Vor", name, r, altGiven))
             return;
         if (name == "dmeOnly")
             r.dmeOnlyFlag = truthWord(GetTextValue(run.tokens));
         else if (name == "dme")
             r.dmeFlag = truthWord(GetTextValue(run.tokens));
     });
+    noteStationAltitude(run, "Vor", r, altGiven);
+    run.vorDme = false;
     run.currentDme = &r.dme;
 }
 
+// A VOR's DME shares the station's range and stands at the station: the
+// record keeps the Dme's range as the station's, which the DME takes again
+// when the project is opened.
 void endVor(ImportRun& run) {
-    if (run.vor)
-        run.add(run.vor, false);
+    if (!run.vor)
+        return;
+    VORStruct& r = gVORStruct;
+    if (run.vorDme) {
+        r.range = r.dme.range;
+        if (std::abs(r.dme.latitude.DecimalDegrees - r.latitude.DecimalDegrees) > 1e-6 ||
+            std::abs(r.dme.longitude.DecimalDegrees - r.longitude.DecimalDegrees) > 1e-6)
+            run.report.notes << QStringLiteral("Vor \"%1\": the Dme position is not kept: it "
+                                               "stands at the station")
+                                    .arg(r.ident.trimmed());
+    }
+    run.vorDme = false;
+    run.add(run.vor, false);
 }
 
 void readNdb(ImportRun& run) {
     auto ndb = run.create<NDBClass>();
     NDBStruct& r = gNDBStruct;
-    run.attributes([&](QByteArrayView name) {
-        if (!readStationAttribute(run.tokens, name, r) && name == "range")
-            readMetres(run.tokens, r.range);
-    });
+    bool altGiven = false;
+    run.attributes(
+        [&](QByteArrayView name) { readStationAttribute(run, "Ndb", name, r, altGiven); });
+    noteStationAltitude(run, "Ndb", r, altGiven);
     run.add(ndb, false);
 }
 

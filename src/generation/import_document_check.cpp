@@ -39,7 +39,8 @@ struct ReaderFree {
 
 } // namespace
 
-QString documentFault(QIODevice& file, const std::atomic<bool>* stop) {
+QString documentFault(QIODevice& file, const std::atomic<bool>* stop,
+                      QHash<QByteArray, int>* elements) {
     // The parser's own set-up, once, before any reader.
     static const bool ready = (xmlInitParser(), true);
     Q_UNUSED(ready);
@@ -52,12 +53,21 @@ QString documentFault(QIODevice& file, const std::atomic<bool>* stop) {
         return QStringLiteral("line 0: the document cannot be read");
     FirstFault fault;
     xmlTextReaderSetStructuredErrorHandler(reader.get(), noteFault, &fault);
+    // The parser keeps one copy of each name: the names are counted by that
+    // copy and made texts once at the end.
+    QHash<const xmlChar*, int> byName;
     int status = 1;
     while (status == 1) {
         status = xmlTextReaderRead(reader.get());
         if (stop && stop->load(std::memory_order_relaxed))
             return {};
+        if (elements && status == 1 &&
+            xmlTextReaderNodeType(reader.get()) == XML_READER_TYPE_ELEMENT)
+            ++byName[xmlTextReaderConstName(reader.get())];
     }
+    if (elements)
+        for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+            (*elements)[QByteArray(reinterpret_cast<const char*>(it.key()))] += it.value();
     if (status == 0 && fault.description.isEmpty())
         return {};
     if (fault.description.isEmpty())

@@ -1,7 +1,11 @@
 #include "generation/import_ground_elements.h"
 
+#include "airport/airport_measures.h"
 #include "airport/airport_struct.h"
+#include "airport/runway_struct.h"
+#include "core/coordinates.h"
 #include "core/lat_lon.h"
+#include "core/numbers.h"
 #include "generation/import_run.h"
 #include "generation/import_values.h"
 #include "taxiways/apron.h"
@@ -19,23 +23,62 @@
 #include "taxiways/taxi_sign.h"
 #include "taxiways/taxi_sign_struct.h"
 
+#include <cmath>
+#include <utility>
+
 namespace vmk {
 
 namespace {
 
+// A place the document gives as a bias from the airport's reference point:
+// biasX metres east, biasZ metres north, on the airport's tangent plane.
+void placeByBias(LatLonClass& latitude, LatLonClass& longitude, double biasX, double biasZ) {
+    const double originLat = gAirportStruct.latitude.DecimalDegrees;
+    const double originLon = gAirportStruct.longitude.DecimalDegrees;
+    const double metresPerDegreeLat = kMetersPerSecondLat * 3600;
+    const double metresPerDegreeLon =
+        kMetersPerSecondLonEquator * 3600 * std::cos(originLat * kDegreesToRadians);
+    ClearLatLon(latitude);
+    latitude.DecimalDegrees = originLat + biasZ / metresPerDegreeLat;
+    NormalizeLatLon(latitude, QStringLiteral("LAT"));
+    ClearLatLon(longitude);
+    longitude.DecimalDegrees =
+        originLon + (metresPerDegreeLon > 0 ? biasX / metresPerDegreeLon : 0);
+    NormalizeLatLon(longitude, QStringLiteral("LON"));
+}
+
 // A ground object begun with its position cleared, read, given the current
-// airport's ident and added.
-template <typename Kind, typename Record, typename Read>
-void readAirportObject(ImportRun& run, Record& record, Read&& read) {
+// airport's ident and added. An element without lat and lon is placed by its
+// biasX and biasZ (none: 0) from the airport's reference point. finish
+// completes the record before it is filed.
+template <typename Kind, typename Record, typename Read, typename Finish>
+void readAirportObject(ImportRun& run, Record& record, Read&& read, Finish&& finish) {
     auto object = run.create<Kind>();
     ClearLatLon(record.latitude);
     ClearLatLon(record.longitude);
+    bool placed = false;
+    double biasX = 0;
+    double biasZ = 0;
     run.attributes([&](QByteArrayView name) {
-        if (!readPosition(run.tokens, name, record.latitude, record.longitude))
+        if (readPosition(run.tokens, name, record.latitude, record.longitude))
+            placed = true;
+        else if (name == "biasX")
+            biasX = GetDistanceValue(run.tokens);
+        else if (name == "biasZ")
+            biasZ = GetDistanceValue(run.tokens);
+        else
             read(name, run.tokens);
     });
+    if (!placed)
+        placeByBias(record.latitude, record.longitude, biasX, biasZ);
     record.ICAOIdent = gAirportStruct.ICAOIdent;
+    finish();
     run.add(object, true);
+}
+
+template <typename Kind, typename Record, typename Read>
+void readAirportObject(ImportRun& run, Record& record, Read&& read) {
+    readAirportObject<Kind>(run, record, std::forward<Read>(read), [] {});
 }
 
 int16_t signSize(const QString& word) {
@@ -70,7 +113,7 @@ void readTaxiwayParking(ImportRun& run) {
         else if (name == "index")
             r.Index = GetIndexValue(t);
         else if (name == "radius")
-            r.Radius = GetNumberValue(t);
+            r.Radius = GetDistanceValue(t);
         else if (name == "name")
             r.Name = GetTextValue(t);
         else if (name == "type")
@@ -97,7 +140,7 @@ void readTaxiwayPath(ImportRun& run) {
         else if (name == "end")
             r.EndIndex = GetIndexValue(t);
         else if (name == "width") {
-            r.Width = GetNumberValue(t);
+            r.Width = GetDistanceValue(t);
             r.WidthUnit = QStringLiteral("m");
         } else if (name == "weightLimit")
             r.WeightLimit = GetLongValue(t);
@@ -185,17 +228,19 @@ void endApron(ImportRun& run) {
 
 void readHelipad(ImportRun& run) {
     HelipadStruct& r = gHelipadStruct;
+    bool altGiven = false;
     readAirportObject<HelipadClass>(run, r, [&](QByteArrayView name, ImportTokenizer& t) {
-        if (name == "alt")
+        if (name == "alt") {
             readAltitude(t, r.Altitude);
-        else if (name == "surface")
+            altGiven = true;
+        } else if (name == "surface")
             r.Surface = GetTextValue(t);
         else if (name == "heading")
             r.Heading = GetNumberValue(t);
         else if (name == "length")
-            readLengthWithUnit(t, r.Length);
+            readMetres(t, r.Length);
         else if (name == "width")
-            readLengthWithUnit(t, r.Width);
+            readMetres(t, r.Width);
         else if (name == "type")
             r.Type = GetTextValue(t);
         else if (name == "closed")
@@ -203,21 +248,69 @@ void readHelipad(ImportRun& run) {
         else if (name == "transparent")
             r.Transparent = truthWord(GetTextValue(t));
     });
+    // The pad above sea level is generated at the airport's altitude.
+    const double airport = altitudeMeters(gAirportStruct.altitude);
+    if (altGiven && r.Altitude.ref == QLatin1String("MSL") &&
+        std::abs(altitudeMeters(r.Altitude) - airport) > 0.01)
+        run.report.notes << QStringLiteral("Helipad at %1, %2: alt %3 m is kept in its record, "
+                                           "but it is generated at the airport's altitude, %4 m")
+                                .arg(numText(r.latitude.DecimalDegrees),
+                                     numText(r.longitude.DecimalDegrees),
+                                     numText(altitudeMeters(r.Altitude)), numText(airport));
 }
 
-// A RunwayStart becomes a start position of its own.
+namespace {
+
+// The attributes of a start position. Its altitude is the document's (the
+// record keeps it and writes it back) rather than the airport's it was given
+// when made. A RunwayStart names its end instead of a number and designator.
+void readStartAttribute(QByteArrayView name, ImportTokenizer& t, PositionStruct& r,
+                        bool& secondary) {
+    if (name == "heading")
+        r.Heading = GetNumberValue(t);
+    else if (name == "alt")
+        readAltitude(t, r.Altitude);
+    else if (name == "type")
+        r.Type = GetTextValue(t);
+    else if (name == "number")
+        r.Number = GetTextValue(t);
+    else if (name == "designator")
+        r.Designator = GetTextValue(t);
+    else if (name == "end")
+        secondary = GetTextValue(t) == QLatin1String("SECONDARY");
+}
+
+} // namespace
+
 void readStart(ImportRun& run) {
     PositionStruct& r = gPositionStruct;
+    bool secondary = false;
     readAirportObject<PositionClass>(run, r, [&](QByteArrayView name, ImportTokenizer& t) {
-        if (name == "heading")
-            r.Heading = GetNumberValue(t);
-        else if (name == "type")
-            r.Type = GetTextValue(t);
-        else if (name == "number")
-            r.Number = GetTextValue(t);
-        else if (name == "designator")
-            r.Designator = GetTextValue(t);
+        readStartAttribute(name, t, r, secondary);
     });
+}
+
+// A RunwayStart inside a Runway is the start position of one end of that
+// runway: its number and designator are those of the end the element names
+// (the primary one when it names none). Outside a runway it is a start of its
+// own.
+void readRunwayStart(ImportRun& run) {
+    if (!run.runway) {
+        readStart(run);
+        return;
+    }
+    PositionStruct& r = gPositionStruct;
+    const RunwayStruct& runway = gRunwayStruct;
+    bool secondary = false;
+    readAirportObject<PositionClass>(
+        run, r,
+        [&](QByteArrayView name, ImportTokenizer& t) { readStartAttribute(name, t, r, secondary); },
+        [&] {
+            r.Number = secondary ? runway.SecondaryNumber : runway.PrimaryNumber;
+            const QString& designator =
+                secondary ? runway.SecondaryDesignator : runway.PrimaryDesignator;
+            r.Designator = designator.trimmed().isEmpty() ? QStringLiteral("NONE") : designator;
+        });
 }
 
 } // namespace vmk

@@ -15,6 +15,8 @@ void readApron(ImportRun& run);
 void readVertex(ImportRun& run);
 void readHelipad(ImportRun& run);
 void readStart(ImportRun& run);
+// A RunwayStart: inside a Runway, the start of one of its ends.
+void readRunwayStart(ImportRun& run);
 
 void endApron(ImportRun& run);
 

@@ -124,15 +124,10 @@ void readSceneryObject(ImportRun& run) {
         ImportTokenizer& t = run.tokens;
         if (readPosition(t, name, r.latitude, r.longitude))
             return;
-        if (name == "alt") {
-            const QString text = GetTextValue(t);
-            r.altitude.Number = static_cast<float>(ParseDecimal(text));
-            r.altitude.unit = text.contains(QLatin1Char('F'), Qt::CaseInsensitive)
-                                  ? QStringLiteral("f")
-                                  : QStringLiteral("m");
-        } else if (name == "altitudeIsAgl")
-            r.altitude.ref = GetTextValue(t) == QLatin1String("TRUE") ? QStringLiteral("AGL")
-                                                                      : QStringLiteral("MSL");
+        if (name == "alt")
+            readAltitudeKeepingReference(t, r.altitude);
+        else if (name == "altitudeIsAgl")
+            r.altitude.ref = GetBooleanValue(t) ? QStringLiteral("AGL") : QStringLiteral("MSL");
         else if (name == "pitch")
             r.pitch = GetNumberValue(t);
         else if (name == "bank")
@@ -163,9 +158,9 @@ void readWindsock(ImportRun& run) {
     SceneryObjectStruct& r = gSceneryObjectStruct;
     run.attributes([&](QByteArrayView name) {
         if (name == "poleHeight")
-            r.windsock.edit().poleHeight = GetNumberValue(run.tokens);
+            r.windsock.edit().poleHeight = GetDistanceValue(run.tokens);
         else if (name == "sockLength")
-            r.windsock.edit().sockLength = GetNumberValue(run.tokens);
+            r.windsock.edit().sockLength = GetDistanceValue(run.tokens);
         else if (name == "lighted")
             r.windsock.edit().lighted = GetBooleanValue(run.tokens);
     });

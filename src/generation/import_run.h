@@ -4,6 +4,7 @@
 #include "airport/fuel.h"
 #include "airport/ils_struct.h"
 #include "core/load_context.h"
+#include "generation/import_report.h"
 #include "generation/import_tokenizer.h"
 
 #include <QByteArrayView>
@@ -48,6 +49,16 @@ struct ImportRun {
     // An Ils element is open; it goes to the secondary end when set.
     bool ilsOpen = false;
     bool ilsSecondary = false;
+    // What the open Ils element and its children gave of the values an ILS
+    // derives from its runway, so that one given otherwise can be noted.
+    struct IlsGiven {
+        bool heading = false;
+        bool alt = false;
+        bool glideSlopeRange = false;
+        bool dme = false;
+    } ilsGiven;
+    // The open Vor element has a Dme child.
+    bool vorDme = false;
     // The record each Ils element of the current runway starts from, so that
     // the second ILS of a runway shares nothing with the first.
     ILSStruct freshIls;
@@ -56,6 +67,8 @@ struct ImportRun {
     DMEClass* currentDme = nullptr;
     DMEClass looseDme;
     LoadContext filed;
+    // The cuts and the values not kept, noted as the elements are read.
+    ImportReport report;
 
     // A new object of the kind, constructed in the document with the kind's
     // defaults in its edit record.

@@ -3,6 +3,7 @@
 #include "core/coordinate_types.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
+#include "core/units.h"
 #include "generation/import_tokenizer.h"
 
 #include <QHash>
@@ -145,10 +146,20 @@ QString sharedText(ImportTokenizer& tokens, QByteArrayView raw) {
     return text;
 }
 
-// The number has an "F" for feet anywhere in its text.
-QString unitLetter(const QString& text) {
-    return text.contains(QLatin1Char('F'), Qt::CaseInsensitive) ? QStringLiteral("f")
-                                                                : QStringLiteral("m");
+// The format's unit words of a distance after the number, in any case; what
+// is none of them counts as metres.
+double metresPerUnit(QStringView unit) {
+    if (unit.compare(u"F", Qt::CaseInsensitive) == 0 ||
+        unit.compare(u"FT", Qt::CaseInsensitive) == 0)
+        return ConvertToMeters(1, QStringLiteral("FT"));
+    if (unit.compare(u"N", Qt::CaseInsensitive) == 0 ||
+        unit.compare(u"NM", Qt::CaseInsensitive) == 0)
+        return ConvertToMeters(1, QStringLiteral("NM"));
+    return 1;
+}
+
+bool isWord(const QString& text, const char* word) {
+    return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -217,7 +228,44 @@ int32_t GetLongValue(ImportTokenizer& tokens) {
 }
 
 int16_t GetBooleanValue(ImportTokenizer& tokens) {
-    return valueToken(tokens) == QByteArrayView("TRUE") ? 1 : 0;
+    const QByteArrayView value = valueToken(tokens);
+    return value == QByteArrayView("TRUE") || value == QByteArrayView("YES") ? 1 : 0;
+}
+
+namespace {
+
+// A distance as written: its number and how many metres one of its unit is.
+struct WrittenDistance {
+    double number = 0;
+    double metresPerUnit = 1;
+};
+
+WrittenDistance writtenDistance(const QString& text) {
+    const QString trimmed = text.trimmed();
+    qsizetype unitStart = trimmed.size();
+    while (unitStart > 0 && trimmed[unitStart - 1].isLetter())
+        --unitStart;
+    return {ParseDecimal(trimmed.left(unitStart)),
+            metresPerUnit(QStringView(trimmed).mid(unitStart).trimmed())};
+}
+
+WrittenDistance writtenDistance(ImportTokenizer& tokens) {
+    const QByteArrayView raw = valueToken(tokens);
+    if (const auto plain = plainDecimal(raw))
+        return {*plain, 1};
+    return writtenDistance(decodeXmlText(raw));
+}
+
+} // namespace
+
+double distanceMetres(const QString& text) {
+    const WrittenDistance d = writtenDistance(text);
+    return d.number * d.metresPerUnit;
+}
+
+double GetDistanceValue(ImportTokenizer& tokens) {
+    const WrittenDistance d = writtenDistance(tokens);
+    return d.number * d.metresPerUnit;
 }
 
 void GetLatLonValue(ImportTokenizer& tokens, LatLonClass& target, const QString& word) {
@@ -258,9 +306,9 @@ int16_t GetDensityCode(const QString& word) {
 }
 
 int16_t truthWord(const QString& text) {
-    if (text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0)
+    if (isWord(text, "TRUE") || isWord(text, "YES"))
         return -1;
-    if (text.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0)
+    if (isWord(text, "FALSE") || isWord(text, "NO"))
         return 0;
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
@@ -303,21 +351,30 @@ int16_t wholeOrZero(const QString& text) {
 }
 
 void readAltitude(ImportTokenizer& tokens, AltitudeClass& target) {
-    const QString text = GetTextValue(tokens);
-    target.Number = static_cast<float>(ParseDecimal(text));
-    target.unit = unitLetter(text);
+    readAltitudeKeepingReference(tokens, target);
     target.ref = QStringLiteral("MSL");
 }
 
-void readMetres(ImportTokenizer& tokens, AirportDistanceClass& target) {
-    target.Number = GetNumberValue(tokens);
+void readAltitudeKeepingReference(ImportTokenizer& tokens, AltitudeClass& target) {
+    target.Number = static_cast<float>(GetDistanceValue(tokens));
     target.unit = QStringLiteral("m");
 }
 
-void readLengthWithUnit(ImportTokenizer& tokens, AirportDistanceClass& target) {
-    const QString text = GetTextValue(tokens);
-    target.Number = ParseDecimal(text);
-    target.unit = unitLetter(text);
+void readWholeLength(ImportTokenizer& tokens, AirportDistanceClass& target) {
+    const WrittenDistance d = writtenDistance(tokens);
+    const double footMetres = ConvertToMeters(1, QStringLiteral("FT"));
+    if (d.metresPerUnit == footMetres) {
+        target.Number = d.number;
+        target.unit = QStringLiteral("FT");
+    } else {
+        target.Number = d.number * d.metresPerUnit;
+        target.unit = QStringLiteral("m");
+    }
+}
+
+void readMetres(ImportTokenizer& tokens, AirportDistanceClass& target, const QString& unit) {
+    target.Number = GetDistanceValue(tokens);
+    target.unit = unit;
 }
 
 } // namespace vmk

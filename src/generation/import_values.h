@@ -52,8 +52,15 @@ int32_t GetIndexValue(ImportTokenizer& tokens);
 // A 32-bit whole number (halves to even); fails for a value that is no
 // number or out of range.
 int32_t GetLongValue(ImportTokenizer& tokens);
-// 1 when the value is exactly "TRUE", else 0.
+// 1 when the value is exactly "TRUE" or "YES" (the format's two words for
+// true), else 0.
 int16_t GetBooleanValue(ImportTokenizer& tokens);
+// A length, width, altitude or range in metres: the leading number of the
+// value and the unit letter after it (F or FT feet, N or NM nautical miles,
+// M or none metres).
+double GetDistanceValue(ImportTokenizer& tokens);
+// The same conversion of a value's text.
+double distanceMetres(const QString& text);
 // Fills a latitude (word "LAT") or longitude (any other word) from decimal
 // degrees ("-122.3") or a hemisphere letter, degrees, a blank and minutes
 // ("N47 25.5"). An empty value fails.
@@ -68,7 +75,8 @@ bool readPosition(ImportTokenizer& tokens, QByteArrayView name, LatLonClass& lat
 int16_t GetDensityCode(const QString& word);
 
 // The conversions some readers apply to a value text themselves.
-// -1 for "TRUE", 0 for "FALSE" in any case; a number: -1 when not 0; else fails.
+// -1 for "TRUE" or "YES", 0 for "FALSE" or "NO", in any case; a number: -1
+// when not 0; else fails.
 int16_t truthWord(const QString& text);
 // A 32-bit whole number (halves to even); fails for a text that is no number
 // or out of range.
@@ -83,13 +91,20 @@ int16_t strictWhole(const QString& text);
 // 16-bit, 0 for a text that is no number or out of range.
 int16_t wholeOrZero(const QString& text);
 
-// The conversions shared by several elements.
-// Number; unit "f" when the value holds an "F" (any case), else "m"; the
-// reference "MSL".
+// The conversions shared by several elements; every one takes its value
+// through GetDistanceValue, so a value written in feet or nautical miles is
+// held in metres.
+// Metres, unit "m"; the reference "MSL".
 void readAltitude(ImportTokenizer& tokens, AltitudeClass& target);
-// Number; unit "m" whatever follows the number.
-void readMetres(ImportTokenizer& tokens, AirportDistanceClass& target);
-// Number; unit "f" when the value holds an "F" (any case), else "m".
-void readLengthWithUnit(ImportTokenizer& tokens, AirportDistanceClass& target);
+// Metres, unit "m"; the reference stays.
+void readAltitudeKeepingReference(ImportTokenizer& tokens, AltitudeClass& target);
+// Metres, under the unit word given ("m" unless the record's own is another
+// spelling of metres).
+void readMetres(ImportTokenizer& tokens, AirportDistanceClass& target,
+                const QString& unit = QStringLiteral("m"));
+// A length the project file keeps in whole units (a runway's length and
+// width): one written in feet stays in feet ("FT"), so that a whole number of
+// feet is kept whole; any other in metres ("m").
+void readWholeLength(ImportTokenizer& tokens, AirportDistanceClass& target);
 
 } // namespace vmk

@@ -2,6 +2,8 @@
 
 #include "airport/airport.h"
 #include "airport/ndb.h"
+#include "airport/runway.h"
+#include "airport/runway_ils.h"
 #include "airport/vor.h"
 #include "core/busy_pointer.h"
 #include "core/coordinates.h"
@@ -14,6 +16,7 @@
 #include "generation/import_document_check.h"
 #include "generation/import_ground_elements.h"
 #include "generation/import_object_elements.h"
+#include "generation/import_report.h"
 #include "generation/import_run.h"
 #include "generation/import_snapshot.h"
 #include "generation/import_values.h"
@@ -74,7 +77,7 @@ const std::unordered_map<std::string_view, ElementAction>& elementActions() {
         {"<GlideSlope", readGlideSlope},
         {"</Ils", endIls},
         {"</Runway", endRunway},
-        {"<RunwayStart", readStart},
+        {"<RunwayStart", readRunwayStart},
         {"<Start", readStart},
         {"<Helipad", readHelipad},
         {"<TaxiwayPoint", readTaxiwayPoint},
@@ -126,6 +129,26 @@ const std::unordered_map<std::string_view, ElementAction>& selfClosingEnds() {
         {"<SceneryObject", endSceneryObject},
     };
     return ends;
+}
+
+// Elements that only hold others the importer reads: nothing of theirs is lost.
+bool isContainer(const QByteArray& name) {
+    static const QList<QByteArray> kContainers{"FSData", "Services", "Aprons", "ApronEdgeLights",
+                                               "EdgeLights"};
+    return kContainers.contains(name);
+}
+
+// The elements of the document that no reader takes, by name.
+QMap<QString, int> elementsNotImported(const QHash<QByteArray, int>& elements) {
+    QMap<QString, int> missed;
+    for (auto it = elements.cbegin(); it != elements.cend(); ++it) {
+        const QByteArray token = '<' + it.key();
+        if (isContainer(it.key()) ||
+            elementActions().count(std::string_view(token.constData(), token.size())) != 0)
+            continue;
+        missed.insert(QString::fromUtf8(it.key()), it.value());
+    }
+    return missed;
 }
 
 std::string_view viewOf(QByteArrayView token) {
@@ -254,7 +277,7 @@ bool countsForCentre(const SceneryObject& object) {
 } // namespace
 
 int ImportXMLFile(SceneryModelClass& scenery, WindowClass& window, const QString& path,
-                  ProgressDisplay* progress) {
+                  ProgressDisplay* progress, ImportReport* report) {
     QFile file(path);
     if (!file.exists()) {
         msgBox(QStringLiteral("The file ") + path + QStringLiteral(" doesn't exist."),
@@ -271,12 +294,13 @@ int ImportXMLFile(SceneryModelClass& scenery, WindowClass& window, const QString
     // The tokenizer is no parser: an XML parser reads the same file beside
     // it, and what was read of a document it finds broken is undone.
     std::atomic<bool> stopCheck = false;
+    QHash<QByteArray, int> elements;
     const std::shared_future<QString> verdict =
-        std::async(std::launch::async, [&path, &stopCheck] {
+        std::async(std::launch::async, [&path, &stopCheck, &elements] {
             QFile again(path);
             if (!again.open(QIODevice::ReadOnly))
                 return QStringLiteral("line 0: ") + again.errorString();
-            return documentFault(again, &stopCheck);
+            return documentFault(again, &stopCheck, &elements);
         }).share();
     ImportSnapshot before(scenery);
     // A generated document spends some two hundred bytes on an object: the
@@ -290,6 +314,7 @@ int ImportXMLFile(SceneryModelClass& scenery, WindowClass& window, const QString
     ImportPacer pacer(progress, file.size());
     tokens.setIdle([&] { pacer.step(tokens.position()); });
     FailureReport failures(path);
+    ImportReport found;
     {
         ImportRun run(scenery, window, tokens);
         while (tokens.hasMore()) {
@@ -300,6 +325,7 @@ int ImportXMLFile(SceneryModelClass& scenery, WindowClass& window, const QString
             if (pacer.step(tokens.position()) && isBroken(verdict))
                 break;
         }
+        found.notes = run.report.notes;
     }
     if (gAbortFlag)
         stopCheck = true;
@@ -314,6 +340,12 @@ int ImportXMLFile(SceneryModelClass& scenery, WindowClass& window, const QString
     }
     pacer.finish();
     failures.show();
+    found.notImported = elementsNotImported(elements);
+    const QString name = QFileInfo(path).fileName();
+    for (const QString& line : found.lines())
+        messageLog().addLine(QStringLiteral("XML import of %1: %2").arg(name, line));
+    if (report)
+        *report = found;
     SetImportCenter(scenery);
     return -1;
 }
@@ -348,6 +380,54 @@ void SetImportCenter(SceneryModelClass& scenery) {
 void UpdateImportedCoordinates(SceneryModelClass& scenery) {
     for (SceneryObject& object : scenery.objects)
         object.UpdateCoordsFromLatLon(scenery);
+}
+
+} // namespace vmk
+
+namespace vmk {
+
+namespace {
+
+// The ILS of one end moves by its offsets from the place its runway gives it.
+void keepIlsPlace(ILSStruct& ils, const ILSStruct& derived) {
+    ils.LocOffsetX = ils.LocX - derived.LocX;
+    ils.LocOffsetY = ils.LocY - derived.LocY;
+    ils.GSOffsetX = ils.GSX - derived.GSX;
+    ils.GSOffsetY = ils.GSY - derived.GSY;
+}
+
+} // namespace
+
+void KeepImportedIlsPlaces(SceneryModelClass& scenery, const QList<SceneryObject*>& copies) {
+    QHash<QString, const AirportClass*> airports;
+    for (const SceneryObject* object : copies)
+        if (const auto* airport = dynamic_cast<const AirportClass*>(object))
+            airports.insert(airport->record().ICAOIdent, airport);
+    // The places are derived as the opening of the project derives them: with
+    // the runway's own airport current.
+    const QString identBefore = gAirportStruct.ICAOIdent;
+    const double magVarBefore = gAirportStruct.MagVar;
+    for (SceneryObject* object : copies) {
+        auto* runway = dynamic_cast<RunwayClass*>(object);
+        if (!runway)
+            continue;
+        RunwayStruct& r = runway->record();
+        if (const AirportClass* airport = airports.value(r.ICAOIdent)) {
+            gAirportStruct.ICAOIdent = airport->record().ICAOIdent;
+            gAirportStruct.MagVar = airport->record().MagVar;
+        }
+        ILSStruct primary = r.PrimaryILS.record();
+        ILSStruct secondary = r.SecondaryILS.record();
+        for (ILSStruct* ils : {&primary, &secondary})
+            ils->LocOffsetX = ils->LocOffsetY = ils->GSOffsetX = ils->GSOffsetY = 0;
+        MakeRunwayILS(r, primary, secondary, scenery);
+        if (r.PrimaryILS.record().active != 0)
+            keepIlsPlace(r.PrimaryILS.record(), primary);
+        if (r.SecondaryILS.record().active != 0)
+            keepIlsPlace(r.SecondaryILS.record(), secondary);
+        gAirportStruct.ICAOIdent = identBefore;
+        gAirportStruct.MagVar = magVarBefore;
+    }
 }
 
 } // namespace vmk

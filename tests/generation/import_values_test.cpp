@@ -86,8 +86,9 @@ TEST(ImportValues, NumbersTakeTheLeadingNumber) {
     }
 }
 
-TEST(ImportValues, FlagIsOnlyUpperCaseTrue) {
-    const std::pair<const char*, int> cases[] = {{"TRUE", 1}, {"True", 0}, {"true", 0}, {"1", 0}};
+TEST(ImportValues, FlagIsOnlyUpperCaseTrueOrYes) {
+    const std::pair<const char*, int> cases[] = {{"TRUE", 1}, {"True", 0}, {"true", 0}, {"1", 0},
+                                                 {"YES", 1},  {"Yes", 0},  {"NO", 0}};
     for (const auto& [text, expected] : cases) {
         ValueLine line(text);
         EXPECT_EQ(GetBooleanValue(line.tokens), expected) << text;
@@ -99,7 +100,30 @@ TEST(ImportValues, TruthWordsAndTheirFailures) {
     EXPECT_EQ(truthWord("false"), 0);
     EXPECT_EQ(truthWord("2"), -1);
     EXPECT_EQ(truthWord("0"), 0);
-    EXPECT_THROW(truthWord("YES"), ImportValueError);
+    EXPECT_EQ(truthWord("YES"), -1);
+    EXPECT_EQ(truthWord("yes"), -1);
+    EXPECT_EQ(truthWord("No"), 0);
+    EXPECT_THROW(truthWord("MAYBE"), ImportValueError);
+}
+
+// Every unit the format lets follow a distance, in metres.
+TEST(ImportValues, DistancesInEveryUnitAreMetres) {
+    const std::pair<const char*, double> cases[] = {{"6000F", 1828.8},
+                                                    {"6000 ft", 1828.8},
+                                                    {"1500.0F", 457.2},
+                                                    {"75N", 138900},
+                                                    {"2nm", 3704},
+                                                    {"3000.0M", 3000},
+                                                    {"12.5", 12.5},
+                                                    {"12,5m", 12.5},
+                                                    {"-100F", -30.48},
+                                                    {"", 0},
+                                                    {"F", 0}};
+    for (const auto& [text, metres] : cases) {
+        EXPECT_NEAR(distanceMetres(text), metres, 1e-9) << text;
+        ValueLine line(text);
+        EXPECT_NEAR(GetDistanceValue(line.tokens), metres, 1e-9) << text;
+    }
 }
 
 TEST(ImportValues, StrictConversionsFailOutOfRange) {
