@@ -158,12 +158,8 @@ bool GenerateAPIScasmFile(SceneryModelClass& scenery, const QList<SceneryObject*
 namespace {
 
 ClassStrings sideFileEntry(const SceneryModelClass& scenery) {
-    ClassStrings entry;
-    entry.Pathname = scenery.filepath;
-    entry.RootFilename = rootOfFileName(scenery.XMLFilename);
-    entry.XMLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral("_API.SCA"));
-    entry.BGLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral("_API.BGL"));
-    return entry;
+    return projectSourceEntry(scenery.filepath, scenery.XMLFilename, QStringLiteral("_API.SCA"),
+                              QStringLiteral("_API.BGL"));
 }
 
 bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {

@@ -627,12 +627,8 @@ void XMLGeneration::ReportAbandoned(const std::exception& error) {
 } // namespace
 
 ClassStrings documentEntryOf(const SceneryModelClass& scenery) {
-    ClassStrings entry;
-    entry.Pathname = scenery.filepath;
-    entry.RootFilename = rootOfFileName(scenery.XMLFilename);
-    entry.XMLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral(".XML"));
-    entry.BGLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral(".BGL"));
-    return entry;
+    return projectSourceEntry(scenery.filepath, scenery.XMLFilename, QStringLiteral(".XML"),
+                              QStringLiteral(".BGL"));
 }
 
 QList<ClassStrings> plannedCompileList(SceneryModelClass& scenery) {

@@ -93,6 +93,15 @@ TEST(PackageFilesTest, TheZipProgramsNameChoosesItsOption) {
 
 namespace {
 
+// The arguments of a fake's runs, as it logged them.
+QStringList loggedArguments(const FakeToolCopy& tool) {
+    QStringList args;
+    for (const QString& line : tool.log())
+        if (line.startsWith("arg="))
+            args << line.mid(4);
+    return args;
+}
+
 // A project "My Field.VMK" that counts two exclusion areas and has the
 // flatten flag set (neither gives a file of its own: exclusions are written
 // into the XML document, and no scenery.cfg entries file is ever written),
@@ -136,14 +145,7 @@ protected:
         dialog->LoadList();
         return dialog;
     }
-    // The arguments of the zip runs, as the fake logged them.
-    QStringList zipArguments() const {
-        QStringList args;
-        for (const QString& line : zip->log())
-            if (line.startsWith("arg="))
-                args << line.mid(4);
-        return args;
-    }
+    QStringList zipArguments() const { return loggedArguments(*zip); }
     QString texturePath() const { return QFileInfo(simFolder + "/Texture").absoluteFilePath(); }
 
     std::unique_ptr<FakeToolCopy> zip;
@@ -520,13 +522,7 @@ protected:
         ((*map).*command)();
         EXPECT_TRUE(acted);
     }
-    QStringList zipArguments() const {
-        QStringList args;
-        for (const QString& line : zip->log())
-            if (line.startsWith("arg="))
-                args << line.mid(4);
-        return args;
-    }
+    QStringList zipArguments() const { return loggedArguments(*zip); }
     QString texturePath() const { return QFileInfo(simFolder + "/Texture").absoluteFilePath(); }
 
     std::unique_ptr<test::ScopedEnv> noWine;
