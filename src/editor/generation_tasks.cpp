@@ -2,6 +2,8 @@
 
 #include "editor/compile_dialog.h"
 #include "generation/compile_list.h"
+#include "generation/compile_run.h"
+#include "generation/mdl_library.h"
 #include "generation/xml_generator.h"
 
 #include <QTabWidget>
@@ -81,7 +83,14 @@ void showCompileLog(SceneryModelClass& scenery, WindowClass& window) {
     showDialog(dialogFor(scenery, window), dlgCompile::kOutputTab);
 }
 
+bool compilerIsSet() {
+    return requireCompiler();
+}
+
 void CompileMDLLibrary(SceneryModelClass& scenery, WindowClass& window) {
+    // A build that cannot be made says why in its one box, without the dialog.
+    if (!mdlLibraryCanBeBuilt(scenery))
+        return;
     dlgCompile& dialog = dialogFor(scenery, window);
     dialog.cmdMakeLibrary_Click();
     showDialog(dialog, dlgCompile::kOutputTab);

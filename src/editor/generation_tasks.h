@@ -29,7 +29,12 @@ bool generateAndCompileSources(SceneryModelClass& scenery, WindowClass& window);
 // The compile dialog on its output tab.
 void showCompileLog(SceneryModelClass& scenery, WindowClass& window);
 
-// "Generate and Compile MDL Library".
+// True when a compiler is set; otherwise one box says so (the compile
+// commands then write and start nothing).
+bool compilerIsSet();
+
+// "Generate and Compile MDL Library": nothing but one box when the project
+// has no active MDL object or no compiler is set.
 void CompileMDLLibrary(SceneryModelClass& scenery, WindowClass& window);
 // "Install &BGL File to Flight Simullator": the install step alone.
 InstallOutcome installScenery(SceneryModelClass& scenery, WindowClass& window);

@@ -162,10 +162,12 @@ QStringList PackageDialog::packagedFiles() const {
         const QString path = packagedFilePath(row);
         if (path.isEmpty())
             continue;
-        if (QFileInfo(path).isFile())
-            files << path;
-        else
+        const QFileInfo file(path);
+        if (!file.isFile())
             reportMissingFile(path);
+        else if (file.size() > 0)
+            // An empty file is the placeholder of a source never compiled.
+            files << path;
     }
     return files;
 }
@@ -178,7 +180,7 @@ void PackageDialog::setRunning(bool running) {
 }
 
 bool PackageDialog::ZipPackage() {
-    if (isRunning())
+    if (isRunning() || !readyToPackage())
         return false;
     const QString archive = chooseArchive();
     if (archive.isEmpty())

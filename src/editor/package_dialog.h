@@ -38,8 +38,8 @@ public:
 
     // The caption and the list anew from mScenery.
     void LoadList();
-    // Asks for the archive, then packs the listed files into it. True when the
-    // archive was made.
+    // Asks for the archive, then packs the listed files into it (an empty
+    // file is left out). True when the archive was made.
     bool ZipPackage();
     // The rows as listed, in list order.
     QList<PackageRow> listedRows() const;
@@ -54,6 +54,9 @@ protected:
     // exist (the archive is made of the others).
     virtual QList<PackageRow> rows(SceneryModelClass& scenery) const = 0;
     virtual void reportMissingFile(const QString& path) const = 0;
+    // False, after saying why, when the package cannot be made yet; asked
+    // before the archive's name.
+    virtual bool readyToPackage() const { return true; }
     // The success box's text before the archive's path.
     virtual QString packagedText() const = 0;
     virtual QString caption() const = 0;

@@ -43,6 +43,19 @@ void frmSecDistribution::reportMissingFile(const QString& path) const {
            errorTitle());
 }
 
+bool frmSecDistribution::readyToPackage() const {
+    // A scenery is handed on compiled: a BGL that is missing or still the
+    // empty placeholder of its source would ship a scenery that shows nothing.
+    const QStringList missing = mScenery ? uncompiledFiles(*mScenery) : QStringList();
+    if (missing.isEmpty())
+        return true;
+    msgBox(QStringLiteral("The scenery is not compiled: these files are missing or empty:\r\n") +
+               missing.join(QStringLiteral("\r\n")) +
+               QStringLiteral("\r\nCompile first, then make the package."),
+           BoxButtons::OK, BoxIcon::Exclamation, errorTitle());
+    return false;
+}
+
 QString frmSecDistribution::packagedText() const {
     return QStringLiteral("Scenery packaged into:  ");
 }

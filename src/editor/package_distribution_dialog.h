@@ -22,6 +22,7 @@ protected:
     QList<PackageRow> rows(SceneryModelClass& scenery) const override;
     // A missing distribution file gets a box; the package is made of the others.
     void reportMissingFile(const QString& path) const override;
+    bool readyToPackage() const override;
     QString packagedText() const override;
     QString caption() const override;
 };

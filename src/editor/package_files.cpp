@@ -1,14 +1,22 @@
 #include "editor/package_files.h"
 
+#include "core/path_parts.h"
 #include "core/scenery_model.h"
 #include "core/text_escapes.h"
 #include "generation/compile_list.h"
+#include "generation/compile_run.h"
+#include "generation/xml_generator.h"
+#include "objects/line_class.h"
+#include "objects/macro_binding.h"
+#include "objects/mdl_file_reader.h"
+#include "objects/scenery_object_class.h"
 #include "objects/textures.h"
 #include "platform/path_resolver.h"
 #include "taxiways/helipad.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 namespace vmk {
@@ -19,13 +27,47 @@ PackageRow projectRow(const SceneryModelClass& scenery, const char* source, cons
     return {QLatin1String(source), name, scenery.filepath};
 }
 
-// One row per exclusion BGL file, numbered from 1.
-void addExcludeRows(QList<PackageRow>& rows, const SceneryModelClass& scenery,
-                    const QString& source) {
-    for (int n = 1; n <= scenery.nExclude; ++n)
-        rows.append({source + QString::number(n),
-                     scenery.ExcludeFilenameRoot + QString::number(n) + QStringLiteral(".bgl"),
-                     scenery.filepath});
+// A row of a file the generation writes or a compiler makes, where it lies.
+PackageRow fileRow(const QString& source, const QString& path) {
+    return {source, GetFileName(path), GetDirectory(path)};
+}
+
+// What a BGLC source is, told by its name as the generation gives it.
+bool isLWMSource(const ClassStrings& entry) {
+    return entry.XMLFilename.endsWith(QStringLiteral("_LWMSource.ASM"), Qt::CaseInsensitive);
+}
+
+// The scenery object behind an object: itself, or a line's repeated object.
+const SceneryObjectStruct* sceneryObjectRecord(SceneryObject& object) {
+    if (auto* item = dynamic_cast<SceneryObjectClass*>(&object))
+        return &item->record();
+    if (SceneryObjectClass* repeated = repeatedObjectOf(object))
+        return &repeated->record();
+    return nullptr;
+}
+
+// Every macro file and MDL model file the project's objects and lines refer
+// to, active or not, each file once.
+void addReferencedFileRows(QList<PackageRow>& rows, SceneryModelClass& scenery) {
+    QSet<QString> listed;
+    for (SceneryObject& object : scenery.objects) {
+        const SceneryObjectStruct* s = sceneryObjectRecord(object);
+        if (!s)
+            continue;
+        QString path;
+        QString source;
+        if (s->subelement == kMacroObjectKind) {
+            path = macroFilePath(s->objectName, scenery.filepath);
+            source = QStringLiteral("Macro File");
+        } else if (s->subelement == kMDLObjectKind) {
+            path = mdlModelPath(s->mdlObject->sourcefile);
+            source = QStringLiteral("MDL Model File");
+        }
+        if (path.isEmpty() || listed.contains(path.toUpper()))
+            continue;
+        listed.insert(path.toUpper());
+        rows.append(fileRow(source, path));
+    }
 }
 
 // The texture of every active helipad, once: a name already in the list (in
@@ -65,21 +107,45 @@ bool isInfoZip(const QString& program) {
 } // namespace
 
 QList<PackageRow> sourceFileRows(SceneryModelClass& scenery) {
+    const QList<ClassStrings> generated = plannedCompileList(scenery);
+    const ClassStrings& document = generated.constFirst();
     QList<PackageRow> rows{projectRow(scenery, "Vellumark KRV File", scenery.filename),
-                           projectRow(scenery, "Scenery XML File", scenery.XMLFilename),
-                           projectRow(scenery, "Scenery BGL File", scenery.BGLFilename)};
-    addExcludeRows(rows, scenery, QStringLiteral("BGL Exclude File"));
+                           fileRow(QStringLiteral("Scenery XML File"), document.XMLFilename),
+                           fileRow(QStringLiteral("Scenery BGL File"), document.BGLFilename)};
+    for (const ClassStrings& entry : generated.mid(1)) {
+        const CompilerTool tool = chooseCompiler(entry.XMLFilename);
+        rows.append(fileRow(tool == CompilerTool::SCASM ? QStringLiteral("SCASM Source File")
+                            : isLWMSource(entry)        ? QStringLiteral("Land/Water Mask Source")
+                                                        : QStringLiteral("VTP Source"),
+                            entry.XMLFilename));
+    }
+    addReferencedFileRows(rows, scenery);
     addHelipadTextureRows(rows, scenery);
     return rows;
 }
 
 QList<PackageRow> distributionFileRows(SceneryModelClass& scenery) {
-    QList<PackageRow> rows{projectRow(scenery, "Scenery BGL File", scenery.BGLFilename)};
-    addExcludeRows(rows, scenery, QStringLiteral("BGL Exclude File "));
-    if (scenery.FlattenFlag != 0 || scenery.ExcludeFlag != 0)
-        rows.append(projectRow(scenery, "Scenery.cfg Entries", scenery.SceneryXCLFilename));
+    QList<PackageRow> rows;
+    for (const ClassStrings& entry : plannedCompileList(scenery)) {
+        const CompilerTool tool = chooseCompiler(entry.XMLFilename);
+        rows.append(fileRow(tool == CompilerTool::BGLComp ? QStringLiteral("Scenery BGL File")
+                            : tool == CompilerTool::SCASM ? QStringLiteral("SCASM BGL File")
+                            : isLWMSource(entry) ? QStringLiteral("Land/Water Mask BGL File")
+                                                 : QStringLiteral("VTP BGL File"),
+                            entry.BGLFilename));
+    }
     addHelipadTextureRows(rows, scenery);
     return rows;
+}
+
+QStringList uncompiledFiles(SceneryModelClass& scenery) {
+    QStringList missing;
+    for (const ClassStrings& entry : plannedCompileList(scenery)) {
+        const QFileInfo compiled(resolveStoredPath(entry.BGLFilename));
+        if (!compiled.isFile() || compiled.size() == 0)
+            missing << compiled.filePath();
+    }
+    return missing;
 }
 
 QString defaultArchiveName(const QString& projectFilename, PackageKind kind) {

@@ -23,12 +23,19 @@ struct PackageRow {
     bool operator==(const PackageRow&) const = default;
 };
 
-// The project file, the XML document, the compiled BGL, the exclusion BGL
-// files and the helipad textures.
+// The project file, every source a generation of it writes (the XML
+// document, the SCASM side file, the land/water-mask and VTP sources), the
+// document's compiled BGL, every macro file and MDL model file its objects
+// refer to, and the helipad textures. Files this program never writes (an
+// exclusion BGL: exclusions are in the XML document) are not listed.
 QList<PackageRow> sourceFileRows(SceneryModelClass& scenery);
-// The compiled BGL, the exclusion BGL files, the scenery.cfg entries file
-// (with flatten or exclusion areas) and the helipad textures.
+// Every file the compilers make of the generated sources (the document's
+// BGL, the side file's, each land/water-mask and VTP source's) and the
+// helipad textures.
 QList<PackageRow> distributionFileRows(SceneryModelClass& scenery);
+// The compiled files of the distribution that are missing or empty (the
+// placeholder of a source never compiled), as paths of this machine.
+QStringList uncompiledFiles(SceneryModelClass& scenery);
 
 enum class PackageKind { Source, Distribution };
 

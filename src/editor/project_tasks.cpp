@@ -40,6 +40,10 @@ void ProjectTasks::setCompileFlag(int16_t flag) {
     gCompileFlag = flag;
 }
 
+bool ProjectTasks::compilerReady() {
+    return compilerIsSet();
+}
+
 void ProjectTasks::showGeneratedSource() {
     showGeneratedSourceFiles();
 }

@@ -27,6 +27,9 @@ public:
     virtual bool compileListEmpty();
     // Sets gCompileFlag: -1 for a generate or compile run, 0 for a plain install.
     virtual void setCompileFlag(int16_t flag);
+    // True when a compiler is set; otherwise one box says so, and a command
+    // that compiles stops before it writes or starts anything.
+    virtual bool compilerReady();
     // The compile dialog shown modally on its source tab with the files of
     // gCompileList; it is given no project.
     virtual void showGeneratedSource();

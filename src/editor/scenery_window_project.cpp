@@ -85,6 +85,10 @@ void frmScenery::mnuFileGenerateXML_Click() {
 }
 
 void frmScenery::mnuFileGenerateBGL_Click() {
+    // Without a compiler the command ends in its one box, before a source is
+    // written or the message list is touched.
+    if (!projectTasks().compilerReady())
+        return;
     MessagesWindow& messages = frmMessages();
     messages.ClearLines();
     messages.ShowMessages();
@@ -111,6 +115,9 @@ void frmScenery::mnuFileCopyBGL_Click() {
 }
 
 void frmScenery::mnuFileFullCompile_Click() {
+    // Nothing is generated, compiled or installed without a compiler.
+    if (!projectTasks().compilerReady())
+        return;
     projectTasks().setCompileFlag(kTrue);
     const bool compiled = projectTasks().generateAndCompile(*mScenery, mWindow);
     // The installer judges the compile result itself and says what it skipped.

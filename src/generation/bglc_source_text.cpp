@@ -84,14 +84,16 @@ QString areaFileName(const QString& name) {
     return plain.isEmpty() ? QStringLiteral("LWM") : plain;
 }
 
-QString bglcSourceFolder() {
-    return GetDirectory(gDesktop.CompilerDirectory);
+QString bglcSourceFolder(const SceneryModelClass& scenery) {
+    const QString compilers = GetDirectory(gDesktop.CompilerDirectory.trimmed());
+    return compilers.isEmpty() ? scenery.filepath : compilers;
 }
 
 QString bglcSourcePath(const LWMSurfaceStruct& area, const SceneryModelClass& scenery,
                        const QString& suffix, const QString& areaName) {
     const QString name = areaName.isEmpty() ? areaFileName(area.Name) : areaName;
-    return joinPath(bglcSourceFolder(), scenery.RootFilename + QLatin1Char('_') + name + suffix);
+    return joinPath(bglcSourceFolder(scenery),
+                    scenery.RootFilename + QLatin1Char('_') + name + suffix);
 }
 
 } // namespace vmk

@@ -107,9 +107,11 @@ void appendHeaderBounds(AsmText& text, const LWMSurfaceStruct& area);
 // character a Windows file name cannot hold (<>:"/\|?* and control
 // characters) made "_"; "LWM" when nothing is left.
 QString areaFileName(const QString& name);
-// The folder every BGLC source is written into: the compiler's folder.
-QString bglcSourceFolder();
-// The full path of one source of an area: the compiler folder, the project's
+// The folder every BGLC source is written into: the compiler's folder, where
+// BGLC finds its include files; the project's folder while no compiler is set
+// (never the folder the program was started from).
+QString bglcSourceFolder(const SceneryModelClass& scenery);
+// The full path of one source of an area: the sources' folder, the project's
 // root name, "_", the area's file name (areaName, or the record's name made
 // plain when empty) and the suffix ("_LWMSource.ASM").
 QString bglcSourcePath(const LWMSurfaceStruct& area, const SceneryModelClass& scenery,

@@ -27,6 +27,60 @@ void step(const std::function<void()>& run) {
     runGenerationStep(legacyErrorTitle(), kErrorPrefix, kContinuing, run);
 }
 
+const QString kLWMSuffix = QStringLiteral("_LWMSource.ASM");
+const QString kVTPSuffix = QStringLiteral("_VTPSource.ASM");
+
+// The file names of the areas of one walk: two areas whose names give the
+// same file name get distinct ones ("_2", "_3" after the second).
+class AreaNames {
+public:
+    QString take(const QString& name) {
+        // Windows names differ only by more than letter case.
+        QString unique = name;
+        for (int n = 2; mTaken.contains(unique.toUpper()); ++n)
+            unique = name + QLatin1Char('_') + QString::number(n);
+        mTaken.insert(unique.toUpper());
+        return unique;
+    }
+
+private:
+    QSet<QString> mTaken;
+};
+
+// Which sources an active area gives, under which name.
+struct AreaSources {
+    QString name;
+    bool lwm = false; // wanted and with points to write
+    bool vtp = false;
+};
+
+AreaSources areaSources(const LWMSurfaceStruct& s, AreaNames& names) {
+    return {names.take(areaFileName(s.Name)), s.LWMActive == 1 && usedCellPoints(s) >= 1,
+            s.VTPActive == 1};
+}
+
+// The compile-list entry of a source: its BGL beside it.
+ClassStrings sourceEntry(const QString& path) {
+    ClassStrings entry;
+    entry.ItemText = path;
+    entry.XMLFilename = path;
+    entry.RootFilename = rootOfFileName(GetFileName(path));
+    entry.Pathname = GetDirectory(path);
+    entry.BGLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral(".BGL"));
+    return entry;
+}
+
+// The active areas of the scenery, in collection order. The kind is final:
+// the kinds kept beside the objects find its areas without a cast of every
+// object of the document.
+QList<LWMSurfaceClass*> activeAreas(SceneryModelClass& scenery) {
+    QList<LWMSurfaceClass*> areas;
+    for (SceneryObject* object : scenery.objects.ObjectsOfKind(typeid(LWMSurfaceClass)))
+        if (object->active())
+            areas.append(static_cast<LWMSurfaceClass*>(object));
+    return areas;
+}
+
 // One walk over the areas of a generation: which file names are taken, and
 // how the sources went.
 class BGLCRun {
@@ -38,32 +92,17 @@ public:
     bool allWritten() const { return mFailed == 0; }
 
 private:
-    QString uniqueName(const QString& name);
     void registerSource(const QString& path, bool written);
     void reportBounded(const LWMSurfaceStruct& s, const QStringList& bounded);
 
     SceneryModelClass& mScenery;
-    QSet<QString> mTaken;
+    AreaNames mNames;
     int mRegistered = 0;
     int mFailed = 0;
 };
 
-QString BGLCRun::uniqueName(const QString& name) {
-    // Windows names differ only by more than letter case.
-    QString unique = name;
-    for (int n = 2; mTaken.contains(unique.toUpper()); ++n)
-        unique = name + QLatin1Char('_') + QString::number(n);
-    mTaken.insert(unique.toUpper());
-    return unique;
-}
-
 void BGLCRun::registerSource(const QString& path, bool written) {
-    ClassStrings entry;
-    entry.ItemText = path;
-    entry.XMLFilename = path;
-    entry.RootFilename = rootOfFileName(GetFileName(path));
-    entry.Pathname = GetDirectory(path);
-    entry.BGLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral(".BGL"));
+    ClassStrings entry = sourceEntry(path);
     entry.SourceWritten = written;
     if (written)
         createFileIfMissing(entry.BGLFilename);
@@ -81,7 +120,8 @@ void BGLCRun::reportBounded(const LWMSurfaceStruct& s, const QStringList& bounde
 void BGLCRun::writeArea(LWMSurfaceClass& area) {
     area.TransferToStruct();
     const LWMSurfaceStruct& s = gLWMSurfaceStruct;
-    const QString name = uniqueName(areaFileName(s.Name));
+    const AreaSources wanted = areaSources(s, mNames);
+    const QString& name = wanted.name;
     QStringList bounded;
     const auto write = [&](const QString& suffix, auto&& writer) {
         QString error;
@@ -99,17 +139,14 @@ void BGLCRun::writeArea(LWMSurfaceClass& area) {
                                  QStringLiteral(" ***"),
                              true);
     };
-    if (s.LWMActive == 1) {
-        if (usedCellPoints(s) < 1)
-            messageLog().addLine(QStringLiteral("WARNING - ") + s.Name +
-                                 QStringLiteral(": no points, no LWM source written"));
-        else
-            write(QStringLiteral("_LWMSource.ASM"), [&](QString& error) {
-                return WriteLWMSource(s, mScenery, &error, name, &bounded);
-            });
-    }
-    if (s.VTPActive == 1)
-        write(QStringLiteral("_VTPSource.ASM"),
+    if (s.LWMActive == 1 && !wanted.lwm)
+        messageLog().addLine(QStringLiteral("WARNING - ") + s.Name +
+                             QStringLiteral(": no points, no LWM source written"));
+    if (wanted.lwm)
+        write(kLWMSuffix,
+              [&](QString& error) { return WriteLWMSource(s, mScenery, &error, name, &bounded); });
+    if (wanted.vtp)
+        write(kVTPSuffix,
               [&](QString& error) { return WriteVTPSource(s, mScenery, &error, name, &bounded); });
     bounded.removeDuplicates();
     reportBounded(s, bounded);
@@ -128,15 +165,24 @@ void BGLCRun::finish() {
 
 bool BGLCMain(SceneryModelClass& scenery) {
     BGLCRun run(scenery);
-    // The kind is final: the kinds kept beside the objects find its areas
-    // without a cast of every object of the document.
-    for (SceneryObject* object : scenery.objects.ObjectsOfKind(typeid(LWMSurfaceClass))) {
-        auto* area = static_cast<LWMSurfaceClass*>(object);
-        if (area->active())
-            step([&] { run.writeArea(*area); });
-    }
+    for (LWMSurfaceClass* area : activeAreas(scenery))
+        step([&] { run.writeArea(*area); });
     run.finish();
     return run.allWritten();
+}
+
+QList<ClassStrings> plannedBGLCSources(SceneryModelClass& scenery) {
+    QList<ClassStrings> entries;
+    AreaNames names;
+    for (LWMSurfaceClass* area : activeAreas(scenery)) {
+        const LWMSurfaceStruct& s = area->record();
+        const AreaSources wanted = areaSources(s, names);
+        if (wanted.lwm)
+            entries.append(sourceEntry(bglcSourcePath(s, scenery, kLWMSuffix, wanted.name)));
+        if (wanted.vtp)
+            entries.append(sourceEntry(bglcSourcePath(s, scenery, kVTPSuffix, wanted.name)));
+    }
+    return entries;
 }
 
 void installBGLCSourceWriters() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
+
 namespace vmk {
 
+class ClassStrings;
 class SceneryModelClass;
 
 // Writes the BGLC sources of every active land/water-mask area of the
@@ -13,6 +16,10 @@ class SceneryModelClass;
 // added as not written, so that the compile step fails it rather than
 // compile an older file. False when any source could not be written.
 bool BGLCMain(SceneryModelClass& scenery);
+
+// The compile-list entries BGLCMain would add for the scenery as it stands,
+// in the same order and under the same names; nothing is written.
+QList<ClassStrings> plannedBGLCSources(SceneryModelClass& scenery);
 
 // Puts the two writers where the areas' own tool finds them
 // (areas/lwm_surface_hooks.h).

@@ -41,4 +41,14 @@ QString rootOfFileName(const QString& name) {
     return name.contains(QLatin1Char('.')) ? name.left(name.size() - 4) : name;
 }
 
+ClassStrings projectSourceEntry(const QString& folder, const QString& documentName,
+                                const QString& sourceSuffix, const QString& compiledSuffix) {
+    ClassStrings entry;
+    entry.Pathname = folder;
+    entry.RootFilename = rootOfFileName(documentName);
+    entry.XMLFilename = joinPath(entry.Pathname, entry.RootFilename + sourceSuffix);
+    entry.BGLFilename = joinPath(entry.Pathname, entry.RootFilename + compiledSuffix);
+    return entry;
+}
+
 } // namespace vmk

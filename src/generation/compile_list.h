@@ -79,5 +79,10 @@ extern int16_t gCompileFlag;
 QString joinPath(const QString& folder, const QString& name);
 // A file name without its last four characters when it holds a ".".
 QString rootOfFileName(const QString& name);
+// The entry of a source written in a project's folder: the root of its XML
+// document's name followed by sourceSuffix, compiled into the root followed
+// by compiledSuffix.
+ClassStrings projectSourceEntry(const QString& folder, const QString& documentName,
+                                const QString& sourceSuffix, const QString& compiledSuffix);
 
 } // namespace vmk

@@ -100,6 +100,10 @@ QString compilerFolder() {
     return QFileInfo(resolveStoredPath(program)).absolutePath();
 }
 
+bool requireCompiler() {
+    return requireSetting(gDesktop.CompilerDirectory, kCompilerProgram);
+}
+
 QString compilerProgram(CompilerTool tool) {
     if (tool == CompilerTool::BGLComp) {
         const QString program = gDesktop.CompilerDirectory.trimmed();
@@ -153,9 +157,7 @@ void copyModelSources(const QString& folder) {
 
 void CompileRun::fail(CompilerTool tool, RunVerdict verdict) {
     const CompilerTexts& texts = textsOf(tool);
-    if (verdict == RunVerdict::CannotStart && gDesktop.CompilerDirectory.trimmed().isEmpty())
-        requireSetting(gDesktop.CompilerDirectory, kCompilerProgram);
-    else if (verdict == RunVerdict::CannotStart)
+    if (verdict == RunVerdict::CannotStart)
         msgBox(texts.cannotStart, BoxButtons::OK, BoxIcon::Critical, errorTitle());
     else if (verdict == RunVerdict::Errors)
         msgBox(texts.errors, BoxButtons::OK, BoxIcon::Critical, errorTitle());
@@ -201,7 +203,8 @@ bool CompileRun::compileEntry(const ClassStrings& entry, QString& output) {
 
 bool CompileRun::Run(QString& output) {
     output.clear();
-    if (gCompileList.isEmpty())
+    // Nothing is copied or started without a compiler: one box says so.
+    if (gCompileList.isEmpty() || !requireCompiler())
         return false;
     BusyPointer busy;
     for (const ClassStrings& entry : gCompileList.entries())

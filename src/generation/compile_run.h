@@ -35,6 +35,9 @@ const CompilerTexts& textsOf(CompilerTool tool);
 QString compilerProgram(CompilerTool tool);
 // The compiler folder: where the compilers run (their include files are there).
 QString compilerFolder();
+// True when a compiler is set; otherwise says so in one box and a command
+// that compiles stops before it writes or starts anything.
+bool requireCompiler();
 // The compiler with the source path as its one argument, run in the compiler folder.
 ProcessCommand compilerCommand(CompilerTool tool, const ClassStrings& entry);
 
@@ -61,6 +64,7 @@ public:
     // A run past this many milliseconds is stopped and fails (0: no limit).
     void setTimeoutMs(int ms) { mTimeoutMs = ms; }
     // True when every entry passed; output receives every captured block.
+    // Without a compiler set, one box and nothing else (the flag stays).
     bool Run(QString& output);
 
 private:

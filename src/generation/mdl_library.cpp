@@ -1,8 +1,6 @@
 #include "generation/mdl_library.h"
 
 #include "core/busy_pointer.h"
-#include "core/desktop.h"
-#include "core/desktop_defaults.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/outside_programs.h"
@@ -34,6 +32,8 @@ const QString kContinuing = QStringLiteral("Vellumark will attempt to continue C
 const QString kCompileErrorsTitle = QStringLiteral("Vellumark Compilation Error");
 const QString kCompileErrors = QStringLiteral(
     "Errors in BGLComp Compilation of this XML file.  Check Error messages and re-compile.");
+const QString kNoModels =
+    QStringLiteral("This project has no active MDL object: there is no MDL library to build.");
 
 // A library file's name: the document's name without its extension.
 QString libraryPath(const QString& folder, const QString& documentName, const QString& suffix) {
@@ -50,6 +50,15 @@ std::optional<MDLLibraryFiles> mdlLibraryFiles(const SceneryModelClass& scenery)
     return MDLLibraryFiles{
         libraryPath(scenery.filepath, scenery.XMLFilename, QStringLiteral("_LIBRARY.XML")),
         libraryPath(scenery.filepath, scenery.XMLFilename, QStringLiteral("_LIBRARY.BGL"))};
+}
+
+bool mdlLibraryCanBeBuilt(SceneryModelClass& scenery) {
+    CreateModelData(scenery);
+    if (gModelDataList.Count() == 0) {
+        msgBox(kNoModels, BoxButtons::OK, BoxIcon::Information, boxTitle());
+        return false;
+    }
+    return requireCompiler();
 }
 
 QString numberedLines(const QString& path) {
@@ -109,10 +118,7 @@ void MDLLibraryBuild::compile(const MDLLibraryFiles& files, MDLLibraryResult& re
     // Only capitals count here: BGLComp's warnings may speak of errors.
     switch (judgeCompilerRun(run, result.output, Qt::CaseSensitive)) {
     case RunVerdict::CannotStart:
-        if (gDesktop.CompilerDirectory.trimmed().isEmpty())
-            requireSetting(gDesktop.CompilerDirectory, kCompilerProgram);
-        else
-            msgBox(texts.cannotStart, BoxButtons::OK, BoxIcon::Critical, errorTitle());
+        msgBox(texts.cannotStart, BoxButtons::OK, BoxIcon::Critical, errorTitle());
         fail();
         return;
     case RunVerdict::Stopped:
@@ -137,8 +143,9 @@ MDLLibraryResult MDLLibraryBuild::Run(SceneryModelClass& scenery) {
     MDLLibraryResult result;
     gModelDataList.Clear();
     const std::optional<MDLLibraryFiles> files = mdlLibraryFiles(scenery);
-    if (!files)
+    if (!files || !mdlLibraryCanBeBuilt(scenery))
         return result;
+    result.started = true;
     gLibraryXMLPath = files->document;
     gLibraryBGLPath = files->bgl;
     BusyPointer busy;

@@ -23,11 +23,17 @@ struct MDLLibraryFiles {
 // "_LIBRARY.BGL". None when the project has no XML document name.
 std::optional<MDLLibraryFiles> mdlLibraryFiles(const SceneryModelClass& scenery);
 
+// True when a library can be built: the project has an active MDL object
+// (gModelDataList is refilled with their models) and a compiler is set.
+// Otherwise one box says which is missing, and nothing is written or started.
+bool mdlLibraryCanBeBuilt(SceneryModelClass& scenery);
+
 // A file's lines, each as its number "00000" + " - " + the line + CR LF.
 QString numberedLines(const QString& path);
 
 // What a library build leaves for the compile dialog to show.
 struct MDLLibraryResult {
+    bool started = false;  // the project and the settings allowed a build
     bool written = false;  // the document was written (listing holds it)
     bool ran = false;      // BGLComp ran to its end (output holds what it printed)
     bool compiled = false; // and reported no error

@@ -157,15 +157,16 @@ bool GenerateAPIScasmFile(SceneryModelClass& scenery, const QList<SceneryObject*
 
 namespace {
 
+ClassStrings sideFileEntry(const SceneryModelClass& scenery) {
+    return projectSourceEntry(scenery.filepath, scenery.XMLFilename, QStringLiteral("_API.SCA"),
+                              QStringLiteral("_API.BGL"));
+}
+
 bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
     if (!sideFileNeeded(objects))
         return true;
 
-    ClassStrings entry;
-    entry.Pathname = scenery.filepath;
-    entry.RootFilename = rootOfFileName(scenery.XMLFilename);
-    entry.XMLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral("_API.SCA"));
-    entry.BGLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral("_API.BGL"));
+    const ClassStrings entry = sideFileEntry(scenery);
     createFileIfMissing(entry.BGLFilename);
     gCompileList.Add(QStringLiteral("2"), entry);
 
@@ -213,5 +214,11 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
 }
 
 } // namespace
+
+std::optional<ClassStrings> plannedSideFile(const SceneryModelClass& scenery) {
+    if (!sideFileNeeded(sideFileObjects(scenery)))
+        return std::nullopt;
+    return sideFileEntry(scenery);
+}
 
 } // namespace vmk

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "generation/compile_list.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace vmk {
 
@@ -21,6 +24,10 @@ bool GenerateAPIScasmFile(SceneryModelClass& scenery);
 // active or not), so that the collection is not walked again.
 bool GenerateAPIScasmFile(SceneryModelClass& scenery, const QList<SceneryObject*>& flattens,
                           const QList<SceneryObject*>& sceneryObjects);
+
+// The compile-list entry of the side file a generation of the scenery as it
+// stands would write; none when it needs no side file. Nothing is written.
+std::optional<ClassStrings> plannedSideFile(const SceneryModelClass& scenery);
 
 // The side file's header; `now` fills its date line.
 QString CreateSCASMHeader(const SceneryModelClass& scenery,

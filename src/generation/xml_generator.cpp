@@ -21,6 +21,7 @@
 #include "generation/scasm_side_file.h"
 #include "generation/source_file.h"
 #include "generation/xml_document_frame.h"
+#include "objects/mdl_file_reader.h"
 #include "platform/message_log.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_path_conversion.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace vmk {
@@ -92,6 +94,20 @@ void gatherModel(SceneryObject& object) {
     }
 }
 
+// The textures of the models gathered in gModelDataList, for the install
+// step: read from each model file, every name once (the simulator folder
+// ignores case). A model whose file is missing names none.
+void collectModelTextures() {
+    for (const MDLObjectClass& model : gModelDataList.models()) {
+        if (model.sourcefile.trimmed().isEmpty())
+            continue;
+        const MDLFileHeader header = readMDLFile(mdlModelPath(model.sourcefile));
+        for (const QString& name : header.textures)
+            if (!name.isEmpty() && !gMDLTextureList.contains(name, Qt::CaseInsensitive))
+                gMDLTextureList.append(name);
+    }
+}
+
 // The ModelData elements of the models gathered in gModelDataList.
 QString modelDataText() {
     QString text;
@@ -127,7 +143,6 @@ private:
         // A step may have changed the current airport.
         mDatum = nullptr;
     }
-    ClassStrings documentEntry() const;
     void writeAirport(AirportClass& airport);
     void writeObject(SceneryObject& object, int16_t pass, bool skipBlank);
     void writeKind(const QString& className, const QString& ident, int16_t pass, bool activeOnly);
@@ -191,15 +206,6 @@ void XMLGeneration::reportPartFailures() {
     writePlannedParts();
     for (const std::exception_ptr& failure : mPlan.failures())
         step([&] { std::rethrow_exception(failure); });
-}
-
-ClassStrings XMLGeneration::documentEntry() const {
-    ClassStrings entry;
-    entry.Pathname = mScenery.filepath;
-    entry.RootFilename = rootOfFileName(mScenery.XMLFilename);
-    entry.XMLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral(".XML"));
-    entry.BGLFilename = joinPath(entry.Pathname, entry.RootFilename + QStringLiteral(".BGL"));
-    return entry;
 }
 
 void XMLGeneration::indexObjects(bool gatherModels) {
@@ -515,11 +521,18 @@ bool XMLGeneration::Run() {
     BusyPointer busy;
 
     // Placeholders, so that later steps find the files even before a compile.
+    // The document's entry names the files written and compiled: a project
+    // name that differs from them in case alone ("Airport1.bgl") is the same
+    // file to the simulator's system, and would be a second, empty one here.
+    ClassStrings entry = documentEntryOf(mScenery);
     if (mScenery.filename.contains(QLatin1Char('.'))) {
-        createFileIfMissing(joinPath(mScenery.filepath, mScenery.XMLFilename));
-        createFileIfMissing(joinPath(mScenery.filepath, mScenery.BGLFilename));
+        for (const auto& [name, written] : {std::pair{mScenery.XMLFilename, entry.XMLFilename},
+                                            std::pair{mScenery.BGLFilename, entry.BGLFilename}}) {
+            const QString path = joinPath(mScenery.filepath, name);
+            if (path.compare(written, Qt::CaseInsensitive) != 0)
+                createFileIfMissing(path);
+        }
     }
-    ClassStrings entry = documentEntry();
     createFileIfMissing(entry.BGLFilename);
     gCompileList.Add(QStringLiteral("1"), entry);
 
@@ -536,6 +549,8 @@ bool XMLGeneration::Run() {
     gModelDataList.Clear();
     indexObjects(true);
     step([&] { mPlan.text().Write(modelDataText()); });
+    // Installed with the compiled files: the models' textures.
+    step([&] { collectModelTextures(); });
 
     const QList<SceneryObject*> airports = mBuckets.value(QStringLiteral("AirportClass"));
     for (SceneryObject* object : airports) {
@@ -602,14 +617,28 @@ void XMLGeneration::ReportAbandoned(const std::exception& error) {
                           QString::fromLocal8Bit(error.what()), kContinuing);
     if (ClassStrings* document = gCompileList.Find(QStringLiteral("1")))
         document->SourceWritten = false;
-    mMessages.addLine(QStringLiteral("*** XML File NOT WRITTEN: ") + documentEntry().XMLFilename +
-                      QStringLiteral(" ***"));
+    mMessages.addLine(QStringLiteral("*** XML File NOT WRITTEN: ") +
+                      documentEntryOf(mScenery).XMLFilename + QStringLiteral(" ***"));
     mMessages.addLine(QStringLiteral("*** XML CODE GENERATION STOPPED ***"), true);
     mMessages.setCloseEnabled(true);
     gCompileOKFlag = 0;
 }
 
 } // namespace
+
+ClassStrings documentEntryOf(const SceneryModelClass& scenery) {
+    return projectSourceEntry(scenery.filepath, scenery.XMLFilename, QStringLiteral(".XML"),
+                              QStringLiteral(".BGL"));
+}
+
+QList<ClassStrings> plannedCompileList(SceneryModelClass& scenery) {
+    QList<ClassStrings> entries{documentEntryOf(scenery)};
+    if (std::optional<ClassStrings> side = plannedSideFile(scenery))
+        entries.append(*side);
+    if (generationHooks().writeBGLCSources)
+        entries += plannedBGLCSources(scenery);
+    return entries;
+}
 
 bool GenerateSceneryXML(SceneryModelClass& scenery, GenerationHost& host, PartWriting writing) {
     XMLGeneration generation(scenery, host, writing);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "generation/compile_list.h"
 #include "generation/generation_plan.h"
 
+#include <QList>
 #include <QString>
 
 namespace vmk {
@@ -28,6 +30,15 @@ bool GenerateSceneryXML(SceneryModelClass& scenery, GenerationHost& host,
                         PartWriting writing = PartWriting::Parallel);
 // The same with nothing around it: no frame to save the project first.
 bool GenerateSceneryXML(SceneryModelClass& scenery);
+
+// The compile-list entry of the scenery's XML document: the project's root
+// name + ".XML" in its folder, compiled into the root name + ".BGL".
+ClassStrings documentEntryOf(const SceneryModelClass& scenery);
+// The compile list a generation of the scenery as it stands would make, in
+// its order (the document, the side file when one is needed, the BGLC
+// sources): the sources a generation writes and the files the compilers then
+// make. Nothing is written.
+QList<ClassStrings> plannedCompileList(SceneryModelClass& scenery);
 
 // The ModelData elements of the MDL models compiled into the scenery's BGL;
 // refills gModelDataList with every distinct model the active objects use.

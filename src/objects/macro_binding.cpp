@@ -470,6 +470,18 @@ void MemoUserPoly3D(QString& macroName, QString& key, SceneryModelClass& nScener
     finish();
 }
 
+QString macroFilePath(const QString& reference, const QString& baseFolder) {
+    const QString stored = cleanStoredPath(macroPathOfReference(reference));
+    if (stored.isEmpty())
+        return {};
+    const QString found = locateStoredFile(stored, baseFolder);
+    if (!found.isEmpty())
+        return found;
+    if (!isRelativeStoredPath(stored))
+        return resolveStoredPath(stored);
+    return baseFolder.trimmed().isEmpty() ? QString() : resolveStoredPath(stored, baseFolder);
+}
+
 int16_t ResolveMacroPath(QString& path, QString& recordName, const QString& baseFolder) {
     const QString stored = cleanStoredPath(path);
     const QString direct = locateStoredFile(stored, baseFolder);

@@ -59,6 +59,13 @@ void MemoUserPoly3D(QString& macroName, QString& key, SceneryModelClass& nScener
 // the load (gAbortFlag).
 int16_t ResolveMacroPath(QString& path, QString& recordName, const QString& baseFolder = QString());
 
+// The file of this machine a macro reference ("@" and a path, or the path
+// alone) names, as ResolveMacroPath finds it by the path itself (a relative
+// one from baseFolder, then from the program's folder); when there is none,
+// where the path would lie (empty for a relative path without baseFolder).
+// Nothing is asked.
+QString macroFilePath(const QString& reference, const QString& baseFolder);
+
 // Hands the upper-case tokens of each line of an open macro file that holds
 // any (";" starting a comment), with the line's number, to visit, until the
 // end of the file; false as soon as visit gives false.

@@ -1,12 +1,22 @@
 // The source and distribution packages: their file lists, the zip run with
 // the fake zip program, the clipboard, the sort and the swap between them.
+#include "areas/flatten.h"
+#include "areas/lwm_surface.h"
 #include "core/desktop.h"
 #include "core/dialog_language.h"
 #include "core/globals.h"
+#include "core/project_paths.h"
+#include "editor/compile_dialog.h"
+#include "editor/generation_tasks.h"
 #include "editor/help_topics.h"
 #include "editor/package_distribution_dialog.h"
 #include "editor/package_source_dialog.h"
+#include "editor/program_hooks.h"
+#include "editor/scenery_window.h"
+#include "generation/compile_list.h"
 #include "generation/generation_test_support.h"
+#include "generation/xml_generator.h"
+#include "objects/scenery_object_class.h"
 #include "platform/url_opener.h"
 #include "support/fake_tool_copy.h"
 #include "support/qstring_print.h"
@@ -83,8 +93,19 @@ TEST(PackageFilesTest, TheZipProgramsNameChoosesItsOption) {
 
 namespace {
 
-// A project "My Field.VMK" with two exclusion files, a flatten area, three
-// helipads (two active with one texture, one inactive) and a fake zip.
+// The arguments of a fake's runs, as it logged them.
+QStringList loggedArguments(const FakeToolCopy& tool) {
+    QStringList args;
+    for (const QString& line : tool.log())
+        if (line.startsWith("arg="))
+            args << line.mid(4);
+    return args;
+}
+
+// A project "My Field.VMK" that counts two exclusion areas and has the
+// flatten flag set (neither gives a file of its own: exclusions are written
+// into the XML document, and no scenery.cfg entries file is ever written),
+// three helipads (two active with one texture, one inactive) and a fake zip.
 class PackageTest : public test::GenerationTest {
 protected:
     void SetUp() override {
@@ -102,8 +123,7 @@ protected:
         addHelipad("H2", "heliprt.bmp", true);
         addHelipad("H3", "Other.bmp", false);
         writeBytes(simFolder + "/Texture/Heliprt.bmp", "pad");
-        for (const char* name :
-             {"My Field.VMK", "My Field.XML", "My Field.BGL", "MyExcl1.bgl", "My Field.XCL"})
+        for (const char* name : {"My Field.VMK", "My Field.XML", "My Field.BGL"})
             writeBytes(projectFolder + "/" + name, name);
         zip = std::make_unique<FakeToolCopy>(dir.filePath("tools"), "zip",
                                              QStringList{"args", "writearg 2"});
@@ -125,14 +145,7 @@ protected:
         dialog->LoadList();
         return dialog;
     }
-    // The arguments of the zip runs, as the fake logged them.
-    QStringList zipArguments() const {
-        QStringList args;
-        for (const QString& line : zip->log())
-            if (line.startsWith("arg="))
-                args << line.mid(4);
-        return args;
-    }
+    QStringList zipArguments() const { return loggedArguments(*zip); }
     QString texturePath() const { return QFileInfo(simFolder + "/Texture").absoluteFilePath(); }
 
     std::unique_ptr<FakeToolCopy> zip;
@@ -156,8 +169,6 @@ TEST_F(PackageTest, TheSourceListNamesTheProjectsFilesInItsOrder) {
               QList<PackageRow>({{"Vellumark KRV File", "My Field.VMK", p},
                                  {"Scenery XML File", "My Field.XML", p},
                                  {"Scenery BGL File", "My Field.BGL", p},
-                                 {"BGL Exclude File1", "MyExcl1.bgl", p},
-                                 {"BGL Exclude File2", "MyExcl2.bgl", p},
                                  {"Texture (Helipads)", "HELIPRT.BMP", texturePath()}}));
     EXPECT_EQ(dialog->windowTitle(), "Scenery Source Files List in My Field.VMK");
     EXPECT_EQ(dialog->Command1->text(), "ZIP Package");
@@ -175,9 +186,6 @@ TEST_F(PackageTest, TheDistributionListNamesWhatAUserHandsOn) {
     const QString p = projectFolder;
     EXPECT_EQ(dialog->listedRows(),
               QList<PackageRow>({{"Scenery BGL File", "My Field.BGL", p},
-                                 {"BGL Exclude File 1", "MyExcl1.bgl", p},
-                                 {"BGL Exclude File 2", "MyExcl2.bgl", p},
-                                 {"Scenery.cfg Entries", "My Field.XCL", p},
                                  {"Texture (Helipads)", "HELIPRT.BMP", texturePath()}}));
     EXPECT_EQ(dialog->windowTitle(), "Scenery Distribution Files List");
     EXPECT_EQ(dialog->Command4->text(), "Copy to Clipboard");
@@ -206,15 +214,16 @@ TEST_F(PackageTest, WithoutAreasOrHelipadsTheDistributionIsTheBGLAlone) {
 TEST_F(PackageTest, TheDistributionZipTakesEveryFileFoundAndNamesTheMissingOne) {
     writeBytes(archive, "an older archive");
     const auto dialog = open<frmSecDistribution>();
+    // Listed, then gone before the zip.
+    QFile::remove(texturePath() + "/Heliprt.bmp");
     testPrompts().answerFile(archive);
     EXPECT_TRUE(dialog->ZipPackage());
     const QString p = projectFolder + "/";
-    EXPECT_EQ(zipArguments(), QStringList({"-j", archive, p + "My Field.BGL", p + "MyExcl1.bgl",
-                                           p + "My Field.XCL", texturePath() + "/Heliprt.bmp"}));
+    EXPECT_EQ(zipArguments(), QStringList({"-j", archive, p + "My Field.BGL"}));
     // The fake wrote the archive anew: the older one was gone first.
     EXPECT_TRUE(bytesOf(archive).startsWith(QByteArray((p + "My Field.BGL").toUtf8())));
     EXPECT_EQ(texts(testPrompts().boxes()),
-              QStringList({p + "MyExcl2.bgl Required but not found...",
+              QStringList({texturePath() + "/HELIPRT.BMP Required but not found...",
                            "Scenery packaged into:  " + archive}));
     EXPECT_EQ(testPrompts().boxes().at(0).title, errorTitle());
     EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Information);
@@ -227,15 +236,17 @@ TEST_F(PackageTest, TheDistributionZipTakesEveryFileFoundAndNamesTheMissingOne) 
     EXPECT_TRUE(chooser.confirmOverwrite);
 }
 
-TEST_F(PackageTest, TheSourceZipLeavesAMissingFileOutWithoutAWord) {
+TEST_F(PackageTest, TheSourceZipLeavesAMissingOrEmptyFileOutWithoutAWord) {
+    QFile::remove(projectFolder + "/My Field.XML");
+    // The placeholder of a document never compiled.
+    writeBytes(projectFolder + "/My Field.BGL", "");
     const auto dialog = open<frmPackageSource>();
     const QString sourceArchive = projectFolder + "/My_Field_SourceFiles.zip";
     testPrompts().answerFile(sourceArchive);
     EXPECT_TRUE(dialog->ZipPackage());
     const QString p = projectFolder + "/";
-    EXPECT_EQ(zipArguments(),
-              QStringList({"-j", sourceArchive, p + "My Field.VMK", p + "My Field.XML",
-                           p + "My Field.BGL", p + "MyExcl1.bgl", texturePath() + "/Heliprt.bmp"}));
+    EXPECT_EQ(zipArguments(), QStringList({"-j", sourceArchive, p + "My Field.VMK",
+                                           texturePath() + "/Heliprt.bmp"}));
     EXPECT_EQ(texts(testPrompts().boxes()),
               QStringList({"Scenery Source Files packaged into:  " + sourceArchive}));
 }
@@ -351,8 +362,7 @@ TEST_F(PackageTest, HelpAndF1OpenThePackagesPage) {
 TEST_F(PackageTest, CopyToClipboardPutsTheFileNamesEachAfterALineBreak) {
     const auto dialog = open<frmSecDistribution>();
     dialog->Command4->click();
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              "\r\nMy Field.BGL\r\nMyExcl1.bgl\r\nMyExcl2.bgl\r\nMy Field.XCL\r\nHELIPRT.BMP");
+    EXPECT_EQ(QApplication::clipboard()->text(), "\r\nMy Field.BGL\r\nHELIPRT.BMP");
     ASSERT_EQ(testPrompts().boxCount(), 1);
     EXPECT_EQ(testPrompts().lastBox().text,
               "List of Distribution Files copied to System Clipboard");
@@ -368,8 +378,7 @@ TEST_F(PackageTest, AHeaderClickSortsAscendingEveryTime) {
         QStringList names;
         for (const PackageRow& row : dialog->listedRows())
             names << row.filename;
-        EXPECT_EQ(names, QStringList({"HELIPRT.BMP", "My Field.BGL", "My Field.XCL", "MyExcl1.bgl",
-                                      "MyExcl2.bgl"}));
+        EXPECT_EQ(names, QStringList({"HELIPRT.BMP", "My Field.BGL"}));
     }
 }
 
@@ -401,6 +410,196 @@ TEST_F(PackageTest, EachDialogSwapsToTheOtherOverTheSameProject) {
     // Each keeps its place in its own settings section.
     EXPECT_FALSE(test::storedKeys("Forms\\PackageForm").isEmpty());
     EXPECT_FALSE(test::storedKeys("Forms\\SecDistForm").isEmpty());
+}
+
+namespace {
+
+// A project "Field.vmk" open in a map window, whose generation writes every
+// kind of source: an active flatten area (the SCASM side file), a
+// land/water-mask area (its LWM source, in the compiler folder), a macro
+// object and an MDL object (whose files the project refers to), a helipad
+// (its texture) and two exclusion areas (in the XML document, no file of
+// their own). The compilers are fakes that write the files they are asked for.
+class ProjectPackageTest : public test::GenerationTest {
+protected:
+    void SetUp() override {
+        GenerationTest::SetUp();
+        testPrompts().clear();
+        noWine = std::make_unique<test::ScopedEnv>("PATH", dir.filePath("no-wine"));
+        compilerFolder = dir.filePath("compilers");
+        QDir().mkpath(compilerFolder);
+        bglcomp = std::make_unique<FakeToolCopy>(
+            compilerFolder, "bglcomp.exe",
+            QStringList{"copyarg 1 " + projectFolder + "/Field.BGL"});
+        scasm = std::make_unique<FakeToolCopy>(
+            compilerFolder, "SCASM.EXE",
+            QStringList{"copyarg 1 " + projectFolder + "/Field_API.BGL"});
+        bglc = std::make_unique<FakeToolCopy>(compilerFolder, "bglc",
+                                              QStringList{"copyarg 1 Field_Lake1_LWMSource.BGL"});
+        gDesktop.CompilerDirectory = bglcomp->path();
+        zip = std::make_unique<FakeToolCopy>(dir.filePath("tools"), "zip",
+                                             QStringList{"args", "writearg 2"});
+        gDesktop.ZIPFileDirectory = zip->path();
+        setCompileDialogPresenter([](dlgCompile&, int) {});
+
+        const QString macros = dir.filePath("macros");
+        const QString models = dir.filePath("mdl");
+        QDir().mkpath(macros);
+        QDir().mkpath(models);
+        gDesktop.MDLDirectory = models;
+        macroFile = macros + "/Tower.api";
+        modelFile = models + "/hangar.mdl";
+        writeBytes(macroFile, "; a macro");
+        writeBytes(modelFile, "a model");
+        writeBytes(simFolder + "/Texture/Heliprt.bmp", "pad");
+        writeBytes(projectFolder + "/Field.vmk", "the project");
+
+        installProgramHooks();
+        map = std::make_unique<frmScenery>();
+        SceneryModelClass& s = *map->mScenery;
+        setProjectFilePaths(s, projectFolder + "/Field.vmk");
+        s.nExclude = 2;
+        s.ExcludeFlag = -1;
+        auto flatten = std::make_unique<FlattenClass>();
+        flatten->setIndex(1);
+        flatten->record().points.assign(3, VertexStruct{});
+        flatten->record().numPoints = 3;
+        add(std::move(flatten), "Flatten00001");
+        auto area = std::make_unique<LWMSurfaceClass>();
+        area->setIndex(1);
+        LWMSurfaceStruct& lake = area->record();
+        lake.Name = "Lake1";
+        lake.Points.assign(3, CellPointStruct{});
+        lake.NumPoints = 3;
+        lake.LWMActive = 1;
+        lake.VTPActive = 0;
+        lake.active = -1;
+        add(std::move(area), "LWM00001");
+        // The binding leaves a macro's path in capitals.
+        addSceneryObject(kMacroObjectKind, macroFile.toUpper(), 1);
+        addSceneryObject(kMDLObjectKind, "hangar", 2);
+        auto pad = std::make_unique<HelipadClass>();
+        pad->record().active = -1;
+        add(std::move(pad), "Helipad00001");
+    }
+    void TearDown() override {
+        map.reset();
+        removeProgramHooks();
+        GenerationTest::TearDown();
+    }
+    void add(std::unique_ptr<SceneryObject> object, const QString& key) {
+        map->mScenery->objects.Add(key, object);
+    }
+    void addSceneryObject(const QString& kind, const QString& name, int32_t index) {
+        auto object = std::make_unique<SceneryObjectClass>();
+        object->setIndex(index);
+        SceneryObjectStruct& r = object->record();
+        r.active = -1;
+        r.subelement = kind;
+        r.objectName = name;
+        if (kind == kMDLObjectKind) {
+            r.mdlObject.edit().name = name;
+            r.mdlObject.edit().sourcefile = name + ".mdl";
+        }
+        add(std::move(object), "SceneryObject" + QString::number(index));
+    }
+    // Runs the map window's command and, in the package dialog it opens,
+    // act; then closes the dialog.
+    void inPackageDialog(void (frmScenery::*command)(),
+                         const std::function<void(PackageDialog&)>& act) {
+        bool acted = false;
+        std::function<void()> answer = [&] {
+            auto* dialog = qobject_cast<PackageDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(20, answer);
+                return;
+            }
+            act(*dialog);
+            acted = true;
+            dialog->Command3->click();
+        };
+        QTimer::singleShot(20, answer);
+        ((*map).*command)();
+        EXPECT_TRUE(acted);
+    }
+    QStringList zipArguments() const { return loggedArguments(*zip); }
+    QString texturePath() const { return QFileInfo(simFolder + "/Texture").absoluteFilePath(); }
+
+    std::unique_ptr<test::ScopedEnv> noWine;
+    QString compilerFolder, macroFile, modelFile;
+    std::unique_ptr<FakeToolCopy> bglcomp, scasm, bglc, zip;
+    std::unique_ptr<frmScenery> map;
+};
+
+} // namespace
+
+TEST_F(ProjectPackageTest, TheDistributionIsRefusedUntilCompiledThenHoldsEveryCompiledFile) {
+    ASSERT_TRUE(GenerateSceneryXML(*map->mScenery));
+    const QString p = projectFolder;
+    const QList<PackageRow> rows{{"Scenery BGL File", "Field.BGL", p},
+                                 {"SCASM BGL File", "Field_API.BGL", p},
+                                 {"Land/Water Mask BGL File", "Field_Lake1_LWMSource.BGL",
+                                  QFileInfo(compilerFolder).filePath()},
+                                 {"Texture (Helipads)", "HELIPRT.BMP", texturePath()}};
+    const QString archive = projectFolder + "/Field.zip";
+    testPrompts().answerFile(archive);
+    // Generated, not compiled: each BGL is still its empty placeholder.
+    inPackageDialog(&frmScenery::mnuOptionsFileList_Click, [&](PackageDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "frmSecDistribution");
+        EXPECT_EQ(dialog.listedRows(), rows);
+        EXPECT_FALSE(dialog.ZipPackage());
+    });
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    EXPECT_EQ(testPrompts().lastBox().text,
+              "The scenery is not compiled: these files are missing or empty:\r\n" + p +
+                  "/Field.BGL\r\n" + p + "/Field_API.BGL\r\n" + compilerFolder +
+                  "/Field_Lake1_LWMSource.BGL\r\nCompile first, then make the package.");
+    EXPECT_EQ(testPrompts().lastBox().title, errorTitle());
+    // Refused before the archive is asked for or the zip runs.
+    for (const test::TestPrompts::Record& record : testPrompts().records())
+        EXPECT_NE(record.kind, test::TestPrompts::Record::Kind::File);
+    EXPECT_TRUE(zip->log().isEmpty());
+
+    // The map window's compile command makes the three BGL files.
+    map->mnuFileGenerateBGL_Click();
+    ASSERT_EQ(gCompileOKFlag, -1);
+    testPrompts().clear();
+    testPrompts().answerFile(archive);
+    inPackageDialog(&frmScenery::mnuOptionsFileList_Click, [&](PackageDialog& dialog) {
+        EXPECT_EQ(dialog.listedRows(), rows);
+        EXPECT_TRUE(dialog.ZipPackage());
+    });
+    EXPECT_EQ(zipArguments(), QStringList({"-j", archive, p + "/Field.BGL", p + "/Field_API.BGL",
+                                           compilerFolder + "/Field_Lake1_LWMSource.BGL",
+                                           texturePath() + "/Heliprt.bmp"}));
+    EXPECT_EQ(testPrompts().lastBox().text, "Scenery packaged into:  " + archive);
+}
+
+TEST_F(ProjectPackageTest, TheSourcePackageHoldsEverySourceAndEveryFileTheProjectRefersTo) {
+    ASSERT_TRUE(GenerateSceneryXML(*map->mScenery));
+    const QString p = projectFolder;
+    const QString archive = projectFolder + "/Field_SourceFiles.zip";
+    testPrompts().answerFile(archive);
+    inPackageDialog(&frmScenery::mnuOptionsSourceFileList_Click, [&](PackageDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "frmPackageSource");
+        EXPECT_EQ(dialog.listedRows(),
+                  QList<PackageRow>(
+                      {{"Vellumark KRV File", "Field.vmk", p},
+                       {"Scenery XML File", "Field.XML", p},
+                       {"Scenery BGL File", "Field.BGL", p},
+                       {"SCASM Source File", "Field_API.SCA", p},
+                       {"Land/Water Mask Source", "Field_Lake1_LWMSource.ASM", compilerFolder},
+                       {"Macro File", "Tower.api", dir.filePath("macros")},
+                       {"MDL Model File", "hangar.mdl", dir.filePath("mdl")},
+                       {"Texture (Helipads)", "HELIPRT.BMP", texturePath()}}));
+        EXPECT_TRUE(dialog.ZipPackage());
+    });
+    // The BGL, never compiled, is an empty placeholder: it is left out.
+    EXPECT_EQ(zipArguments(),
+              QStringList({"-j", archive, p + "/Field.vmk", p + "/Field.XML", p + "/Field_API.SCA",
+                           compilerFolder + "/Field_Lake1_LWMSource.ASM", macroFile, modelFile,
+                           texturePath() + "/Heliprt.bmp"}));
+    EXPECT_EQ(testPrompts().lastBox().text, "Scenery Source Files packaged into:  " + archive);
 }
 
 } // namespace vmk

@@ -40,6 +40,7 @@ public:
         compileFlag = flag;
         log << QStringLiteral("compileFlag %1").arg(flag);
     }
+    bool compilerReady() override { return compilerSet; }
     void showGeneratedSource() override { log << "showGeneratedSource"; }
     bool compileBgl(SceneryModelClass& s, WindowClass& w) override {
         return succeeding("compileBgl", s, w, onCompileBgl);
@@ -82,6 +83,7 @@ public:
 
     bool compileListFilled = false;
     bool generateFails = false;
+    bool compilerSet = true;
     int16_t compileFlag = 99;
     bool importBglAnswer = false;
     std::function<bool(SceneryModelClass&, WindowClass&)> onCompileBgl;

@@ -277,6 +277,33 @@ TEST_F(BGLCMainTest, EachWantedSourceIsWrittenAndListedToCompile) {
     EXPECT_EQ(boldLines(), QStringList({"*** DONE GENERATION BGLC Assembler Code Files ***"}));
 }
 
+TEST_F(BGLCMainTest, WithoutACompilerFolderTheSourcesGoBesideTheProject) {
+    addArea("Lake1", 5);
+    gDesktop.CompilerDirectory.clear();
+    // The folder the program was started from stays as it is.
+    const QString started = dir.filePath("started here");
+    QDir().mkpath(started);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(started));
+    const bool generated = GenerateSceneryXML(scenery, host);
+    QDir::setCurrent(before);
+    EXPECT_TRUE(generated);
+    EXPECT_EQ(QDir(started).entryList(QDir::Files), QStringList());
+    const QString lwm = projectFolder + "/Field_Lake1_LWMSource.ASM";
+    const QString vtp = projectFolder + "/Field_Lake1_VTPSource.ASM";
+    ASSERT_EQ(gCompileList.Count(), 3);
+    EXPECT_EQ(gCompileList.Item(2).XMLFilename, lwm);
+    EXPECT_EQ(gCompileList.Item(2).BGLFilename, projectFolder + "/Field_Lake1_LWMSource.BGL");
+    EXPECT_EQ(gCompileList.Item(3).XMLFilename, vtp);
+    EXPECT_TRUE(bytesOf(lwm).startsWith(";  Lake1\r\n"));
+    EXPECT_TRUE(bytesOf(vtp).startsWith(";  Lake1\r\n"));
+    EXPECT_TRUE(QFileInfo::exists(projectFolder + "/Field_Lake1_VTPSource.BGL"));
+    // The message list names each source by its full path.
+    const QStringList lines = messageLines();
+    EXPECT_EQ(lines.mid(lines.indexOf(lwm), 3),
+              QStringList({lwm, vtp, "*** DONE GENERATION BGLC Assembler Code Files ***"}));
+}
+
 TEST_F(BGLCMainTest, NothingWantedWritesNothing) {
     addArea("Lake1", 5, 0, 0);
     addArea("Hidden", 5, 1, 1, false);

@@ -10,6 +10,7 @@
 #include "generation/generation_test_support.h"
 #include "generation/xml_generator.h"
 #include "support/fake_tool_copy.h"
+#include "support/mdl_fixtures.h"
 #include "support/qstring_print.h"
 #include "support/test_prompts.h"
 
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace vmk {
@@ -53,24 +55,33 @@ protected:
         GenerationTest::TearDown();
     }
     // The fake compiler writes the BGL it is asked for: a copy of its source.
-    void compilerMakesTheBGL() {
-        bglcomp->setScript({"out Parsing generate.XML",
-                            "copyarg 1 " + projectFolder + "/generate.BGL", "out Done"});
+    void compilerMakesTheBGL(const QString& root = "generate") {
+        bglcomp->setScript({"out Parsing " + root + ".XML",
+                            "copyarg 1 " + projectFolder + "/" + root + ".BGL", "out Done"});
     }
 
-    // The map window's "Generate, Compile and Copy Scenery" on the fixture
+    // The map window's "Generate, Compile and Copy Scenery" on a fixture
     // project, opened in a map window of its own; true when it ended COMPLETE.
-    bool runFullCommand() {
+    bool runFullCommand(const QString& project = "generate.vmk") {
+        return runCommand(project, &frmScenery::mnuFileFullCompile_Click) &&
+               boldLines().contains("Scenery File Creation and Installation COMPLETE");
+    }
+    // A map window's command on a project of the project folder, opened in a
+    // map window of its own; false when the project did not load.
+    bool runCommand(const QString& project, void (frmScenery::*command)()) {
         installProgramHooks();
         frmScenery map;
         const bool loaded =
-            test::loadProject(*map.mScenery, map.mWindow, projectFolder + "/generate.vmk");
+            test::loadProject(*map.mScenery, map.mWindow, projectFolder + "/" + project);
         map.mWindow.showTexture = 0;
         testPrompts().clear();
         if (loaded)
-            map.mnuFileFullCompile_Click();
+            (map.*command)();
         removeProgramHooks();
-        return loaded && boldLines().contains("Scenery File Creation and Installation COMPLETE");
+        return loaded;
+    }
+    QStringList projectFiles() const {
+        return QDir(projectFolder).entryList(QDir::Files, QDir::Name);
     }
 
     std::unique_ptr<test::ScopedEnv> noWine;
@@ -207,6 +218,99 @@ TEST_F(FullCompileTest, MDLTexturesAreCopiedOrReportedMissing) {
     EXPECT_EQ(messageLines().mid(1), QStringList({"Missing Required MDL Texture: lost.bmp",
                                                   "Missing Required MDL Texture: escape.bmp",
                                                   "Done Installing MDL Textures"}));
+}
+
+TEST_F(FullCompileTest, TheFullCommandInstallsTheTexturesOfTheModelsItWrote) {
+    // The library project: hangar.mdl (compiled into the BGL), fence.mdl (left
+    // to a library), a second "hangar" from another file (the first model of a
+    // name counts), an inactive object's shed.mdl, and tower.mdl, which is
+    // missing. The model files are ours, laid out as the reader reads them.
+    const QString mdlFolder = dir.filePath("mdl");
+    const QString textures = dir.filePath("mdl textures");
+    QDir().mkpath(mdlFolder);
+    QDir().mkpath(textures);
+    gDesktop.MDLDirectory = mdlFolder;
+    gDesktop.MDLTextureDirectory = textures;
+    const std::array<float, 6> box{-5, 0, -10, 5, 12, 10};
+    writeBytes(mdlFolder + "/hangar.mdl", test::MDLBytes(20)
+                                              .isft("Modeller")
+                                              .exte(0)
+                                              .text(2, {"Hangar_Wall.bmp", "roof.bmp"})
+                                              .bbox(box)
+                                              .bytes());
+    // A texture list after the box still counts; a name met before is not
+    // listed twice, whatever its case.
+    writeBytes(mdlFolder + "/fence.mdl",
+               test::MDLBytes().bbox(box).text(2, {"fence.bmp", "ROOF.BMP"}).bytes());
+    writeBytes(mdlFolder + "/hangar_copy.mdl", test::MDLBytes().text(1, {"copy.bmp"}).bytes());
+    writeBytes(mdlFolder + "/shed.mdl", test::MDLBytes().text(1, {"shed.bmp"}).bytes());
+    for (const char* name : {"Hangar_Wall.bmp", "roof.bmp", "fence.bmp", "copy.bmp", "shed.bmp"})
+        writeBytes(textures + "/" + name, name);
+    const QString library = projectFolder + "/library.vmk";
+    ASSERT_TRUE(QFile::copy(test::projectFixture("library.vmk"), library));
+    compilerMakesTheBGL("library");
+
+    EXPECT_TRUE(runFullCommand("library.vmk"));
+    const QString installedTextures = simFolder + "/Addon Scenery/Texture";
+    EXPECT_EQ(QDir(installedTextures).entryList(QDir::Files, QDir::Name),
+              QStringList({"Hangar_Wall.bmp", "fence.bmp", "roof.bmp"}));
+    EXPECT_EQ(bytesOf(installedTextures + "/roof.bmp"), "roof.bmp");
+    EXPECT_TRUE(QFileInfo::exists(simFolder + "/Addon Scenery/scenery/library.BGL"));
+    EXPECT_TRUE(messageLines().contains("Done Installing MDL Textures"));
+    const QRegularExpression problem("^(Missing Required|Problem Installing) MDL");
+    EXPECT_EQ(messageLines().filter(problem), QStringList());
+
+    // A texture of the models found nowhere is named once it is gone.
+    QFile::remove(textures + "/fence.bmp");
+    QFile::remove(installedTextures + "/fence.bmp");
+    EXPECT_TRUE(runFullCommand("library.vmk"));
+    EXPECT_EQ(messageLines().filter(problem),
+              QStringList({"Missing Required MDL Texture: fence.bmp"}));
+}
+
+TEST_F(FullCompileTest, WithoutACompilerEachCompileCommandGivesOneBoxAndWritesNothing) {
+    ASSERT_TRUE(QFile::copy(test::projectFixture("library.vmk"), projectFolder + "/library.vmk"));
+    gDesktop.CompilerDirectory.clear();
+    const struct {
+        const char* name;
+        void (frmScenery::*command)();
+    } commands[] = {
+        {"Compile XML to BGL", &frmScenery::mnuFileGenerateBGL_Click},
+        {"Generate, Compile and Copy Scenery", &frmScenery::mnuFileFullCompile_Click},
+        {"Generate and Compile MDL Library", &frmScenery::mnuFileMDLLibrary_Click},
+    };
+    int shown = 0;
+    setCompileDialogPresenter([&shown](dlgCompile&, int) { ++shown; });
+    const QStringList before = projectFiles();
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        gCompileList.Clear();
+        frmMessages().ClearLines();
+        ASSERT_TRUE(runCommand("library.vmk", c.command));
+        ASSERT_EQ(testPrompts().boxCount(), 1);
+        EXPECT_EQ(testPrompts().lastBox().text,
+                  "The BGLComp compiler is not set: set it in Edit > Preferences.");
+        EXPECT_EQ(projectFiles(), before);
+        EXPECT_TRUE(gCompileList.isEmpty());
+        EXPECT_EQ(messageLines(), QStringList());
+    }
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(bglcomp->log().isEmpty());
+}
+
+TEST_F(FullCompileTest, TheMDLLibraryCommandWithoutMDLObjectsSaysSoAndWritesNothing) {
+    int shown = 0;
+    setCompileDialogPresenter([&shown](dlgCompile&, int) { ++shown; });
+    const QStringList before = projectFiles();
+    ASSERT_TRUE(runCommand("generate.vmk", &frmScenery::mnuFileMDLLibrary_Click));
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    EXPECT_EQ(testPrompts().lastBox().text,
+              "This project has no active MDL object: there is no MDL library to build.");
+    EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Information);
+    EXPECT_EQ(projectFiles(), before);
+    EXPECT_FALSE(QFileInfo::exists(projectFolder + "/generate_LIBRARY.XML"));
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(bglcomp->log().isEmpty());
 }
 
 } // namespace vmk

@@ -674,6 +674,17 @@ TEST_F(DriverOrderTest, CompileListStartsWithTheDocumentAndPlaceholders) {
     EXPECT_TRUE(bytesOf(entry.XMLFilename).endsWith("</FSData>\r\n\r\n"));
 }
 
+TEST_F(DriverOrderTest, TheDocumentAndItsBGLHaveOneNameEach) {
+    // The project's names end in ".XML" and ".bgl"; the compiled file is ".BGL".
+    useProjectName("Airport1.vmk");
+    ASSERT_EQ(scenery.BGLFilename, "Airport1.bgl");
+    GenerateSceneryXML(scenery);
+    QStringList made = QDir(projectFolder).entryList(QDir::Files, QDir::Name);
+    made.removeAll("Airport1.vmk");
+    EXPECT_EQ(made, QStringList({"Airport1.BGL", "Airport1.XML"}));
+    EXPECT_EQ(gCompileList.Item(1).BGLFilename, projectFolder + "/Airport1.BGL");
+}
+
 TEST_F(DriverOrderTest, ANameWithoutExtensionKeepsItsWholeRoot) {
     scenery.XMLFilename = "plainname";
     GenerateSceneryXML(scenery);
