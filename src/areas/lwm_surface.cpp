@@ -30,6 +30,23 @@ const QChar kBlank(QLatin1Char(' '));
 // (the VTP numbers come before the area, unlike the record's order).
 constexpr int kPointValues = 10;
 
+// An assembler line of the LWM or VTP list as the reader gives it back: the
+// reader joins a line's words with single blanks, so runs of blanks (the
+// sign places of the numbers the tool lines up) are written as one, and a
+// project opened and saved again is the same file.
+QString listLineText(const QString& line) {
+    return krvText(line.simplified());
+}
+
+// A code field is stored with its double quotes ("1024"), and written so:
+// the reader drops the quotes and puts them back around the code.
+QString codeFieldText(const QString& field) {
+    const QString code = vtpCodeText(field);
+    if (code.isEmpty())
+        return code;
+    return QLatin1Char('"') + krvText(code.mid(1, code.size() - 2)) + QLatin1Char('"');
+}
+
 bool readWhole(const QString& text, int16_t& value) {
     double number = 0;
     if (text.isEmpty() || !krvDecimal(text, number))
@@ -239,9 +256,9 @@ void LWMSurfaceClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList
     if (key == QLatin1String("-ACTIVE")) {
         krvTruth(v1, s.active);
     } else if (key == QLatin1String("-DISPLAY")) {
-        readWhole(v1, s.displaylayer);
-        krvWholeNumber(krvValue(params, 2), s.DisplayColor);
-        krvWholeNumber(krvValue(params, 3), s.FillColor);
+        // A value that does not convert ends the line; the values before it stay.
+        if (readWhole(v1, s.displaylayer) && krvWholeNumber(krvValue(params, 2), s.DisplayColor))
+            krvWholeNumber(krvValue(params, 3), s.FillColor);
     } else if (key == QLatin1String("-ALTITUDE")) {
         // The decimals stay: 12.7 reads back as 12.7.
         s.Altitude.Number = static_cast<float>(ParseDecimal(v1));
@@ -345,15 +362,15 @@ void LWMSurfaceClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16
     const auto lineList = [&](const char* key, const QStringList& lines, int16_t count) {
         const int32_t used = std::min<int32_t>(count, static_cast<int32_t>(lines.size()));
         for (int32_t i = 0; i < used; ++i)
-            nfile.append(QLatin1String(key) + QString::number(i) + kBlank + krvText(lines[i]));
+            nfile.append(QLatin1String(key) + QString::number(i) + kBlank + listLineText(lines[i]));
     };
     lineList("-LWMPOINT = ", s.LWMLines, s.NumLWMLines);
     lineList("-VTPPOINT = ", s.VTPLines, s.NumVTPLines);
     nfile.append(QStringLiteral("-LWMASK = ") + QString::number(s.LWMask));
     nfile.append(QStringLiteral("-VTPLINEWIDTH = ") + QString::number(s.VTPLineWidth));
     nfile.append(QStringLiteral("-VTPLINEPOLY = ") + QString::number(s.VTPLinePoly));
-    nfile.append(QStringLiteral("-VTPTYPE = ") + krvText(vtpCodeText(s.VTPType)));
-    nfile.append(QStringLiteral("-VTPLANDCLASS = ") + krvText(vtpCodeText(s.VTPLandClass)));
+    nfile.append(QStringLiteral("-VTPTYPE = ") + codeFieldText(s.VTPType));
+    nfile.append(QStringLiteral("-VTPLANDCLASS = ") + codeFieldText(s.VTPLandClass));
     nfile.append(QStringLiteral("-VTPLAYER = ") + QString::number(s.VTPLayer));
     nfile.append(QStringLiteral("-COMMENT = ") + krvText(s.Comment));
     if (mode == 0)

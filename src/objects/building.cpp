@@ -30,10 +30,6 @@ template <class Step> void onItsOwn(Step&& step) {
     }
 }
 
-int32_t fillColorFor(const BuildingStruct& s, const WindowClass& nWindow) {
-    return s.buildingType < 0 ? nWindow.Colors.clrBuilding : nWindow.Colors.clrAdvBldgFill;
-}
-
 } // namespace
 
 RoofBuildingValues roofValuesOf(const BuildingStruct& s) {
@@ -205,10 +201,10 @@ void BuildingClass::RotateObject(double orientation, SceneryModelClass& nScenery
         mRoofHelipad->RotateObject(orientation, nScenery);
 }
 
-void BuildingClass::CheckParameters(WindowClass& hWindow) {
-    if (mStruct.fillColor == hWindow.Colors.clrBackground)
-        mStruct.fillColor = fillColorFor(mStruct, hWindow);
-}
+// A fill of the background colour is drawn in the kind's own fill
+// (drawBuildingFootprint) instead of being changed here: a project opened and
+// saved again keeps the colour it holds.
+void BuildingClass::CheckParameters(WindowClass&) {}
 
 void BuildingClass::MoveNext() {}
 void BuildingClass::MovePrevious() {}
@@ -231,7 +227,7 @@ void BuildingClass::ResetColors(int16_t mode, WindowClass& nWindow) {
     if (mode == 0)
         mStruct.displayColor = nWindow.Colors.clrBuilding;
     else if (mode == 1)
-        mStruct.fillColor = fillColorFor(mStruct, nWindow);
+        mStruct.fillColor = defaultBuildingFill(mStruct, nWindow);
 }
 
 void BuildingClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {

@@ -51,6 +51,10 @@ void buildBuildingFootprint(BuildingStruct& s, const WindowClass& nWindow) {
     s.boundRect = SegmentsBoundingRect(s.outline);
 }
 
+int32_t defaultBuildingFill(const BuildingStruct& s, const WindowClass& nWindow) {
+    return s.buildingType < 0 ? nWindow.Colors.clrBuilding : nWindow.Colors.clrAdvBldgFill;
+}
+
 bool drawBuildingFootprint(QPainter& pic, BuildingStruct& s, const WindowClass& nWindow,
                            int32_t markerColor, bool selected, int16_t penmode) {
     if (!(nWindow.ZoomMPerPixel > 0))
@@ -69,7 +73,11 @@ bool drawBuildingFootprint(QPainter& pic, BuildingStruct& s, const WindowClass& 
     setDrawMode(pic, penmode);
     DrawPointMarker(s.posX, s.posY, markerColor, pic, nWindow);
     const int32_t foreground = selected ? nWindow.Colors.clrSelected : s.displayColor;
-    const int32_t fill = selected ? nWindow.Colors.clrSelected : s.fillColor;
+    // The record keeps the fill the file holds; only the drawing stands in.
+    const int32_t fill = selected ? nWindow.Colors.clrSelected
+                         : s.fillColor == nWindow.Colors.clrBackground
+                             ? defaultBuildingFill(s, nWindow)
+                             : s.fillColor;
     const bool hatched = s.buildingType < 0;
     const QPen pen(colorOf(foreground), 1);
     const QBrush brush(colorOf(fill), hatched ? Qt::BDiagPattern : Qt::SolidPattern);

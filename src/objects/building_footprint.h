@@ -16,9 +16,15 @@ struct BuildingStruct;
 // south-east corner.
 void buildBuildingFootprint(BuildingStruct& s, const WindowClass& nWindow);
 
+// The building's own fill colour for its kind: the window's plain-building
+// colour for the older plain building, the generic-building fill otherwise.
+int32_t defaultBuildingFill(const BuildingStruct& s, const WindowClass& nWindow);
+
 // Builds the footprint and draws it: the centre marker in markerColor, the
 // polygon outlined in the display colour and filled in the fill colour (both
-// the selection colour when selected), hatched for the older plain building.
+// the selection colour when selected; a fill of the background colour, which
+// would not show, in the kind's own fill), hatched for the older plain
+// building.
 // Under a copying pen the outline is the four edges drawn as lines; under
 // any other, the polygon's outline, and a solid fill draws edges 0 and 1
 // once more, which under the XOR pen takes them out of the drag outline.

@@ -56,6 +56,16 @@ QString poly3DMacroPath(const QStringList& params) {
     return words.join(kBlank).remove(QLatin1Char('"')).trimmed();
 }
 
+// A key line handed to the repeated object. Reading a LINE record shows no
+// message: a value the object cannot convert ends that line, the values it
+// took before stay.
+void readObjectLine(SceneryObject& object, SceneryModelClass& nScenery, const QStringList& params) {
+    try {
+        object.ReadKRVFile(nScenery, params);
+    } catch (const std::exception&) {
+    }
+}
+
 QPen penOf(int32_t color, Qt::PenStyle style = Qt::SolidLine) {
     QPen pen(colorOf(color));
     pen.setWidth(1);
@@ -233,7 +243,7 @@ void LineClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& para
     // line's keys: they are the object's.
     const bool objectLine = mVertexLinesRead && (is("-ACTIVE") || is("-DISPLAY") || is("-COMMENT"));
     if (objectLine) {
-        mStruct.lineObject->ReadKRVFile(nScenery, params);
+        readObjectLine(*mStruct.lineObject, nScenery, params);
         // A file written before lines kept a comment of their own showed the
         // object's comment as the line's.
         if (is("-COMMENT") && !mLineCommentRead)
@@ -274,7 +284,7 @@ void LineClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& para
     } else if (is("-POLY3D")) {
         readPoly3D(params);
     } else {
-        mStruct.lineObject->ReadKRVFile(nScenery, params);
+        readObjectLine(*mStruct.lineObject, nScenery, params);
     }
 }
 
@@ -349,12 +359,13 @@ void LineClass::WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, in
 
 void LineClass::RotateObject(double, SceneryModelClass&) {}
 
-void LineClass::CheckParameters(WindowClass& hWindow) {
-    if (mStruct.spacing.Number == 0)
-        mStruct.spacing.Number = 100;
+// A line keeps the spacing and the colour its record holds, so that a project
+// opened and saved again is the same file: a spacing of 0 or less is laid out
+// and drawn at 100 metres where it is used (lineSpacingMetres, DrawObject), and
+// a line gets the window's line colour when it is made.
+void LineClass::CheckParameters(WindowClass&) {
     if (mStruct.spacing.unit.isEmpty())
         mStruct.spacing.unit = QStringLiteral("M");
-    mStruct.displayColor = hWindow.Colors.clrLine;
 }
 
 void LineClass::MoveNext() {

@@ -290,7 +290,7 @@ void readTextures(const QStringList& parts, APIHeaderStruct& header) {
 }
 
 void readHeaderLine(const HeaderLine& line, APIHeaderStruct& header,
-                    const SceneryModelClass& nScenery) {
+                    const SceneryModelClass* nScenery) {
     const QStringList& parts = line.parts;
     const QString& key = line.key;
     if (key == QLatin1String("MACRODESC")) {
@@ -317,8 +317,8 @@ void readHeaderLine(const HeaderLine& line, APIHeaderStruct& header,
         readDesignShapeLines(parts, header);
     } else if (key == QLatin1String("TEXTURES")) {
         readTextures(parts, header);
-    } else if (key == QLatin1String("APISIZE") || key == QLatin1String("API_SIZE")) {
-        readApiSize(parts, header, nScenery);
+    } else if (nScenery && (key == QLatin1String("APISIZE") || key == QLatin1String("API_SIZE"))) {
+        readApiSize(parts, header, *nScenery);
     }
 }
 
@@ -428,7 +428,6 @@ void MemoUserPoly3D(QString& macroName, QString& key, SceneryModelClass& nScener
     if (UserAPIClass* bound = findMacroObject(nScenery, reference)) {
         bound->TransferToStruct();
         key = nScenery.objects.KeyOf(bound);
-        macroName = reference;
         return;
     }
 
@@ -450,7 +449,6 @@ void MemoUserPoly3D(QString& macroName, QString& key, SceneryModelClass& nScener
     // The file is looked for by the name as written; the case counts only
     // when two files differ by it alone.
     QString path = macroPathOfReference(macroName);
-    macroName = reference;
     const auto finish = [&] {
         gUserAPIStruct = record;
         macro->TransferFromStruct();
@@ -459,12 +457,17 @@ void MemoUserPoly3D(QString& macroName, QString& key, SceneryModelClass& nScener
     if (gMacroLoadDisplay)
         gMacroLoadDisplay(QStringLiteral("User API Loading: ") + GetFileName(path));
     InitAPIHeader(record.Header);
-    if (ResolveMacroPath(path, record.APIFile, nScenery.filepath) == 0) {
+    QString bound = reference;
+    if (ResolveMacroPath(path, bound, nScenery.filepath) == 0) {
         finish();
         return;
     }
-    record.APIFile = record.APIFile.toUpper();
-    macroName = record.APIFile;
+    // A file found elsewhere or chosen in its place is named as found; a
+    // name found as written keeps its letters, which a file system that
+    // tells case apart needs.
+    if (bound != reference)
+        macroName = bound;
+    record.APIFile = bound.toUpper();
     ReadAPIHeader(path, record.Header, nScenery);
     collectMacroTextures(path, record);
     finish();
@@ -541,8 +544,13 @@ void ReadAPIHeader(const QString& path, APIHeaderStruct& header,
         return;
     for (const QString& text : lines) {
         if (const std::optional<HeaderLine> line = splitHeaderLine(text))
-            readHeaderLine(*line, header, nScenery);
+            readHeaderLine(*line, header, &nScenery);
     }
+}
+
+void readAPIHeaderLine(const QString& text, APIHeaderStruct& header) {
+    if (const std::optional<HeaderLine> line = splitHeaderLine(text))
+        readHeaderLine(*line, header, nullptr);
 }
 
 QString AddMacroTexture(UserAPIStruct& record, const QString& name) {

@@ -40,8 +40,9 @@ extern std::function<void(const QString& text)> gMacroLoadDisplay;
 // the reference (compared in upper case) is taken; otherwise a new one is made,
 // filed, and filled from the file: found on disk or asked for
 // (ResolveMacroPath), its header read (ReadAPIHeader) and the textures its body
-// loads collected (AddMacroTexture). macroName comes back upper-cased, and
-// holds "@" and the replacement when the user chose one. The object stays
+// loads collected (AddMacroTexture). macroName comes back as it was given, or
+// as "@" and the file found in its place (the replacement the user chose);
+// the macro object's APIFile is its upper case. The object stays
 // bound with an empty header when the file is given up. gUserAPIStruct holds
 // the bound object's record afterwards. A fault shows a box that asks
 // "Continue Loading File?"; Cancel sets gAbortFlag.
@@ -82,6 +83,9 @@ QString macroHeaderKey(const QString& line);
 // read keep their values, as do all fields when the file is missing. The
 // document gives the scale of an APISIZE outline.
 void ReadAPIHeader(const QString& path, APIHeaderStruct& header, const SceneryModelClass& nScenery);
+// Reads one line of a macro file into header as ReadAPIHeader does; an APISIZE
+// line, whose outline needs the document's scale, is passed over.
+void readAPIHeaderLine(const QString& line, APIHeaderStruct& header);
 
 // Adds a texture the macro loads to the record's header: the name reduced to
 // its plain file name, upper case (a name read from a file never leaves the

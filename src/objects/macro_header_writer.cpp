@@ -59,6 +59,45 @@ bool belongsToOldHeader(const QString& line) {
            text.contains(kAddedBy);
 }
 
+// What a header line gives when read alone, over an empty header.
+APIHeaderStruct headerOfLine(const QString& line) {
+    APIHeaderStruct header;
+    InitAPIHeader(header);
+    readAPIHeaderLine(line, header);
+    return header;
+}
+
+bool sameHeader(const APIHeaderStruct& a, const APIHeaderStruct& b) {
+    const auto sameLines = [](const DesignLineStruct& l, const DesignLineStruct& r) {
+        return l.X1 == r.X1 && l.Y1 == r.Y1 && l.X2 == r.X2 && l.Y2 == r.Y2;
+    };
+    return a.HasDesignShape == b.HasDesignShape && a.Description == b.Description &&
+           a.DefaultScale == b.DefaultScale && a.DefaultParams == b.DefaultParams &&
+           a.ParamDescr == b.ParamDescr && a.DefaultRange.Number == b.DefaultRange.Number &&
+           a.DefaultRange.unit == b.DefaultRange.unit && a.DefaultDensity == b.DefaultDensity &&
+           a.DesignLineCount == b.DesignLineCount && a.Textures == b.Textures &&
+           std::equal(a.DesignLines.begin(), a.DesignLines.end(), b.DesignLines.begin(),
+                      b.DesignLines.end(), sameLines);
+}
+
+// A line of the new block whose value reads back as the file's own line of
+// that key reads is the file's line as it stood: a title cut at its comma, a
+// value written otherwise, stays whole while the user did not change it.
+void keepUnchangedLines(QStringList& block, const QStringList& old) {
+    for (QString& line : block) {
+        const QString key = macroHeaderKey(line);
+        if (!kHeaderKeys.contains(key))
+            continue;
+        for (auto it = old.crbegin(); it != old.crend(); ++it) {
+            if (macroHeaderKey(*it) != key)
+                continue;
+            if (sameHeader(headerOfLine(*it), headerOfLine(line)))
+                line = *it;
+            break;
+        }
+    }
+}
+
 bool fail(QString* error, const QString& why) {
     if (error)
         *error = why;
@@ -134,6 +173,7 @@ bool WriteAPIHeader(const QString& path, const APIHeaderStruct& header, QString*
         return fail(error, QStringLiteral("No backup copy could be made: ") + why);
 
     QStringList lines = apiHeaderBlock(header);
+    keepUnchangedLines(lines, old);
     for (const QString& line : old)
         if (!belongsToOldHeader(line))
             lines << line;

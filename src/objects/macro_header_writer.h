@@ -23,7 +23,9 @@ QStringList apiHeaderBlock(const APIHeaderStruct& header);
 
 // Puts the header block at the top of the macro file at path and keeps the
 // rest of the file: the older header lines and the rules and comment line of
-// an earlier block are left out, so a rewrite never grows the file. A copy of
+// an earlier block are left out, so a rewrite never grows the file. A key
+// whose value reads back as the file's own line of it reads (the user left it
+// as it was) keeps that line's text, so a title holding a comma stays whole. A copy of
 // the old file is kept beside it as "BACKUP_" + its name. The file is written
 // whole or not at all (a temporary file renamed over it). False, with a
 // reason in error, when the file is missing or cannot be backed up or written;

@@ -49,19 +49,23 @@ QString inferredKind(const SceneryObjectStruct& s) {
 }
 
 // The macro a macro object calls becomes the document's macro object of that
-// file; the object then names the file as that object does.
+// file; the object then names the file without its "@": as it named it, so
+// that a path keeps its letters (a file system that tells case apart finds it
+// only so, and the project file saves back what it held), or as the file
+// chosen in its place. A built-in macro's identifier gives the file name in
+// capitals.
 void bindMacro(SceneryObjectStruct& s, SceneryModelClass& nScenery) {
     QString file = s.objectName;
+    const bool builtIn = file.startsWith(QLatin1Char('&'));
     // A built-in macro's identifier names a file of the same name.
-    if (file.startsWith(QLatin1Char('&')))
+    if (builtIn)
         file = file.mid(1) + QStringLiteral(".api");
     gAPIFilename = file;
     QString reference = file.contains(QLatin1Char('@')) ? s.objectName : QStringLiteral("@") + file;
     QString key;
     MemoUserPoly3D(reference, key, nScenery);
     s.macroObject = dynamic_cast<UserAPIClass*>(nScenery.objects.Item(key));
-    const QString bound = s.macroObject ? s.macroObject->record().APIFile.toUpper() : reference;
-    s.objectName = bound.mid(1);
+    s.objectName = (builtIn ? reference.toUpper() : reference).mid(1);
 }
 
 void completeModel(SceneryObjectStruct& s) {

@@ -162,7 +162,9 @@ void readSceneryObjectLine(SceneryObjectStruct& s, SceneryModelClass& nScenery,
     } else if (is("-TRIGGER")) {
         TriggerParts& t = s.trigger.edit();
         t.triggerType = krvInnerValue(params, 1);
-        t.triggerHeight = decimalValue(krvValue(params, 2));
+        // A type of two words gives its second word here: a height that is no
+        // number reads as 0, without a question.
+        t.triggerHeight = ParseDecimal(krvValue(params, 2));
     } else if (is("-TRIGGERFUEL")) {
         s.trigger.edit().triggerFuels.append({krvInnerValue(params, 1), krvValue(params, 2)});
     } else if (is("-TYPE")) {

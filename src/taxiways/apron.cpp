@@ -256,9 +256,10 @@ void ApronClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& par
     if (key == QLatin1String("-ACTIVE")) {
         krvTruth(v1, s.active);
     } else if (key == QLatin1String("-DISPLAY")) {
-        krvWholeNumber(v1, s.displaylayer);
-        krvWholeNumber(krvValue(params, 2), s.DisplayColor);
-        krvWholeNumber(krvValue(params, 3), s.FillColor);
+        // A value that does not convert ends the line; the values before it stay.
+        if (krvWholeNumber(v1, s.displaylayer) &&
+            krvWholeNumber(krvValue(params, 2), s.DisplayColor))
+            krvWholeNumber(krvValue(params, 3), s.FillColor);
     } else if (key == QLatin1String("-SURFACE")) {
         s.Surface = v1;
     } else if (key == QLatin1String("-DRAWDETAIL")) {

@@ -65,8 +65,11 @@ public:
         s.NumPoints = 3;
         s.LWMLines = {QStringLiteral("LWMPoint 7, 20"), QStringLiteral("LWMPoint 1, 20")};
         s.NumLWMLines = 2;
-        s.VTPLines = {QStringLiteral("VTPPoint 4090, 4100")};
-        s.NumVTPLines = 1;
+        // The tool lines its numbers up with blanks in their sign places.
+        s.VTPLines = {QStringLiteral("VTPPoint 4090, 4100"),
+                      QStringLiteral("VTPWidePoint  4600, 1 ,  5900, 0"),
+                      QStringLiteral(" VTPWidePointWidth\t 3 ")};
+        s.NumVTPLines = 3;
         s.LWMask = 1;
         s.VTPLinePoly = 0;
         s.VTPLineWidth = 3;

@@ -111,6 +111,8 @@ TEST_F(LWMSurfaceTest, RecordLinesFollowTheWrittenOrder) {
     s.NumVTPLines = 2;
     s.VTPType = QStringLiteral("\"1024\" ;unknown/perennial");
     s.Comment = QStringLiteral("north shore");
+    // Lines as the reader gives them back: one blank between words, the code
+    // in its quotes.
     EXPECT_EQ(written(*area), (QStringList{"LWMSURFACETYPE 3",
                                            "-ACTIVE = True",
                                            "-DISPLAY = 2 65280 16776960",
@@ -123,13 +125,13 @@ TEST_F(LWMSurfaceTest, RecordLinesFollowTheWrittenOrder) {
                                            "-FLAGS = 1 1",
                                            "-POINT = 1 10 20 1 2 5 6 3 4 7 8",
                                            "-POINT = 2 30.5 -40.25 -1 767 4080 4335 31 0 255 0",
-                                           "-LWMPOINT = 0 LWMPoint  7, 8",
+                                           "-LWMPOINT = 0 LWMPoint 7, 8",
                                            "-VTPPOINT = 0 VTPPoint 4085, 4086",
                                            "-VTPPOINT = 1 VTPPoint 1, 2",
                                            "-LWMASK = 0",
                                            "-VTPLINEWIDTH = 1",
                                            "-VTPLINEPOLY = 1",
-                                           "-VTPTYPE = 1024",
+                                           "-VTPTYPE = \"1024\"",
                                            "-VTPLANDCLASS = ",
                                            "-VTPLAYER = 0",
                                            "-COMMENT = north shore",

@@ -1,6 +1,7 @@
 #include "airport/airport.h"
 #include "airport/airport_context.h"
 #include "airport/airport_struct.h"
+#include "core/color_scheme_values.h"
 #include "core/globals.h"
 #include "core/kept_section.h"
 #include "core/project_line_reader.h"
@@ -10,6 +11,7 @@
 #include "core/project_writer.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
+#include "map/color_schemes.h"
 #include "map/window_class.h"
 #include "project_test_support.h"
 #include "support/fake_object.h"
@@ -19,7 +21,9 @@
 #include "support/test_prompts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -347,6 +351,56 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RoundTripTest,
                                            "kept_sections.vmk", "no_fin.vmk", "older.krv",
                                            "older_airport.krv", "../taxiways/older_taxi_paths.krv",
                                            "../taxiways/golden_older_taxi_paths.vmk"));
+
+// A project holding every kind that a file keeps, written as the writer
+// writes it, opens and saves back its own bytes but the date line, and again
+// after a reload: a macro object's path keeps its letters, a building its
+// fill colour, a line its spacing of 0 and its colour, a land/water-mask area
+// its VTP lines and its quoted code fields. The window takes the colours a
+// new installation has (a black background, white building fill), where the
+// old repairs changed such values.
+TEST_F(ProjectWriterTest, EveryKindSavesBackTheBytesItWasOpenedFrom) {
+    const std::array<ColorSchemeStruct, 3> schemes = gColorSchemes;
+    const auto restore = qScopeGuard([&] { gColorSchemes = schemes; });
+    InitColorScheme(gColorSchemes[0], 0);
+    window.ColorScheme = 0;
+    SetWindowColors(window);
+    ASSERT_EQ(window.Colors.clrBackground, 0);
+    ASSERT_EQ(window.Colors.clrAdvBldgFill, 0xFFFFFF);
+    // The macro file beside the project, named in mixed case.
+    const QString project = dir.filePath("reload_every_kind.vmk");
+    ASSERT_TRUE(QFile::copy(projectFixture("reload_every_kind.vmk"), project));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Macros"));
+    ASSERT_TRUE(
+        QFile::copy(projectFixture("../macro/tower.api"), dir.filePath("Macros/Tower.api")));
+    testPrompts().clear();
+
+    const QStringList original = fileLines(project);
+    QStringList sections;
+    for (const QString& line : original)
+        if (!line.isEmpty() && !line.startsWith('-') && !line.startsWith(' ') &&
+            !line.startsWith(';'))
+            sections << line.section(' ', 0, 0).toUpper();
+    sections.removeDuplicates();
+    for (const char* kind : {"AIRPORT", "TAXIPOINT", "TAXIPARK", "TAXISEGMENT", "TAXISIGN", "APRON",
+                             "HELIPAD", "POSITION", "RUNWAY", "ILS", "VOR", "NDB", "SCENERYOBJECT",
+                             "BUILDING", "EXCLUDE", "FLATTEN", "LWMSURFACETYPE", "LINE", "MAPFILE"})
+        EXPECT_TRUE(sections.contains(kind)) << kind;
+
+    QString opened = project;
+    for (const char* saved : {"first.vmk", "second.vmk"}) {
+        SCOPED_TRACE(saved);
+        SceneryModelClass scenery;
+        ASSERT_TRUE(loadProject(scenery, window, opened));
+        EXPECT_EQ(scenery.nUserAPI, 1) << "the macro file is found";
+        setProjectFilePaths(scenery, dir.filePath(saved));
+        ASSERT_TRUE(WriteVellumarkFile(scenery));
+        EXPECT_EQ(fileLines(scenery.pathfilename).mid(1).join('\n').toStdString(),
+                  original.mid(1).join('\n').toStdString());
+        opened = scenery.pathfilename;
+    }
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+}
 
 // Objects deleted leave gaps in the numbers the document gave (an ILS after a
 // deleted one, a VOR 2 without VOR 1); reopened, the file still saves back

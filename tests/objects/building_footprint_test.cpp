@@ -115,6 +115,26 @@ TEST_F(BuildingMap, DrawsItsFootprintFilledAndItsRoofPad) {
     EXPECT_NE(withPad, image);
 }
 
+// A fill of the background colour would not show: the building is drawn in
+// its kind's fill and keeps the colour it holds, so that the project saves
+// back what it was opened with.
+TEST_F(BuildingMap, AFillOfTheBackgroundIsDrawnInTheKindsFill) {
+    BuildingClass& building = add([](BuildingStruct& s) {
+        s.length = 40;
+        s.width = 20;
+        s.fillColor = 0xFFFFFF;
+    });
+    building.CheckParameters(window);
+    EXPECT_EQ(building.record().fillColor, 0xFFFFFF);
+    QImage image = blank();
+    {
+        QPainter pic(&image);
+        building.DrawObject(pic, nullptr, 0x000000, window, 0, *model, 13);
+    }
+    EXPECT_EQ(image.pixelColor(112, 95), colorOf(0x0000C0));
+    EXPECT_EQ(building.record().fillColor, 0xFFFFFF);
+}
+
 TEST_F(BuildingMap, OlderPlainBuildingsAreHatched) {
     BuildingClass& building = add([](BuildingStruct& s) {
         s.buildingType = -1;

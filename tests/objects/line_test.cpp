@@ -237,6 +237,20 @@ TEST_F(LineTest, NewLineHasTwoVerticesAndADefaultObject) {
     EXPECT_EQ(line.keystring(), QStringLiteral("Lines00001"));
 }
 
+// After a load a line keeps the spacing and colour it was saved with; a
+// spacing of 0 is laid out at 100 metres where it is used.
+TEST_F(LineTest, CompletingALoadedLineKeepsItsSpacingAndColour) {
+    LineClass& line = addLine({{0, 0}, {250, 0}}, libraryObject);
+    line.record().spacing = {0, QString()};
+    line.record().displayColor = 0x123456;
+    line.CheckParameters(window);
+    EXPECT_EQ(line.record().spacing.Number, 0);
+    EXPECT_EQ(line.record().spacing.unit, QStringLiteral("M"));
+    EXPECT_EQ(line.record().displayColor, 0x123456);
+    EXPECT_EQ(lineSpacingMetres(line.record(), *model), 100);
+    EXPECT_EQ(line.CreateXML(*model, 2).count(QStringLiteral("<SceneryObject")), 3);
+}
+
 TEST_F(LineTest, CopiedLinesShareNoObject) {
     LineClass& line = addLine({{0, 0}, {10, 0}}, libraryObject);
     line.TransferToStruct();

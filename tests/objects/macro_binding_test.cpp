@@ -244,11 +244,12 @@ TEST_F(MacroBindingTest, BindsAMacroFileWithItsHeaderAndTextures) {
 
     EXPECT_EQ(key, "UserAPI00001");
     EXPECT_EQ(scenery.nUserAPI, 1);
-    EXPECT_EQ(name, "@" + kTowerFixture.toUpper());
+    // The name keeps its letters; the macro object holds it in capitals.
+    EXPECT_EQ(name, "@" + kTowerFixture);
     const UserAPIClass* macro = macroOf(scenery, key);
     ASSERT_NE(macro, nullptr);
     const UserAPIStruct& r = macro->record();
-    EXPECT_EQ(r.APIFile, name);
+    EXPECT_EQ(r.APIFile, name.toUpper());
     EXPECT_EQ(r.Loaded, -1);
     EXPECT_EQ(r.active, -1);
     EXPECT_EQ(r.PointX, std::vector<float>(51, 0.0f));
@@ -276,7 +277,8 @@ TEST_F(MacroBindingTest, ObjectsNamingOneFileShareOneMacroObject) {
     EXPECT_EQ(scenery.objects.Count(), 1);
     EXPECT_EQ(scenery.nUserAPI, 1);
     EXPECT_EQ(mDisplayed.size(), 1);
-    EXPECT_EQ(second, first.toUpper());
+    EXPECT_EQ(second, "@" + kTowerFixture.toLower() == first ? "@" + kTowerFixture.toUpper()
+                                                             : "@" + kTowerFixture.toLower());
     // The bound object's record is the edit record afterwards.
     EXPECT_EQ(gUserAPIStruct.Header.Textures, kTowerTextures);
 }
@@ -343,7 +345,7 @@ TEST_F(MacroBindingTest, MissingFileLeftOutKeepsTheObjectWithAnEmptyHeader) {
     EXPECT_EQ(scenery.objects.Count(), 2);
     const UserAPIStruct& r = macroOf(scenery, key1)->record();
     EXPECT_EQ(r.APIFile, "@C:\\GONE\\TOWER.API");
-    EXPECT_EQ(first, "@C:\\GONE\\TOWER.API");
+    EXPECT_EQ(first, "@C:\\Gone\\Tower.api");
     EXPECT_EQ(r.Loaded, -1);
     EXPECT_TRUE(r.Header.Description.isEmpty());
     EXPECT_EQ(r.Header.Textures, QStringList{""});
@@ -374,9 +376,10 @@ TEST_F(MacroBindingTest, MissingFileIsAskedForOncePerLoad) {
     QString first = "@C:\\Gone\\Tower.api";
     QString key1;
     MemoUserPoly3D(first, key1, scenery);
-    EXPECT_EQ(first, "@" + chosen.toUpper());
+    // Named as chosen; the macro object holds the name in capitals.
+    EXPECT_EQ(first, "@" + chosen);
     const UserAPIStruct& r = macroOf(scenery, key1)->record();
-    EXPECT_EQ(r.APIFile, first);
+    EXPECT_EQ(r.APIFile, first.toUpper());
     EXPECT_EQ(r.Header.Description, "Replacement");
     EXPECT_EQ(r.Header.Textures, QStringList{"REP.BMP"});
     const auto files = testPrompts().records();
@@ -404,7 +407,7 @@ TEST_F(MacroBindingTest, MissingFileIsAskedForOncePerLoad) {
     QString fourth = "@C:\\Gone\\HANGAR.API";
     QString key4;
     MemoUserPoly3D(fourth, key4, scenery);
-    EXPECT_EQ(fourth, "@" + mDir.filePath("replacement/hangar.api").toUpper());
+    EXPECT_EQ(fourth, "@" + mDir.filePath("replacement/hangar.api"));
     EXPECT_EQ(driver.shownPaths().size(), 1);
 }
 

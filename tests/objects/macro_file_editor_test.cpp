@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <functional>
 
 namespace vmk::test {
 
@@ -109,6 +110,78 @@ TEST_F(MacroFileEditorTest, SaveWritesTheFileAndTheRecord) {
     EXPECT_EQ(back.DesignLineCount, 12);
     EXPECT_EQ(back.Textures, (QStringList{"TOWER.BMP", "ROOF.BMP", ""}));
     EXPECT_TRUE(readFile(mPath).contains("Area( 5 %1 %2 %3 )"));
+}
+
+// Save Changes writes back what the user changed; a line the user left alone
+// stays as the file had it, even where the header's reading keeps less of it
+// (a title cut at its comma, a scale written with one decimal, a density in
+// small letters).
+TEST_F(MacroFileEditorTest, SaveKeepsTheHeaderLinesTheUserLeftAlone) {
+    const QByteArray title = ";MACRODESC Tour de contr\xF4le, grande";
+    const QByteArray head = ";DEFAULTSCALE 1.5\r\n"
+                            ";DEFAULTPARAMS 12, 0.5, 3\r\n"
+                            ";PARAMDESCR Height, Roof slope, Colour, , , , , , , , , spare\r\n"
+                            ";DEFAULTRANGE 5000,FT\r\n"
+                            ";DEFAULTDENSITY dense\r\n"
+                            ";TEXTURES TOWER.BMP, ROOF.BMP\r\n"
+                            ";DESIGNSHAPELINES -10,-10,-10,10, -10,10,10,10, 10,10,10,-10, "
+                            "10,-10,-10,-10\r\n";
+    const QByteArray body = "; A control tower.\r\nArea( 5 %1 %2 %3 )\r\nEndA\r\n";
+    const struct {
+        const char* name;
+        std::function<void(frmUserAPI&)> edit;
+        QByteArray titleLine;
+        QByteArray scaleLine;
+    } cases[] = {
+        {"nothing changed", [](frmUserAPI&) {}, title, ";DEFAULTSCALE 1.5"},
+        {"display options only",
+         [](frmUserAPI& editor) {
+             Child<QComboBox>(editor, "lstDisplayLayer")->setCurrentIndex(6);
+             Click(Child<QRadioButton>(editor, "optVisible(1)"));
+         },
+         title, ";DEFAULTSCALE 1.5"},
+        {"the title typed again as it reads",
+         [](frmUserAPI& editor) {
+             // Typed keys are ASCII only: the box takes the text as a paste would.
+             Child<QLineEdit>(editor, "txtTitle")->setText(QString::fromUtf8("Tour de contrôle"));
+         },
+         title, ";DEFAULTSCALE 1.5"},
+        {"a new title",
+         [](frmUserAPI& editor) { TypeInto(Child<QLineEdit>(editor, "txtTitle"), "Tour"); },
+         ";MACRODESC Tour", ";DEFAULTSCALE 1.5"},
+        {"a new scale",
+         [](frmUserAPI& editor) { TypeInto(Child<QLineEdit>(editor, "txtScale"), "2"); }, title,
+         ";DEFAULTSCALE 2.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testPrompts().clear();
+        writeFile(mPath, title + "\r\n" + head + body);
+        mMacro.TransferToStruct();
+        InitAPIHeader(gUserAPIStruct.Header);
+        ReadAPIHeader(mPath, gUserAPIStruct.Header, *model);
+        mMacro.TransferFromStruct();
+        const auto editor = open();
+        c.edit(*editor);
+        Click(Child<QPushButton>(*editor, "Command3"));
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(testPrompts().boxCount(), 0);
+
+        QList<QByteArray> lines = readFile(mPath).split('\n');
+        for (QByteArray& line : lines)
+            line = line.trimmed();
+        ASSERT_GE(lines.size(), 12);
+        EXPECT_EQ(lines[3].toStdString(), c.titleLine.toStdString());
+        EXPECT_EQ(lines[4].toStdString(), c.scaleLine.toStdString());
+        // The other lines as the file had them, each once.
+        for (const QByteArray& kept : head.split('\n')) {
+            if (kept.trimmed().isEmpty() || kept.startsWith(";DEFAULTSCALE"))
+                continue;
+            EXPECT_EQ(lines.count(kept.trimmed()), 1) << kept.toStdString();
+        }
+        EXPECT_EQ(lines.count(title), c.titleLine == title ? 1 : 0);
+        EXPECT_TRUE(readFile(mPath).endsWith(body));
+    }
 }
 
 TEST_F(MacroFileEditorTest, CancelLeavesTheFileAndTheRecord) {

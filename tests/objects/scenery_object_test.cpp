@@ -224,6 +224,9 @@ TEST_F(SceneryObjectTest, MacroObjectIsBoundToTheDocumentsMacroAndKeepsItsDensit
         r.objectName = QStringLiteral("@") + dir.filePath(QStringLiteral("BUILDNG1.api"));
     });
     second.InitializeObject(*model);
+    // A path keeps its letters: a file system that tells case apart finds it
+    // only so, and the project file saves back what it held.
+    EXPECT_EQ(second.record().objectName, dir.filePath(QStringLiteral("BUILDNG1.api")));
     const std::unique_ptr<SceneryObjectClass> back = readBack(written(first));
     back->InitializeObject(*model);
     EXPECT_EQ(back->record().detail, 4);
