@@ -97,9 +97,9 @@ frmAirportData::frmAirportData(SceneryModelClass& scenery, WindowClass& window,
       mScenery(&scenery), mWindow(&window), mObject(object) {
     setObjectName(QStringLiteral("frmAirportData"));
     buildControls();
-    makeNumeric(TxtSceneAltitude, numericRefusal(QStringLiteral("Altitude")));
-    makeNumeric(TextSceneCormag, numericRefusal(QStringLiteral("Mag Var")));
-    makeNumeric(TxtTowerAltitude, numericRefusal(QStringLiteral("Tower Altitude")));
+    limitNumber(TxtSceneAltitude, QStringLiteral("Altitude"), kAltitudeRange);
+    limitNumber(TextSceneCormag, QStringLiteral("Mag Var"), kHeadingRange);
+    limitNumber(TxtTowerAltitude, QStringLiteral("Tower Altitude"), kAltitudeRange);
     Form_Load();
     selectAllTextOnFocus(this);
 }

@@ -198,6 +198,11 @@ bool frmATI::CheckForm() {
         showCheckFailure(kRangeMessage, title, TextRange);
         return false;
     }
+    // The range keeps whole numbers: a fraction is refused rather than cut.
+    if (typedFraction(TextRange)) {
+        showCheckFailure(wholeRefusal(QStringLiteral("Range")), title, TextRange);
+        return false;
+    }
     std::array<double, 4> runways{};
     for (size_t i = 0; i < TextPistes.size(); ++i) {
         const std::optional<double> runway = typedNumber(TextPistes[i]->text());

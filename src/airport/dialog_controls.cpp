@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <cmath>
 
 namespace vmk {
 
@@ -31,6 +32,11 @@ const char* const kNumericRefusal = "vmkNumericRefusal";
 const char* const kNumericTitle = "vmkNumericTitle";
 const char* const kShownState = "vmkShownState";
 const char* const kShownValue = "vmkShownValue";
+const char* const kRangeLow = "vmkRangeLow";
+const char* const kRangeHigh = "vmkRangeHigh";
+const char* const kRangeFlags = "vmkRangeFlags";
+const char* const kRangeRefusal = "vmkRangeRefusal";
+const char* const kRangeField = "vmkRangeField";
 
 QVariant stateOf(const QWidget* control) {
     if (const auto* box = qobject_cast<const QLineEdit*>(control))
@@ -193,12 +199,108 @@ void makeNumeric(QLineEdit* box, const QString& refusal, const QString& title) {
     box->setProperty(kNumericTitle, title);
 }
 
+NumberRange between(double low, double high) {
+    return NumberRange{low, high, true, true, false};
+}
+
+NumberRange wholeBetween(double low, double high) {
+    return NumberRange{low, high, true, true, true};
+}
+
+NumberRange above(double low, double high) {
+    return NumberRange{low, high, false, true, false};
+}
+
+namespace {
+
+// A bound this far out is no bound: the box holds what any number box holds.
+constexpr double kNoBound = 1e15;
+
+bool withinBounds(double value, const NumberRange& range) {
+    const bool lowOK = range.lowIncluded ? value >= range.low : value > range.low;
+    const bool highOK = range.highIncluded ? value <= range.high : value < range.high;
+    return std::isfinite(value) && lowOK && highOK;
+}
+
+} // namespace
+
+bool inRange(double value, const NumberRange& range) {
+    return withinBounds(value, range) && (!range.whole || std::trunc(value) == value);
+}
+
+QString rangeRefusal(const QString& field, const NumberRange& range) {
+    const bool low = range.low > -kNoBound;
+    const bool high = range.high < kNoBound;
+    QString text = field + (range.whole ? QStringLiteral(" must be a whole number")
+                                        : QStringLiteral(" must be a number"));
+    if (low && high && range.lowIncluded && range.highIncluded)
+        return text + QStringLiteral(" from ") + numText(range.low) + QStringLiteral(" to ") +
+               numText(range.high) + QLatin1Char('.');
+    if (low)
+        text +=
+            (range.lowIncluded ? QStringLiteral(" at least ") : QStringLiteral(" greater than ")) +
+            numText(range.low);
+    if (low && high)
+        text += QStringLiteral(" and");
+    if (high)
+        text += (range.highIncluded ? QStringLiteral(" at most ") : QStringLiteral(" less than ")) +
+                numText(range.high);
+    return text + QLatin1Char('.');
+}
+
+bool typedFraction(const QLineEdit* box) {
+    if (Unchanged(box))
+        return false;
+    const std::optional<double> value = typedNumber(box->text());
+    return value && std::trunc(*value) != *value;
+}
+
+QString wholeRefusal(const QString& field) {
+    return rangeRefusal(field, wholeBetween(-kNoBound, kNoBound));
+}
+
+void limitNumber(QLineEdit* box, const QString& field, const NumberRange& range,
+                 const QString& refusal) {
+    if (box->property(kNumericRefusal).toString().isEmpty())
+        makeNumeric(box, numericRefusal(field));
+    box->setProperty(kRangeLow, range.low);
+    box->setProperty(kRangeHigh, range.high);
+    box->setProperty(kRangeFlags, (range.lowIncluded ? 1 : 0) | (range.highIncluded ? 2 : 0) |
+                                      (range.whole ? 4 : 0));
+    box->setProperty(kRangeField, field);
+    box->setProperty(kRangeRefusal, refusal);
+}
+
 bool numericBoxesHoldNumbers(QWidget* window) {
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        const QString refusal = box->property(kNumericRefusal).toString();
-        if (refusal.isEmpty() || !box->isEnabled() || box->isReadOnly() || Unchanged(box) ||
-            box->text().trimmed().isEmpty() || typedNumber(box->text()))
+        QString refusal = box->property(kNumericRefusal).toString();
+        if (refusal.isEmpty() || !box->isEnabled() || box->isReadOnly() || Unchanged(box))
             continue;
+        const QVariant low = box->property(kRangeLow);
+        const bool empty = box->text().trimmed().isEmpty();
+        const std::optional<double> value =
+            empty ? std::optional<double>(0.0) : typedNumber(box->text());
+        if (empty && !low.isValid())
+            continue;
+        // Without a range of its own a box still holds no more than the files
+        // write: 15 significant digits and no exponent.
+        if (value && !low.isValid() && std::abs(*value) < 1e15)
+            continue;
+        if (value && low.isValid()) {
+            const int flags = box->property(kRangeFlags).toInt();
+            const NumberRange range{low.toDouble(), box->property(kRangeHigh).toDouble(),
+                                    (flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0};
+            if (inRange(*value, range))
+                continue;
+            // An empty box that must not be 0 is refused as no number.
+            // A fraction in a box of whole numbers is named as such; a value
+            // beyond the bounds gets the box's own message where it has one.
+            const QString own = box->property(kRangeRefusal).toString();
+            if (!empty)
+                refusal = own.isEmpty() || withinBounds(*value, range)
+                              ? rangeRefusal(box->property(kRangeField).toString(), range)
+                              : own;
+        }
         const QString title = box->property(kNumericTitle).toString();
         msgBox(refusal, BoxButtons::OK, BoxIcon::Critical, title.isEmpty() ? errorTitle() : title);
         bringToFront(box);
@@ -249,7 +351,7 @@ bool Unchanged(const QWidget* control) {
 double numberFrom(const QLineEdit* box) {
     if (Unchanged(box))
         return rememberedValue(box).toDouble();
-    return ParseDecimal(box->text());
+    return typedValue(box->text());
 }
 
 std::optional<double> strictNumberFrom(const QLineEdit* box) {
@@ -341,6 +443,12 @@ void makePositionNumeric(const PositionControls& controls, const QString& point)
     makeNumeric(controls.latMinutes, numericRefusal(prefix + QStringLiteral("Latitude minutes")));
     makeNumeric(controls.lonDegrees, numericRefusal(prefix + QStringLiteral("Longitude degrees")));
     makeNumeric(controls.lonMinutes, numericRefusal(prefix + QStringLiteral("Longitude minutes")));
+    // The hemisphere lists give the sign.
+    const NumberRange minutes{0, 60, true, false};
+    limitNumber(controls.latDegrees, prefix + QStringLiteral("Latitude degrees"), between(0, 90));
+    limitNumber(controls.latMinutes, prefix + QStringLiteral("Latitude minutes"), minutes);
+    limitNumber(controls.lonDegrees, prefix + QStringLiteral("Longitude degrees"), between(0, 180));
+    limitNumber(controls.lonMinutes, prefix + QStringLiteral("Longitude minutes"), minutes);
 }
 
 bool latLonUnchanged(const PositionControls& controls) {

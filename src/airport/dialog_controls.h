@@ -60,8 +60,56 @@ QTreeWidget* newReportList(QWidget* parent, const QString& name, const QStringLi
 // boxes have (empty: the program's error title).
 QString numericRefusal(const QString& field);
 void makeNumeric(QLineEdit* box, const QString& refusal, const QString& title = QString());
+
+// The values a numeric box takes: from low to high (each end included or
+// not), only whole numbers when the record keeps whole numbers (a fraction is
+// refused rather than cut, so what is stored is what was typed).
+struct NumberRange {
+    double low = -1e15;
+    double high = 1e15;
+    bool lowIncluded = true;
+    bool highIncluded = true;
+    bool whole = false;
+};
+NumberRange between(double low, double high);
+NumberRange wholeBetween(double low, double high);
+// Above low (low itself refused), up to high.
+NumberRange above(double low, double high);
+// A heading or an angle of turn in degrees.
+inline const NumberRange kHeadingRange = between(-360, 360);
+// A length, a width or a distance the formats write with a fixed number of
+// places: above 0 and up to 99999 (metres or feet).
+inline const NumberRange kLengthRange = above(0, 99999);
+// An altitude or elevation in metres or feet: the formats write it with a
+// fixed number of places; no object stands 100 km above or below sea level.
+inline const NumberRange kAltitudeRange = between(-99999, 99999);
+// A position on the map in metres from the reference point (the formats write
+// it with a fixed number of places; the map is not wider than the Earth).
+inline const NumberRange kMapOffsetRange = between(-4.0e7, 4.0e7);
+// The numbers of a 16-bit record field.
+inline const NumberRange kWhole16Range = wholeBetween(-32768, 32767);
+// Limits a numeric box beyond being a number. A typed value outside the range
+// is refused at OK as a text that is no number is: by refusal when given (the
+// box's own message), else by rangeRefusal(field, range); a fraction in a box
+// of whole numbers always by rangeRefusal. An empty box counts as 0 (refused
+// as no number where 0 is outside the range). The box
+// becomes numeric (numericRefusal(field)) if it was not yet.
+void limitNumber(QLineEdit* box, const QString& field, const NumberRange& range,
+                 const QString& refusal = QString());
+// "Heading must be a number from -360 to 360.", "Spacing must be a whole
+// number greater than 0 and at most 99999."; a bound of 1e15 or beyond is
+// left out ("Strobes must be a whole number.").
+QString rangeRefusal(const QString& field, const NumberRange& range);
+// A box of whole numbers whose own check judges its bounds first: true when
+// the user typed a number with a fraction into it (refused with
+// wholeRefusal(field), "Range must be a whole number.", instead of cut).
+bool typedFraction(const QLineEdit* box);
+QString wholeRefusal(const QString& field);
+// True when the value lies in the range (a whole number where it must be).
+bool inRange(double value, const NumberRange& range);
 // The first numeric box of the window (enabled and editable) holding no
-// number, refused as above; true when there is none.
+// number or a number outside its range, refused as above; true when there
+// is none.
 bool numericBoxesHoldNumbers(QWidget* window);
 
 // A control remembers what it showed when it was filled and the record value
@@ -82,8 +130,9 @@ void showOptions(const QList<QAbstractButton*>& options, int checked, const QVar
 bool Unchanged(const QWidget* control);
 
 // The number of a box: the value it was filled from while unchanged, else
-// the typed text with "." or "," as decimal separator (a text that is no
-// number gives 0).
+// the typed text with "." or "," as decimal separator (typedNumber; the same
+// text gives the same number in every box; a text that is no number gives
+// what ParseDecimal makes of it, 0 when nothing).
 double numberFrom(const QLineEdit* box);
 // The same, but nothing for a typed text that is no number.
 std::optional<double> strictNumberFrom(const QLineEdit* box);

@@ -369,10 +369,10 @@ void frmILS::declareNumbers() {
     makeNumeric(textfreq, kFrequencyMessage);
     makeNumeric(textrange, kRangeMessage);
     makeNumeric(TextAngle, kAngleMessage);
-    makeNumeric(TxtWidth, numericRefusal(QStringLiteral("Glide Slope Width")));
-    makeNumeric(TextAltitude, numericRefusal(QStringLiteral("Localizer Altitude")));
-    makeNumeric(TextOrientation, numericRefusal(QStringLiteral("Heading")));
-    makeNumeric(TextCormag, numericRefusal(QStringLiteral("Mag Var")));
+    limitNumber(TxtWidth, QStringLiteral("Glide Slope Width"), between(0, 360));
+    limitNumber(TextAltitude, QStringLiteral("Localizer Altitude"), kAltitudeRange);
+    limitNumber(TextOrientation, QStringLiteral("Heading"), kHeadingRange);
+    limitNumber(TextCormag, QStringLiteral("Mag Var"), kHeadingRange);
     makePositionNumeric(mPosition[0], QStringLiteral("Localizer"));
     makePositionNumeric(mPosition[1], QStringLiteral("Glide Slope"));
 }
@@ -397,6 +397,9 @@ bool frmILS::ValidateILS() {
         ConvertToMeters(range, choiceFrom(ComboRange, kRangeUnits, gILSStruct.Range.unit));
     if (meters < 1000 || meters >= 255000)
         return refuse(textrange, kRangeMessage);
+    // The range keeps whole numbers: a fraction is refused rather than cut.
+    if (typedFraction(textrange))
+        return refuse(textrange, wholeRefusal(QStringLiteral("Range")));
     const QString whole = numText(fix(range));
     if (textrange->text() != whole)
         textrange->setText(whole);

@@ -518,33 +518,39 @@ QWidget* frmRunway::buildVasiTab() {
 }
 
 void frmRunway::declareNumbers() {
+    // Their own checks judge the lower end of the length and width.
+    NumberRange length = kLengthRange;
+    length.low = -1e15;
+    limitNumber(TextLongueur, QStringLiteral("Length"), length);
     makeNumeric(TextLongueur, kLengthMessage);
+    limitNumber(TextLargeur, QStringLiteral("Width"), length);
     makeNumeric(TextLargeur, kWidthMessage);
     makeNumeric(textorientation, kHeadingMessage);
+    limitNumber(textorientation, QStringLiteral("Heading"), {0, 360, true, false}, kHeadingMessage);
     makeNumeric(TextId1, kNumberMessage);
-    makeNumeric(TextAltitude, numericRefusal(QStringLiteral("Altitude")));
-    makeNumeric(txtPatternAlt, numericRefusal(QStringLiteral("Pattern Altitude")));
+    limitNumber(TextAltitude, QStringLiteral("Altitude"), kAltitudeRange);
+    limitNumber(txtPatternAlt, QStringLiteral("Pattern Altitude"), kAltitudeRange);
     for (int e = 0; e < 2; ++e) {
         const EndControls& c = mEnd[e];
-        makeNumeric(c.textStrobes, numericRefusal(QStringLiteral("Strobes")));
-        makeNumeric(c.TextDisplaced, numericRefusal(QStringLiteral("Displaced Threshold")));
-        makeNumeric(c.textBlastPad, numericRefusal(QStringLiteral("Blast Pad")));
-        makeNumeric(c.TextStopway, numericRefusal(QStringLiteral("Overrun")));
+        limitNumber(c.textStrobes, QStringLiteral("Strobes"), wholeBetween(0, 32767));
+        limitNumber(c.TextDisplaced, QStringLiteral("Displaced Threshold"), between(0, 99999));
+        limitNumber(c.textBlastPad, QStringLiteral("Blast Pad"), between(0, 99999));
+        limitNumber(c.TextStopway, QStringLiteral("Overrun"), between(0, 99999));
         const ILSTab& t = mTab[e];
-        makeNumeric(t.textfreq, numericRefusal(QStringLiteral("ILS Frequency")));
-        makeNumeric(t.textrange, numericRefusal(QStringLiteral("ILS Range")));
+        limitNumber(t.textfreq, QStringLiteral("ILS Frequency"), between(108, 117.95));
+        limitNumber(t.textrange, QStringLiteral("ILS Range"), between(0, 99999));
         const char* const markers[] = {"Inner Marker", "Middle Marker", "Outer Marker"};
         for (int k = 0; k < 3; ++k)
-            makeNumeric(t.textMarker[k], numericRefusal(QLatin1String(markers[k])));
-        makeNumeric(t.textLocAltitude, numericRefusal(QStringLiteral("Localizer Altitude")));
-        makeNumeric(t.textLocCorMag, numericRefusal(QStringLiteral("Localizer Mag Var")));
-        makeNumeric(t.textGSAngle, numericRefusal(QStringLiteral("Glide Slope Angle")));
-        makeNumeric(t.textGSWidth, numericRefusal(QStringLiteral("Glide Slope Width")));
+            limitNumber(t.textMarker[k], QLatin1String(markers[k]), between(0, 99999));
+        limitNumber(t.textLocAltitude, QStringLiteral("Localizer Altitude"), kAltitudeRange);
+        limitNumber(t.textLocCorMag, QStringLiteral("Localizer Mag Var"), kHeadingRange);
+        limitNumber(t.textGSAngle, QStringLiteral("Glide Slope Angle"), between(0, 90));
+        limitNumber(t.textGSWidth, QStringLiteral("Glide Slope Width"), between(0, 360));
         const VasiControls& v = mVasi[e];
-        makeNumeric(v.txtVasiAngle, numericRefusal(QStringLiteral("VASI Angle")));
-        makeNumeric(v.txtVASISide, numericRefusal(QStringLiteral("VASI From Centerline")));
-        makeNumeric(v.txtVASIDist, numericRefusal(QStringLiteral("VASI From Threshold")));
-        makeNumeric(v.txtVASISpace, numericRefusal(QStringLiteral("VASI Spacing")));
+        limitNumber(v.txtVasiAngle, QStringLiteral("VASI Angle"), between(0, 90));
+        limitNumber(v.txtVASISide, QStringLiteral("VASI From Centerline"), between(0, 99999));
+        limitNumber(v.txtVASIDist, QStringLiteral("VASI From Threshold"), between(-99999, 99999));
+        limitNumber(v.txtVASISpace, QStringLiteral("VASI Spacing"), above(0, 99999));
     }
 }
 
@@ -801,16 +807,22 @@ bool frmRunway::refuse(QLineEdit* box, const QString& message) {
 }
 
 bool frmRunway::ValidateRunway() {
-    // After each passing check its box keeps only the whole number.
+    // After each passing check its box keeps only the whole number. The
+    // length and width keep whole numbers: a typed fraction is refused
+    // rather than cut.
     auto keepWhole = [](QLineEdit* box, double value) {
         if (fix(value) != value)
             box->setText(numText(fix(value)));
     };
     if (lengthInMeters() < 1)
         return refuse(TextLongueur, kLengthMessage);
+    if (typedFraction(TextLongueur))
+        return refuse(TextLongueur, wholeRefusal(QStringLiteral("Length")));
     keepWhole(TextLongueur, numberFrom(TextLongueur));
     if (widthInMeters() < 1)
         return refuse(TextLargeur, kWidthMessage);
+    if (typedFraction(TextLargeur))
+        return refuse(TextLargeur, wholeRefusal(QStringLiteral("Width")));
     keepWhole(TextLargeur, numberFrom(TextLargeur));
     const double heading = numberFrom(textorientation);
     if (heading < 0 || heading >= 360)

@@ -55,7 +55,7 @@ void frmRunway::FormToStruct(RunwayStruct& record) {
     record.Elevation.unit = choiceFrom(ComboAltitude, kLengthCodes, record.Elevation.unit);
     record.Heading = numberFrom(textorientation);
 
-    const int16_t number = cInt(val(TextId1->text()));
+    const int16_t number = cInt(numberFrom(TextId1));
     record.PrimaryNumber = formatNumber(number, QStringLiteral("00"));
     record.PrimaryDesignator = choiceFrom(ComboId2, kDesignators, record.PrimaryDesignator);
     record.SecondaryNumber =

@@ -294,6 +294,11 @@ bool StationDialog::CheckForm() {
         showCheckFailure(kRangeMessage, c.title, TextRange);
         return false;
     }
+    // The range keeps whole numbers: a fraction is refused rather than cut.
+    if (typedFraction(TextRange)) {
+        showCheckFailure(wholeRefusal(QStringLiteral("Range")), c.title, TextRange);
+        return false;
+    }
     if (TextNom1->text().trimmed().isEmpty()) {
         showCheckFailure(c.identMessage, c.title, TextNom1);
         return false;
@@ -328,6 +333,8 @@ void StationDialog::loadForm() {
     makeNumeric(TextRange, kRangeMessage, c.title);
     makeNumeric(TextAltitude, numericRefusal(QStringLiteral("Altitude")), c.title);
     makeNumeric(mMagVarBox, numericRefusal(QStringLiteral("Mag Var")), c.title);
+    limitNumber(TextAltitude, QStringLiteral("Altitude"), kAltitudeRange);
+    limitNumber(mMagVarBox, QStringLiteral("Mag Var"), kHeadingRange);
     Form_Load();
 }
 

@@ -162,7 +162,7 @@ QWidget* frmCoastliner::buildSourcesTab() {
     fraLWMProperties =
         newFrame(tab, QStringLiteral("fraLWMProperties"), QStringLiteral("LWM Properties"));
     txtAltitude = newBox(fraLWMProperties, QStringLiteral("txtAltitude"));
-    makeNumeric(txtAltitude, numericRefusal(QStringLiteral("Altitude Adjustment")));
+    limitNumber(txtAltitude, QStringLiteral("Altitude Adjustment"), kAltitudeRange);
     QGroupBox* mask =
         newFrame(fraLWMProperties, QStringLiteral("fraLWMask"), QStringLiteral("Land/Water Mask"));
     LWMask[0] = newOption(mask, arrayName(QStringLiteral("LWMask"), 0), QStringLiteral("Water"));

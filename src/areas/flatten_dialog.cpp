@@ -49,7 +49,7 @@ void frmFlatten::buildControls() {
                             french ? QStringLiteral("Description") : QStringLiteral("Comment"));
     TextAlt = newBox(FrameComment, QStringLiteral("TextAlt"));
     TextAlt->setAlignment(Qt::AlignRight);
-    makeNumeric(TextAlt, numericRefusal(QStringLiteral("Altitude")));
+    limitNumber(TextAlt, QStringLiteral("Altitude"), kAltitudeRange);
     ComboAlt = newList(FrameComment, QStringLiteral("ComboAlt"),
                        french ? QStringList{QStringLiteral("Mètres"), QStringLiteral("Pieds")}
                               : QStringList{QStringLiteral("Meters"), QStringLiteral("Feet")});

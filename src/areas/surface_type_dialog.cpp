@@ -101,9 +101,11 @@ QGroupBox* frmSurface::buildTypeFrame() {
     txtSurfLength = newBox(frame, QStringLiteral("txtSurfLength"));
     txtSurfWidth = newBox(frame, QStringLiteral("txtSurfWidth"));
     TxtSurfOrient = newBox(frame, QStringLiteral("TxtSurfOrient"));
-    makeNumeric(txtSurfLength, numericRefusal(QStringLiteral("X Width")));
-    makeNumeric(txtSurfWidth, numericRefusal(QStringLiteral("Y Height")));
-    makeNumeric(TxtSurfOrient, numericRefusal(QStringLiteral("Heading")));
+    // The record keeps whole metres and degrees: a fraction is refused rather
+    // than rounded.
+    limitNumber(txtSurfLength, QStringLiteral("X Width"), wholeBetween(1, 99999));
+    limitNumber(txtSurfWidth, QStringLiteral("Y Height"), wholeBetween(1, 99999));
+    limitNumber(TxtSurfOrient, QStringLiteral("Heading"), wholeBetween(-360, 360));
     LabelLongueur = newLabel(frame, QStringLiteral("LabelLongueur"), QStringLiteral("X Width:"));
     LabelLargeur = newLabel(frame, QStringLiteral("LabelLargeur"), QStringLiteral("Y - Height :"));
     LabelOrientation =
@@ -132,13 +134,13 @@ QGroupBox* frmSurface::buildAltitudeFrame() {
     optMSL =
         newOption(fraAltitude, QStringLiteral("optMSL"), QStringLiteral("Above Mean Sea Level"));
     TextAltitude = newBox(fraAltitude, QStringLiteral("TextAltitude"));
-    makeNumeric(TextAltitude, numericRefusal(QStringLiteral("Altitude")));
+    limitNumber(TextAltitude, QStringLiteral("Altitude"), kAltitudeRange);
     ComboAltitude = newList(fraAltitude, QStringLiteral("ComboAltitude"), unitItems());
     lblSceneAltitude = newLabel(fraAltitude, QStringLiteral("lblSceneAltitude"),
                                 QStringLiteral("General Scenery Altitude is: "));
     lblSceneAltitude->setStyleSheet(QStringLiteral("color: purple;"));
     TextRange = newBox(fraAltitude, QStringLiteral("TextRange"));
-    makeNumeric(TextRange, numericRefusal(QStringLiteral("Visual Range")));
+    limitNumber(TextRange, QStringLiteral("Visual Range"), kLengthRange);
     ComboRange = newList(fraAltitude, QStringLiteral("ComboRange"), unitItems());
     LabelRange = newLabel(fraAltitude, QStringLiteral("LabelRange"),
                           QStringLiteral("Visual Range:"), TextRange);

@@ -21,4 +21,10 @@ std::optional<double> typedNumber(const QString& text) {
     return value;
 }
 
+double typedValue(const QString& text) {
+    if (const std::optional<double> value = typedNumber(text))
+        return *value;
+    return ParseDecimal(text);
+}
+
 } // namespace vmk

@@ -2,29 +2,31 @@
 
 #include "core/numbers.h"
 #include "core/path_parts.h"
+#include "core/typed_number.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vmk {
 
 int32_t panStepFromText(const QString& text) {
-    const int32_t step = cLng(ParseDecimal(text));
+    const int32_t step = cLng(typedValue(text));
     return step <= 0 ? 20 : step;
 }
 
 int16_t selectPixelsFromText(const QString& text) {
-    const int16_t radius = cInt(val(text));
+    const int16_t radius = cInt(std::clamp(typedValue(text), -32768.0, 32767.0));
     return radius < 50 ? int16_t{50} : radius;
 }
 
 int16_t dragPixelsFromText(const QString& text) {
-    const int16_t radius = cInt(val(text));
+    const int16_t radius = cInt(std::clamp(typedValue(text), -32768.0, 32767.0));
     return radius < 5 ? int16_t{5} : radius;
 }
 
 int32_t editStepFromText(const QString& text, int32_t fallback) {
     // Taken to 15 digits first, so 0.29 m is 29 hundredths and not 28.
-    const double hundredths = intFloor(round15(val(text) * 100));
+    const double hundredths = intFloor(round15(typedValue(text) * 100));
     if (!(hundredths < 32767) || hundredths < std::numeric_limits<int32_t>::min())
         return fallback;
     return static_cast<int32_t>(hundredths);
@@ -35,7 +37,7 @@ QString editStepText(int32_t hundredths) {
 }
 
 double gridSpacingFromText(const QString& text) {
-    return ParseDecimal(text);
+    return typedValue(text);
 }
 
 bool gridSpacingAccepted(double metres) {

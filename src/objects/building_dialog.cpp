@@ -140,7 +140,9 @@ QGroupBox* frmGenericBuilding::buildLevelFrame(int level) {
         mLabels.insert(box, label);
         grid->addWidget(label, row, column);
         grid->addWidget(box, row, column + 1);
-        makeNumeric(box, numericRefusal(refusalName + field));
+        // Level heights are metres; X, Y and Z whole 16-bit numbers.
+        limitNumber(box, refusalName + field,
+                    field == QLatin1String("Height") ? between(0, 99999) : kWhole16Range);
     };
     TextLvlHeight[level] = newBox(frame, arrayName(QStringLiteral("TextLvlHeight"), level));
     labeled(TextLvlHeight[level], QStringLiteral("Height :"), 0, 0, QStringLiteral("Height"));
@@ -191,7 +193,13 @@ QGroupBox* frmGenericBuilding::buildSlopeFrame() {
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
         ++row;
-        makeNumeric(box, numericRefusal(field));
+        // Textures are whole 32-bit numbers, X, Y and Z whole 16-bit ones,
+        // the top's width and depth metres.
+        limitNumber(
+            box, field,
+            field.endsWith(QLatin1String("Texture")) ? wholeBetween(-2147483648.0, 2147483647.0)
+            : field == QLatin1String("Width") || field == QLatin1String("Depth") ? between(0, 99999)
+                                                                                 : kWhole16Range);
     };
     for (int level : {kGableLevel, kFaceLevel}) {
         Texttexture[level] = newBox(frame, arrayName(QStringLiteral("Texttexture"), level));
@@ -228,7 +236,7 @@ QGroupBox* frmGenericBuilding::buildTypeFrames() {
     QLabel* sides =
         newLabel(frameType, QStringLiteral("Label3"), QStringLiteral("Sides"), TextPolySides);
     mLabels.insert(TextPolySides, sides);
-    makeNumeric(TextPolySides, numericRefusal(QStringLiteral("Sides")));
+    limitNumber(TextPolySides, QStringLiteral("Sides"), kWhole16Range);
     typeGrid->addWidget(sides, 3, 0);
     typeGrid->addWidget(TextPolySides, 3, 1);
 
@@ -297,7 +305,7 @@ void frmGenericBuilding::buildControls() {
     fraAltitude = newFrame(this, QStringLiteral("fraAltitude"),
                            french ? QStringLiteral("Altitude") : QStringLiteral("Altitude:"));
     TextAltitude = newBox(fraAltitude, QStringLiteral("TextAltitude"));
-    makeNumeric(TextAltitude, numericRefusal(QStringLiteral("Altitude")));
+    limitNumber(TextAltitude, QStringLiteral("Altitude"), kAltitudeRange);
     ComboAltitude = newList(fraAltitude, QStringLiteral("ComboAltitude"));
     fillRangeUnits(ComboAltitude);
     optAGL =
@@ -591,12 +599,14 @@ bool frmGenericBuilding::ValidateBuilding() {
         double low;
         double high;
         const QString& message;
-        bool whole;
+        // Empty: any number; else the record keeps whole numbers and a typed
+        // fraction is refused naming this field rather than cut.
+        const char* wholeField;
     } checks[] = {
-        {TextLongueur, 1, 9999, kLengthMessage, true},
-        {TextLargeur, 1, 9999, kWidthMessage, true},
-        {TextHauteur, 1, 99, kFloorsMessage, true},
-        {TextOrientation, 0, 359, kHeadingMessage, false},
+        {TextLongueur, 1, 9999, kLengthMessage, "Length"},
+        {TextLargeur, 1, 9999, kWidthMessage, "Width"},
+        {TextHauteur, 1, 99, kFloorsMessage, "Height"},
+        {TextOrientation, 0, 359, kHeadingMessage, nullptr},
     };
     for (const auto& check : checks) {
         const double value = numberFrom(check.box);
@@ -604,9 +614,10 @@ bool frmGenericBuilding::ValidateBuilding() {
             showCheckFailure(check.message, title, check.box);
             return false;
         }
-        // The box keeps the whole part of what was typed (12.7 becomes 12).
-        if (check.whole && !Unchanged(check.box))
-            check.box->setText(QString::number(fix(value)));
+        if (check.wholeField && typedFraction(check.box)) {
+            showCheckFailure(wholeRefusal(QLatin1String(check.wholeField)), title, check.box);
+            return false;
+        }
     }
     return true;
 }

@@ -52,7 +52,8 @@ void frmLineofObjects::buildControls() {
                         : QStringList{QStringLiteral("Meters"), QStringLiteral("Feet")};
     // A longer spacing read from a file is shown whole; only typing is limited.
     txtSpacing = navaidTextBox(QStringLiteral("txtSpacing"), this, 4);
-    makeNumeric(txtSpacing, numericRefusal(QStringLiteral("Object Spacing")));
+    // A spacing of 0 would put every object on the first point.
+    limitNumber(txtSpacing, QStringLiteral("Object Spacing"), kLengthRange);
     cboUnits = newList(this, QStringLiteral("cboUnits"), mUnitWords);
     txtObjectName = newBox(this, QStringLiteral("txtObjectName"));
     txtObjectID = newBox(this, QStringLiteral("txtObjectID"));

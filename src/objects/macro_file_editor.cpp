@@ -157,10 +157,10 @@ void frmUserAPI::buildControls() {
     Command4 = newButton(this, QStringLiteral("Command4"), QStringLiteral("&Edit API File"));
     txtTitle = newBox(this, QStringLiteral("txtTitle"));
     txtScale = newBox(this, QStringLiteral("txtScale"));
-    makeNumeric(txtScale, numericRefusal(QStringLiteral("Default Scale")));
+    limitNumber(txtScale, QStringLiteral("Default Scale"), above(0, 99999));
     LabelRange = newLabel(this, QStringLiteral("LabelRange"));
     TextRange = newBox(this, QStringLiteral("TextRange"));
-    makeNumeric(TextRange, numericRefusal(QStringLiteral("Default Range")));
+    limitNumber(TextRange, QStringLiteral("Default Range"), kLengthRange);
     ComboRange = newList(this, QStringLiteral("ComboRange"));
     FrameDetail = newFrame(this, QStringLiteral("FrameDetail"), QString());
     auto* detail = new QVBoxLayout(FrameDetail);

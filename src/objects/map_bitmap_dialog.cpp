@@ -162,8 +162,8 @@ void frmMap::buildControls() {
     cmdMinus->setText(QStringLiteral("-"));
     txtXOffset = textBox(QStringLiteral("txtXOffset"), this);
     txtYOffset = textBox(QStringLiteral("txtYOffset"), this);
-    makeNumeric(txtXOffset, numericRefusal(QStringLiteral("Offset X")));
-    makeNumeric(txtYOffset, numericRefusal(QStringLiteral("Offset Y")));
+    limitNumber(txtXOffset, QStringLiteral("Offset X"), kMapOffsetRange);
+    limitNumber(txtYOffset, QStringLiteral("Offset Y"), kMapOffsetRange);
     cmdUp = arrowButton(QStringLiteral("cmdUp"), Qt::UpArrow, this);
     cmdDown = arrowButton(QStringLiteral("cmdDown"), Qt::DownArrow, this);
     cmdLeft = arrowButton(QStringLiteral("cmdLeft"), Qt::LeftArrow, this);

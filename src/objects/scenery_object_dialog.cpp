@@ -180,13 +180,19 @@ void frmSceneryObject::buildControls() {
     const struct {
         QLineEdit* box;
         const char* field;
-    } numbers[] = {{txtScale, "Scale"},          {txtOrientation, "Heading"},
-                   {txtPitch, "Pitch"},          {txtBank, "Bank"},
-                   {TextAltitude, "Altitude"},   {txtDisplayWidth, "Width"},
-                   {txtDisplayHeigth, "Heigth"}, {txtHeight, "Pole Height"},
-                   {Textlength, "Sock Length"},  {textTriggerHeight, "Trigger Height"}};
+        NumberRange range;
+    } numbers[] = {{txtScale, "Scale", above(0, 99999)},
+                   {txtOrientation, "Heading", kHeadingRange},
+                   {txtPitch, "Pitch", kHeadingRange},
+                   {txtBank, "Bank", kHeadingRange},
+                   {TextAltitude, "Altitude", kAltitudeRange},
+                   {txtDisplayWidth, "Width", between(0, 99999)},
+                   {txtDisplayHeigth, "Heigth", between(0, 99999)},
+                   {txtHeight, "Pole Height", between(0, 99999)},
+                   {Textlength, "Sock Length", between(0, 99999)},
+                   {textTriggerHeight, "Trigger Height", between(0, 99999)}};
     for (const auto& n : numbers)
-        makeNumeric(n.box, numericRefusal(QLatin1String(n.field)));
+        limitNumber(n.box, QLatin1String(n.field), n.range);
 
     auto* kind = new QHBoxLayout;
     kind->addWidget(caption(QStringLiteral("Type:"), this));

@@ -60,7 +60,7 @@ void frmApron::buildControls() {
         newCheck(this, QStringLiteral("chkDrawSurface"), QStringLiteral("Draw Surface"));
     chkDrawDetail = newCheck(this, QStringLiteral("chkDrawDetail"), QStringLiteral("Draw Detail"));
     txtSpacing = newBox(this, QStringLiteral("txtSpacing"));
-    makeNumeric(txtSpacing, numericRefusal(QStringLiteral("Edge Light Spacing")));
+    limitNumber(txtSpacing, QStringLiteral("Edge Light Spacing"), wholeBetween(0, 99999));
     display.build(this, mWindow->Colors.clrBackground);
     // This form has no defaults for its colours.
     display.cmdDefaultColor->hide();

@@ -74,9 +74,9 @@ void frmHelipad::buildControls() {
         newLabel(FrameDimension, QStringLiteral("LabelOrientation"),
                  french ? QStringLiteral("Orientation :") : QStringLiteral("&Heading :"));
     TextOrientation = newBox(FrameDimension, QStringLiteral("TextOrientation"));
-    makeNumeric(TextLongueur, numericRefusal(QStringLiteral("Length")));
-    makeNumeric(TextLargeur, numericRefusal(QStringLiteral("Width")));
-    makeNumeric(TextOrientation, numericRefusal(QStringLiteral("Heading")));
+    limitNumber(TextLongueur, QStringLiteral("Length"), kLengthRange);
+    limitNumber(TextLargeur, QStringLiteral("Width"), kLengthRange);
+    limitNumber(TextOrientation, QStringLiteral("Heading"), kHeadingRange);
     LabelLongueur->setBuddy(TextLongueur);
     LabelLargeur->setBuddy(TextLargeur);
     LabelOrientation->setBuddy(TextOrientation);
@@ -101,7 +101,7 @@ void frmHelipad::buildControls() {
 
     fraAltitude = newFrame(this, QStringLiteral("fraAltitude"), QStringLiteral("Altitude"));
     TextAltitude = navaidTextBox(QStringLiteral("TextAltitude"), fraAltitude, 4);
-    makeNumeric(TextAltitude, numericRefusal(QStringLiteral("Altitude")));
+    limitNumber(TextAltitude, QStringLiteral("Altitude"), kAltitudeRange);
     ComboAltitude = newList(fraAltitude, QStringLiteral("ComboAltitude"));
     optAGL =
         newOption(fraAltitude, QStringLiteral("optAGL"), QStringLiteral("Above Ground Level "));

@@ -58,10 +58,10 @@ void dlgStartPoint::buildControls() {
     cboRunway = newList(this, QStringLiteral("cboRunway"), runwayNumberWords());
     cboDesignator = newList(this, QStringLiteral("cboDesignator"), runwayDesignatorWords());
     TextOrientation = newBox(this, QStringLiteral("TextOrientation"));
-    makeNumeric(txtXCoord, numericRefusal(QStringLiteral("Airport Coordinate X")));
-    makeNumeric(txtYCoord, numericRefusal(QStringLiteral("Airport Coordinate Y")));
-    makeNumeric(TextAltitude, numericRefusal(QStringLiteral("Altitude")));
-    makeNumeric(TextOrientation, numericRefusal(QStringLiteral("Heading")));
+    limitNumber(txtXCoord, QStringLiteral("Airport Coordinate X"), kMapOffsetRange);
+    limitNumber(txtYCoord, QStringLiteral("Airport Coordinate Y"), kMapOffsetRange);
+    limitNumber(TextAltitude, QStringLiteral("Altitude"), kAltitudeRange);
+    limitNumber(TextOrientation, QStringLiteral("Heading"), kHeadingRange);
 
     auto* grid = new QGridLayout;
     int row = 0;

@@ -84,11 +84,11 @@ void dlgTaxiPark::buildControls() {
     cboPushback = newList(this, QStringLiteral("cboPushback"), pushbackWords());
     txtNumber = newBox(this, QStringLiteral("txtNumber"));
     txtAirlineCodes = newBox(this, QStringLiteral("txtAirlineCodes"));
-    makeNumeric(txtXCoord, numericRefusal(QStringLiteral("Airport Coordinate X")));
-    makeNumeric(txtYCoord, numericRefusal(QStringLiteral("Airport Coordinate Y")));
-    makeNumeric(txtRadius, numericRefusal(QStringLiteral("Radius")));
-    makeNumeric(TextOrientation, numericRefusal(QStringLiteral("Orientation")));
-    makeNumeric(txtNumber, numericRefusal(QStringLiteral("Number")));
+    limitNumber(txtXCoord, QStringLiteral("Airport Coordinate X"), kMapOffsetRange);
+    limitNumber(txtYCoord, QStringLiteral("Airport Coordinate Y"), kMapOffsetRange);
+    limitNumber(txtRadius, QStringLiteral("Radius"), kLengthRange);
+    limitNumber(TextOrientation, QStringLiteral("Orientation"), kHeadingRange);
+    limitNumber(txtNumber, QStringLiteral("Number"), wholeBetween(0, 2147483647));
 
     auto* grid = new QGridLayout;
     int row = 0;
@@ -159,7 +159,7 @@ void dlgTaxiPark::Form_Load() {
     showWord(cboType, s.Type);
     showWord(cboName, s.Name);
     showWord(cboPushback, s.Pushback);
-    txtNumber->setText(formatNumber(s.Number, QStringLiteral("#0")));
+    showNumber(txtNumber, s.Number, formatNumber(s.Number, QStringLiteral("#0")));
     display.show(s.active, s.displaylayer, s.DisplayColor, s.FillColor, s.Comment);
 }
 

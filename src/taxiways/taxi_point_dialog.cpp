@@ -52,8 +52,8 @@ void dlgTaxiPoint::buildControls() {
     txtIndex->setReadOnly(true);
     txtXCoord = newBox(this, QStringLiteral("txtXCoord"));
     txtYCoord = newBox(this, QStringLiteral("txtYCoord"));
-    makeNumeric(txtXCoord, numericRefusal(QStringLiteral("Airport Coordinate X")));
-    makeNumeric(txtYCoord, numericRefusal(QStringLiteral("Airport Coordinate Y")));
+    limitNumber(txtXCoord, QStringLiteral("Airport Coordinate X"), kMapOffsetRange);
+    limitNumber(txtYCoord, QStringLiteral("Airport Coordinate Y"), kMapOffsetRange);
     auto* coordinates = new QGridLayout;
     coordinates->addWidget(
         newLabel(this, arrayName("lblCoordinate", 2), QStringLiteral("Point Index:")), 0, 0);

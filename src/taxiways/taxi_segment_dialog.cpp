@@ -113,8 +113,8 @@ void dlgTaxiSegment::buildControls() {
     LabelLargeur->setBuddy(TextLargeur);
     ComboLargeur = newList(this, QStringLiteral("ComboLargeur"));
     txtWeightLimit = newBox(this, QStringLiteral("txtWeightLimit"));
-    makeNumeric(TextLargeur, numericRefusal(QStringLiteral("Width")));
-    makeNumeric(txtWeightLimit, numericRefusal(QStringLiteral("Weight Limit")));
+    limitNumber(TextLargeur, QStringLiteral("Width"), kLengthRange);
+    limitNumber(txtWeightLimit, QStringLiteral("Weight Limit"), wholeBetween(0, 2147483647));
     Label5 = newLabel(this, QStringLiteral("Label5"), QStringLiteral("Runway:"));
     cboRunway = newList(this, QStringLiteral("cboRunway"), runwayNumberWords());
     cboDesignator = newList(this, QStringLiteral("cboDesignator"), runwayDesignatorWords());

@@ -76,7 +76,7 @@ void dlgTaxiSign::buildControls() {
         newFrame(this, QStringLiteral("FrameDimension"), QStringLiteral("Taxiway Sign"));
     TextOrientation = newBox(FrameDimension, QStringLiteral("TextOrientation"));
     txtLabel = newBox(FrameDimension, QStringLiteral("txtLabel"));
-    makeNumeric(TextOrientation, numericRefusal(QStringLiteral("Orientation")));
+    limitNumber(TextOrientation, QStringLiteral("Orientation"), kHeadingRange);
     cboJustification = newList(FrameDimension, QStringLiteral("cboJustification"),
                                {QStringLiteral("LEFT"), QStringLiteral("RIGHT")});
     auto* grid = new QGridLayout(FrameDimension);

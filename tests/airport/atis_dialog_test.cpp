@@ -118,7 +118,7 @@ TEST_F(AtisDialog, StoresWhatIsTypedButNotTheAirportsFrequency) {
     gCurrentAirport = &airport;
     open();
     type("TextFrequence", "118,5");
-    type("TextRange", "12,5");
+    type("TextRange", "12");
     control<QComboBox>("ComboRange")->setCurrentIndex(2);
     type("TextPistes(0)", "09");
     type("TextPistes(1)", "9");

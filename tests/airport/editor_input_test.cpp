@@ -1,7 +1,9 @@
 // What every editor does with the keyboard. Every number box refuses a text
-// that is no number: OK shows one box naming the field, the editor stays open
-// with the focus back on the box (its tab brought to the front), and the edit
-// record keeps its values. A caption's "&" is a mnemonic: Alt and its letter
+// that is no number, a number outside what its object can hold, and a
+// fraction where the record keeps whole numbers: OK shows one box naming the
+// field, the editor stays open with the focus back on the box (its tab
+// brought to the front), and the edit record keeps its values. "12,5" and
+// "12.5" are the same number in every box. A caption's "&" is a mnemonic: Alt and its letter
 // focus the control the caption names, and no caption shows the "&" itself.
 #include "airport/airport_dialog.h"
 #include "airport/atis_dialog.h"
@@ -14,9 +16,19 @@
 #include "airport/runway_dialog.h"
 #include "airport/vor_dialog.h"
 #include "airport/vor_struct.h"
+#include "areas/flatten_dialog.h"
+#include "areas/flatten_struct.h"
 #include "editor/scenery_reference_dialog.h"
+#include "objects/line_editor.h"
+#include "objects/line_struct.h"
 #include "objects/map_bitmap.h"
 #include "objects/map_bitmap_dialog.h"
+#include "taxiways/apron_dialog.h"
+#include "taxiways/apron_struct.h"
+#include "taxiways/helipad_dialog.h"
+#include "taxiways/helipad_struct.h"
+#include "taxiways/start_position_dialog.h"
+#include "taxiways/start_position_struct.h"
 #include "taxiways/taxi_parking_dialog.h"
 #include "taxiways/taxi_parking_struct.h"
 #include "taxiways/taxi_point_dialog.h"
@@ -218,6 +230,53 @@ const Editor kBackgroundMap{
         return numbers({gMapStruct.BitmapScale, gMapStruct.posX, gMapStruct.posY});
     }};
 
+const Editor kHelipad{
+    "Helipad",
+    [](SceneryModelClass& model, WindowClass& window) {
+        gHelipadStruct = HelipadStruct();
+        gHelipadStruct.Heading = 90;
+        return std::make_unique<frmHelipad>(model, window, nullptr);
+    },
+    "Command3",
+    [] {
+        const HelipadStruct& s = gHelipadStruct;
+        return numbers({s.Length.Number, s.Width.Number, s.Heading, s.Altitude.Number});
+    }};
+
+const Editor kStart{"Start",
+                    [](SceneryModelClass& model, WindowClass& window) {
+                        gPositionStruct = PositionStruct();
+                        gPositionStruct.Heading = 180;
+                        return std::make_unique<dlgStartPoint>(model, window, nullptr);
+                    },
+                    "Command3",
+                    [] {
+                        const PositionStruct& s = gPositionStruct;
+                        return numbers({s.posX, s.posY, s.Heading, s.Altitude.Number});
+                    }};
+
+const Editor kApron{"Apron",
+                    [](SceneryModelClass& model, WindowClass& window) {
+                        gApronStruct = ApronStruct();
+                        gApronStruct.Spacing = 60;
+                        return std::make_unique<frmApron>(model, window, nullptr);
+                    },
+                    "Command3", [] { return numbers({double(gApronStruct.Spacing)}); }};
+
+const Editor kLine{"LineOfObjects",
+                   [](SceneryModelClass& model, WindowClass& window) {
+                       gLineStruct = LineStruct();
+                       return std::make_unique<frmLineofObjects>(model, window, nullptr);
+                   },
+                   "Command3", [] { return numbers({gLineStruct.spacing.Number}); }};
+
+const Editor kFlatten{"Flatten",
+                      [](SceneryModelClass& model, WindowClass& window) {
+                          gFlattenStruct = FlattenStruct();
+                          return std::make_unique<frmFlatten>(model, window, nullptr);
+                      },
+                      "Command3", [] { return numbers({gFlattenStruct.altitude.Number}); }};
+
 // The document the scenery reference dialog edits.
 SceneryModelClass* gSceneryUnderTest = nullptr;
 
@@ -307,6 +366,12 @@ const BoxCase kBoxes[] = {
     {&kSegment, "TextLargeur", "Width"},
     {&kSegment, "txtWeightLimit", "Weight Limit"},
     {&kSign, "TextOrientation", "Orientation"},
+    {&kHelipad, "TextLongueur", "Length"},
+    {&kHelipad, "TextOrientation", "Heading"},
+    {&kStart, "TextAltitude", "Altitude"},
+    {&kApron, "txtSpacing", "Edge Light Spacing"},
+    {&kLine, "txtSpacing", "Object Spacing"},
+    {&kFlatten, "TextAlt", "Altitude"},
     {&kBackgroundMap, "TextGeneralEchelle", "Scale"},
     {&kBackgroundMap, "txtXOffset", "Offset X"},
     {&kBackgroundMap, "txtYOffset", "Offset Y"},
@@ -331,30 +396,38 @@ void showFirstTabs(QDialog& dialog) {
         tabs->setCurrentIndex(0);
 }
 
-class NumericBoxTest : public EditorTest, public ::testing::WithParamInterface<BoxCase> {
+class EditorBoxTest : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
         testPrompts().clear();
-        mSaved = {gATISStruct, gVORStruct,         gNDBStruct,         gTaxiPointStruct,
-                  gMapStruct,  gTaxiParkingStruct, gTaxiSegmentStruct, gTaxiSignStruct};
+        mSaved = {gATISStruct,    gVORStruct,         gNDBStruct,         gTaxiPointStruct,
+                  gMapStruct,     gTaxiParkingStruct, gTaxiSegmentStruct, gTaxiSignStruct,
+                  gHelipadStruct, gPositionStruct,    gApronStruct,       gLineStruct,
+                  gFlattenStruct};
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gMapStruct,
-                 gTaxiParkingStruct, gTaxiSegmentStruct, gTaxiSignStruct) = mSaved;
+                 gTaxiParkingStruct, gTaxiSegmentStruct, gTaxiSignStruct, gHelipadStruct,
+                 gPositionStruct, gApronStruct, gLineStruct, gFlattenStruct) = mSaved;
         gSceneryUnderTest = nullptr;
         testPrompts().clear();
         EditorTest::TearDown();
     }
 
+    void expectRefused(const BoxCase& c, const QString& typed, const char* alsoSays = nullptr);
+
 private:
     std::tuple<ATISStruct, VORStruct, NDBStruct, TaxiPointStruct, MapStruct, TaxiParkingStruct,
-               TaxiSegmentStruct, TaxiSignStruct>
+               TaxiSegmentStruct, TaxiSignStruct, HelipadStruct, PositionStruct, ApronStruct,
+               LineStruct, FlattenStruct>
         mSaved;
 };
 
-TEST_P(NumericBoxTest, OKRefusesATextThatIsNoNumber) {
-    const BoxCase& c = GetParam();
+// Types the text into the box of the editor and clicks OK; the editor must
+// stay open with one box naming the field, the focus on the box and the
+// record as it was.
+void EditorBoxTest::expectRefused(const BoxCase& c, const QString& typed, const char* alsoSays) {
     std::unique_ptr<QDialog> dialog = c.editor->open(*model, window);
     ShowDialog(*dialog);
     const QString before = c.editor->record();
@@ -362,19 +435,28 @@ TEST_P(NumericBoxTest, OKRefusesATextThatIsNoNumber) {
     ASSERT_TRUE(box);
     showTabsOf(box);
     ASSERT_TRUE(box->isEnabled() && !box->isReadOnly());
-    TypeInto(box, QStringLiteral("abc"));
+    TypeInto(box, typed);
     showFirstTabs(*dialog);
 
     Click(Child<QPushButton>(*dialog, QString::fromLatin1(c.editor->okButton)));
 
     EXPECT_TRUE(dialog->isVisible());
     ASSERT_EQ(testPrompts().boxCount(), 1);
-    EXPECT_TRUE(testPrompts().lastBox().text.contains(QLatin1String(c.field)))
-        << testPrompts().lastBox().text.toStdString();
+    const QString said = testPrompts().lastBox().text;
+    EXPECT_TRUE(said.contains(QLatin1String(c.field))) << said.toStdString();
+    if (alsoSays) {
+        EXPECT_TRUE(said.contains(QLatin1String(alsoSays))) << said.toStdString();
+    }
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(dialog->focusWidget(), box)
         << (dialog->focusWidget() ? dialog->focusWidget()->objectName().toStdString() : "none");
     EXPECT_EQ(c.editor->record(), before);
+}
+
+class NumericBoxTest : public EditorBoxTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(NumericBoxTest, OKRefusesATextThatIsNoNumber) {
+    expectRefused(GetParam(), QStringLiteral("abc"));
 }
 
 std::string boxName(const ::testing::TestParamInfo<BoxCase>& info) {
@@ -385,10 +467,124 @@ std::string boxName(const ::testing::TestParamInfo<BoxCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEditor, NumericBoxTest, ::testing::ValuesIn(kBoxes), boxName);
 
+// A number no object of the kind can hold, or a fraction where the record
+// keeps whole numbers.
+struct RangeCase {
+    BoxCase box;
+    const char* typed;
+    // A word the refusal says beside the field ("whole" for a fraction).
+    const char* says;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.box.editor->name << "." << c.box.box << " \"" << c.typed << "\"";
+}
+
+const RangeCase kOutOfRange[] = {
+    {{&kAirport, "TxtSceneAltitude", "Altitude"}, "1e30", nullptr},
+    {{&kAirport, "TextSceneCormag", "Mag Var"}, "400", nullptr},
+    {{&kRunway, "TextLongueur", "Length"}, "99999999999999999999", nullptr},
+    {{&kRunway, "TextLongueur", "Length"}, "1500,5", "whole"},
+    {{&kRunway, "TextLargeur", "Width"}, "12,5", "whole"},
+    {{&kRunway, "textorientation", "Heading"}, "99999", nullptr},
+    {{&kRunway, "textStrobes(0)", "Strobes"}, "2,5", "whole"},
+    {{&kRunway, "TextAltitude", "Altitude"}, "1e30", nullptr},
+    {{&kRunway, "textfreq(0)", "ILS Frequency"}, "1e30", nullptr},
+    {{&kRunway, "txtVASISpace(0)", "VASI Spacing"}, "0", nullptr},
+    {{&kILS, "TextOrientation", "Heading"}, "99999", nullptr},
+    {{&kILS, "textrange", "Range"}, "25,5", "whole"},
+    {{&kILS, "TextLatDeg(0)", "Localizer Latitude degrees"}, "91", nullptr},
+    {{&kILS, "TextLonMin(1)", "Glide Slope Longitude minutes"}, "60", nullptr},
+    {{&kVOR, "TextRange", "Range"}, "40,5", "whole"},
+    {{&kVOR, "TextAltitude", "Altitude"}, "1e30", nullptr},
+    {{&kNDB, "TextRange", "Range"}, "25.5", "whole"},
+    {{&kNDB, "txtMagVar", "Mag Var"}, "-361", nullptr},
+    {{&kATIS, "TextRange", "Range"}, "30,5", "whole"},
+    {{&kFrequency, "txtCommFreq", "Frequency"}, "1e20", nullptr},
+    {{&kTaxiPoint, "txtXCoord", "Airport Coordinate X"}, "1e30", nullptr},
+    {{&kParking, "txtRadius", "Radius"}, "0", nullptr},
+    {{&kParking, "TextOrientation", "Orientation"}, "99999", nullptr},
+    {{&kParking, "txtNumber", "Number"}, "4,5", "whole"},
+    {{&kSegment, "TextLargeur", "Width"}, "0", nullptr},
+    {{&kSegment, "txtWeightLimit", "Weight Limit"}, "5000.5", "whole"},
+    {{&kSign, "TextOrientation", "Orientation"}, "99999", nullptr},
+    {{&kBackgroundMap, "txtXOffset", "Offset X"}, "1e30", nullptr},
+    {{&kHelipad, "TextLongueur", "Length"}, "0", nullptr},
+    {{&kHelipad, "TextOrientation", "Heading"}, "-400", nullptr},
+    {{&kStart, "TextAltitude", "Altitude"}, "1e30", nullptr},
+    {{&kApron, "txtSpacing", "Edge Light Spacing"}, "12,5", "whole"},
+    {{&kLine, "txtSpacing", "Object Spacing"}, "0", nullptr},
+    {{&kFlatten, "TextAlt", "Altitude"}, "1e30", nullptr},
+};
+
+class NumberRangeTest : public EditorBoxTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(NumberRangeTest, OKRefusesANumberTheObjectCannotHold) {
+    const RangeCase& c = GetParam();
+    expectRefused(c.box, QLatin1String(c.typed), c.says);
+}
+
+std::string rangeName(const ::testing::TestParamInfo<RangeCase>& info) {
+    QString name = QLatin1String(info.param.box.editor->name) + QLatin1String(info.param.box.box) +
+                   QLatin1String(info.param.typed);
+    for (QChar& ch : name)
+        if (!ch.isLetterOrNumber())
+            ch = QLatin1Char('_');
+    return (name + QString::number(info.index)).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, NumberRangeTest, ::testing::ValuesIn(kOutOfRange), rangeName);
+
+// Boxes of fractional values: "12,5" and "12.5" store the same number.
+const BoxCase kDecimalBoxes[] = {
+    {&kAirport, "TxtSceneAltitude", "Altitude"},
+    {&kRunway, "TextAltitude", "Altitude"},
+    {&kRunway, "txtPatternAlt", "Pattern Altitude"},
+    {&kRunway, "txtVasiAngle(1)", "VASI Angle"},
+    {&kILS, "TxtWidth", "Glide Slope Width"},
+    {&kTaxiPoint, "txtXCoord", "Airport Coordinate X"},
+    {&kParking, "txtRadius", "Radius"},
+    {&kSign, "TextOrientation", "Orientation"},
+    {&kHelipad, "TextLargeur", "Width"},
+    {&kStart, "TextOrientation", "Heading"},
+    {&kLine, "txtSpacing", "Object Spacing"},
+    {&kFlatten, "TextAlt", "Altitude"},
+};
+
+class DecimalBoxTest : public EditorBoxTest, public ::testing::WithParamInterface<BoxCase> {
+protected:
+    // The record after typing the text into the box and OK.
+    QString storedAfter(const BoxCase& c, const QString& typed) {
+        std::unique_ptr<QDialog> dialog = c.editor->open(*model, window);
+        ShowDialog(*dialog);
+        QLineEdit* box = Child<QLineEdit>(*dialog, QString::fromLatin1(c.box));
+        EXPECT_TRUE(box);
+        if (!box)
+            return {};
+        showTabsOf(box);
+        TypeInto(box, typed);
+        Click(Child<QPushButton>(*dialog, QString::fromLatin1(c.editor->okButton)));
+        EXPECT_FALSE(dialog->isVisible()) << typed.toStdString();
+        EXPECT_EQ(testPrompts().boxCount(), 0)
+            << (testPrompts().boxCount() ? testPrompts().lastBox().text.toStdString() : "");
+        return c.editor->record();
+    }
+};
+
+TEST_P(DecimalBoxTest, EitherSeparatorStoresTheSameFraction) {
+    const BoxCase& c = GetParam();
+    const QString comma = storedAfter(c, QStringLiteral("12,5"));
+    const QString point = storedAfter(c, QStringLiteral("12.5"));
+    EXPECT_EQ(comma, point);
+    EXPECT_TRUE(comma.contains(QLatin1String("12.5"))) << comma.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, DecimalBoxTest, ::testing::ValuesIn(kDecimalBoxes), boxName);
+
 const Editor* const kEditors[] = {
-    &kAirport,         &kRunway,    &kILS,     &kVOR,     &kNDB,  &kATIS,
-    &kFrequency,       &kTaxiPoint, &kParking, &kSegment, &kSign, &kBackgroundMap,
-    &kSceneryReference};
+    &kAirport,          &kRunway,    &kILS,     &kVOR,     &kNDB,  &kATIS,
+    &kFrequency,        &kTaxiPoint, &kParking, &kSegment, &kSign, &kBackgroundMap,
+    &kSceneryReference, &kHelipad,   &kStart,   &kApron,   &kLine, &kFlatten};
 
 // A caption with a lone "&" (a doubled one is the character itself).
 bool hasMnemonic(const QString& caption) {

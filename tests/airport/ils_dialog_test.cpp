@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidationCase{"TextNomDebut1", "   ", nullptr, "ILS ID is mandatory."},
                       ValidationCase{"TextNomDebut2", "", nullptr, "ILS name is mandatory."}));
 
-TEST_F(ILSDialogTest, EmptyAngleBoxIsSetToZeroAndRangeCutToWholeNumbers) {
+TEST_F(ILSDialogTest, EmptyAngleBoxIsSetToZeroAndRangeTakesOnlyWholeNumbers) {
     auto d = open();
     TypeInto(d->TextAngle, "");
     Click(d->Command3);
@@ -145,6 +145,11 @@ TEST_F(ILSDialogTest, EmptyAngleBoxIsSetToZeroAndRangeCutToWholeNumbers) {
     testPrompts().clear();
     TypeInto(d->TextAngle, "3");
     TypeInto(d->textrange, "25,7");
+    Click(d->Command3);
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    EXPECT_EQ(testPrompts().lastBox().text, "Range must be a whole number.");
+    testPrompts().clear();
+    TypeInto(d->textrange, "25");
     Click(d->Command3);
     EXPECT_EQ(testPrompts().boxCount(), 0);
     EXPECT_EQ(gILSStruct.Range.Number, 25);

@@ -197,12 +197,15 @@ const char* const kHeading =
     "Heading must be numeric, greater or equal than zero and less than 360 degrees.";
 const char* const kNumber =
     "Runway ID must be numeric, greater or equal than 01 and less or equal than 36.";
+// The width keeps whole metres or feet: a fraction is refused, not cut.
+const char* const kWholeWidth = "Width must be a whole number.";
 
 INSTANTIATE_TEST_SUITE_P(Table, RunwayValidationTest,
                          ::testing::Values(RunwayCheck{"TextLongueur", "0", kLength},
                                            RunwayCheck{"TextLongueur", "abc", kLength},
                                            RunwayCheck{"TextLongueur", "1", nullptr},
                                            RunwayCheck{"TextLargeur", "0,5", kWidth},
+                                           RunwayCheck{"TextLargeur", "12,5", kWholeWidth},
                                            RunwayCheck{"TextLargeur", "", kWidth},
                                            RunwayCheck{"textorientation", "360", kHeading},
                                            RunwayCheck{"textorientation", "-1", kHeading},
@@ -211,12 +214,19 @@ INSTANTIATE_TEST_SUITE_P(Table, RunwayValidationTest,
                                            RunwayCheck{"TextId1", "37", kNumber},
                                            RunwayCheck{"TextId1", "36", nullptr}));
 
-TEST_F(RunwayDialogTest, PassingChecksKeepWholeNumbers) {
+TEST_F(RunwayDialogTest, LengthAndWidthTakeOnlyWholeNumbers) {
     auto d = open();
     TypeInto(d->TextLongueur, "1500,7");
     TypeInto(d->TextLargeur, "45.9");
     Click(d->Command3);
-    EXPECT_EQ(d->TextLongueur->text(), "1500");
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    EXPECT_EQ(testPrompts().lastBox().text, "Length must be a whole number.");
+    EXPECT_EQ(d->TextLongueur->text(), "1500,7");
+    ExpectSameRunway(gRunwayStruct, sample);
+    TypeInto(d->TextLongueur, "1500,0");
+    TypeInto(d->TextLargeur, "45");
+    Click(d->Command3);
+    EXPECT_EQ(testPrompts().boxCount(), 1);
     EXPECT_EQ(gRunwayStruct.Length.Number, 1500);
     EXPECT_EQ(gRunwayStruct.Width.Number, 45);
 }

@@ -255,7 +255,7 @@ TEST_F(VorDialog, StoresWhatIsTyped) {
     open();
     type("TextFrequence", "112,5");
     type("TextSceneCormag", "12,5");
-    type("TextRange", "12,5");
+    type("TextRange", "12");
     control<QComboBox>("ComboRange")->setCurrentIndex(2);
     type("TextNom1", "ab");
     type("TextNom2", "New name");
@@ -329,7 +329,10 @@ TEST_F(VorDialog, OkChecksOneControlAtATimeAndStoresNothingOnFailure) {
         {{{"TextRange", "523"}}, range, "TextRange"},
         {{{"TextRange", "abc"}}, range, "TextRange"},
         {{{"TextRange", ""}}, range, "TextRange"},
-        {{{"TextRange", "1.9"}}, "", ""},
+        // A fraction within the bounds is refused, not cut: the range keeps
+        // whole numbers.
+        {{{"TextRange", "1.9"}}, "Range must be a whole number.", "TextRange"},
+        {{{"TextRange", "2"}}, "", ""},
         {{{"TextRange", "522"}}, "", ""},
         {{{"TextNom1", "   "}}, "VOR ID is mandatory.", "TextNom1"},
         {{{"TextNom1", ""}, {"TextNom2", ""}}, "VOR ID is mandatory.", "TextNom1"},
@@ -362,18 +365,19 @@ TEST_F(VorDialog, OkChecksOneControlAtATimeAndStoresNothingOnFailure) {
     }
 }
 
-TEST_F(VorDialog, APassingRangeIsCutToItsWholePart) {
+// The range keeps whole numbers: a fraction is refused instead of cut.
+TEST_F(VorDialog, AFractionalRangeIsRefused) {
     vor.record().range.unit = QStringLiteral("KM");
     open();
     type("TextRange", "1.9");
-    type("TextNom2", "");
     click("Command3");
+    ASSERT_EQ(testPrompts().boxCount(), 1);
+    EXPECT_EQ(testPrompts().lastBox().text, "Range must be a whole number.");
     EXPECT_EQ(text("TextRange"), "1.9");
-    type("TextNom2", "Name");
+    type("TextRange", "2");
     click("Command3");
     EXPECT_EQ(testPrompts().boxCount(), 1);
-    EXPECT_EQ(text("TextRange"), "1");
-    EXPECT_DOUBLE_EQ(gVORStruct.range.Number, 1);
+    EXPECT_DOUBLE_EQ(gVORStruct.range.Number, 2);
 }
 
 // Cancel, Esc and the close box leave the VOR exactly as it was, whatever was

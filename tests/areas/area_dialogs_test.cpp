@@ -220,11 +220,11 @@ const SurfaceEdit kSurfaceEdits[] = {
          TypeText(d.TxtSurfOrient, "275");
      },
      kSurfaceRunway, -1, 120, 30, 275},
-    {"TypedSizesRoundHalvesToEven",
+    {"TypedSizesTakeEitherSeparator",
      [](frmSurface& d) {
          ClickOn(d.optSurfaceType[2]);
-         TypeText(d.txtSurfLength, "12,5");
-         TypeText(d.txtSurfWidth, "13,5");
+         TypeText(d.txtSurfLength, "12,0");
+         TypeText(d.txtSurfWidth, "14.0");
      },
      kSurfaceWater, -1, 12, 14, 0},
 };

@@ -180,7 +180,7 @@ TEST_F(BuildingDialog, CancelLeavesTheBuildingAsItWas) {
 TEST_F(BuildingDialog, OkStoresTheEdits) {
     BuildingClass& building = unusual();
     edit(building, [](frmGenericBuilding& d) {
-        TypeText(d.TextLongueur, "12,7");
+        TypeText(d.TextLongueur, "12,0");
         TypeText(d.TextOrientation, "359");
         TypeText(d.TextAltitude, "2.5");
         d.ComboAltitude->setCurrentIndex(1);

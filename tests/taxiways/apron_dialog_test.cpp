@@ -91,17 +91,27 @@ TEST_F(ApronDialogTest, OkWithoutEditsChangesNothing) {
     EXPECT_EQ(gCancelFlag, 0);
 }
 
-TEST_F(ApronDialogTest, SpacingIsReadWithEitherSeparatorAndRoundedToEven) {
+// The spacing keeps whole metres: a fraction is refused, not rounded.
+TEST_F(ApronDialogTest, SpacingIsReadWithEitherSeparatorAndTakesOnlyWholeNumbers) {
     const struct {
         const char* typed;
         int32_t stored;
-    } cases[] = {{"12,5", 12}, {"2.5", 2}, {"3.5", 4}, {"7", 7}};
+        bool refused;
+    } cases[] = {{"12,0", 12, false}, {"2.5", 12, true}, {"3,5", 12, true}, {"7", 7, false}};
     for (const auto& c : cases) {
+        testPrompts().clear();
         editApron([&](frmApron& d) {
             TypeText(d.txtSpacing, QString::fromLatin1(c.typed));
             ClickOn(d.Command3);
+            if (d.isVisible())
+                ClickOn(d.Command1);
         });
         EXPECT_EQ(apron->record().Spacing, c.stored) << c.typed;
+        EXPECT_EQ(testPrompts().boxCount(), c.refused ? 1 : 0) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(testPrompts().lastBox().text,
+                      "Edge Light Spacing must be a whole number from 0 to 99999.");
+        }
     }
 }
 

@@ -116,7 +116,7 @@ TEST_F(GroundDialogs, StartEditorStoresTheEdits) {
         TypeText(d.txtXCoord, "-7,5");
         TypeText(d.TextAltitude, "250");
         Choose(d.ComboAltitude, "Meters");
-        TypeText(d.TextOrientation, "370");
+        TypeText(d.TextOrientation, "-350");
         Choose(d.cboType, "HELIPAD");
         Choose(d.cboRunway, "NORTHWEST");
         Choose(d.cboDesignator, "NONE");
@@ -127,7 +127,7 @@ TEST_F(GroundDialogs, StartEditorStoresTheEdits) {
     EXPECT_EQ(r.posY, -3.25);
     EXPECT_EQ(r.Altitude.Number, 250);
     EXPECT_EQ(r.Altitude.unit, "M");
-    EXPECT_EQ(r.Heading, 370);
+    EXPECT_EQ(r.Heading, -350);
     EXPECT_EQ(r.Type, "HELIPAD");
     EXPECT_EQ(r.Number, "NORTHWEST");
     EXPECT_EQ(r.Designator, "NONE");
@@ -246,7 +246,7 @@ TEST_F(GroundDialogs, HelipadEditorStoresTheEdits) {
     setColorChooser([](int32_t) { return std::optional<int32_t>(0x123456); });
     edit<frmHelipad>(p, "frmHelipad", [](frmHelipad& d) {
         TypeText(d.TextLongueur, "12,5");
-        TypeText(d.TextOrientation, "370");
+        TypeText(d.TextOrientation, "-350");
         TypeText(d.TextAltitude, "3");
         ClickOn(d.optAGL);
         Choose(d.lstSurface, "WATER");
@@ -261,7 +261,7 @@ TEST_F(GroundDialogs, HelipadEditorStoresTheEdits) {
     });
     const HelipadStruct& r = p.record();
     EXPECT_EQ(r.Length.Number, 12.5);
-    EXPECT_EQ(r.Heading, 370);
+    EXPECT_EQ(r.Heading, -350);
     EXPECT_EQ(r.Altitude.Number, 3);
     EXPECT_EQ(r.Altitude.ref, "AGL");
     EXPECT_EQ(r.Surface, "WATER");

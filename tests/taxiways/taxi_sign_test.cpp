@@ -221,14 +221,14 @@ TEST_F(TaxiSignTest, EditorStoresWhatIsTypedAndRefusesANonNumber) {
         // The box keeps the focus and the dialog stays open.
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(testPrompts().boxCount(), 1);
-        TypeText(d.TextOrientation, QStringLiteral("370,5"));
+        TypeText(d.TextOrientation, QStringLiteral("-350,5"));
         ClickOn(d.optSize[0]);
         Choose(d.cboJustification, QStringLiteral("RIGHT"));
         TypeText(d.txtLabel, QStringLiteral("d&lt;B"));
         ClickOn(d.Command3);
     });
     const TaxiSignStruct& s = sign.record();
-    EXPECT_EQ(s.Heading, 370.5); // not wrapped
+    EXPECT_EQ(s.Heading, -350.5); // not wrapped
     EXPECT_EQ(s.Size, 1);
     EXPECT_EQ(s.Justification, "RIGHT");
     EXPECT_TRUE(sign.CreateXML(*model, 3).contains("label = \"d&lt;B\"  size = \"SIZE1\""));
