@@ -20,12 +20,12 @@
 #include "generation/lwm_source_writer.h"
 #include "generation/vtp_source_writer.h"
 #include "generation/xml_generator.h"
+#include "kinds/every_kind.h"
 #include "map/window_class.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
 #include "support/big_airport.h"
 #include "support/ground_sections.h"
-#include "support/registered_kinds.h"
 #include "support/silent_prompts.h"
 
 #include <QApplication>
@@ -389,7 +389,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    vmk::bench::registerKinds();
+    vmk::registerEveryKind();
     // The BGLC sources go to the compiler's folder.
     gDesktop.CompilerDirectory = folder().filePath(QStringLiteral("bglcomp.exe"));
     gPrompts = std::make_shared<SilentPrompts>();

@@ -6,10 +6,10 @@
 // does nothing but the import, against the file's size.
 #include "core/scenery_model.h"
 #include "generation/xml_import.h"
+#include "kinds/every_kind.h"
 #include "map/window_class.h"
 #include "platform/user_prompts.h"
 #include "support/fresh_run.h"
-#include "support/registered_kinds.h"
 #include "support/silent_prompts.h"
 
 #include <QApplication>
@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    vmk::bench::registerKinds();
+    vmk::registerEveryKind();
     gPrompts = std::make_shared<SilentPrompts>();
     setPrompts(gPrompts);
     if (qEnvironmentVariableIsSet(kImportOf))

@@ -11,12 +11,12 @@
 #include "core/project_writer.h"
 #include "core/scenery_defaults.h"
 #include "core/scenery_model.h"
+#include "kinds/every_kind.h"
 #include "map/window_class.h"
 #include "platform/text_codec.h"
 #include "platform/user_prompts.h"
 #include "support/fresh_run.h"
 #include "support/ground_sections.h"
-#include "support/registered_kinds.h"
 #include "support/silent_prompts.h"
 
 #include <QApplication>
@@ -350,7 +350,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    vmk::bench::registerKinds();
+    vmk::registerEveryKind();
     gPrompts = std::make_shared<SilentPrompts>();
     setPrompts(gPrompts);
     if (qEnvironmentVariableIsSet(kFirstLoadOf))

@@ -4,11 +4,11 @@
 // view, drawn into a 1920 x 1080 picture as the map window draws its layers.
 #include "core/scenery_model.h"
 #include "editor/map_object_drawing.h"
+#include "kinds/every_kind.h"
 #include "map/window_class.h"
 #include "objects/building.h"
 #include "objects/line_class.h"
 #include "support/big_airport.h"
-#include "support/registered_kinds.h"
 #include "taxiways/taxi_network.h"
 
 #include <QGuiApplication>
@@ -67,7 +67,7 @@ void addBuildingsAndLines(SceneryModelClass& model, WindowClass& window) {
 
 SceneryModelClass& sharedScene() {
     static std::unique_ptr<SceneryModelClass> model = [] {
-        bench::registerKinds();
+        registerEveryKind();
         auto made = BigTaxiwayAirport();
         UpdateTaxiSegments(*made);
         WindowClass window = bigAirportView();

@@ -1,24 +1,27 @@
 // A large airport's taxiway network: 20,000 points, 25,000 segments and 2,000
 // parking spots. Re-linking every segment, a full redraw into a 1920 x 1080
-// picture, and 10,000 picks through the taxiway pick index.
+// picture, and clicks picked as the map window picks them (the time shown is
+// that of one click).
 #include "airport/airport_struct.h"
 #include "core/scenery_model.h"
+#include "editor/hit_test.h"
 #include "editor/map_object_drawing.h"
+#include "kinds/every_kind.h"
+#include "map/map_position.h"
 #include "map/window_class.h"
 #include "support/big_airport.h"
-#include "support/registered_kinds.h"
 #include "taxiways/taxi_network.h"
 #include "taxiways/taxi_parking.h"
 #include "taxiways/taxi_path.h"
 #include "taxiways/taxi_path_conversion.h"
 #include "taxiways/taxi_point.h"
 #include "taxiways/taxi_segment.h"
-#include "taxiways/taxiway_pick_index.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -66,32 +69,43 @@ void BM_RedrawWholeAirport(benchmark::State& state) {
 // 2.6 m per pixel: the whole network in view; 0.5: a part of it.
 BENCHMARK(BM_RedrawWholeAirport)->Arg(26)->Arg(5)->Unit(benchmark::kMillisecond);
 
-void BM_BuildPickIndex(benchmark::State& state) {
+void BM_PickOneClick(benchmark::State& state) {
     SceneryModelClass& model = sharedAirport();
-    for (auto _ : state) {
-        TaxiwayPickIndex index(model);
-        benchmark::DoNotOptimize(index.size());
+    WindowClass window = bigAirportView();
+    {
+        // The map is drawn before it is clicked: the objects that pick by the
+        // outline of their last drawing have one.
+        QImage picture(1920, 1080, QImage::Format_RGB32);
+        QImage scratch(1920, 1080, QImage::Format_RGB32);
+        QPainter pic(&picture);
+        QPainter temp(&scratch);
+        drawMapLayers(pic, temp, model, window, {});
     }
-}
-BENCHMARK(BM_BuildPickIndex)->Unit(benchmark::kMillisecond);
-
-void BM_TenThousandPicks(benchmark::State& state) {
-    SceneryModelClass& model = sharedAirport();
-    const TaxiwayPickIndex index(model);
     std::mt19937 random(11);
     std::uniform_real_distribution<double> x(-100, 3300);
     std::uniform_real_distribution<double> y(-700, 2600);
-    std::vector<std::pair<double, double>> clicks(10000);
-    for (auto& click : clicks)
-        click = {x(random), y(random)};
-    const auto eligible = [](const SceneryObject& object) { return object.active(); };
-    for (auto _ : state) {
-        for (const auto& [cx, cy] : clicks)
-            benchmark::DoNotOptimize(index.Pick(cx, cy, 0, 0, 2.6, eligible));
+    // Each click as the map window takes it: the pressed pixel, and the map
+    // point under it.
+    struct Click {
+        double mapX, mapY, pixelX, pixelY;
+    };
+    std::vector<Click> clicks(10000);
+    for (Click& click : clicks) {
+        const double pixelX = std::round(window.xloc + x(random) / window.ZoomMPerPixel);
+        const double pixelY = std::round(window.yloc - y(random) / window.ZoomMPerPixel);
+        click = {PixelToMetersX(pixelX, window), PixelToMetersY(pixelY, window), pixelX, pixelY};
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(clicks.size()));
+    // The program's own pick: the map window's left press asks every object
+    // of the document for its distance. One iteration is one click.
+    size_t next = 0;
+    for (auto _ : state) {
+        const Click& click = clicks[next];
+        next = (next + 1) % clicks.size();
+        benchmark::DoNotOptimize(findNearestObject(model.objects, window, click.mapX, click.mapY,
+                                                   click.pixelX, click.pixelY));
+    }
 }
-BENCHMARK(BM_TenThousandPicks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickOneClick)->Unit(benchmark::kMillisecond);
 
 // An older project's 2,000 taxi paths of five points each, laid in rows; each
 // path starts 0.4 m from where the one before it ends, so the conversion also
@@ -136,7 +150,7 @@ BENCHMARK(BM_ConvertTaxiwaysToNetwork)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    vmk::bench::registerKinds();
+    vmk::registerEveryKind();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

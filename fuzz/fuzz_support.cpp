@@ -1,9 +1,7 @@
 #include "fuzz_support.h"
 
-#include "airport/airport_registration.h"
-#include "objects/object_registration.h"
+#include "kinds/every_kind.h"
 #include "platform/user_prompts.h"
-#include "taxiways/taxiway_registration.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,9 +59,9 @@ struct Environment {
         QGuiApplication::setOrganizationName(QStringLiteral("Vellumark"));
         QGuiApplication::setApplicationName(QStringLiteral("Vellumark"));
         setPrompts(std::make_shared<QuietPrompts>());
-        registerAirportKinds();
-        registerTaxiwayKinds();
-        registerObjectKinds();
+        // The kinds the program reads, every one of them: a kind left out
+        // here would leave its reader unfuzzed.
+        registerEveryKind();
     }
 };
 

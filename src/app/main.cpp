@@ -1,10 +1,7 @@
 #include <QApplication>
 
-#include "airport/airport_registration.h"
 #include "app/startup.h"
-#include "areas/area_registration.h"
-#include "objects/object_registration.h"
-#include "taxiways/taxiway_registration.h"
+#include "kinds/every_kind.h"
 
 // vellumark [project file ...]: the files named are opened once the frame is up.
 int main(int argc, char* argv[]) {
@@ -12,10 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Vellumark"));
     QApplication::setApplicationName(QStringLiteral("Vellumark"));
     // Every kind makes itself known to the document core before anything is read.
-    vmk::registerAirportKinds();
-    vmk::registerTaxiwayKinds();
-    vmk::registerObjectKinds();
-    vmk::registerAreaKinds();
+    vmk::registerEveryKind();
     vmk::StartupPlan plan = vmk::defaultStartupPlan();
     plan.projectFiles = QApplication::arguments().mid(1);
     if (!vmk::Main(plan))

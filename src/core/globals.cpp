@@ -51,8 +51,4 @@ QString errorTitle() {
     return boxTitle(QStringLiteral(" Error"));
 }
 
-QString legacyErrorTitle() {
-    return QStringLiteral("Aerodex ") + versionText() + QStringLiteral(" Error");
-}
-
 } // namespace vmk

@@ -26,8 +26,7 @@ double programVersionNumber();
 
 // Box titles of the program: "Vellumark " + version text + suffix.
 QString boxTitle(const QString& suffix = QString());
-QString errorTitle();       // "Vellumark <version> Error"
-QString legacyErrorTitle(); // "Aerodex <version> Error" (loader and two generator handlers)
+QString errorTitle(); // "Vellumark <version> Error"
 
 // Dialog result flags shared by the modal dialogs: -1 true, 0 false.
 extern int16_t gOKFlag;

@@ -118,7 +118,7 @@ int expectedObjects(int64_t fileLength) {
 }
 
 void loadFailed(const QString& text) {
-    msgBox(text, BoxButtons::OK, BoxIcon::Critical, legacyErrorTitle());
+    msgBox(text, BoxButtons::OK, BoxIcon::Critical, errorTitle());
 }
 
 // Whether the reading pauses after the next line: often enough to stay

@@ -35,7 +35,7 @@ const CreditFrame kFrames[] = {
 MoreWindow::MoreWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMore"));
     const bool french = gDesktop.language == 1;
-    setWindowTitle(french ? QStringLiteral("More About Aerodex....") : QStringLiteral("More..."));
+    setWindowTitle(french ? QStringLiteral("More About Vellumark....") : QStringLiteral("More..."));
 
     auto* layout = new QVBoxLayout(this);
     QGroupBox** frames[] = {&Frame1, &Frame2, &Frame3, &Frame4};

@@ -653,8 +653,12 @@ void frmXMLImport::FindSelectedCenter(double& latitude, double& longitude) const
 
 QString frmXMLImport::newProjectPath() const {
     // The project is named after the XML file; a name some file already has
-    // gets a number, so that a later save never overwrites that file.
-    const QString folder = gDesktop.DefaultVMKDirectory;
+    // gets a number, so that a later save never overwrites that file. It stays
+    // in the folder of the project it replaces, or, when the window held no
+    // project file yet, goes beside the XML file: both folders are there, so
+    // File > Save works at once.
+    const QString folder =
+        QFileInfo(mXML->pathfilename.isEmpty() ? mFilePath : mXML->pathfilename).absolutePath();
     const QString base = QFileInfo(mFileName).completeBaseName() + QStringLiteral("_Import");
     QString path = joinPath(folder, base + QStringLiteral(".vmk"));
     for (int n = 2; QFileInfo::exists(path); ++n)

@@ -21,10 +21,10 @@ namespace vmk {
 namespace {
 
 const QString kErrorPrefix = QStringLiteral("ERROR in BGLCMain: ");
-const QString kContinuing = QStringLiteral("Aerodex will attempt to continue Compilation");
+const QString kContinuing = QStringLiteral("Vellumark will attempt to continue Compilation");
 
 void step(const std::function<void()>& run) {
-    runGenerationStep(legacyErrorTitle(), kErrorPrefix, kContinuing, run);
+    runGenerationStep(errorTitle(), kErrorPrefix, kContinuing, run);
 }
 
 const QString kLWMSuffix = QStringLiteral("_LWMSource.ASM");
@@ -132,8 +132,7 @@ void BGLCRun::writeArea(LWMSurfaceClass& area) {
         }
         ++mFailed;
         const QString target = bglcSourcePath(s, mScenery, suffix, name);
-        reportGenerationError(legacyErrorTitle(), kErrorPrefix, kPathFileAccessError, error,
-                              kContinuing);
+        reportGenerationError(errorTitle(), kErrorPrefix, kPathFileAccessError, error, kContinuing);
         registerSource(target, false);
         messageLog().addLine(QStringLiteral("*** BGLC Source NOT WRITTEN: ") + target +
                                  QStringLiteral(" ***"),

@@ -75,11 +75,11 @@ class SideFileSteps {
 public:
     void operator()(const std::function<void()>& run) const {
         runGenerationStep(mTitle, QStringLiteral("ERROR in Generating SCASM code: "),
-                          QStringLiteral("Aerodex will attempt to continue Compilation"), run);
+                          QStringLiteral("Vellumark will attempt to continue Compilation"), run);
     }
 
 private:
-    const QString mTitle = legacyErrorTitle();
+    const QString mTitle = errorTitle();
 };
 
 } // namespace
@@ -198,10 +198,9 @@ bool writeSideFile(SceneryModelClass& scenery, const SideFileObjects& objects) {
                          QStringLiteral(" ***"));
     } else {
         gCompileList.Find(QStringLiteral("2"))->SourceWritten = false;
-        reportGenerationError(legacyErrorTitle(),
-                              QStringLiteral("ERROR in Generating SCASM code: "),
+        reportGenerationError(errorTitle(), QStringLiteral("ERROR in Generating SCASM code: "),
                               kPathFileAccessError, error,
-                              QStringLiteral("Aerodex will attempt to continue Compilation"));
+                              QStringLiteral("Vellumark will attempt to continue Compilation"));
         messages.addLine(QStringLiteral("*** SCASM File NOT WRITTEN: ") + entry.XMLFilename +
                          QStringLiteral(" ***"));
     }

@@ -173,7 +173,7 @@ void frmUserAPI::buildControls() {
     fraUserParam =
         newFrame(this, QStringLiteral("fraUserParam"), QStringLiteral("Default Parameters:"));
     auto* params = new QGridLayout(fraUserParam);
-    params->addWidget(new QLabel(QStringLiteral("Aerodex Standard:"), fraUserParam), 0, 1);
+    params->addWidget(new QLabel(QStringLiteral("Vellumark Standard:"), fraUserParam), 0, 1);
     for (int row = 1; row <= 20; ++row)
         params->addWidget(new QLabel(QLatin1Char('%') + QString::number(row), fraUserParam), row,
                           0);

@@ -228,7 +228,7 @@ TEST_F(ProjectLoaderTest, AMissingFileOrAFolderIsNotLoaded) {
         ASSERT_EQ(testPrompts().boxCount(), 1);
         EXPECT_EQ(testPrompts().lastBox().text,
                   "The file: " + path + " doesn't exist or can't be opened.");
-        EXPECT_EQ(testPrompts().lastBox().title, legacyErrorTitle());
+        EXPECT_EQ(testPrompts().lastBox().title, boxTitle(" Error"));
         EXPECT_EQ(testPrompts().lastBox().icon, BoxIcon::Critical);
         EXPECT_EQ(progressWindow(), nullptr);
         EXPECT_FALSE(target.LoadInProgress);

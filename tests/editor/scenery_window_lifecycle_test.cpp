@@ -484,6 +484,9 @@ TEST_F(LifecycleTest, AFileCutShortOpensInPartAndAForeignFileNotAtAll) {
     EXPECT_EQ(frame->HasChildren(), 1);
     EXPECT_TRUE(testPrompts().lastBox().text.startsWith("The file: " + foreign +
                                                         " is not a Vellumark project"));
+    // The program gives its own name in the title of the box.
+    EXPECT_EQ(testPrompts().lastBox().title, boxTitle(" Error"));
+    EXPECT_TRUE(testPrompts().lastBox().title.startsWith("Vellumark Version "));
 }
 
 TEST_F(LifecycleTest, ClosingStoresTheViewWhateverIsAnswered) {

@@ -102,7 +102,7 @@ TEST(MoreWindowTest, CaptionsFollowTheLanguage) {
     } cases[] = {
         {0, "More...", {"Authors", "Help system, tutorial", "3D objects, textures", "Greetings"}},
         {1,
-         "More About Aerodex....",
+         "More About Vellumark....",
          {"Auteurs", "Système d'aide, didacticiel", "Objets 3D, textures", "Remerciements"}},
         {2, "More...", {"Authors", "Help system, tutorial", "3D objects, textures", "Greetings"}},
     };

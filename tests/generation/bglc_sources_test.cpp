@@ -353,7 +353,8 @@ TEST_F(BGLCMainTest, AWriteFailureIsReportedAndNeverCompiled) {
     ASSERT_EQ(testPrompts().boxCount(), 2);
     EXPECT_TRUE(testPrompts().boxes().at(0).text.startsWith("ERROR in BGLCMain: 75 "));
     EXPECT_TRUE(testPrompts().boxes().at(0).text.endsWith(
-        "\r\nAerodex will attempt to continue Compilation"));
+        "\r\nVellumark will attempt to continue Compilation"));
+    EXPECT_EQ(testPrompts().boxes().at(0).title, boxTitle(" Error"));
     EXPECT_TRUE(boldLines().contains(
         "*** BGLC Source NOT WRITTEN: " + gCompileList.Item(1).XMLFilename + " ***"));
     EXPECT_TRUE(boldLines().contains("*** BGLC Assembler Code Files NOT ALL WRITTEN ***"));

@@ -6,6 +6,7 @@
 #include "support/file_helpers.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -85,6 +86,11 @@ TEST_F(MacroFileEditorTest, ShowsTheHeaderOfTheFile) {
     ASSERT_EQ(points->topLevelItemCount(), 4);
     EXPECT_EQ(rowOf(points, 1), (QStringList{"1", "-10", "10", "10", "10"}));
     EXPECT_EQ(rowOf(Child<QTreeWidget>(*editor, "lstTextures"), 1), (QStringList{"1", "ROOF.BMP"}));
+    // The column of the parameters' standard values carries the program's own name.
+    QStringList captions;
+    for (const QLabel* label : editor->findChildren<QLabel*>())
+        captions << label->text();
+    EXPECT_TRUE(captions.contains("Vellumark Standard:")) << captions.join(" | ").toStdString();
 }
 
 TEST_F(MacroFileEditorTest, SaveWritesTheFileAndTheRecord) {

@@ -1,14 +1,11 @@
 // Runs every test inside a QApplication on the offscreen platform, with the
 // settings store in a temporary folder and every box answered by the responder.
-#include "airport/airport_registration.h"
-#include "areas/area_registration.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
 #include "editor/messages_window.h"
 #include "editor/progress_window.h"
-#include "objects/object_registration.h"
+#include "kinds/every_kind.h"
 #include "support/test_prompts.h"
-#include "taxiways/taxiway_registration.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -62,10 +59,7 @@ int main(int argc, char** argv) {
     // Every kind registered and the progress and message windows installed as
     // in the program; the taxiway network's links are kept up by the other
     // parts; the modal editors are left to the tests that drive them.
-    vmk::registerAirportKinds();
-    vmk::registerTaxiwayKinds();
-    vmk::registerObjectKinds();
-    vmk::registerAreaKinds();
+    vmk::registerEveryKind();
     // A kind the program does not build, so that the keeping of its project
     // sections as they stand is tried on a real load and save.
     vmk::registerSceneryKind({QStringLiteral("GroundMeshClass"),

@@ -1,17 +1,17 @@
-#include "support/registered_kinds.h"
+#include "kinds/every_kind.h"
 
 #include "airport/airport_registration.h"
 #include "areas/area_registration.h"
 #include "objects/object_registration.h"
 #include "taxiways/taxiway_registration.h"
 
-namespace vmk::bench {
+namespace vmk {
 
-void registerKinds() {
+void registerEveryKind() {
     registerAirportKinds();
     registerTaxiwayKinds();
     registerObjectKinds();
     registerAreaKinds();
 }
 
-} // namespace vmk::bench
+} // namespace vmk
