@@ -2,19 +2,15 @@
 // one object of every kind clicked in a map window of the frame, and the
 // rotate, delete, edge-light, insert and next/previous keys and the pop-up
 // item that selects the whole object checked against what the kind allows.
-#include "airport/airport.h"
 #include "core/scenery_kinds.h"
 #include "core/scenery_model.h"
 #include "core/section_factory.h"
-#include "editor/frame_fixture.h"
 #include "editor/map_edit_hooks.h"
 #include "editor/map_edit_support.h"
-#include "editor/map_test_support.h"
-#include "editor/object_clipboard.h"
+#include "editor/map_in_frame_fixture.h"
 #include "editor/object_tree_window.h"
 #include "editor/scenery_window.h"
 #include "platform/tree_node_keys.h"
-#include "support/test_prompts.h"
 
 #include <QTest>
 #include <QTreeWidget>
@@ -76,35 +72,8 @@ const SelectRow kRows[] = {
 
 const char* const kKeys[] = {"Redo", "Undo", "Cut", "Copy", "T", "INS", "xF12", "xF11"};
 
-class SelectInMapWindow : public FrameTest {
+class SelectInMapWindow : public MapInFrameTest {
 protected:
-    void prepare() override {
-        mSchemes = std::make_unique<SchemeGuard>();
-        resetCurrentAirport();
-        emptyClipboard();
-        testPrompts().clear();
-    }
-    void TearDown() override {
-        FrameTest::TearDown();
-        resetCurrentAirport();
-        emptyClipboard();
-        testPrompts().clear();
-        gOKFlag = gCancelFlag = gRedrawFlag = 0;
-        mSchemes.reset();
-    }
-
-    // A map window of the frame, drawn, with the view's origin in its middle.
-    frmScenery* open() {
-        frmScenery* map = nullptr;
-        QMdiSubWindow* sub = frame->NewDocumentWindow([&] {
-            map = new frmScenery;
-            return map;
-        });
-        EXPECT_NE(sub, nullptr);
-        sub->resize(500, 400);
-        map->GraphMain();
-        return map;
-    }
     // Where the test places and clicks its objects: the map's middle.
     static QPoint middle(const frmScenery& map) {
         return {map.picScene->width() / 2, map.picScene->height() / 2};
@@ -162,8 +131,6 @@ protected:
                 return row;
         throw std::logic_error(className);
     }
-
-    std::unique_ptr<SchemeGuard> mSchemes;
 };
 
 class SelectEveryKind : public SelectInMapWindow,
