@@ -284,7 +284,7 @@ void AirportClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& p
 }
 
 void AirportClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
+    nWindow.SelectMenu = {.cut = true, .nextPrevious = true};
 }
 
 QString AirportClass::Ident() const {

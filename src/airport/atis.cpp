@@ -133,7 +133,7 @@ void ATISClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
 }
 
 void ATISClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
+    nWindow.SelectMenu = {.cut = true};
 }
 
 QString ATISClass::Ident() const {

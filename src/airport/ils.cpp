@@ -204,7 +204,7 @@ void ILSClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
 }
 
 void ILSClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
+    nWindow.SelectMenu = {.cut = true, .rotate = true};
 }
 
 QString ILSClass::Ident() const {

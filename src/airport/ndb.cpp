@@ -179,7 +179,7 @@ void NDBClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& param
 }
 
 void NDBClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
+    nWindow.SelectMenu = {.cut = true};
 }
 
 QString NDBClass::Ident() const {

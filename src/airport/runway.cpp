@@ -432,7 +432,7 @@ void RunwayClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
 }
 
 void RunwayClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
+    nWindow.SelectMenu = {.cut = true, .rotate = true};
 }
 
 QString RunwayClass::Ident() const {

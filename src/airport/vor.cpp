@@ -308,7 +308,7 @@ void VORClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& param
 }
 
 void VORClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
+    nWindow.SelectMenu = {.cut = true};
 }
 
 QString VORClass::Ident() const {

@@ -221,8 +221,12 @@ QString ExcludeClass::treeText() const {
     return QStringLiteral("Exclude Area: ") + mStruct.comment;
 }
 
-QString ExcludeClass::selectEntireCaption() const {
-    return QStringLiteral("Select Entire Exclude Area");
+// An exclusion area takes no new points from the map.
+SelectMenuState ExcludeClass::selectMenu() const {
+    return {.selectEntireShown = true,
+            .selectEntireCaption = QStringLiteral("Select Entire Exclude Area"),
+            .cut = true,
+            .nextPrevious = true};
 }
 
 void ExcludeClass::showEditor(SceneryModelClass& nScenery, WindowClass& nWindow) {

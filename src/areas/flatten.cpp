@@ -165,8 +165,12 @@ QString FlattenClass::treeText() const {
     return QStringLiteral("Flatten Area: ") + mStruct.comment;
 }
 
-QString FlattenClass::selectEntireCaption() const {
-    return QStringLiteral("Select Entire Flatten");
+SelectMenuState FlattenClass::selectMenu() const {
+    return {.selectEntireShown = true,
+            .selectEntireCaption = QStringLiteral("Select Entire Flatten"),
+            .cut = true,
+            .insertPoint = true,
+            .nextPrevious = true};
 }
 
 void FlattenClass::showEditor(SceneryModelClass& nScenery, WindowClass& nWindow) {

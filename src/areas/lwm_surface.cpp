@@ -426,8 +426,11 @@ QString LWMSurfaceClass::treeText() const {
     return QStringLiteral("LWM ") + Str(mIndex) + QStringLiteral(" : ") + mStruct.Name;
 }
 
-QString LWMSurfaceClass::selectEntireCaption() const {
-    return QStringLiteral("Select Entire LWMSurface");
+SelectMenuState LWMSurfaceClass::selectMenu() const {
+    return {.selectEntireShown = true,
+            .selectEntireCaption = QStringLiteral("Select Entire LWMSurface"),
+            .cut = true,
+            .rotate = true};
 }
 
 void LWMSurfaceClass::showEditor(SceneryModelClass& nScenery, WindowClass& nWindow) {

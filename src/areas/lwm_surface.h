@@ -54,7 +54,7 @@ public:
 protected:
     int32_t schemeColor(const ColorClass& colors) const override;
     QString treeText() const override;
-    QString selectEntireCaption() const override;
+    SelectMenuState selectMenu() const override;
     void showEditor(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void pointsMoved(SceneryModelClass& nScenery) override;
 

@@ -128,7 +128,7 @@ void PointListArea<Fields>::MoveObject(double xctr, double yctr, SceneryModelCla
 }
 
 template <class Fields> void PointListArea<Fields>::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, selectEntireCaption());
+    nWindow.SelectMenu = selectMenu();
 }
 
 template <class Fields>

@@ -2,6 +2,7 @@
 
 #include "core/coordinate_types.h"
 #include "core/record_object.h"
+#include "map/select_menu_state.h"
 
 #include <QPoint>
 #include <QString>
@@ -91,8 +92,8 @@ protected:
     virtual int32_t schemeColor(const ColorClass& colors) const = 0;
     // The text of the kind's object-tree node.
     virtual QString treeText() const = 0;
-    // The caption of the frame's "select entire" command.
-    virtual QString selectEntireCaption() const = 0;
+    // What the frame's edit commands allow while an area of the kind is selected.
+    virtual SelectMenuState selectMenu() const = 0;
     // Shows the kind's editor modally on its edit record.
     virtual void showEditor(SceneryModelClass& nScenery, WindowClass& nWindow) = 0;
     // After a move or an insertion: what the kind derives from the points'

@@ -173,7 +173,7 @@ void SurfaceTypeClass::ReadKRVFile(SceneryModelClass&, const QStringList& params
 }
 
 void SurfaceTypeClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
+    nWindow.SelectMenu = {.cut = true, .rotate = true};
 }
 
 QString SurfaceTypeClass::Ident() const {

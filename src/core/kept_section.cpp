@@ -66,9 +66,8 @@ void KeptSectionClass::ReadKRVFile(SceneryModelClass&, const QStringList& params
         mStruct.lines.append(krvLineOfTokens(params));
 }
 
-void KeptSectionClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
-}
+// A kept section allows no edit command of the map.
+void KeptSectionClass::SetSelectMenuOptions(WindowClass&) {}
 
 QString KeptSectionClass::Ident() const {
     return mStruct.keyword + Str(mIndex);

@@ -90,20 +90,4 @@ void runEditor(SceneryObject& object, const std::function<void()>& showEditorMod
         object.TransferFromStruct();
 }
 
-namespace {
-SelectMenuHandler& selectMenuHandler() {
-    static SelectMenuHandler handler;
-    return handler;
-}
-} // namespace
-
-void setSelectMenuHandler(SelectMenuHandler handler) {
-    selectMenuHandler() = std::move(handler);
-}
-
-void applySelectMenuOptions(WindowClass& nWindow, const QString& selectEntireCaption) {
-    if (selectMenuHandler())
-        selectMenuHandler()(nWindow, selectEntireCaption);
-}
-
 } // namespace vmk

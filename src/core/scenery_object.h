@@ -101,8 +101,9 @@ public:
     // in upper case, params[2] "=", params[3] on the values. Lines whose key
     // the kind does not know (the next section's header among them) are ignored.
     virtual void ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) = 0;
-    // 10: the frame's edit commands for a selected object of this kind
-    // (applySelectMenuOptions).
+    // 10: what the frame's edit commands allow for a selected object of this
+    // kind, put into nWindow.SelectMenu (map/select_menu_state.h); the map
+    // window has reset it to "nothing allowed" before and applies it after.
     virtual void SetSelectMenuOptions(WindowClass& nWindow) = 0;
     // 11: one line describing the object for messages and lists.
     virtual QString Ident() const = 0;
@@ -230,14 +231,5 @@ void setDrawMode(QPainter& pic, int16_t penmode);
 // record, the editor shown modally (it sets gCancelFlag), and the record taken
 // back unless gCancelFlag is -1.
 void runEditor(SceneryObject& object, const std::function<void()>& showEditorModally);
-
-// The frame's side of SetSelectMenuOptions: selectEntireCaption is the caption
-// of the "select entire" command for kinds made of a list of points ("Select
-// Entire Apron"), empty for the others. The frame installs the handler; until
-// then the call does nothing.
-using SelectMenuHandler =
-    std::function<void(WindowClass& nWindow, const QString& selectEntireCaption)>;
-void setSelectMenuHandler(SelectMenuHandler handler);
-void applySelectMenuOptions(WindowClass& nWindow, const QString& selectEntireCaption);
 
 } // namespace vmk

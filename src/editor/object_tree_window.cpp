@@ -208,7 +208,7 @@ SceneryObject* frmObjTree::NodeObject(const QTreeWidgetItem* node) const {
 
 void frmObjTree::centreOn(SceneryObject& object) {
     WindowClass& view = frmOwner->mWindow;
-    frmOwner->mSelectedObject = &object;
+    frmOwner->SelectObject(object);
     if (view.ZoomMPerPixel == 0)
         return;
     view.xloc = cLng(view.OriginX - object.posX() / view.ZoomMPerPixel);

@@ -203,6 +203,39 @@ void frmScenery::recomputeOrigin() {
 
 void frmScenery::SelectNothing() {
     mSelectedObject = &mNothing;
+    mWindow.SelectMenu = SelectMenuState{};
+}
+
+void frmScenery::SelectObject(SceneryObject& object) {
+    mSelectedObject = &object;
+    showSelectMenuOptions();
+}
+
+void frmScenery::showSelectMenuOptions() {
+    // A kind that states nothing allows nothing.
+    mWindow.SelectMenu = SelectMenuState{};
+    if (HasSelection())
+        mSelectedObject->SetSelectMenuOptions(mWindow);
+    const SelectMenuState& state = mWindow.SelectMenu;
+    showSelectEntireItem(state.selectEntireCaption);
+    setButtonEnabled("Redo", state.rotate);
+    setButtonEnabled("Undo", state.rotate);
+    setButtonEnabled("Cut", state.cut);
+    // Copy and the Edit menu follow Cut.
+    syncFrameMenus(mWindow);
+    setButtonEnabled("T", state.edgeLights);
+    setButtonEnabled("INS", state.insertPoint);
+    setButtonEnabled("xF12", state.nextPrevious);
+    setButtonEnabled("xF11", state.nextPrevious);
+}
+
+void frmScenery::showSelectEntireItem(const QString& caption) {
+    if (frmMain* frame = mainFrame()) {
+        if (QAction* item = frame->MenuItem(QStringLiteral("mnuCreateSelectPolygon"))) {
+            item->setText(caption);
+            item->setVisible(mWindow.SelectMenu.selectEntireShown);
+        }
+    }
 }
 
 bool frmScenery::HasSelection() {
@@ -644,12 +677,8 @@ void frmScenery::Toolbar3Maj() {
 void frmScenery::ClearSelectAllPoints() {
     for (SceneryObject& object : mScenery->objects)
         object.setAllPointsFlag(false);
-    if (frmMain* frame = mainFrame()) {
-        if (QAction* item = frame->MenuItem(QStringLiteral("mnuCreateSelectPolygon"))) {
-            item->setText(QStringLiteral("Select Entire Object"));
-            item->setVisible(true);
-        }
-    }
+    // The item offers the whole object again, in the words of the selection's kind.
+    showSelectEntireItem(mWindow.SelectMenu.selectEntireCaption);
 }
 
 bool frmScenery::eventFilter(QObject* watched, QEvent* event) {

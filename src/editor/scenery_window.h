@@ -76,6 +76,11 @@ public:
     // ---- Selection ----
     // Nothing is selected any more.
     void SelectNothing();
+    // The object becomes the selection, and the frame's edit commands follow
+    // what its kind allows (SetSelectMenuOptions): the rotate, delete,
+    // edge-light, insert and next/previous keys, and the pop-up item that
+    // selects the whole object.
+    void SelectObject(SceneryObject& object);
     // True while an object of the project is selected. A selection that has
     // left the project (deleted, cut) is dropped here.
     bool HasSelection();
@@ -372,6 +377,11 @@ private:
     void RotateSelectionClockwise();
     void RotateSelectionCounterclockwise();
     void rotateSelection(double degrees);
+    // The selection's SetSelectMenuOptions put on the frame.
+    void showSelectMenuOptions();
+    // The pop-up item that selects the whole object: the caption given, shown
+    // while the selection's kind offers the item.
+    void showSelectEntireItem(const QString& caption);
 
     // Object commands.
     void createKind(const QString& className, const QString& sceneryObjectType = QString());

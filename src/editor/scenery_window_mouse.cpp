@@ -195,8 +195,7 @@ void frmScenery::runHitTest(QPointF at) {
     ClearSelectionHighlight();
     DragMode = 0;
     if (!isNothing(HitCandidate)) {
-        mSelectedObject = HitCandidate;
-        mSelectedObject->SetSelectMenuOptions(mWindow);
+        SelectObject(*HitCandidate);
         int32_t index = 0;
         int32_t radius = 0;
         DragStartX = mSelectedObject->posX();
@@ -383,7 +382,7 @@ void frmScenery::endDrag() {
     UpdateTaxiSegments(*mScenery);
     GraphDraw();
     if (HasSelection())
-        mSelectedObject->SetSelectMenuOptions(mWindow);
+        showSelectMenuOptions();
     GraphDrawSelectedObject();
     DragMode = 0;
     DragLastX = 0;
@@ -470,10 +469,8 @@ void frmScenery::mnuCreateSelectPolygon_Click() {
         else
             drawObject(selection, pic, temp, 0, 0, 13, "GraphDraw");
     });
-    if (frmMain* frame = mainFrame())
-        if (QAction* item = frame->MenuItem(QStringLiteral("mnuCreateSelectPolygon")))
-            item->setText(all ? QStringLiteral("De-select Entire Object")
-                              : QStringLiteral("Select Entire Object"));
+    showSelectEntireItem(all ? QStringLiteral("De-select Entire Object")
+                             : mWindow.SelectMenu.selectEntireCaption);
 }
 
 } // namespace vmk

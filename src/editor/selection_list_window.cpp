@@ -101,7 +101,7 @@ void frmSelOb::SelectFromList() {
     frmOwner->SelectNothing();
     SceneryObject* object = frmOwner->mScenery->objects.Item(row->data(0, kRowKeyRole).toString());
     if (object)
-        frmOwner->mSelectedObject = object;
+        frmOwner->SelectObject(*object);
     WindowClass& view = frmOwner->mWindow;
     const double X = object ? object->posX() : 0;
     const double Y = object ? object->posY() : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/color_schemes.h"
+#include "map/select_menu_state.h"
 
 #include <QString>
 #include <array>
@@ -45,6 +46,8 @@ public:
     ColorClass Colors;
     std::array<int16_t, 10> LayerList{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::array<int16_t, 10> LockedList{};
+    // What the selection allows on the frame; its SetSelectMenuOptions fills it.
+    SelectMenuState SelectMenu;
 
     // Layers and their locks, index 1..10. An index outside that range reads as
     // a visible, unlocked layer and is not stored.

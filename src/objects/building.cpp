@@ -147,7 +147,7 @@ void BuildingClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& 
 }
 
 void BuildingClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
+    nWindow.SelectMenu = {.cut = true, .rotate = true};
 }
 
 QString BuildingClass::Ident() const {

@@ -289,7 +289,11 @@ void LineClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& para
 }
 
 void LineClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QStringLiteral("Select Entire Line"));
+    nWindow.SelectMenu = {.selectEntireShown = true,
+                          .selectEntireCaption = QStringLiteral("Select Entire Line"),
+                          .cut = true,
+                          .insertPoint = true,
+                          .nextPrevious = true};
 }
 
 QString LineClass::Ident() const {

@@ -456,7 +456,7 @@ void MapClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& param
 }
 
 void MapClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
+    nWindow.SelectMenu = {.cut = true};
 }
 
 QString MapClass::Ident() const {

@@ -188,7 +188,7 @@ void SceneryObjectClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringL
 }
 
 void SceneryObjectClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
+    nWindow.SelectMenu = {.cut = true, .rotate = true};
 }
 
 QString SceneryObjectClass::Ident() const {

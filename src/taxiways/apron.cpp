@@ -286,7 +286,12 @@ void ApronClass::ReadKRVFile(SceneryModelClass& nScenery, const QStringList& par
 }
 
 void ApronClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QStringLiteral("Select Entire Apron"));
+    nWindow.SelectMenu = {.selectEntireShown = true,
+                          .selectEntireCaption = QStringLiteral("Select Entire Apron"),
+                          .cut = true,
+                          .edgeLights = true,
+                          .insertPoint = true,
+                          .nextPrevious = true};
 }
 
 QString ApronClass::Ident() const {

@@ -76,6 +76,10 @@ void FuelAreaClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
     // Any other key, the next section's header among them, is ignored.
 }
 
+void FuelAreaClass::SetSelectMenuOptions(WindowClass& nWindow) {
+    nWindow.SelectMenu = {.cut = true};
+}
+
 QString FuelAreaClass::Ident() const {
     return QStringLiteral(" Fuel Area ") + mStruct.Comment;
 }

@@ -30,6 +30,7 @@ public:
                     int16_t nSelected, SceneryModelClass& nScenery, int16_t penmode) override;
     void EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) override;
+    void SetSelectMenuOptions(WindowClass& nWindow) override;
     QString Ident() const override;
     void InitializeObject(SceneryModelClass& nScenery) override;
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;

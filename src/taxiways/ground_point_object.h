@@ -40,9 +40,6 @@ public:
         movePosition(mStruct.posX, mStruct.posY, xctr, yctr, incrX, incrY);
         this->InitializeObject(nScenery);
     }
-    void SetSelectMenuOptions(WindowClass& nWindow) override {
-        applySelectMenuOptions(nWindow, QString());
-    }
     bool InsertPoint(SceneryModelClass&, WindowClass&) override { return false; }
     void RotateObject(double, SceneryModelClass&) override {}
     void CheckParameters(WindowClass&) override {}

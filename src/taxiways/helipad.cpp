@@ -288,6 +288,10 @@ void HelipadClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
     // Any other key (-ID of older files, the next section's header) is ignored.
 }
 
+void HelipadClass::SetSelectMenuOptions(WindowClass& nWindow) {
+    nWindow.SelectMenu = {.cut = true};
+}
+
 QString HelipadClass::Ident() const {
     return QStringLiteral(" HELIPAD ") + mStruct.Comment;
 }

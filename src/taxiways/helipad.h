@@ -36,6 +36,7 @@ public:
     // One key line of a HELIPAD section. A colour byte that is no
     // hexadecimal number, or one beyond "FF", fails the line.
     void ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) override;
+    void SetSelectMenuOptions(WindowClass& nWindow) override;
     QString Ident() const override;
     void InitializeObject(SceneryModelClass& nScenery) override;
     // The whole HELIPAD record whatever the mode; a texture other than the

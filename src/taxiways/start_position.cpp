@@ -153,6 +153,10 @@ void PositionClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
     // Any other key (-NOM of older files, the next section's header) is ignored.
 }
 
+void PositionClass::SetSelectMenuOptions(WindowClass& nWindow) {
+    nWindow.SelectMenu = {.cut = true, .rotate = true};
+}
+
 QString PositionClass::Ident() const {
     return QStringLiteral(" Start Point ") + QString::number(Index()) + QLatin1Char(' ') +
            mStruct.Comment;

@@ -30,6 +30,7 @@ public:
                     int16_t nSelected, SceneryModelClass& nScenery, int16_t penmode) override;
     void EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) override;
+    void SetSelectMenuOptions(WindowClass& nWindow) override;
     QString Ident() const override;
     // Latitude, longitude and UTM from the map position; a blank ident
     // becomes the current airport's.

@@ -24,10 +24,6 @@ void TaxiNodeObject<Fields>::MoveObject(double xctr, double yctr, SceneryModelCl
     InitializeObject(nScenery);
 }
 
-template <class Fields> void TaxiNodeObject<Fields>::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
-}
-
 template <class Fields> bool TaxiNodeObject<Fields>::InsertPoint(SceneryModelClass&, WindowClass&) {
     return false;
 }

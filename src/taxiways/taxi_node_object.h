@@ -37,7 +37,6 @@ public:
     // whose X + Y is 0); else by them. Latitude and longitude follow.
     void MoveObject(double xctr, double yctr, SceneryModelClass& nScenery, double incrX,
                     double incrY) override;
-    void SetSelectMenuOptions(WindowClass& nWindow) override;
     // A node is a single point: nothing to insert.
     bool InsertPoint(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     // Latitude, longitude and UTM from the map position; a blank ident becomes

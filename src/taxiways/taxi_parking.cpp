@@ -132,6 +132,10 @@ void TaxiParkingClass::ReadKRVFile(SceneryModelClass&, const QStringList& params
     // Any other key, the next section's header among them, is ignored.
 }
 
+void TaxiParkingClass::SetSelectMenuOptions(WindowClass& nWindow) {
+    nWindow.SelectMenu = {.cut = true, .rotate = true};
+}
+
 QString TaxiParkingClass::Ident() const {
     return QStringLiteral(" Taxi Parking Area ") + QString::number(mStruct.Index);
 }

@@ -34,6 +34,7 @@ public:
     // changed, and the segments that end at it follow it.
     void EditObject(SceneryModelClass& nScenery, WindowClass& nWindow) override;
     void ReadKRVFile(SceneryModelClass& nScenery, const QStringList& params) override;
+    void SetSelectMenuOptions(WindowClass& nWindow) override;
     QString Ident() const override;
     void WriteKRVFile(QStringList& nfile, SceneryModelClass& nScenery, int16_t mode) override;
     void RotateObject(double orientation, SceneryModelClass& nScenery) override;

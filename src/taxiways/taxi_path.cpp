@@ -328,7 +328,11 @@ void TaxiClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
 }
 
 void TaxiClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QStringLiteral("Select Entire Road/Taxiway"));
+    nWindow.SelectMenu = {.selectEntireShown = true,
+                          .selectEntireCaption = QStringLiteral("Select Entire Road/Taxiway"),
+                          .cut = true,
+                          .insertPoint = true,
+                          .nextPrevious = true};
 }
 
 QString TaxiClass::Ident() const {

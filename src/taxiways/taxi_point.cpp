@@ -204,6 +204,11 @@ void TaxiPointClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) 
         s.Orientation = orientation;
 }
 
+void TaxiPointClass::SetSelectMenuOptions(WindowClass& nWindow) {
+    nWindow.SelectMenu = {.selectEntireCaption = QStringLiteral("Select Entire Road/Taxiway"),
+                          .cut = true};
+}
+
 QString TaxiPointClass::Ident() const {
     return QStringLiteral(" TaxiPoint ") + QString::number(mStruct.Index);
 }

@@ -149,8 +149,11 @@ void TaxiSegmentClass::ReadKRVFile(SceneryModelClass&, const QStringList& params
     // Any other key, the next section's header among them, is ignored.
 }
 
+// The insert key splits the segment at its midpoint with a new taxi point.
 void TaxiSegmentClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
+    nWindow.SelectMenu = {.selectEntireCaption = QStringLiteral("Select Entire Road/Taxiway"),
+                          .cut = true,
+                          .insertPoint = true};
 }
 
 QString TaxiSegmentClass::Ident() const {

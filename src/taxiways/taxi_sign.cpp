@@ -244,7 +244,7 @@ void TaxiSignClass::ReadKRVFile(SceneryModelClass&, const QStringList& params) {
 }
 
 void TaxiSignClass::SetSelectMenuOptions(WindowClass& nWindow) {
-    applySelectMenuOptions(nWindow, QString());
+    nWindow.SelectMenu = {.cut = true, .rotate = true};
 }
 
 QString TaxiSignClass::Ident() const {

@@ -123,19 +123,6 @@ TEST(ConstructPlacementTest, NewObjectsGoUnderTheLastClick) {
     EXPECT_DOUBLE_EQ(at.y(), 20); // north: pixel rows grow downwards
 }
 
-TEST(SelectMenuTest, KindsReachTheFrameThroughItsHandler) {
-    WindowClass window;
-    applySelectMenuOptions(window, QStringLiteral("ignored")); // no frame yet: nothing happens
-    QString seen = QStringLiteral("unset");
-    setSelectMenuHandler([&](WindowClass& w, const QString& caption) {
-        EXPECT_EQ(&w, &window);
-        seen = caption;
-    });
-    applySelectMenuOptions(window, QStringLiteral("Select Entire Apron"));
-    EXPECT_EQ(seen, "Select Entire Apron");
-    setSelectMenuHandler(nullptr);
-}
-
 TEST(DefaultLayerTest, ResetTakesTheKindsLayer) {
     test::FakeObject runway(QStringLiteral("Runway"));
     runway.setDisplaylayer(9);

@@ -9,6 +9,7 @@
 #include "core/scenery_model.h"
 #include "editor/frame_fixture.h"
 #include "editor/map_edit_support.h"
+#include "editor/map_in_frame_fixture.h"
 #include "editor/map_test_support.h"
 #include "editor/object_clipboard.h"
 #include "editor/scenery_window.h"
@@ -22,33 +23,8 @@
 
 namespace vmk::test {
 
-class MapEditInFrame : public FrameTest {
+class MapEditInFrame : public MapInFrameTest {
 protected:
-    void prepare() override {
-        mSchemes = std::make_unique<SchemeGuard>();
-        resetCurrentAirport();
-        emptyClipboard();
-        testPrompts().clear();
-    }
-    void TearDown() override {
-        FrameTest::TearDown();
-        resetCurrentAirport();
-        emptyClipboard();
-        testPrompts().clear();
-        gOKFlag = gCancelFlag = gRedrawFlag = 0;
-        mSchemes.reset();
-    }
-    frmScenery* open() {
-        frmScenery* map = nullptr;
-        QMdiSubWindow* sub = frame->NewDocumentWindow([&] {
-            map = new frmScenery;
-            return map;
-        });
-        EXPECT_NE(sub, nullptr);
-        sub->resize(500, 400);
-        map->GraphMain();
-        return map;
-    }
     frmScenery* activeMap() const {
         QMdiSubWindow* sub = frame->ActiveDocument();
         return sub ? qobject_cast<frmScenery*>(sub->widget()) : nullptr;
@@ -99,7 +75,6 @@ protected:
             n += dynamic_cast<const AirportClass*>(&object) != nullptr;
         return n;
     }
-    std::unique_ptr<SchemeGuard> mSchemes;
 };
 
 TEST_F(MapEditInFrame, AirportCreateItemsFollowTheCurrentAirport) {

@@ -2,6 +2,7 @@
 
 #include "editor/frame_fixture.h"
 #include "editor/main_window.h"
+#include "editor/map_in_frame_fixture.h"
 #include "map/window_settings.h"
 #include "support/test_prompts.h"
 
@@ -315,26 +316,7 @@ TEST(MapWindowHelpersTest, MinimumAndMaximumGiveTheFirstOnATie) {
 // ---------------------------------------------------------------------------
 // Through the frame
 
-class MapWindowInFrameTest : public test::FrameTest {
-protected:
-    void prepare() override { mSchemes = std::make_unique<test::SchemeGuard>(); }
-    void TearDown() override {
-        test::FrameTest::TearDown();
-        mSchemes.reset();
-    }
-    frmScenery* open() {
-        frmScenery* map = nullptr;
-        QMdiSubWindow* sub = frame->NewDocumentWindow([&] {
-            map = new frmScenery;
-            return map;
-        });
-        EXPECT_NE(sub, nullptr);
-        sub->resize(500, 400);
-        map->GraphMain();
-        return map;
-    }
-    std::unique_ptr<test::SchemeGuard> mSchemes;
-};
+class MapWindowInFrameTest : public test::MapInFrameTest {};
 
 struct SwitchCase {
     const char* item;
