@@ -5,6 +5,7 @@
 #include "airport/airport_context.h"
 #include "airport/edge_lights_dialog.h"
 #include "airport/editor_test_support.h"
+#include "areas/surface_type.h"
 
 #include "core/coordinates.h"
 #include "core/object_collection.h"
@@ -182,6 +183,39 @@ TEST_F(MapEditingWindow, ClickSelectsTheNearestObjectAndKeepsTheSelectionOnEmpty
     Press(*window, px(100, 0));
     Release(*window, px(100, 0));
     EXPECT_EQ(window->mSelectedObject, west);
+}
+
+// An invisible runway clicked on its centre line scores 0 and wins over a
+// neighbouring area whose edge is nearer than the runway's half width; away
+// from the line a click inside scores the offset, outside the centre distance.
+TEST_F(MapEditingWindow, InvisibleRunwayIsPickedByItsCentreLine) {
+    const auto addSurface = [this](int16_t type, double x, double y, int32_t length,
+                                   int32_t width) {
+        auto owned = std::make_unique<SurfaceTypeClass>();
+        SurfaceTypeClass* area = owned.get();
+        area->ConstructObject(scenery(), view(), QString());
+        SurfaceTypeStruct& s = area->record();
+        s.surfaceType = type;
+        s.posX = x;
+        s.posY = y;
+        s.length = length;
+        s.width = width;
+        std::unique_ptr<SceneryObject> object = std::move(owned);
+        scenery().objects.AddWithIndexBump(object);
+        return area;
+    };
+    SurfaceTypeClass* runway = addSurface(kSurfaceRunway, 0, 0, 200, 40);
+    SurfaceTypeClass* water = addSurface(kSurfaceWater, 25, 50, 20, 20);
+    window->GraphDraw();
+    Press(*window, px(0, 50));
+    Release(*window, px(0, 50));
+    EXPECT_EQ(window->mSelectedObject, runway);
+    EXPECT_DOUBLE_EQ(runway->DistanceFromPoint(-8, 30, 182, 110, 1), 8);
+    EXPECT_DOUBLE_EQ(runway->DistanceFromPoint(-30, 40, 160, 100, 1), 50);
+    EXPECT_FALSE(runway->InDragOutline());
+    Press(*window, px(16, 50));
+    Release(*window, px(16, 50));
+    EXPECT_EQ(window->mSelectedObject, water);
 }
 
 TEST_F(MapEditingWindow, ShiftClickOnlyRecentres) {
