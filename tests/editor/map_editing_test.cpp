@@ -5,6 +5,7 @@
 #include "airport/airport_context.h"
 #include "airport/edge_lights_dialog.h"
 #include "airport/editor_test_support.h"
+#include "areas/exclude.h"
 #include "areas/surface_type.h"
 
 #include "core/coordinates.h"
@@ -216,6 +217,49 @@ TEST_F(MapEditingWindow, InvisibleRunwayIsPickedByItsCentreLine) {
     Press(*window, px(16, 50));
     Release(*window, px(16, 50));
     EXPECT_EQ(window->mSelectedObject, water);
+}
+
+// A file whose corners 2 and 4 stand off the rectangle of corners 1 and 3:
+// the drawing puts them back on it, and the next move brings the bounds to
+// the rectangle the map shows.
+TEST_F(MapEditingWindow, ExclusionDrawingAlignsItsCornersToTheRectangleShown) {
+    auto owned = std::make_unique<ExcludeClass>();
+    ExcludeClass* area = owned.get();
+    area->ConstructObject(scenery(), view(), QString());
+    ExcludeStruct& s = area->record();
+    const double places[4][2] = {{-100, 80}, {130, 95}, {100, -60}, {-70, -40}};
+    for (size_t i = 0; i < 4; ++i) {
+        s.points[i].posX = places[i][0];
+        s.points[i].posY = places[i][1];
+    }
+    latLonFromXY(scenery(), s, 4);
+    boundsFromCorners(s);
+    std::unique_ptr<SceneryObject> object = std::move(owned);
+    scenery().objects.AddWithIndexBump(object);
+    window->GraphDraw();
+    const QList<QPointF> aligned{{-100, 80}, {100, 80}, {100, -60}, {-100, -60}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(s.points[i].posX, aligned[i].x()) << i + 1;
+        EXPECT_DOUBLE_EQ(s.points[i].posY, aligned[i].y()) << i + 1;
+    }
+    window->mSelectedObject = area;
+    area->setAllPointsFlag(true);
+    gDesktop.shiftincr = 100;
+    Key(*window, Qt::Key_Right, Qt::ShiftModifier);
+    ExcludeStruct rectangle;
+    rectangle.points = s.points;
+    rectangle.numPoints = 4;
+    const double moved[4][2] = {{-99, 80}, {101, 80}, {101, -60}, {-99, -60}};
+    for (size_t i = 0; i < 4; ++i) {
+        rectangle.points[i].posX = moved[i][0];
+        rectangle.points[i].posY = moved[i][1];
+    }
+    latLonFromXY(scenery(), rectangle, 4);
+    boundsFromCorners(rectangle);
+    EXPECT_DOUBLE_EQ(s.longitudeMaximum.DecimalDegrees, rectangle.longitudeMaximum.DecimalDegrees);
+    EXPECT_DOUBLE_EQ(s.longitudeMinimum.DecimalDegrees, rectangle.longitudeMinimum.DecimalDegrees);
+    EXPECT_DOUBLE_EQ(s.latitudeMaximum.DecimalDegrees, rectangle.latitudeMaximum.DecimalDegrees);
+    EXPECT_DOUBLE_EQ(s.latitudeMinimum.DecimalDegrees, rectangle.latitudeMinimum.DecimalDegrees);
 }
 
 TEST_F(MapEditingWindow, ShiftClickOnlyRecentres) {
