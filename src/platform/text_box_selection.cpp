@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace vmk {
@@ -25,6 +26,8 @@ protected:
             QTimer::singleShot(0, box, [box] { SelectAllText(box); });
         else if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched))
             QTimer::singleShot(0, spin, [spin] { spin->selectAll(); });
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(watched))
+            QTimer::singleShot(0, text, [text] { text->selectAll(); });
         return false;
     }
 };
@@ -50,6 +53,19 @@ void selectAllTextOnFocus(QWidget* dialog) {
     // filter above could see.
     for (QAbstractSpinBox* spin : dialog->findChildren<QAbstractSpinBox*>())
         spin->installEventFilter(filter);
+}
+
+void selectAllTextOnFocusOf(QPlainTextEdit* box) {
+    if (!box)
+        return;
+    auto* filter = box->findChild<SelectAllOnFocus*>(QStringLiteral("SelectAllOnFocus"),
+                                                     Qt::FindDirectChildrenOnly);
+    if (!filter)
+        filter = new SelectAllOnFocus(box);
+    // A read-only box takes the focus by a click or Tab and shows the selection.
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    box->installEventFilter(filter);
 }
 
 } // namespace vmk
