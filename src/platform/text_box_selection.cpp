@@ -32,6 +32,13 @@ protected:
     }
 };
 
+// The owner's one filter, made on the first call.
+SelectAllOnFocus* focusFilterOf(QObject* owner) {
+    auto* filter = owner->findChild<SelectAllOnFocus*>(QStringLiteral("SelectAllOnFocus"),
+                                                       Qt::FindDirectChildrenOnly);
+    return filter ? filter : new SelectAllOnFocus(owner);
+}
+
 } // namespace
 
 void SelectAllText(QLineEdit* box) {
@@ -42,10 +49,7 @@ void SelectAllText(QLineEdit* box) {
 void selectAllTextOnFocus(QWidget* dialog) {
     if (!dialog)
         return;
-    auto* filter = dialog->findChild<SelectAllOnFocus*>(QStringLiteral("SelectAllOnFocus"),
-                                                        Qt::FindDirectChildrenOnly);
-    if (!filter)
-        filter = new SelectAllOnFocus(dialog);
+    SelectAllOnFocus* filter = focusFilterOf(dialog);
     // Installing the same filter again moves it, it never doubles.
     for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
         box->installEventFilter(filter);
@@ -58,14 +62,10 @@ void selectAllTextOnFocus(QWidget* dialog) {
 void selectAllTextOnFocusOf(QPlainTextEdit* box) {
     if (!box)
         return;
-    auto* filter = box->findChild<SelectAllOnFocus*>(QStringLiteral("SelectAllOnFocus"),
-                                                     Qt::FindDirectChildrenOnly);
-    if (!filter)
-        filter = new SelectAllOnFocus(box);
     // A read-only box takes the focus by a click or Tab and shows the selection.
     box->setFocusPolicy(Qt::StrongFocus);
     box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByKeyboard);
-    box->installEventFilter(filter);
+    box->installEventFilter(focusFilterOf(box));
 }
 
 } // namespace vmk

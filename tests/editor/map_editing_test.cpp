@@ -226,14 +226,19 @@ TEST_F(MapEditingWindow, ExclusionDrawingAlignsItsCornersToTheRectangleShown) {
     auto owned = std::make_unique<ExcludeClass>();
     ExcludeClass* area = owned.get();
     area->ConstructObject(scenery(), view(), QString());
+    // The corners at the places, latitude, longitude and bounds following.
+    const auto placeCorners = [this](ExcludeStruct& r, const QList<QPointF>& places) {
+        r.numPoints = 4;
+        r.points.resize(4);
+        for (size_t i = 0; i < 4; ++i) {
+            r.points[i].posX = places[static_cast<qsizetype>(i)].x();
+            r.points[i].posY = places[static_cast<qsizetype>(i)].y();
+        }
+        latLonFromXY(scenery(), r, 4);
+        boundsFromCorners(r);
+    };
     ExcludeStruct& s = area->record();
-    const double places[4][2] = {{-100, 80}, {130, 95}, {100, -60}, {-70, -40}};
-    for (size_t i = 0; i < 4; ++i) {
-        s.points[i].posX = places[i][0];
-        s.points[i].posY = places[i][1];
-    }
-    latLonFromXY(scenery(), s, 4);
-    boundsFromCorners(s);
+    placeCorners(s, {{-100, 80}, {130, 95}, {100, -60}, {-70, -40}});
     std::unique_ptr<SceneryObject> object = std::move(owned);
     scenery().objects.AddWithIndexBump(object);
     window->GraphDraw();
@@ -247,15 +252,7 @@ TEST_F(MapEditingWindow, ExclusionDrawingAlignsItsCornersToTheRectangleShown) {
     gDesktop.shiftincr = 100;
     Key(*window, Qt::Key_Right, Qt::ShiftModifier);
     ExcludeStruct rectangle;
-    rectangle.points = s.points;
-    rectangle.numPoints = 4;
-    const double moved[4][2] = {{-99, 80}, {101, 80}, {101, -60}, {-99, -60}};
-    for (size_t i = 0; i < 4; ++i) {
-        rectangle.points[i].posX = moved[i][0];
-        rectangle.points[i].posY = moved[i][1];
-    }
-    latLonFromXY(scenery(), rectangle, 4);
-    boundsFromCorners(rectangle);
+    placeCorners(rectangle, {{-99, 80}, {101, 80}, {101, -60}, {-99, -60}});
     EXPECT_DOUBLE_EQ(s.longitudeMaximum.DecimalDegrees, rectangle.longitudeMaximum.DecimalDegrees);
     EXPECT_DOUBLE_EQ(s.longitudeMinimum.DecimalDegrees, rectangle.longitudeMinimum.DecimalDegrees);
     EXPECT_DOUBLE_EQ(s.latitudeMaximum.DecimalDegrees, rectangle.latitudeMaximum.DecimalDegrees);
