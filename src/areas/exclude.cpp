@@ -99,6 +99,14 @@ void ExcludeClass::DrawObject(QPainter& pic, QPainter*, int32_t, WindowClass& nW
     // Three outlines, one pixel apart, so that the dotted edge stays visible.
     for (int shift = 0; shift < 3; ++shift)
         pic.drawRect(QRectF(first, third).normalized().translated(shift, shift));
+    // Corners 2 and 4 go back onto the rectangle shown, so that picking and
+    // the next move use it; their latitude and longitude follow that move.
+    VertexStruct& second = pointAt(2);
+    VertexStruct& fourth = pointAt(4);
+    second.posX = pointAt(3).posX;
+    second.posY = pointAt(1).posY;
+    fourth.posX = pointAt(1).posX;
+    fourth.posY = pointAt(3).posY;
     if (nSelected != 0)
         drawSelectedPointMarker(pic, nWindow);
     pic.restore();

@@ -69,9 +69,20 @@ bool SurfaceTypeClass::DeleteObject(SceneryModelClass& nScenery) {
     return confirmDeleteObject(*this, nScenery);
 }
 
-double SurfaceTypeClass::DistanceFromPoint(double cMapX, double cMapY, double, double, double) {
+double SurfaceTypeClass::DistanceFromPoint(double cMapX, double cMapY, double x, double y, double) {
     mInDragOutline = kFalse;
-    const std::array<QPointF, 4> c = surfaceCorners(mStruct);
+    const SurfaceTypeStruct& s = mStruct;
+    if (s.surfaceType == kSurfaceRunway) {
+        // An invisible runway scores by its centre, and a click inside its
+        // last drawn outline by its offset from the centre line, so a click
+        // on the line itself scores 0.
+        double d = std::hypot(cMapX - s.posX, cMapY - s.posY);
+        if (PointInPolygon(s.symbolSegments, static_cast<int>(s.symbolSegments.size()),
+                           QPoint(pixelCoordinate(x), pixelCoordinate(y)), s.symbolRect))
+            PointNearLine(s.posX, s.posY, s.length, s.width, s.orientation, cMapX, cMapY, d);
+        return d;
+    }
+    const std::array<QPointF, 4> c = surfaceCorners(s);
     const QPointF p(cMapX, cMapY);
     double d = std::numeric_limits<double>::max();
     for (size_t i = 0; i < c.size(); ++i)

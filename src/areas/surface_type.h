@@ -25,8 +25,10 @@ public:
     void ConstructObject(SceneryModelClass& nScenery, WindowClass& nWindow,
                          const QString& nType) override;
     bool DeleteObject(SceneryModelClass& nScenery) override;
-    // The distance to the nearest edge of the rectangle (inside or out); a
-    // surface area is never dragged by its outline.
+    // An invisible runway: the distance to its centre, or, for a click inside
+    // its last drawn outline, the offset from its centre line. Every other
+    // type: the distance to the nearest edge of the rectangle (inside or out).
+    // A surface area is never dragged by its outline.
     double DistanceFromPoint(double cMapX, double cMapY, double x, double y, double Zoom) override;
     // The outline, dotted (dashed for an invisible runway), on a visible layer
     // only; it is kept for the pick.

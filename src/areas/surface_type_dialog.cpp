@@ -256,11 +256,9 @@ bool frmSurface::FormToStruct(SurfaceTypeStruct& s) {
         return false;
     display.store(s.active, s.displaylayer, s.displayColor, s.fillColor, s.comment);
     const int type = chosenType();
-    bool typeChanged = false;
-    for (QRadioButton* option : optSurfaceType)
-        typeChanged = typeChanged || !Unchanged(option);
-    if (typeChanged && type >= 0) {
-        // A newly chosen type decides whether the area is shown.
+    if (type >= 0) {
+        // The type decides at every store whether the area is shown, over the
+        // Active/Hidden choice: an area of type "None" is always hidden.
         s.surfaceType = static_cast<int16_t>(type);
         s.active = type == kSurfaceNone ? kFalse : kTrue;
         if (type == kSurfaceNone) {

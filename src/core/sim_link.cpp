@@ -271,10 +271,19 @@ bool SimLink::ProcessSimRequests(int32_t& result) {
         return false;
     }
     putWord(mBlock, mNext, 0);
-    QByteArray exchanged = mBlock;
-    const SimTransport::Reply reply = mTransport->send(mWindow, exchanged, kSendTimeout);
+    QByteArray exchanged;
+    SimTransport::Reply reply;
+    // A send that fails or times out is tried again after a pause, up to
+    // kSendTries sends in all; each one hands over the block as queued.
+    for (int send = 1; send <= kSendTries; ++send) {
+        exchanged = mBlock;
+        reply = mTransport->send(mWindow, exchanged, kSendTimeout);
+        if (reply.outcome == SimTransport::Reply::Outcome::Answered || send == kSendTries)
+            break;
+        mTransport->pause(kSendRetryPause);
+    }
     if (reply.outcome != SimTransport::Reply::Outcome::Answered) {
-        // A peer that hangs or is gone would block every later exchange too.
+        // A peer that still hangs or is gone would block every later exchange.
         result = reply.outcome == SimTransport::Reply::Outcome::Failed && reply.systemError != 0
                      ? kSimSendFailed
                      : kSimTimedOut;
@@ -346,6 +355,10 @@ QString fsuipcVersionText(uint32_t version) {
 }
 
 int32_t Shift(int32_t value, int n, int direction) {
+    // Nothing shifted stays nothing, whatever the count: 0 times an endless
+    // factor would be no number at all.
+    if (value == 0)
+        return 0;
     const double factor = std::ldexp(1.0, n);
     const double shifted = direction != 0 ? value * factor : std::trunc(value / factor);
     if (shifted > std::numeric_limits<int32_t>::max() ||

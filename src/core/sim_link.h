@@ -90,15 +90,19 @@ public:
     bool QueueSimWriteText(uint32_t offset, uint32_t size, const QString& text, int32_t& result);
     // Sends the queued requests; on success every read destination holds its
     // data, on failure none was touched. The queue starts afresh either way.
-    // A peer that does not answer in time, or is gone, closes the link.
+    // A send that fails is tried again after 100 ms, up to 10 sends; a peer
+    // that answers none of them (hung or gone) closes the link.
     bool ProcessSimRequests(int32_t& result);
 
     uint32_t FSUIPCVersion() const { return mFSUIPCVersion; }
     // After a successful open: the simulator number (its low 16 bits).
     uint32_t SimulatorVersion() const { return mSimVersion; }
 
-    // How long one exchange may wait for the add-on.
+    // How long one send may wait for the add-on, how many sends an exchange
+    // makes before it gives up, and the pause before each new try.
     static constexpr std::chrono::milliseconds kSendTimeout{2000};
+    static constexpr int kSendTries = 10;
+    static constexpr std::chrono::milliseconds kSendRetryPause{100};
 
 private:
     struct Request {
@@ -150,6 +154,7 @@ QString fsuipcVersionText(uint32_t version);
 
 // value x 2^n when direction is not 0, else value / 2^n with the fraction
 // dropped; a result beyond 32 bits throws std::overflow_error("Shift").
+// A value of 0 gives 0 for any count.
 int32_t Shift(int32_t value, int n, int direction);
 
 } // namespace vmk

@@ -5,6 +5,8 @@
 #include "core/twips.h"
 #include "tables/library_objects.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -68,6 +70,8 @@ dlgSelectObject::dlgSelectObject(QWidget* parent)
     OKButton->setDefault(true);
     useButtons(OKButton, CancelButton);
 
+    lblNoGUID = newLabel(this, QStringLiteral("lblNoGUID"), QString());
+    lblNoGUID->setWordWrap(true);
     fillList();
     selectCurrentChoice();
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) { sortBy(column); });
@@ -94,6 +98,7 @@ dlgSelectObject::dlgSelectObject(QWidget* parent)
     layout->addWidget(Label1);
     layout->addLayout(find);
     layout->addWidget(lvLibrary, 1);
+    layout->addWidget(lblNoGUID);
     layout->addLayout(buttons);
 }
 
@@ -107,6 +112,10 @@ QTreeWidgetItem* dlgSelectObject::rowOf(int number) const {
 void dlgSelectObject::fillList() {
     lvLibrary->clear();
     const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
+    const QFileInfo guidFile(libraryObjectGuidFile());
+    const QString fileName = guidFile.fileName();
+    const QString folder = QDir::toNativeSeparators(guidFile.path());
+    int withoutGuid = 0;
     for (int i = 1; i <= gLibraryObjectCount && i < gLibraryObjects.size(); ++i) {
         const LibraryObjectEntry& entry = gLibraryObjects.at(i);
         auto* row =
@@ -114,15 +123,29 @@ void dlgSelectObject::fillList() {
                                             entry.TypeOfObject, entry.Location, entry.GUID});
         row->setData(kNumber, Qt::UserRole, i);
         if (entry.GUID.isEmpty()) {
-            // Shown for reference only.
+            // Shown for reference only; the tip says what would make it choosable.
+            ++withoutGuid;
             row->setFlags(Qt::ItemIsEnabled);
-            for (int column = kNumber; column <= kGUID; ++column)
+            const QString tip = QStringLiteral("No GUID is known for %1, so it cannot be chosen. "
+                                               "A line \"%1,GUID\" in %2 (in %3) gives it one.")
+                                    .arg(entry.Name, fileName, folder);
+            for (int column = kNumber; column <= kGUID; ++column) {
                 row->setForeground(column, grey);
+                row->setToolTip(column, tip);
+            }
         } else {
             row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             row->setCheckState(kNumber, Qt::Unchecked);
         }
     }
+    lblNoGUID->setText(
+        QStringLiteral("%1 of %2 objects are grey: their GUID is unknown, so they cannot be "
+                       "chosen. The file %3 in the folder %4, with one \"Name,GUID\" line "
+                       "for each, makes them choosable when the program starts.")
+            .arg(withoutGuid)
+            .arg(lvLibrary->topLevelItemCount())
+            .arg(fileName, folder));
+    lblNoGUID->setVisible(withoutGuid > 0);
 }
 
 void dlgSelectObject::selectCurrentChoice() {

@@ -16,7 +16,8 @@ namespace vmk {
 // library-object catalogue, one row per entry with its number, name, type,
 // location and GUID. The row of gLibrarySelection.GUID comes up selected and
 // checked. A row whose GUID is unknown is greyed and cannot be chosen: an
-// object without a GUID generates nothing the simulator can find. Typing in
+// object without a GUID generates nothing the simulator can find. Its tip and
+// a note under the list name the GUID file that would complete it. Typing in
 // the find box selects the first row whose name holds the text. OK puts the
 // chosen row's name and GUID into gLibrarySelection (gOKFlag -1); Cancel, Esc
 // and the close box leave it (gOKFlag 0). A click on a column title sorts by
@@ -31,6 +32,9 @@ public:
     QTreeWidget* lvLibrary = nullptr;
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
+    // Under the list while rows are grey: how many, and the GUID file, with
+    // its folder, that would make them choosable.
+    QLabel* lblNoGUID = nullptr;
 
     // The row for catalogue entry `number` (from 1); null when there is none.
     QTreeWidgetItem* rowOf(int number) const;

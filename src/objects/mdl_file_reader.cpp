@@ -1,7 +1,6 @@
 #include "objects/mdl_file_reader.h"
 
 #include "core/desktop.h"
-#include "core/path_parts.h"
 #include "platform/path_resolver.h"
 #include "platform/text_codec.h"
 
@@ -161,8 +160,9 @@ QString mdlModelPath(const QString& sourcefile) {
     const QString name = sourcefile.trimmed();
     if (name.isEmpty())
         return {};
-    const bool bare = !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/'));
-    return resolveStoredPath(bare ? joinPath(gDesktop.MDLDirectory, name) : name);
+    // Relative names, a folder part ("sub\model.mdl") included, lie under the
+    // MDL folder; a whole path (a drive letter, a leading separator) stands.
+    return resolveStoredPath(name, gDesktop.MDLDirectory);
 }
 
 MDLFileHeader readMDLBytes(const QByteArray& bytes, MDLReading reading) {

@@ -43,9 +43,10 @@ enum class MDLReading {
     UpToBoundingBox,
 };
 
-// The model file of an MDL source file name: a bare name lies in the MDL
-// folder of the settings, a name with a folder part is used as it stands;
-// either is matched on disk without regard to case.
+// The model file of an MDL source file name: a relative name, with or without
+// a folder part ("sub\model.mdl"), lies under the MDL folder of the settings;
+// a whole path (a drive letter or a leading separator) is used as it stands.
+// Either is matched on disk without regard to case.
 QString mdlModelPath(const QString& sourcefile);
 
 // Reads a model file held in memory.

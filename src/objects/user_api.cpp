@@ -128,8 +128,9 @@ void UserAPIClass::ResetColors(int16_t mode, WindowClass& nWindow) {
 }
 
 void UserAPIClass::ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) {
-    const QString text = Str(mIndex) + QStringLiteral(": - API ") + GetFileName(mStruct.APIFile) +
-                         QLatin1Char(' ') + mStruct.Header.Description;
+    const QString text = QString::number(mIndex) + QStringLiteral(": - API ") +
+                         GetFileName(mStruct.APIFile) + QLatin1Char(' ') +
+                         mStruct.Header.Description;
     addObjectTreeNode(objTree, tnode, keystring(), text, active());
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace vmk {
@@ -25,9 +26,18 @@ protected:
             QTimer::singleShot(0, box, [box] { SelectAllText(box); });
         else if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched))
             QTimer::singleShot(0, spin, [spin] { spin->selectAll(); });
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(watched))
+            QTimer::singleShot(0, text, [text] { text->selectAll(); });
         return false;
     }
 };
+
+// The owner's one filter, made on the first call.
+SelectAllOnFocus* focusFilterOf(QObject* owner) {
+    auto* filter = owner->findChild<SelectAllOnFocus*>(QStringLiteral("SelectAllOnFocus"),
+                                                       Qt::FindDirectChildrenOnly);
+    return filter ? filter : new SelectAllOnFocus(owner);
+}
 
 } // namespace
 
@@ -39,10 +49,7 @@ void SelectAllText(QLineEdit* box) {
 void selectAllTextOnFocus(QWidget* dialog) {
     if (!dialog)
         return;
-    auto* filter = dialog->findChild<SelectAllOnFocus*>(QStringLiteral("SelectAllOnFocus"),
-                                                        Qt::FindDirectChildrenOnly);
-    if (!filter)
-        filter = new SelectAllOnFocus(dialog);
+    SelectAllOnFocus* filter = focusFilterOf(dialog);
     // Installing the same filter again moves it, it never doubles.
     for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
         box->installEventFilter(filter);
@@ -50,6 +57,15 @@ void selectAllTextOnFocus(QWidget* dialog) {
     // filter above could see.
     for (QAbstractSpinBox* spin : dialog->findChildren<QAbstractSpinBox*>())
         spin->installEventFilter(filter);
+}
+
+void selectAllTextOnFocusOf(QPlainTextEdit* box) {
+    if (!box)
+        return;
+    // A read-only box takes the focus by a click or Tab and shows the selection.
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    box->installEventFilter(focusFilterOf(box));
 }
 
 } // namespace vmk

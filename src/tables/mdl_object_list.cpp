@@ -23,15 +23,38 @@ const QStringList kHeader = {QStringLiteral("Description"), QStringLiteral("Name
 
 } // namespace
 
-int MDLObjectCollection::indexOf(const QString& name) const {
+namespace {
+
+// A name as a list reader that drops every blank of a field reads it.
+QString withoutBlanks(QString name) {
+    return name.remove(QLatin1Char(' '));
+}
+
+} // namespace
+
+int MDLObjectCollection::exactIndexOf(const QString& name) const {
     for (int i = 0; i < mEntries.size(); ++i)
         if (mEntries.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
 
+int MDLObjectCollection::indexOf(const QString& name) const {
+    const int exact = exactIndexOf(name);
+    if (exact >= 0)
+        return exact;
+    // Lists and projects written where blanks were dropped from names still
+    // find "Old Hangar" as "OldHangar", and the other way round.
+    const QString bare = withoutBlanks(name);
+    for (int i = 0; i < mEntries.size(); ++i)
+        if (withoutBlanks(mEntries.at(i).name).compare(bare, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 bool MDLObjectCollection::Add(const MDLObjectClass& entry) {
-    if (entry.name.trimmed().isEmpty() || Contains(entry.name))
+    // Only the same name is taken: "A B" and "AB" may both be in a list.
+    if (entry.name.trimmed().isEmpty() || exactIndexOf(entry.name) >= 0)
         return false;
     mEntries << entry;
     return true;

@@ -9,10 +9,14 @@
 namespace vmk {
 
 // The user's MDL models keyed by name (compared without regard to case), in
-// the order they were added.
+// the order they were added. The blanks inside a name are kept; a name looked
+// up is found without them too when no entry has it exactly, so a list or
+// project that holds the name without blanks ("OldHangar") finds the entry
+// "Old Hangar" and the other way round.
 class MDLObjectCollection {
 public:
-    // False, leaving the collection as it was, when the name is empty or taken.
+    // False, leaving the collection as it was, when the name is empty or
+    // already in the list as it stands (blanks counting).
     bool Add(const MDLObjectClass& entry);
     bool Contains(const QString& name) const { return indexOf(name) >= 0; }
     // The entry of that name; null when there is none.
@@ -24,6 +28,7 @@ public:
     const QList<MDLObjectClass>& entries() const { return mEntries; }
 
 private:
+    int exactIndexOf(const QString& name) const;
     int indexOf(const QString& name) const;
     QList<MDLObjectClass> mEntries;
 };

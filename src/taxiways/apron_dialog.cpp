@@ -1,5 +1,6 @@
 #include "taxiways/apron_dialog.h"
 
+#include "airport/airport_struct.h"
 #include "airport/dialog_controls.h"
 #include "airport/editor_hooks.h"
 #include "core/coordinates.h"
@@ -27,6 +28,16 @@
 #include <algorithm>
 
 namespace vmk {
+
+namespace {
+
+// An edited apron moves to the current airport. With no current airport (no
+// ident at all) it keeps its own rather than losing it.
+QString editedApronAirport(const QString& recordIdent) {
+    return gAirportStruct.ICAOIdent.trimmed().isEmpty() ? recordIdent : gAirportStruct.ICAOIdent;
+}
+
+} // namespace
 
 frmApron::frmApron(SceneryModelClass& scenery, WindowClass& window, SceneryObject* object,
                    QWidget* parent)
@@ -108,7 +119,7 @@ void frmApron::Form_Load() {
     else
         setWindowTitle(QStringLiteral("Apron ") + QString::number(mObject ? mObject->Index() : 0) +
                        QStringLiteral(" in ") + mScenery->filename);
-    lblAirport->setText(QStringLiteral("Airport: ") + ownAirportIdent(s.ICAOIdent));
+    lblAirport->setText(QStringLiteral("Airport: ") + editedApronAirport(s.ICAOIdent));
     display.show(s.active, s.displaylayer, s.DisplayColor, s.FillColor, s.Comment);
     showCheck(chkDrawDetail, s.DrawDetail);
     showCheck(chkDrawSurface, s.DrawSurface);
@@ -147,7 +158,7 @@ bool frmApron::FormToStruct(ApronStruct& s) {
     if (!numericBoxesHoldNumbers(this))
         return false;
     const std::optional<double> spacing = strictNumberFrom(txtSpacing);
-    s.ICAOIdent = ownAirportIdent(s.ICAOIdent);
+    s.ICAOIdent = editedApronAirport(s.ICAOIdent);
     display.store(s.active, s.displaylayer, s.DisplayColor, s.FillColor, s.Comment);
     s.DrawDetail = checkFrom(chkDrawDetail, 1);
     s.DrawSurface = checkFrom(chkDrawSurface, 1);

@@ -68,6 +68,7 @@ dlgTaxiSign::dlgTaxiSign(SceneryModelClass& scenery, WindowClass& window, Scener
     buildControls();
     Form_Load();
     selectAllTextOnFocus(this);
+    selectAllTextOnFocusOf(Text1);
 }
 
 void dlgTaxiSign::buildControls() {

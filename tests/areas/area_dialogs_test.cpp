@@ -76,7 +76,12 @@ protected:
 } // namespace
 
 TEST_F(AreaDialogTest, EditorsOkWithoutEditsChangeNothing) {
-    SceneryObject* areas[] = {&exclusion(), &flatten(), &surface()};
+    // A surface area as its editor stores it: its type decides active and
+    // orientation at every store (the table below covers the other records).
+    SurfaceTypeClass& stored = surface();
+    stored.record().active = -1;
+    stored.record().orientation = 0;
+    SceneryObject* areas[] = {&exclusion(), &flatten(), &stored};
     const char* names[] = {"frmExclude", "frmFlatten", "frmSurface"};
     for (size_t i = 0; i < 3; ++i) {
         SceneryObject& area = *areas[i];
@@ -201,6 +206,8 @@ struct SurfaceEdit {
     int16_t type, active;
     int32_t length, width;
     int16_t orientation;
+    // The record as it was read from a file, before the editor opens.
+    std::function<void(SurfaceTypeStruct&)> start = [](SurfaceTypeStruct&) {};
 };
 
 class SurfaceEditTest : public AreaDialogTest, public ::testing::WithParamInterface<SurfaceEdit> {};
@@ -227,11 +234,30 @@ const SurfaceEdit kSurfaceEdits[] = {
          TypeText(d.txtSurfWidth, "14.0");
      },
      kSurfaceWater, -1, 12, 14, 0},
+    // The type decides even when it was left alone: the hidden hard area is
+    // stored active, the Hidden choice gives way, and orientation goes to 0.
+    {"KeptTypeStillDecidesActive",
+     [](frmSurface& d) { EXPECT_TRUE(d.optSurfaceType[0]->isChecked()); }, kSurfaceHard, -1, 120,
+     30, 0},
+    {"HiddenChoiceGivesWayToTheType", [](frmSurface& d) { ClickOn(d.display.optVisible[1]); },
+     kSurfaceHard, -1, 120, 30, 0},
+    {"KeptNoneIsAlwaysHidden",
+     [](frmSurface& d) {
+         EXPECT_TRUE(d.optSurfaceType[4]->isChecked());
+         ClickOn(d.display.optVisible[0]);
+     },
+     kSurfaceNone, 0, 0, 0, 0,
+     [](SurfaceTypeStruct& s) {
+         s.surfaceType = kSurfaceNone;
+         s.active = -1;
+         s.orientation = 0;
+     }},
 };
 
 TEST_P(SurfaceEditTest, TypeChoiceDecidesWhatIsStored) {
     const SurfaceEdit& c = GetParam();
     SurfaceTypeClass& area = surface();
+    c.start(area.record());
     edit<frmSurface>(area, "frmSurface", [&](frmSurface& d) {
         c.edit(d);
         ClickOn(d.Command3);

@@ -170,6 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      kSimBadData, true},
         ExchangeCase{"BadAnswer", [](SimDouble& s) { s.answer = 2; }, kSimBadData, true},
+        // The next nine sends time out; the tenth, the last try, is answered.
+        ExchangeCase{"AnsweredOnTheLastTry", [](SimDouble& s) { s.unansweredSends = s.sends + 9; },
+                     kSimOkay, true},
         ExchangeCase{"HungPeer", [](SimDouble& s) { s.hung = true; }, kSimTimedOut, false},
         ExchangeCase{"VanishedPeer", [](SimDouble& s) { s.vanished = true; }, kSimSendFailed,
                      false}),
@@ -185,6 +188,34 @@ TEST_F(SimLinkTest, WritesReachThePeerAndAHungPeerWaitsOnlyTheTimeAllowed) {
     EXPECT_EQ(sim->word(0x3380), 0xE9666143u); // "Caf" and e-acute in the Windows code page
     EXPECT_EQ(sim->halfWord(0x3384), 0);
     EXPECT_EQ(sim->lastTimeout, SimLink::kSendTimeout);
+}
+
+TEST_F(SimLinkTest, AFailedSendIsTriedAgainUpToTenSendsBeforeTheLinkCloses) {
+    int32_t destination = 0;
+    for (const bool vanished : {false, true}) {
+        ASSERT_TRUE(link.OpenSimLink(0, result));
+        sim->sends = sim->pauses = 0;
+        sim->hung = !vanished;
+        sim->vanished = vanished;
+        ASSERT_TRUE(link.QueueSimRead(0x560, 4, destination, result));
+        EXPECT_FALSE(link.ProcessSimRequests(result));
+        EXPECT_EQ(result, vanished ? kSimSendFailed : kSimTimedOut);
+        EXPECT_EQ(sim->sends, 10);
+        EXPECT_EQ(sim->pauses, 9);
+        EXPECT_EQ(sim->lastPause, std::chrono::milliseconds(100));
+        EXPECT_FALSE(link.isOpen());
+        sim->hung = sim->vanished = false;
+    }
+    // A peer that answers the third send serves the requests.
+    ASSERT_TRUE(link.OpenSimLink(0, result));
+    sim->setWord(0x560, 77);
+    sim->sends = 0;
+    sim->unansweredSends = 2;
+    ASSERT_TRUE(link.QueueSimRead(0x560, 4, destination, result));
+    EXPECT_TRUE(link.ProcessSimRequests(result));
+    EXPECT_EQ(sim->sends, 3);
+    EXPECT_EQ(destination, 77);
+    EXPECT_TRUE(link.isOpen());
 }
 
 TEST_F(SimLinkTest, QueueingNeedsAnOpenLinkRoomAndADestinationOfTheSize) {
@@ -257,6 +288,12 @@ TEST(SimLinkShift, MultipliesOrDividesByAPowerOfTwo) {
     EXPECT_EQ(Shift(49, 4, 0), 3);
     EXPECT_EQ(Shift(-49, 4, 0), -3);
     EXPECT_THROW(Shift(0x40000000, 1, 1), std::overflow_error);
+    // Counts beyond any power of two: 0 stays 0, a division gives 0 and a
+    // multiplication of anything else overflows.
+    EXPECT_EQ(Shift(0, 5000, 1), 0);
+    EXPECT_EQ(Shift(0, -5000, 0), 0);
+    EXPECT_EQ(Shift(12345, 5000, 0), 0);
+    EXPECT_THROW(Shift(1, 5000, 1), std::overflow_error);
 }
 
 } // namespace

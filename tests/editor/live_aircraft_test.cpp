@@ -149,7 +149,8 @@ TEST_F(LivePositionTest, APeerThatStopsAnsweringClosesTheLinkAndStopsTheTimer) {
         sim->vanished = !hung;
         const int sendsBefore = sim->sends;
         tick();
-        EXPECT_EQ(sim->sends, sendsBefore + 1); // one try, no retries
+        // Ten sends, one try and nine retries, before the link closes.
+        EXPECT_EQ(sim->sends, sendsBefore + SimLink::kSendTries);
         EXPECT_EQ(panel(1), QStringLiteral("ERROR Reading FSUIPC"));
         EXPECT_EQ(panel(2), hung ? QStringLiteral("IPC timed out all retries")
                                  : QStringLiteral("IPC sendmessage failed all retries"));

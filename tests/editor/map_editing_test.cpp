@@ -5,6 +5,8 @@
 #include "airport/airport_context.h"
 #include "airport/edge_lights_dialog.h"
 #include "airport/editor_test_support.h"
+#include "areas/exclude.h"
+#include "areas/surface_type.h"
 
 #include "core/coordinates.h"
 #include "core/object_collection.h"
@@ -182,6 +184,79 @@ TEST_F(MapEditingWindow, ClickSelectsTheNearestObjectAndKeepsTheSelectionOnEmpty
     Press(*window, px(100, 0));
     Release(*window, px(100, 0));
     EXPECT_EQ(window->mSelectedObject, west);
+}
+
+// An invisible runway clicked on its centre line scores 0 and wins over a
+// neighbouring area whose edge is nearer than the runway's half width; away
+// from the line a click inside scores the offset, outside the centre distance.
+TEST_F(MapEditingWindow, InvisibleRunwayIsPickedByItsCentreLine) {
+    const auto addSurface = [this](int16_t type, double x, double y, int32_t length,
+                                   int32_t width) {
+        auto owned = std::make_unique<SurfaceTypeClass>();
+        SurfaceTypeClass* area = owned.get();
+        area->ConstructObject(scenery(), view(), QString());
+        SurfaceTypeStruct& s = area->record();
+        s.surfaceType = type;
+        s.posX = x;
+        s.posY = y;
+        s.length = length;
+        s.width = width;
+        std::unique_ptr<SceneryObject> object = std::move(owned);
+        scenery().objects.AddWithIndexBump(object);
+        return area;
+    };
+    SurfaceTypeClass* runway = addSurface(kSurfaceRunway, 0, 0, 200, 40);
+    SurfaceTypeClass* water = addSurface(kSurfaceWater, 25, 50, 20, 20);
+    window->GraphDraw();
+    Press(*window, px(0, 50));
+    Release(*window, px(0, 50));
+    EXPECT_EQ(window->mSelectedObject, runway);
+    EXPECT_DOUBLE_EQ(runway->DistanceFromPoint(-8, 30, 182, 110, 1), 8);
+    EXPECT_DOUBLE_EQ(runway->DistanceFromPoint(-30, 40, 160, 100, 1), 50);
+    EXPECT_FALSE(runway->InDragOutline());
+    Press(*window, px(16, 50));
+    Release(*window, px(16, 50));
+    EXPECT_EQ(window->mSelectedObject, water);
+}
+
+// A file whose corners 2 and 4 stand off the rectangle of corners 1 and 3:
+// the drawing puts them back on it, and the next move brings the bounds to
+// the rectangle the map shows.
+TEST_F(MapEditingWindow, ExclusionDrawingAlignsItsCornersToTheRectangleShown) {
+    auto owned = std::make_unique<ExcludeClass>();
+    ExcludeClass* area = owned.get();
+    area->ConstructObject(scenery(), view(), QString());
+    // The corners at the places, latitude, longitude and bounds following.
+    const auto placeCorners = [this](ExcludeStruct& r, const QList<QPointF>& places) {
+        r.numPoints = 4;
+        r.points.resize(4);
+        for (size_t i = 0; i < 4; ++i) {
+            r.points[i].posX = places[static_cast<qsizetype>(i)].x();
+            r.points[i].posY = places[static_cast<qsizetype>(i)].y();
+        }
+        latLonFromXY(scenery(), r, 4);
+        boundsFromCorners(r);
+    };
+    ExcludeStruct& s = area->record();
+    placeCorners(s, {{-100, 80}, {130, 95}, {100, -60}, {-70, -40}});
+    std::unique_ptr<SceneryObject> object = std::move(owned);
+    scenery().objects.AddWithIndexBump(object);
+    window->GraphDraw();
+    const QList<QPointF> aligned{{-100, 80}, {100, 80}, {100, -60}, {-100, -60}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(s.points[i].posX, aligned[i].x()) << i + 1;
+        EXPECT_DOUBLE_EQ(s.points[i].posY, aligned[i].y()) << i + 1;
+    }
+    window->mSelectedObject = area;
+    area->setAllPointsFlag(true);
+    gDesktop.shiftincr = 100;
+    Key(*window, Qt::Key_Right, Qt::ShiftModifier);
+    ExcludeStruct rectangle;
+    placeCorners(rectangle, {{-99, 80}, {101, 80}, {101, -60}, {-99, -60}});
+    EXPECT_DOUBLE_EQ(s.longitudeMaximum.DecimalDegrees, rectangle.longitudeMaximum.DecimalDegrees);
+    EXPECT_DOUBLE_EQ(s.longitudeMinimum.DecimalDegrees, rectangle.longitudeMinimum.DecimalDegrees);
+    EXPECT_DOUBLE_EQ(s.latitudeMaximum.DecimalDegrees, rectangle.latitudeMaximum.DecimalDegrees);
+    EXPECT_DOUBLE_EQ(s.latitudeMinimum.DecimalDegrees, rectangle.latitudeMinimum.DecimalDegrees);
 }
 
 TEST_F(MapEditingWindow, ShiftClickOnlyRecentres) {

@@ -4,7 +4,10 @@
 #include "objects/scenery_object_dialog_fixture.h"
 #include "support/dialog_helpers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 
 namespace vmk::test {
@@ -80,6 +83,29 @@ TEST_F(LibraryPicker, ARowWithoutGUIDIsGreyedAndCannotBeChosen) {
     EXPECT_EQ(selectedNumber(*d), kLocan);
     Click(d->OKButton);
     EXPECT_EQ(gLibrarySelection.Name, QStringLiteral("locan"));
+}
+
+// The picker says why rows are grey and which file, in which folder, would
+// make them choosable.
+TEST_F(LibraryPicker, TheGreyRowsAreExplainedWithTheGUIDFileAndItsFolder) {
+    int withoutGuid = 0;
+    for (int i = 1; i <= gLibraryObjectCount; ++i)
+        withoutGuid += gLibraryObjects.at(i).GUID.isEmpty() ? 1 : 0;
+    ASSERT_GT(withoutGuid, 0);
+    auto d = openPicker(QString());
+    const QString file = QFileInfo(libraryObjectGuidFile()).fileName();
+    const QString folder = QDir::toNativeSeparators(QFileInfo(libraryObjectGuidFile()).path());
+    ASSERT_NE(d->lblNoGUID, nullptr);
+    EXPECT_TRUE(d->lblNoGUID->isVisible());
+    const QString note = d->lblNoGUID->text();
+    EXPECT_TRUE(
+        note.contains(QString::number(withoutGuid) + " of " + QString::number(gLibraryObjectCount)))
+        << note.toStdString();
+    EXPECT_TRUE(note.contains(file)) << note.toStdString();
+    EXPECT_TRUE(note.contains(folder)) << note.toStdString();
+    const QString tip = d->rowOf(kBarn2)->toolTip(1);
+    EXPECT_TRUE(tip.contains(file) && tip.contains("ag_barn_2")) << tip.toStdString();
+    EXPECT_TRUE(d->rowOf(kLocan)->toolTip(1).isEmpty());
 }
 
 TEST_F(LibraryPicker, OKSetsTheSelectionAndCancelKeepsIt) {

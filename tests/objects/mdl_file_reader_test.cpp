@@ -1,4 +1,6 @@
+#include "core/desktop.h"
 #include "objects/mdl_file_reader.h"
+#include "objects/mdl_model_file.h"
 #include "support/file_helpers.h"
 #include "support/mdl_fixtures.h"
 #include "support/qstring_print.h"
@@ -98,6 +100,38 @@ TEST(MDLFileReader, FilesOnDisk) {
     EXPECT_TRUE(h.found);
     EXPECT_EQ(h.sizeRadius, 9);
     EXPECT_EQ(h.compilerText(), "disk");
+}
+
+// A source name is read under the MDL folder, a folder part included; only a
+// whole path stands on its own.
+TEST(MDLFileReader, SourceNamesResolveUnderTheMDLFolder) {
+    QTemporaryDir dir;
+    const QString saved = gDesktop.MDLDirectory;
+    gDesktop.MDLDirectory = dir.filePath("mdl");
+    test::writeFile(dir.filePath("mdl/top.mdl"), MDLBytes(1).bbox({1, 2, 3, 4, 5, 6}).bytes());
+    test::writeFile(dir.filePath("mdl/sub/model.mdl"),
+                    MDLBytes(1).bbox({-1, -2, -3, 7, 8, 9}).bytes());
+    test::writeFile(dir.filePath("elsewhere/whole.mdl"),
+                    MDLBytes(1).bbox({0, 0, 0, 10, 10, 10}).bytes());
+    const struct {
+        QString source;
+        QString path;
+        float maxX;
+    } cases[] = {
+        {"top.mdl", dir.filePath("mdl/top.mdl"), 4},
+        {"sub\\model.mdl", dir.filePath("mdl/sub/model.mdl"), 7},
+        {"sub/model.mdl", dir.filePath("mdl/sub/model.mdl"), 7},
+        {"SUB\\Model.MDL", dir.filePath("mdl/sub/model.mdl"), 7},
+        {dir.filePath("elsewhere/whole.mdl"), dir.filePath("elsewhere/whole.mdl"), 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        EXPECT_EQ(mdlModelPath(c.source), c.path);
+        const std::optional<MDLBounds> box = readModelBounds(c.source);
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ(box->maxX, c.maxX);
+    }
+    gDesktop.MDLDirectory = saved;
 }
 
 } // namespace

@@ -92,7 +92,7 @@ TEST_F(UserAPITest, IdentAndTreeNodeNameTheFile) {
     auto* root = new QTreeWidgetItem(&tree, {"Scenery"});
     macro->ObjectTree(tree, root);
     ASSERT_EQ(root->childCount(), 1);
-    EXPECT_EQ(root->child(0)->text(0), " 1: - API TOWER.API Control tower");
+    EXPECT_EQ(root->child(0)->text(0), "1: - API TOWER.API Control tower");
     EXPECT_EQ(treeNodeKey(root->child(0)), "UserAPI00001");
 }
 

@@ -59,7 +59,7 @@ SimTransport::Reply SimDouble::send(uint32_t window, QByteArray& block,
                                     std::chrono::milliseconds timeout) {
     ++sends;
     lastTimeout = timeout;
-    if (hung)
+    if (hung || sends <= unansweredSends)
         return {Reply::Outcome::TimedOut, 0, 0};
     if (vanished || window != kWindow || !blockOpen)
         return {Reply::Outcome::Failed, 0, 1400}; // the system's "invalid window"
@@ -69,8 +69,9 @@ SimTransport::Reply SimDouble::send(uint32_t window, QByteArray& block,
     return {Reply::Outcome::Answered, answer, 0};
 }
 
-void SimDouble::pause(std::chrono::milliseconds) {
+void SimDouble::pause(std::chrono::milliseconds duration) {
     ++pauses;
+    lastPause = duration;
 }
 
 void SimDouble::serve(QByteArray& block) {

@@ -24,6 +24,8 @@ public:
     // A hung add-on never answers; a vanished one cannot be reached.
     bool hung = false;
     bool vanished = false;
+    // The first so many sends time out before it answers.
+    int unansweredSends = 0;
     // The answer it gives to a block.
     uint32_t answer = 1;
     // Changes the block after it was served, before it goes back.
@@ -44,6 +46,7 @@ public:
     QString messageName;
     QString blockName;
     std::chrono::milliseconds lastTimeout{0};
+    std::chrono::milliseconds lastPause{0};
 
     uint32_t findWindow(const QString& className) override;
     BlockStep openBlock(const QString& message, const QString& block, int size) override;

@@ -89,6 +89,42 @@ TEST_F(MDLObjectListTest, SaveAndLoadGiveTheSameList) {
     EXPECT_EQ(testPrompts().boxCount(), 0);
 }
 
+// Names keep their blanks, and a name is found with or without them: a list
+// whose reader dropped the blanks and ours name the same entries.
+TEST_F(MDLObjectListTest, NamesAreFoundWithOrWithoutTheirBlanks) {
+    writeList("\"Description\",\"Name\",\"SourceFile\"\r\n"
+              "\"Bigshed\",\"OldHangar\",\"hangar.mdl\"\r\n"
+              "\"Big shed\",\"Tower One\",\"tower.mdl\"\r\n"
+              "\"x\",\"A B\",\"ab1.mdl\"\r\n"
+              "\"y\",\"AB\",\"ab2.mdl\"\r\n");
+    LoadMDLObjectList();
+    EXPECT_EQ(namesOf(gMDLObjects), QStringList({"OldHangar", "Tower One", "A B", "AB"}));
+    EXPECT_EQ(testPrompts().boxCount(), 0);
+    const struct {
+        const char* name;
+        const char* sourcefile;
+    } cases[] = {{"OldHangar", "hangar.mdl"},
+                 {"Old Hangar", "hangar.mdl"},
+                 {"old hangar", "hangar.mdl"},
+                 {"Tower One", "tower.mdl"},
+                 {"TowerOne", "tower.mdl"},
+                 {"A B", "ab1.mdl"},
+                 {"AB", "ab2.mdl"},
+                 {"ab", "ab2.mdl"}};
+    for (const auto& c : cases) {
+        const MDLObjectClass* entry = gMDLObjects.Item(QString::fromLatin1(c.name));
+        ASSERT_NE(entry, nullptr) << c.name;
+        EXPECT_EQ(entry->sourcefile, c.sourcefile) << c.name;
+    }
+    EXPECT_EQ(gMDLObjects.Item("Tower"), nullptr);
+    EXPECT_EQ(gMDLObjects.entries().at(1).description, "Big shed");
+    // A name taken only without its blanks may still be added.
+    EXPECT_FALSE(gMDLObjects.Add(mdlEntry("", "tower one", "")));
+    EXPECT_TRUE(gMDLObjects.Add(mdlEntry("", "Old  Hangar", "other.mdl")));
+    EXPECT_EQ(gMDLObjects.Item("Old  Hangar")->sourcefile, "other.mdl");
+    EXPECT_EQ(gMDLObjects.Item("OldHangar")->sourcefile, "hangar.mdl");
+}
+
 TEST_F(MDLObjectListTest, BadLinesAreSkippedAndReadingGoesOn) {
     writeList("\"Description\",\"Name\",\"SourceFile\"\r\n"
               "\"first\",\"dup\",\"a.mdl\"\r\n"

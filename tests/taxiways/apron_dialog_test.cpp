@@ -91,6 +91,25 @@ TEST_F(ApronDialogTest, OkWithoutEditsChangesNothing) {
     EXPECT_EQ(gCancelFlag, 0);
 }
 
+TEST_F(ApronDialogTest, AnEditedApronMovesToTheCurrentAirport) {
+    addAirport(QStringLiteral("KBFI")); // now the current airport
+    editApron([](frmApron& d) {
+        EXPECT_EQ(d.lblAirport->text(), "Airport: KBFI");
+        ClickOn(d.Command1);
+    });
+    EXPECT_EQ(apron->ICAOIdent(), "KSEA") << "Cancel leaves the apron where it was";
+    editApron([](frmApron& d) { ClickOn(d.Command3); });
+    EXPECT_EQ(apron->ICAOIdent(), "KBFI");
+    EXPECT_EQ(apron->keystring(), "ApronKBFI00001");
+    // Without a current airport the apron keeps its own.
+    gAirportStruct.ICAOIdent.clear();
+    editApron([](frmApron& d) {
+        EXPECT_EQ(d.lblAirport->text(), "Airport: KBFI");
+        ClickOn(d.Command3);
+    });
+    EXPECT_EQ(apron->ICAOIdent(), "KBFI");
+}
+
 // The spacing keeps whole metres: a fraction is refused, not rounded.
 TEST_F(ApronDialogTest, SpacingIsReadWithEitherSeparatorAndTakesOnlyWholeNumbers) {
     const struct {

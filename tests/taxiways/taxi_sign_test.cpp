@@ -14,6 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace vmk::test {
 namespace {
@@ -232,6 +235,31 @@ TEST_F(TaxiSignTest, EditorStoresWhatIsTypedAndRefusesANonNumber) {
     EXPECT_EQ(s.Size, 1);
     EXPECT_EQ(s.Justification, "RIGHT");
     EXPECT_TRUE(sign.CreateXML(*model, 3).contains("label = \"d&lt;B\"  size = \"SIZE1\""));
+}
+
+// The label help selects its whole text when it gets the focus, by the
+// keyboard or by a click, so that it can be copied at once.
+TEST_F(TaxiSignTest, TheHelpTextSelectsItsTextOnFocus) {
+    TaxiSignClass& sign = addSign(0, 0);
+    editSign(sign, [](dlgTaxiSign& d) {
+        const int whole = d.Text1->document()->characterCount() - 1;
+        ASSERT_GT(whole, 0);
+        d.Text1->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        ASSERT_TRUE(d.Text1->hasFocus());
+        EXPECT_EQ(d.Text1->textCursor().selectionStart(), 0);
+        EXPECT_EQ(d.Text1->textCursor().selectionEnd(), whole);
+        // Away and back by a click, which would place the cursor where it lands.
+        d.txtLabel->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        d.Text1->setTextCursor(QTextCursor(d.Text1->document()));
+        QTest::mouseClick(d.Text1->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        QTest::qWait(20);
+        EXPECT_TRUE(d.Text1->hasFocus());
+        EXPECT_EQ(d.Text1->textCursor().selectionEnd() - d.Text1->textCursor().selectionStart(),
+                  whole);
+        ClickOn(d.Command1);
+    });
 }
 
 TEST_F(TaxiSignTest, CancelLeavesTheSign) {
