@@ -379,6 +379,16 @@ std::array<QStringList, 2> saveTwice(const QString& project, WindowClass& window
     return saves;
 }
 
+// Copies the project fixture into the folder, with the macro file it names
+// beside it in mixed case; returns the copy's path, empty when a copy failed.
+QString copyWithMacro(const QString& fixture, const QTemporaryDir& dir) {
+    const QString project = dir.filePath(QFileInfo(fixture).fileName());
+    const bool copied =
+        QFile::copy(projectFixture(fixture), project) && QDir(dir.path()).mkpath("Macros") &&
+        QFile::copy(projectFixture("../macro/tower.api"), dir.filePath("Macros/Tower.api"));
+    return copied ? project : QString();
+}
+
 // The section words of a project file, each once.
 QStringList sectionWords(const QStringList& lines) {
     QStringList sections;
@@ -399,6 +409,10 @@ struct ReloadCase {
     std::vector<const char*> sections;
 };
 
+void PrintTo(const ReloadCase& reload, std::ostream* out) {
+    *out << reload.fixture;
+}
+
 class EveryKindReloadTest : public ProjectWriterTest,
                             public ::testing::WithParamInterface<ReloadCase> {};
 
@@ -411,12 +425,8 @@ TEST_P(EveryKindReloadTest, SavesBackTheBytesItWasOpenedFrom) {
     ASSERT_EQ(window.Colors.clrBackground, 0);
     ASSERT_EQ(window.Colors.clrAdvBldgFill, 0xFFFFFF);
     ASSERT_NE(window.Colors.clrTaxiEdge, 0);
-    // The macro file beside the project, named in mixed case.
-    const QString project = dir.filePath(GetParam().fixture);
-    ASSERT_TRUE(QFile::copy(projectFixture(GetParam().fixture), project));
-    ASSERT_TRUE(QDir(dir.path()).mkpath("Macros"));
-    ASSERT_TRUE(
-        QFile::copy(projectFixture("../macro/tower.api"), dir.filePath("Macros/Tower.api")));
+    const QString project = copyWithMacro(GetParam().fixture, dir);
+    ASSERT_FALSE(project.isEmpty());
     testPrompts().clear();
 
     const QStringList original = fileLines(project).mid(1);
@@ -438,10 +448,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "HELIPAD", "POSITION", "RUNWAY", "ILS", "VOR", "NDB", "SCENERYOBJECT",
                     "BUILDING", "EXCLUDE", "FLATTEN", "LWMSURFACETYPE", "LINE", "MAPFILE"}},
         ReloadCase{"reload_drifts.vmk",
-                   {"AIRPORT", "TAXIPOINT", "TAXIPARK", "TAXISEGMENT", "TAXISIGN", "APRON",
-                    "HELIPAD", "POSITION", "FUEL", "RUNWAY", "ILS", "VOR", "NDB",
-                    "SCENERYOBJECT", "BUILDING", "EXCLUDE", "FLATTEN", "SURFACETYPE",
-                    "LWMSURFACETYPE", "LINE", "MAPFILE"}}));
+                   {"AIRPORT", "TAXIPOINT", "TAXIPARK",    "TAXISEGMENT",    "TAXISIGN",
+                    "APRON",   "HELIPAD",   "POSITION",    "FUEL",           "RUNWAY",
+                    "ILS",     "VOR",       "NDB",         "SCENERYOBJECT",  "BUILDING",
+                    "EXCLUDE", "FLATTEN",   "SURFACETYPE", "LWMSURFACETYPE", "LINE",
+                    "MAPFILE"}}));
 
 // An older file is written in the current form at its first save; what that
 // save wrote, opened and saved again, gives the same bytes.
@@ -449,8 +460,8 @@ class OlderFormReloadTest : public ProjectWriterTest,
                             public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(OlderFormReloadTest, TheSecondSaveEqualsTheFirst) {
-    const QString project = dir.filePath(QFileInfo(GetParam()).fileName());
-    ASSERT_TRUE(QFile::copy(projectFixture(GetParam()), project));
+    const QString project = copyWithMacro(GetParam(), dir);
+    ASSERT_FALSE(project.isEmpty());
     const std::array<QStringList, 2> saves = saveTwice(project, window, dir);
     EXPECT_GT(sectionWords(saves[0]).size(), 3);
     EXPECT_EQ(saves[1].join('\n').toStdString(), saves[0].join('\n').toStdString());
