@@ -233,10 +233,10 @@ void TaxiPointClass::WriteKRVFile(QStringList& nfile, SceneryModelClass&, int16_
 
 void TaxiPointClass::RotateObject(double, SceneryModelClass&) {}
 
-void TaxiPointClass::CheckParameters(WindowClass& hWindow) {
-    if (mStruct.DisplayColor == 0)
-        mStruct.DisplayColor = hWindow.Colors.clrTaxiEdge;
-}
+// An outline of 0 is drawn in the taxiway edge colour (drawTaxiPoint)
+// instead of being changed here: a project opened and saved again keeps the
+// colour it holds.
+void TaxiPointClass::CheckParameters(WindowClass&) {}
 
 bool TaxiPointClass::GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) {
     xpt = mStruct.posX;

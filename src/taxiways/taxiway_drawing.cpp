@@ -163,7 +163,10 @@ void drawTaxiPoint(QPainter& pic, const TaxiPointStruct& point, const WindowClas
     if (!reachesPicture(pictureSize(pic), centre.x(), centre.y(), centre.x(), centre.y(),
                         std::abs(r) + 2))
         return;
-    const int32_t outlineValue = selected ? nWindow.Colors.clrSelected : point.DisplayColor;
+    // A point of outline 0 (older files, or black as the file holds it) is
+    // shown in the taxiway edge colour, as it always was.
+    const int32_t own = point.DisplayColor != 0 ? point.DisplayColor : nWindow.Colors.clrTaxiEdge;
+    const int32_t outlineValue = selected ? nWindow.Colors.clrSelected : own;
     const QColor outline = colorOf(outlineValue);
     const QStringView type(point.Type.text());
     const QBrush* fill = nullptr;

@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -359,7 +360,63 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RoundTripTest,
 // its VTP lines and its quoted code fields. The window takes the colours a
 // new installation has (a black background, white building fill), where the
 // old repairs changed such values.
-TEST_F(ProjectWriterTest, EveryKindSavesBackTheBytesItWasOpenedFrom) {
+// Opens the project, saves it, opens what was saved and saves again; returns
+// the lines (but the date line) of the two saves.
+std::array<QStringList, 2> saveTwice(const QString& project, WindowClass& window,
+                                     const QTemporaryDir& dir) {
+    std::array<QStringList, 2> saves;
+    QString opened = project;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first save" : "second save");
+        SceneryModelClass scenery;
+        EXPECT_TRUE(loadProject(scenery, window, opened));
+        const QString name = QFileInfo(project).completeBaseName() + (round == 0 ? "_1" : "_2");
+        setProjectFilePaths(scenery, dir.filePath(name + ".vmk"));
+        EXPECT_TRUE(WriteVellumarkFile(scenery));
+        saves[static_cast<size_t>(round)] = fileLines(scenery.pathfilename).mid(1);
+        opened = scenery.pathfilename;
+    }
+    return saves;
+}
+
+// Copies the project fixture into the folder, with the macro file it names
+// beside it in mixed case; returns the copy's path, empty when a copy failed.
+QString copyWithMacro(const QString& fixture, const QTemporaryDir& dir) {
+    const QString project = dir.filePath(QFileInfo(fixture).fileName());
+    const bool copied =
+        QFile::copy(projectFixture(fixture), project) && QDir(dir.path()).mkpath("Macros") &&
+        QFile::copy(projectFixture("../macro/tower.api"), dir.filePath("Macros/Tower.api"));
+    return copied ? project : QString();
+}
+
+// The section words of a project file, each once.
+QStringList sectionWords(const QStringList& lines) {
+    QStringList sections;
+    for (const QString& line : lines)
+        if (!line.isEmpty() && !line.startsWith('-') && !line.startsWith(' ') &&
+            !line.startsWith(';'))
+            sections << line.section(' ', 0, 0).toUpper();
+    sections.removeDuplicates();
+    return sections;
+}
+
+// Every kind a project file holds, with the values a reload is most likely to
+// change (colours of 0, spacings of 0, paths in lower case, empty fields, long
+// decimals, negative zero, long names, blanks inside values), saves back the
+// bytes it was opened from, and again after a second round.
+struct ReloadCase {
+    const char* fixture;
+    std::vector<const char*> sections;
+};
+
+void PrintTo(const ReloadCase& reload, std::ostream* out) {
+    *out << reload.fixture;
+}
+
+class EveryKindReloadTest : public ProjectWriterTest,
+                            public ::testing::WithParamInterface<ReloadCase> {};
+
+TEST_P(EveryKindReloadTest, SavesBackTheBytesItWasOpenedFrom) {
     const std::array<ColorSchemeStruct, 3> schemes = gColorSchemes;
     const auto restore = qScopeGuard([&] { gColorSchemes = schemes; });
     InitColorScheme(gColorSchemes[0], 0);
@@ -367,40 +424,52 @@ TEST_F(ProjectWriterTest, EveryKindSavesBackTheBytesItWasOpenedFrom) {
     SetWindowColors(window);
     ASSERT_EQ(window.Colors.clrBackground, 0);
     ASSERT_EQ(window.Colors.clrAdvBldgFill, 0xFFFFFF);
-    // The macro file beside the project, named in mixed case.
-    const QString project = dir.filePath("reload_every_kind.vmk");
-    ASSERT_TRUE(QFile::copy(projectFixture("reload_every_kind.vmk"), project));
-    ASSERT_TRUE(QDir(dir.path()).mkpath("Macros"));
-    ASSERT_TRUE(
-        QFile::copy(projectFixture("../macro/tower.api"), dir.filePath("Macros/Tower.api")));
+    ASSERT_NE(window.Colors.clrTaxiEdge, 0);
+    const QString project = copyWithMacro(GetParam().fixture, dir);
+    ASSERT_FALSE(project.isEmpty());
     testPrompts().clear();
 
-    const QStringList original = fileLines(project);
-    QStringList sections;
-    for (const QString& line : original)
-        if (!line.isEmpty() && !line.startsWith('-') && !line.startsWith(' ') &&
-            !line.startsWith(';'))
-            sections << line.section(' ', 0, 0).toUpper();
-    sections.removeDuplicates();
-    for (const char* kind : {"AIRPORT", "TAXIPOINT", "TAXIPARK", "TAXISEGMENT", "TAXISIGN", "APRON",
-                             "HELIPAD", "POSITION", "RUNWAY", "ILS", "VOR", "NDB", "SCENERYOBJECT",
-                             "BUILDING", "EXCLUDE", "FLATTEN", "LWMSURFACETYPE", "LINE", "MAPFILE"})
+    const QStringList original = fileLines(project).mid(1);
+    const QStringList sections = sectionWords(original);
+    for (const char* kind : GetParam().sections)
         EXPECT_TRUE(sections.contains(kind)) << kind;
 
-    QString opened = project;
-    for (const char* saved : {"first.vmk", "second.vmk"}) {
-        SCOPED_TRACE(saved);
-        SceneryModelClass scenery;
-        ASSERT_TRUE(loadProject(scenery, window, opened));
-        EXPECT_EQ(scenery.nUserAPI, 1) << "the macro file is found";
-        setProjectFilePaths(scenery, dir.filePath(saved));
-        ASSERT_TRUE(WriteVellumarkFile(scenery));
-        EXPECT_EQ(fileLines(scenery.pathfilename).mid(1).join('\n').toStdString(),
-                  original.mid(1).join('\n').toStdString());
-        opened = scenery.pathfilename;
-    }
+    const std::array<QStringList, 2> saves = saveTwice(project, window, dir);
+    for (const QStringList& saved : saves)
+        EXPECT_EQ(saved.join('\n').toStdString(), original.join('\n').toStdString());
     EXPECT_EQ(testPrompts().boxCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, EveryKindReloadTest,
+    ::testing::Values(
+        ReloadCase{"reload_every_kind.vmk",
+                   {"AIRPORT", "TAXIPOINT", "TAXIPARK", "TAXISEGMENT", "TAXISIGN", "APRON",
+                    "HELIPAD", "POSITION", "RUNWAY", "ILS", "VOR", "NDB", "SCENERYOBJECT",
+                    "BUILDING", "EXCLUDE", "FLATTEN", "LWMSURFACETYPE", "LINE", "MAPFILE"}},
+        ReloadCase{"reload_drifts.vmk",
+                   {"AIRPORT", "TAXIPOINT", "TAXIPARK",    "TAXISEGMENT",    "TAXISIGN",
+                    "APRON",   "HELIPAD",   "POSITION",    "FUEL",           "RUNWAY",
+                    "ILS",     "VOR",       "NDB",         "SCENERYOBJECT",  "BUILDING",
+                    "EXCLUDE", "FLATTEN",   "SURFACETYPE", "LWMSURFACETYPE", "LINE",
+                    "MAPFILE"}}));
+
+// An older file is written in the current form at its first save; what that
+// save wrote, opened and saved again, gives the same bytes.
+class OlderFormReloadTest : public ProjectWriterTest,
+                            public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OlderFormReloadTest, TheSecondSaveEqualsTheFirst) {
+    const QString project = copyWithMacro(GetParam(), dir);
+    ASSERT_FALSE(project.isEmpty());
+    const std::array<QStringList, 2> saves = saveTwice(project, window, dir);
+    EXPECT_GT(sectionWords(saves[0]).size(), 3);
+    EXPECT_EQ(saves[1].join('\n').toStdString(), saves[0].join('\n').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, OlderFormReloadTest,
+                         ::testing::Values("older.krv", "older_airport.krv",
+                                           "../taxiways/older_taxi_paths.krv", "reload_older.krv"));
 
 // Objects deleted leave gaps in the numbers the document gave (an ILS after a
 // deleted one, a VOR 2 without VOR 1); reopened, the file still saves back

@@ -61,6 +61,33 @@ TEST_F(TaxiDrawing, PointIsFilledByItsType) {
     EXPECT_EQ(at(254, 200), colorOf(view.Colors.clrSelected));
 }
 
+// A point's outline keeps the colour it was read with; an outline of 0 (as
+// older files hold it, or black) is drawn in the taxiway edge colour, as the
+// map showed it when the colour was replaced at load.
+TEST_F(TaxiDrawing, OutlineOfZeroIsKeptAndDrawnInTheEdgeColour) {
+    const struct {
+        int32_t stored;
+        bool selected;
+        QColor drawn;
+    } rows[] = {
+        {0, false, QColor(10, 20, 30)},
+        {Rgb(200, 10, 10), false, QColor(200, 10, 10)},
+        {Rgb(0, 0, 1), false, QColor(0, 0, 1)},
+        {0, true, colorOf(view.Colors.clrSelected)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored);
+        TaxiPointClass point;
+        point.record().posX = -50;
+        point.record().DisplayColor = row.stored;
+        point.CheckParameters(view);
+        EXPECT_EQ(point.record().DisplayColor, row.stored) << "the loaded colour is kept";
+        image = blackImage(400, 400);
+        draw([&](QPainter& pic) { drawTaxiPoint(pic, point.record(), view, row.selected, 13); });
+        EXPECT_EQ(at(154, 200), row.drawn);
+    }
+}
+
 TEST_F(TaxiDrawing, SegmentWidthsByType) {
     draw([&](QPainter& pic) { drawTaxiSegment(pic, segment("TAXI", 9), view, false, 13); });
     EXPECT_EQ(lineHeight(), 9);
