@@ -5,6 +5,7 @@
 #include "airport/dialog_controls.h"
 #include "airport/editor_hooks.h"
 #include "airport/services_dialog.h"
+#include "core/number_display.h"
 #include "core/coordinates.h"
 #include "core/dialog_language.h"
 #include "core/globals.h"
@@ -372,11 +373,11 @@ void frmAirportData::Form_Load() {
 // reference point as the dialog holds it.
 void frmAirportData::showReferencePoint() {
     ComboLat->setCurrentIndex(mLatitude.Char.toUpper() == u'N' ? 0 : 1);
-    TextLatDeg->setText(numText(mLatitude.Degrees));
-    TextLatMin->setText(numText(mLatitude.decimalMinutesSeconds()));
+    TextLatDeg->setText(displayNumber(mLatitude.Degrees));
+    TextLatMin->setText(displayNumber(mLatitude.decimalMinutesSeconds()));
     ComboLon->setCurrentIndex(mLongitude.Char.toUpper() == u'E' ? 0 : 1);
-    TextLonDeg->setText(numText(mLongitude.Degrees));
-    TextLonMin->setText(numText(mLongitude.decimalMinutesSeconds()));
+    TextLonDeg->setText(displayNumber(mLongitude.Degrees));
+    TextLonMin->setText(displayNumber(mLongitude.decimalMinutesSeconds()));
     lblEquivLat->setText(latLonEquivalentText(mLatitude));
     lblEquivLong->setText(latLonEquivalentText(mLongitude));
 }

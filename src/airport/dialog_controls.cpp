@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/lat_lon.h"
+#include "core/number_display.h"
 #include "core/numbers.h"
 #include "core/setting_values.h"
 #include "core/twips.h"
@@ -311,7 +312,10 @@ bool numericBoxesHoldNumbers(QWidget* window) {
 }
 
 void showNumber(QLineEdit* box, double value, const QString& text) {
-    box->setText(text);
+    // A number given in its general form is shown without the noise of the
+    // conversions behind it; the box keeps the value itself, so an unchanged
+    // box still gives back every digit.
+    box->setText(text == numText(value) ? displayNumber(value) : text);
     remember(box, value);
 }
 

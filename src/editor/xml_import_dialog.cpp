@@ -8,6 +8,7 @@
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
+#include "core/number_display.h"
 #include "core/numbers.h"
 #include "core/path_parts.h"
 #include "core/scenery_defaults.h"
@@ -642,7 +643,7 @@ void frmXMLImport::lvwAirports_DblClick() {
             lblAirportCount[i]->setText(counted(counts[static_cast<size_t>(i)]));
         lblAirportLatitude->setText(latLonDMText(r.latitude));
         lblAirportLongitude->setText(latLonDMText(r.longitude));
-        lblAirportElevation->setText(numText(r.altitude.Number) + QLatin1Char(' ') +
+        lblAirportElevation->setText(displayNumber(r.altitude.Number) + QLatin1Char(' ') +
                                      r.altitude.unit);
         fraAirport->show();
         return;

@@ -97,7 +97,8 @@ TEST_F(XmlImportTest, SelectSaysWhichObjectsItLeftOutAndWhy) {
     EXPECT_EQ(dialog->lblChecked->text(), " 1 Objects Selected");
     EXPECT_FALSE(dialog->lblNotSelected->isHidden());
     const QString why = dialog->lblNotSelected->text();
-    EXPECT_TRUE(why.startsWith("2 objects lie outside the search radius of 2000 m")) << why.toStdString();
+    EXPECT_TRUE(why.startsWith("2 objects lie outside the search radius of 2000 m"))
+        << why.toStdString();
     EXPECT_TRUE(why.contains("HIGH VOR")) << why.toStdString();
     EXPECT_TRUE(why.contains("H NDB")) << why.toStdString();
     EXPECT_FALSE(why.contains("Hangar")) << why.toStdString();
