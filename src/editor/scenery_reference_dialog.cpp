@@ -1,9 +1,9 @@
 #include "editor/scenery_reference_dialog.h"
 
-#include "core/number_display.h"
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
+#include "core/number_display.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/setting_values.h"

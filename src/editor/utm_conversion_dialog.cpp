@@ -1,7 +1,7 @@
 #include "editor/utm_conversion_dialog.h"
 
-#include "core/number_display.h"
 #include "core/lat_lon.h"
+#include "core/number_display.h"
 #include "core/numbers.h"
 #include "core/typed_number.h"
 #include "core/utm.h"
