@@ -184,8 +184,8 @@ void frmAirportData::buildControls() {
     fraTower = newFrame(this, QStringLiteral("fraTower"), QStringLiteral("Control Tower Position"));
     txtTowerLatitude = newBox(fraTower, QStringLiteral("txtTowerLatitude"));
     txtTowerLongitude = newBox(fraTower, QStringLiteral("txtTowerLongitude"));
-    txtTowerLatitude->setReadOnly(true);
-    txtTowerLongitude->setReadOnly(true);
+    makeReadOnly(txtTowerLatitude);
+    makeReadOnly(txtTowerLongitude);
     TxtTowerAltitude = newBox(fraTower, QStringLiteral("TxtTowerAltitude"));
     ComboAltitude = newList(fraTower, QStringLiteral("ComboAltitude"));
     cmdPosition =

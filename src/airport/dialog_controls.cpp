@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -128,6 +129,15 @@ QLineEdit* newBox(QWidget* parent, const QString& name, int maxLength) {
     if (maxLength > 0)
         box->setMaxLength(maxLength);
     return box;
+}
+
+void makeReadOnly(QLineEdit* box) {
+    box->setReadOnly(true);
+    // Most styles draw a read-only box as an editable one: the window's own
+    // colour behind the text tells them apart.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    box->setPalette(palette);
 }
 
 QComboBox* newList(QWidget* parent, const QString& name, const QStringList& items) {
