@@ -9,6 +9,7 @@
 #include "core/dialog_language.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
+#include "core/number_display.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
@@ -183,8 +184,8 @@ void frmAirportData::buildControls() {
     fraTower = newFrame(this, QStringLiteral("fraTower"), QStringLiteral("Control Tower Position"));
     txtTowerLatitude = newBox(fraTower, QStringLiteral("txtTowerLatitude"));
     txtTowerLongitude = newBox(fraTower, QStringLiteral("txtTowerLongitude"));
-    txtTowerLatitude->setReadOnly(true);
-    txtTowerLongitude->setReadOnly(true);
+    makeReadOnly(txtTowerLatitude);
+    makeReadOnly(txtTowerLongitude);
     TxtTowerAltitude = newBox(fraTower, QStringLiteral("TxtTowerAltitude"));
     ComboAltitude = newList(fraTower, QStringLiteral("ComboAltitude"));
     cmdPosition =
@@ -372,11 +373,11 @@ void frmAirportData::Form_Load() {
 // reference point as the dialog holds it.
 void frmAirportData::showReferencePoint() {
     ComboLat->setCurrentIndex(mLatitude.Char.toUpper() == u'N' ? 0 : 1);
-    TextLatDeg->setText(numText(mLatitude.Degrees));
-    TextLatMin->setText(numText(mLatitude.decimalMinutesSeconds()));
+    TextLatDeg->setText(displayNumber(mLatitude.Degrees));
+    TextLatMin->setText(displayNumber(mLatitude.decimalMinutesSeconds()));
     ComboLon->setCurrentIndex(mLongitude.Char.toUpper() == u'E' ? 0 : 1);
-    TextLonDeg->setText(numText(mLongitude.Degrees));
-    TextLonMin->setText(numText(mLongitude.decimalMinutesSeconds()));
+    TextLonDeg->setText(displayNumber(mLongitude.Degrees));
+    TextLonMin->setText(displayNumber(mLongitude.decimalMinutesSeconds()));
     lblEquivLat->setText(latLonEquivalentText(mLatitude));
     lblEquivLong->setText(latLonEquivalentText(mLongitude));
 }

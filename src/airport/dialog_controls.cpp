@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/lat_lon.h"
+#include "core/number_display.h"
 #include "core/numbers.h"
 #include "core/setting_values.h"
 #include "core/twips.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -127,6 +129,15 @@ QLineEdit* newBox(QWidget* parent, const QString& name, int maxLength) {
     if (maxLength > 0)
         box->setMaxLength(maxLength);
     return box;
+}
+
+void makeReadOnly(QLineEdit* box) {
+    box->setReadOnly(true);
+    // Most styles draw a read-only box as an editable one: the window's own
+    // colour behind the text tells them apart.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    box->setPalette(palette);
 }
 
 QComboBox* newList(QWidget* parent, const QString& name, const QStringList& items) {
@@ -311,7 +322,10 @@ bool numericBoxesHoldNumbers(QWidget* window) {
 }
 
 void showNumber(QLineEdit* box, double value, const QString& text) {
-    box->setText(text);
+    // A number given in its general form is shown without the noise of the
+    // conversions behind it; the box keeps the value itself, so an unchanged
+    // box still gives back every digit.
+    box->setText(text == numText(value) ? displayNumber(value) : text);
     remember(box, value);
 }
 

@@ -31,6 +31,9 @@ namespace vmk {
 QString arrayName(const QString& name, int index);
 
 QLineEdit* newBox(QWidget* parent, const QString& name, int maxLength = 0);
+// A box that shows a value the dialog derives (a centre from the map): it
+// takes no typing and looks it, on the window's colour.
+void makeReadOnly(QLineEdit* box);
 // A list the user chooses from (it takes no typing).
 QComboBox* newList(QWidget* parent, const QString& name, const QStringList& items = {});
 QCheckBox* newCheck(QWidget* parent, const QString& name, const QString& caption);

@@ -178,8 +178,8 @@ QWidget* frmRunway::buildRunwayTab() {
                         QStringLiteral("CENTER"), QStringLiteral("WATER")});
     txtLatitude = newBox(tab, QStringLiteral("txtLatitude"));
     txtLongitude = newBox(tab, QStringLiteral("txtLongitude"));
-    txtLatitude->setReadOnly(true);
-    txtLongitude->setReadOnly(true);
+    makeReadOnly(txtLatitude);
+    makeReadOnly(txtLongitude);
     cmdPosition = newButton(tab, QStringLiteral("cmdPosition"), QStringLiteral("Position"));
 
     auto* fraAltitude = newFrame(tab, QStringLiteral("fraAltitude"), QStringLiteral("Altitude"));

@@ -6,6 +6,7 @@
 #include "areas/lwm_surface_hooks.h"
 #include "areas/lwm_surface_struct.h"
 #include "core/lat_lon.h"
+#include "core/number_display.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
@@ -163,10 +164,10 @@ void frmCoastliner::Form_Load() {
 void frmCoastliner::showLocation() {
     const LWMSurfaceStruct& s = gLWMSurfaceStruct;
     txtlatdeg->setText(signedDegrees(s.Latitude));
-    txtlatmin->setText(numText(s.Latitude.decimalMinutesSeconds()));
+    txtlatmin->setText(displayNumber(s.Latitude.decimalMinutesSeconds()));
     lbllatdd->setText(latLonDMSText(s.Latitude));
     txtlongdeg->setText(signedDegrees(s.Longitude));
-    txtlongmin->setText(numText(s.Longitude.decimalMinutesSeconds()));
+    txtlongmin->setText(displayNumber(s.Longitude.decimalMinutesSeconds()));
     lbllongdd->setText(latLonDMSText(s.Longitude));
 }
 

@@ -145,8 +145,22 @@ QString fileFormatText(const LatLonClass& value) {
 QString latLonEquivalentText(const LatLonClass& value) {
     if (!value.Normalized)
         return {};
-    return hemisphereText(value) % generalText(value.Degrees) % QLatin1Char(':') %
-           generalText(value.Minutes) % QLatin1Char(':') % numText(value.Seconds);
+    // Seconds split from decimal degrees carry noise past their ninth decimal
+    // (29.9999999999983 for 30): shown to nine decimals (a few micrometres),
+    // a minute carried where they round to 60.
+    double degrees = value.Degrees;
+    double minutes = value.Minutes;
+    double seconds = roundTo(value.Seconds, 9);
+    if (seconds >= 60 && minutes == std::trunc(minutes)) {
+        seconds = 0;
+        minutes += 1;
+        if (minutes >= 60 && degrees == std::trunc(degrees)) {
+            minutes = 0;
+            degrees += 1;
+        }
+    }
+    return hemisphereText(value) % generalText(degrees) % QLatin1Char(':') % generalText(minutes) %
+           QLatin1Char(':') % numText(seconds);
 }
 
 QString latLonDMSText(const LatLonClass& value) {

@@ -57,6 +57,8 @@ constexpr int16_t kMaxDocuments = 32767;
 
 // The project chooser of New and Open.
 const QString kOpenDialogTitle = QStringLiteral("Open Airport Scenery File");
+// File > New asks for the name of a file it will create, not one to open.
+const QString kNewDialogTitle = QStringLiteral("New Airport Scenery File");
 
 QPointer<frmMain> gFrame;
 std::function<bool()> gClipboardQuery;
@@ -1366,7 +1368,7 @@ frmScenery* frmMain::newMapWindow() {
 void frmMain::mnuFileNew_Click() {
     // The user types the new project's name; the chooser does not ask about
     // an existing file, the question below says what would happen to it.
-    const QString path = saveFileName(kOpenDialogTitle, gDesktop.DefaultVMKDirectory,
+    const QString path = saveFileName(kNewDialogTitle, gDesktop.DefaultVMKDirectory,
                                       projectFileFilter(), QStringLiteral("NewScenery.VMK"), false);
     if (path.isEmpty())
         return;

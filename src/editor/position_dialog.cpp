@@ -5,6 +5,7 @@
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
+#include "core/number_display.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/setting_values.h"
@@ -320,10 +321,10 @@ void frmPosition::keyPressEvent(QKeyEvent* event) {
 void frmPosition::cmdFSUIPC_Click() {
     gCoordinate.lat.Char = gAircraftLat.Char;
     gCoordinate.lon.Char = gAircraftLon.Char;
-    TextLatDeg->setText(numText(gAircraftLat.Degrees));
-    TextLatMin->setText(numText(gAircraftLat.decimalMinutesSeconds()));
-    TextLonDeg->setText(numText(gAircraftLon.Degrees));
-    TextLonMin->setText(numText(gAircraftLon.decimalMinutesSeconds()));
+    TextLatDeg->setText(displayNumber(gAircraftLat.Degrees));
+    TextLatMin->setText(displayNumber(gAircraftLat.decimalMinutesSeconds()));
+    TextLonDeg->setText(displayNumber(gAircraftLon.Degrees));
+    TextLonMin->setText(displayNumber(gAircraftLon.decimalMinutesSeconds()));
     // As if typed: the aircraft's latitude and longitude become the source.
     latitudeTyped();
     longitudeTyped();

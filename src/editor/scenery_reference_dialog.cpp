@@ -3,6 +3,7 @@
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
+#include "core/number_display.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/setting_values.h"
@@ -273,11 +274,11 @@ void dlgScenery::loadForm() {
     cmbGeoid->setCurrentIndex(listPosition(s.Datum, cmbGeoid));
 
     ComboLat->setCurrentIndex(s.centerLat.Char.toUpper() == u'N' ? kNorth : 1);
-    TextLatDeg->setText(numText(s.centerLat.Degrees));
-    TextLatMin->setText(numText(s.centerLat.decimalMinutesSeconds()));
+    TextLatDeg->setText(displayNumber(s.centerLat.Degrees));
+    TextLatMin->setText(displayNumber(s.centerLat.decimalMinutesSeconds()));
     ComboLon->setCurrentIndex(s.centerLon.Char.toUpper() == u'E' ? kEast : 1);
-    TextLonDeg->setText(numText(s.centerLon.Degrees));
-    TextLonMin->setText(numText(s.centerLon.decimalMinutesSeconds()));
+    TextLonDeg->setText(displayNumber(s.centerLon.Degrees));
+    TextLonMin->setText(displayNumber(s.centerLon.decimalMinutesSeconds()));
     lblEquivLat->setText(latLonEquivalentText(s.centerLat));
     lblEquivLong->setText(latLonEquivalentText(s.centerLon));
     lblNorthing->setText(QStringLiteral("Northing: ") +

@@ -97,7 +97,7 @@ void showNewProjectInformation() {
                           "Airport.\r\n"
                           "Placement of other scenery objects does not need an Airport object "
                           "defined."),
-           BoxButtons::OK, BoxIcon::Information, boxTitle(QStringLiteral("Information")));
+           BoxButtons::OK, BoxIcon::Information, boxTitle(QStringLiteral(" Information")));
 }
 
 } // namespace

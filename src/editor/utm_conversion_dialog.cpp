@@ -1,6 +1,7 @@
 #include "editor/utm_conversion_dialog.h"
 
 #include "core/lat_lon.h"
+#include "core/number_display.h"
 #include "core/numbers.h"
 #include "core/typed_number.h"
 #include "core/utm.h"
@@ -188,8 +189,8 @@ void frmUTMConversion::Command1_Click() {
         ClearLatLon(mLon);
         converter.GetLongitude(mLon.Degrees, mLon.Minutes, mLon.Seconds, mLon.Char);
         NormalizeLatLon(mLon, QStringLiteral("LON"));
-        txtLat->setText(numText(mLat.DecimalDegrees));
-        txtLong->setText(numText(mLon.DecimalDegrees));
+        txtLat->setText(displayNumber(mLat.DecimalDegrees));
+        txtLong->setText(displayNumber(mLon.DecimalDegrees));
         lblEquivLat->setText(latLonDMSText(mLat));
         lblEquivLong->setText(latLonDMSText(mLon));
         lblAltitude->setText(FormatDecimal(converter.GetAltitude(0), QStringLiteral("#.0#")));

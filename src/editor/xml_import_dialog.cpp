@@ -8,6 +8,7 @@
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/lat_lon.h"
+#include "core/number_display.h"
 #include "core/numbers.h"
 #include "core/path_parts.h"
 #include "core/scenery_defaults.h"
@@ -171,6 +172,23 @@ QString minutesText(double minutes) {
     return numText(roundTo(std::fabs(minutes), 6));
 }
 
+// Why Select left objects unchecked: a user importing a new scenery would
+// otherwise lose them without a word.
+QString notSelectedText(const QStringList& names, const QString& radius) {
+    if (names.isEmpty())
+        return {};
+    constexpr int kNamed = 6;
+    QString list = names.mid(0, kNamed).join(QStringLiteral(", "));
+    if (names.size() > kNamed)
+        list += QStringLiteral(" and %1 more").arg(names.size() - kNamed);
+    const QString count = names.size() == 1 ? QStringLiteral("1 object lies")
+                                            : QStringLiteral("%1 objects lie").arg(names.size());
+    return count +
+           QStringLiteral(" outside the search radius of %1 m and will not be imported: %2. Check "
+                          "their rows, or enter a larger radius and press Select.")
+               .arg(radius, list);
+}
+
 } // namespace
 
 frmXMLImport::frmXMLImport(QWidget* parent) : QDialog(parent) {
@@ -232,14 +250,23 @@ void frmXMLImport::buildControls() {
     ewLayout->setContentsMargins(0, 0, 0, 0);
     ewLayout->addWidget(optionEW[0]);
     ewLayout->addWidget(optionEW[1]);
+    // A label shows its "&" as a mnemonic only with a buddy: Alt+L and Alt+G
+    // go to the degree boxes.
+    auto* latitudeCaption = label("lblLatitudeCaption", QStringLiteral("&Latitude :"));
+    latitudeCaption->setBuddy(TextLatDeg);
+    auto* longitudeCaption = label("lblLongitudeCaption", QStringLiteral("Lon&gitude :"));
+    longitudeCaption->setBuddy(TextLonDeg);
+    // The radius box holds five digits and more, in any style.
+    TxtCoverage->setMinimumWidth(
+        TxtCoverage->fontMetrics().horizontalAdvance(QStringLiteral("000000000")));
     auto* search = new QGridLayout(FrameReference);
-    search->addWidget(new QLabel(QStringLiteral("&Latitude :")), 0, 0);
+    search->addWidget(latitudeCaption, 0, 0);
     search->addWidget(nsGroup, 0, 1);
     search->addWidget(TextLatDeg, 0, 2);
     search->addWidget(new QLabel(QStringLiteral("deg.")), 0, 3);
     search->addWidget(TextLatMin, 0, 4);
     search->addWidget(new QLabel(QStringLiteral("min.")), 0, 5);
-    search->addWidget(new QLabel(QStringLiteral("Lon&gitude :")), 1, 0);
+    search->addWidget(longitudeCaption, 1, 0);
     search->addWidget(ewGroup, 1, 1);
     search->addWidget(TextLonDeg, 1, 2);
     search->addWidget(new QLabel(QStringLiteral("deg.")), 1, 3);
@@ -250,6 +277,10 @@ void frmXMLImport::buildControls() {
     search->addWidget(new QLabel(QStringLiteral("meters from Center Point")), 2, 3, 1, 3);
     search->addWidget(cmdSelect, 3, 0);
     search->addWidget(lblChecked, 3, 1, 1, 5);
+    lblNotSelected = label("lblNotSelected");
+    lblNotSelected->setWordWrap(true);
+    lblNotSelected->hide();
+    search->addWidget(lblNotSelected, 4, 0, 1, 6);
 
     Frame1 = new QGroupBox(QStringLiteral("XML File Objects"));
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -261,7 +292,8 @@ void frmXMLImport::buildControls() {
     summary->addWidget(lblLatitude, 0, 1);
     summary->addWidget(new QLabel(QStringLiteral("Center Longitude:")), 1, 0);
     summary->addWidget(lblLongitude, 1, 1);
-    summary->addWidget(new QLabel(QStringLiteral("Couverture :")), 2, 0);
+    lblCoverageCaption = label("lblCoverageCaption");
+    summary->addWidget(lblCoverageCaption, 2, 0);
     summary->addWidget(lblCoverage, 2, 1);
     const struct {
         int index;
@@ -328,7 +360,12 @@ void frmXMLImport::buildControls() {
     fileRow->addWidget(Label1);
     fileRow->addWidget(Label2, 1);
     fileRow->addWidget(cmdBrowse);
+    // The instructions keep a readable width when the scan summary appears
+    // beside them.
+    txtInstructions->setMinimumWidth(txtInstructions->fontMetrics().horizontalAdvance(
+        QStringLiteral("Select the airport to import by")));
     auto* top = new QGridLayout;
+    top->setColumnStretch(0, 1);
     top->addWidget(txtInstructions, 0, 0, 2, 1);
     top->addWidget(Frame2, 0, 1);
     top->addWidget(FrameReference, 1, 1);
@@ -370,6 +407,8 @@ void frmXMLImport::Form_Load() {
     Command2->setText(gDesktop.language == 1 ? QStringLiteral("&Annuler")
                                              : QStringLiteral("&Cancel"));
     cmdImport->setText(QStringLiteral("&IMPORT XML"));
+    lblCoverageCaption->setText(gDesktop.language == 1 ? QStringLiteral("Couverture :")
+                                                       : QStringLiteral("Coverage :"));
     for (QLineEdit* b : {TextLatDeg, TextLatMin, TextLonDeg, TextLonMin})
         b->clear();
     OptionClear[0]->setChecked(true);
@@ -461,6 +500,8 @@ void frmXMLImport::cmdBrowse_Click() {
     cmdImport->setEnabled(false);
     lvwAirports->clear();
     lvwObjects->clear();
+    lblChecked->clear();
+    lblNotSelected->hide();
 }
 
 void frmXMLImport::showCentre(const LatLonClass& latitude, const LatLonClass& longitude) {
@@ -491,6 +532,9 @@ void frmXMLImport::cmdScan_Click() {
     setBusy(true);
     lvwAirports->clear();
     lvwObjects->clear();
+    lblChecked->clear();
+    lblNotSelected->clear();
+    lblNotSelected->hide();
     fraAirport->hide();
     mScratchWindow = std::make_unique<WindowClass>();
     mScratchWindow->SetWindowColors();
@@ -509,7 +553,9 @@ void frmXMLImport::cmdScan_Click() {
     fillLists();
     rememberXmlImportFile(mFilePath);
     setBusy(false);
-    cmdImport->setEnabled(true);
+    // A scan that found nothing to list leaves nothing to import: its notes
+    // say what the file held.
+    cmdImport->setEnabled(lvwAirports->topLevelItemCount() + lvwObjects->topLevelItemCount() > 0);
     Label3->show();
     lvwAirports->show();
     lvwObjects->show();
@@ -597,7 +643,7 @@ void frmXMLImport::lvwAirports_DblClick() {
             lblAirportCount[i]->setText(counted(counts[static_cast<size_t>(i)]));
         lblAirportLatitude->setText(latLonDMText(r.latitude));
         lblAirportLongitude->setText(latLonDMText(r.longitude));
-        lblAirportElevation->setText(numText(r.altitude.Number) + QLatin1Char(' ') +
+        lblAirportElevation->setText(displayNumber(r.altitude.Number) + QLatin1Char(' ') +
                                      r.altitude.unit);
         fraAirport->show();
         return;
@@ -614,6 +660,7 @@ void frmXMLImport::cmdSelect_Click() {
     }
     const double d = selectHalfSide(radius);
     int count = 0;
+    QStringList outside;
     for (int i = 0; i < lvwObjects->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = lvwObjects->topLevelItem(i);
         const SceneryObject* object = objectOfRow(row);
@@ -622,9 +669,13 @@ void frmXMLImport::cmdSelect_Click() {
                                          mCenterLat.DecimalDegrees, mCenterLon.DecimalDegrees, d);
         row->setCheckState(0, take ? Qt::Checked : Qt::Unchecked);
         count += take ? 1 : 0;
+        if (!take)
+            outside << row->text(1).trimmed();
     }
     lblChecked->setText(QLatin1Char(' ') + QString::number(count) +
                         QStringLiteral(" Objects Selected"));
+    lblNotSelected->setText(notSelectedText(outside, TxtCoverage->text().trimmed()));
+    lblNotSelected->setVisible(!outside.isEmpty());
 }
 
 void frmXMLImport::FindSelectedCenter(double& latitude, double& longitude) const {

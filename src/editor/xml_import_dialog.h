@@ -70,10 +70,13 @@ public:
     QLineEdit* TxtCoverage = nullptr;
     QPushButton* cmdSelect = nullptr;
     QLabel* lblChecked = nullptr;
+    // The objects Select left unchecked, and why; hidden when there are none.
+    QLabel* lblNotSelected = nullptr;
     QGroupBox* Frame1 = nullptr;
     QLabel* lblLatitude = nullptr;
     QLabel* lblLongitude = nullptr;
     QLabel* lblCoverage = nullptr;
+    QLabel* lblCoverageCaption = nullptr;
     QLabel* lblObjCount[8] = {}; // 2 VOR, 3 NDB, 4 airports, 5 buildings, 7 3D objects
     // What the scan could not take as the file wrote it: the elements not
     // imported and each value cut or not kept; hidden when there is nothing.

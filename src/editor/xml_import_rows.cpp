@@ -8,6 +8,7 @@
 #include "airport/vor.h"
 #include "areas/exclude.h"
 #include "core/lat_lon.h"
+#include "core/number_display.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "objects/building.h"
@@ -31,11 +32,11 @@ QString dm(const LatLonClass& value) {
 }
 
 QString altitudeText(const AltitudeClass& altitude) {
-    return numText(altitude.Number) + altitude.unit;
+    return displayNumber(altitude.Number) + altitude.unit;
 }
 
 QString distanceText(const AirportDistanceClass& distance) {
-    return numText(distance.Number) + distance.unit;
+    return displayNumber(distance.Number) + distance.unit;
 }
 
 // A station's ident and name in their fixed widths.
@@ -92,7 +93,7 @@ QStringList importObjectRow(const SceneryObject& object) {
                 dm(r.latitude),
                 dm(r.longitude),
                 altitudeText(r.altitude),
-                numText(r.scale),
+                displayNumber(r.scale),
                 r.objectGUID};
     }
     if (auto* b = dynamic_cast<const BuildingClass*>(&object)) {
@@ -102,7 +103,7 @@ QStringList importObjectRow(const SceneryObject& object) {
                 dm(r.latitude),
                 dm(r.longitude),
                 altitudeText(r.altitude),
-                numText(r.scale),
+                displayNumber(r.scale),
                 roofName(r.roofType)};
     }
     if (auto* v = dynamic_cast<const VORClass*>(&object))

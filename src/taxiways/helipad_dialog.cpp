@@ -82,8 +82,8 @@ void frmHelipad::buildControls() {
     LabelOrientation->setBuddy(TextOrientation);
     txtLatitude = newBox(FrameDimension, QStringLiteral("txtLatitude"));
     txtLongitude = newBox(FrameDimension, QStringLiteral("txtLongitude"));
-    txtLatitude->setReadOnly(true);
-    txtLongitude->setReadOnly(true);
+    makeReadOnly(txtLatitude);
+    makeReadOnly(txtLongitude);
     auto* size = new QGridLayout(FrameDimension);
     size->addWidget(LabelLongueur, 0, 0);
     size->addWidget(TextLongueur, 0, 1);

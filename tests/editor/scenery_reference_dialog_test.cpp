@@ -454,3 +454,17 @@ TEST_F(SceneryDialogTest, PlacementAndModalShowing) {
 }
 
 } // namespace vmk
+
+namespace vmk {
+
+// A centre split from decimal degrees is shown without the noise of the split
+// (122 deg 18.25 min is 18.2499999999996 minutes and 14.9999999999762 seconds).
+TEST_F(SceneryDialogTest, TheCentreIsShownWithoutConversionNoise) {
+    mScenery->centerLon = coordinate(-(122 + 18.25 / 60), "LON");
+    ASSERT_EQ(numText(mScenery->centerLon.decimalMinutesSeconds()), "18.2499999999996");
+    open();
+    EXPECT_EQ(text("TextLonMin"), "18.25");
+    EXPECT_EQ(text("lblEquivLong"), "W122:18:15");
+}
+
+} // namespace vmk

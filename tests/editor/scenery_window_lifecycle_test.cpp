@@ -110,7 +110,7 @@ TEST_F(LifecycleTest, NewOpensAnEmptyModifiedProjectUnderTheChosenName) {
 
     const QList<FileRequest> files = fileRequests();
     ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(files[0].title, "Open Airport Scenery File");
+    EXPECT_EQ(files[0].title, "New Airport Scenery File") << "New opens no file";
     EXPECT_EQ(files[0].folder, dir.path());
     EXPECT_EQ(files[0].fileName, "NewScenery.VMK");
 
@@ -125,7 +125,8 @@ TEST_F(LifecycleTest, NewOpensAnEmptyModifiedProjectUnderTheChosenName) {
     EXPECT_TRUE(item("mnuFileSave")->isEnabled());
 
     const BoxRequest info = testPrompts().lastBox();
-    EXPECT_EQ(info.title, boxTitle("Information"));
+    EXPECT_EQ(info.title, boxTitle() + " Information");
+    EXPECT_TRUE(info.title.endsWith(" Information")) << "a blank parts the version and the word";
     EXPECT_EQ(info.icon, BoxIcon::Information);
     EXPECT_TRUE(info.text.startsWith("Airport objects such as runways, aprons, and taxiways "
                                      "cannot be created until the Airport Object is defined."));
