@@ -301,13 +301,16 @@ bool numericBoxesHoldNumbers(QWidget* window) {
                               ? rangeRefusal(box->property(kRangeField).toString(), range)
                               : own;
         }
-        const QString title = box->property(kNumericTitle).toString();
-        msgBox(refusal, BoxButtons::OK, BoxIcon::Critical, title.isEmpty() ? errorTitle() : title);
-        bringToFront(box);
-        box->setFocus();
+        refuseControl(box, refusal, box->property(kNumericTitle).toString());
         return false;
     }
     return true;
+}
+
+void refuseControl(QWidget* control, const QString& refusal, const QString& title) {
+    msgBox(refusal, BoxButtons::OK, BoxIcon::Critical, title.isEmpty() ? errorTitle() : title);
+    bringToFront(control);
+    control->setFocus();
 }
 
 void showNumber(QLineEdit* box, double value, const QString& text) {

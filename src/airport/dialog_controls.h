@@ -111,6 +111,10 @@ bool inRange(double value, const NumberRange& range);
 // number or a number outside its range, refused as above; true when there
 // is none.
 bool numericBoxesHoldNumbers(QWidget* window);
+// Refuses what a control holds as a numeric box is refused: one critical box
+// with the refusal (under title, empty: the program's error title), the
+// control's tab brought to the front and the focus on the control.
+void refuseControl(QWidget* control, const QString& refusal, const QString& title = QString());
 
 // A control remembers what it showed when it was filled and the record value
 // that was behind it. Reading back a control the user left alone gives that

@@ -16,8 +16,10 @@
 #include "airport/runway_dialog.h"
 #include "airport/vor_dialog.h"
 #include "airport/vor_struct.h"
+#include "areas/coastliner_dialog.h"
 #include "areas/flatten_dialog.h"
 #include "areas/flatten_struct.h"
+#include "areas/lwm_surface_struct.h"
 #include "editor/scenery_reference_dialog.h"
 #include "objects/line_editor.h"
 #include "objects/line_struct.h"
@@ -277,6 +279,23 @@ const Editor kFlatten{"Flatten",
                       },
                       "Command3", [] { return numbers({gFlattenStruct.altitude.Number}); }};
 
+const Editor kCoastliner{"Coastliner",
+                         [](SceneryModelClass& model, WindowClass& window) {
+                             gLWMSurfaceStruct = LWMSurfaceStruct();
+                             gLWMSurfaceStruct.VTPLineWidth = 3;
+                             // OK stores only an area with an outline.
+                             gLWMSurfaceStruct.Points.resize(2);
+                             gLWMSurfaceStruct.NumPoints = 2;
+                             return std::make_unique<frmCoastliner>(model, window, nullptr);
+                         },
+                         "Command3",
+                         [] {
+                             const LWMSurfaceStruct& s = gLWMSurfaceStruct;
+                             return numbers({double(s.CellX), double(s.CellY), double(s.AreaX),
+                                             double(s.AreaY), double(s.VTPLineWidth),
+                                             s.Altitude.Number});
+                         }};
+
 // The document the scenery reference dialog edits.
 SceneryModelClass* gSceneryUnderTest = nullptr;
 
@@ -372,6 +391,11 @@ const BoxCase kBoxes[] = {
     {&kApron, "txtSpacing", "Edge Light Spacing"},
     {&kLine, "txtSpacing", "Object Spacing"},
     {&kFlatten, "TextAlt", "Altitude"},
+    {&kCoastliner, "txtlatdeg", "Latitude degrees"},
+    {&kCoastliner, "txtlongmin", "Longitude minutes"},
+    {&kCoastliner, "txtcellx", "Cell X"},
+    {&kCoastliner, "txtareay", "Area Y"},
+    {&kCoastliner, "txtvtplinewidth", "Line Width"},
     {&kBackgroundMap, "TextGeneralEchelle", "Scale"},
     {&kBackgroundMap, "txtXOffset", "Offset X"},
     {&kBackgroundMap, "txtYOffset", "Offset Y"},
@@ -404,12 +428,13 @@ protected:
         mSaved = {gATISStruct,    gVORStruct,         gNDBStruct,         gTaxiPointStruct,
                   gMapStruct,     gTaxiParkingStruct, gTaxiSegmentStruct, gTaxiSignStruct,
                   gHelipadStruct, gPositionStruct,    gApronStruct,       gLineStruct,
-                  gFlattenStruct};
+                  gFlattenStruct, gLWMSurfaceStruct,  gNewPoints};
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gMapStruct,
                  gTaxiParkingStruct, gTaxiSegmentStruct, gTaxiSignStruct, gHelipadStruct,
-                 gPositionStruct, gApronStruct, gLineStruct, gFlattenStruct) = mSaved;
+                 gPositionStruct, gApronStruct, gLineStruct, gFlattenStruct, gLWMSurfaceStruct,
+                 gNewPoints) = mSaved;
         gSceneryUnderTest = nullptr;
         testPrompts().clear();
         EditorTest::TearDown();
@@ -420,7 +445,7 @@ protected:
 private:
     std::tuple<ATISStruct, VORStruct, NDBStruct, TaxiPointStruct, MapStruct, TaxiParkingStruct,
                TaxiSegmentStruct, TaxiSignStruct, HelipadStruct, PositionStruct, ApronStruct,
-               LineStruct, FlattenStruct>
+               LineStruct, FlattenStruct, LWMSurfaceStruct, NewPointsStruct>
         mSaved;
 };
 
@@ -515,6 +540,17 @@ const RangeCase kOutOfRange[] = {
     {{&kApron, "txtSpacing", "Edge Light Spacing"}, "12,5", "whole"},
     {{&kLine, "txtSpacing", "Object Spacing"}, "0", nullptr},
     {{&kFlatten, "TextAlt", "Altitude"}, "1e30", nullptr},
+    {{&kCoastliner, "txtlatdeg", "Latitude degrees"}, "-91", nullptr},
+    {{&kCoastliner, "txtlatdeg", "Latitude degrees"}, "47,5", "whole"},
+    {{&kCoastliner, "txtlatmin", "Latitude minutes"}, "60", nullptr},
+    {{&kCoastliner, "txtlongdeg", "Longitude degrees"}, "181", nullptr},
+    {{&kCoastliner, "txtcellx", "Cell X"}, "768", nullptr},
+    {{&kCoastliner, "txtcelly", "Cell Y"}, "12,5", "whole"},
+    {{&kCoastliner, "txtareax", "Area X"}, "32", nullptr},
+    {{&kCoastliner, "txtareay", "Area Y"}, "1e30", nullptr},
+    {{&kCoastliner, "txtvtplinewidth", "Line Width"}, "0", nullptr},
+    {{&kCoastliner, "txtvtplinewidth", "Line Width"}, "99999", nullptr},
+    {{&kCoastliner, "txtvtplinewidth", "Line Width"}, "2.5", "whole"},
 };
 
 class NumberRangeTest : public EditorBoxTest, public ::testing::WithParamInterface<RangeCase> {};
@@ -549,6 +585,7 @@ const BoxCase kDecimalBoxes[] = {
     {&kStart, "TextOrientation", "Heading"},
     {&kLine, "txtSpacing", "Object Spacing"},
     {&kFlatten, "TextAlt", "Altitude"},
+    {&kCoastliner, "txtAltitude", "Altitude Adjustment"},
 };
 
 class DecimalBoxTest : public EditorBoxTest, public ::testing::WithParamInterface<BoxCase> {
@@ -584,7 +621,8 @@ INSTANTIATE_TEST_SUITE_P(EveryEditor, DecimalBoxTest, ::testing::ValuesIn(kDecim
 const Editor* const kEditors[] = {
     &kAirport,          &kRunway,    &kILS,     &kVOR,     &kNDB,  &kATIS,
     &kFrequency,        &kTaxiPoint, &kParking, &kSegment, &kSign, &kBackgroundMap,
-    &kSceneryReference, &kHelipad,   &kStart,   &kApron,   &kLine, &kFlatten};
+    &kSceneryReference, &kHelipad,   &kStart,   &kApron,   &kLine, &kFlatten,
+    &kCoastliner};
 
 // A caption with a lone "&" (a doubled one is the character itself).
 bool hasMnemonic(const QString& caption) {
