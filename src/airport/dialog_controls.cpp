@@ -307,6 +307,14 @@ bool numericBoxesHoldNumbers(QWidget* window) {
     return true;
 }
 
+bool refuseNumberOutside(QLineEdit* box, const QString& field, const NumberRange& range) {
+    const std::optional<double> value = typedNumber(box->text());
+    if (!value || inRange(*value, range))
+        return false;
+    refuseControl(box, rangeRefusal(field, range));
+    return true;
+}
+
 void refuseControl(QWidget* control, const QString& refusal, const QString& title) {
     msgBox(refusal, BoxButtons::OK, BoxIcon::Critical, title.isEmpty() ? errorTitle() : title);
     bringToFront(control);

@@ -9,7 +9,6 @@
 #include "core/numbers.h"
 #include "core/scenery_model.h"
 #include "core/scenery_object.h"
-#include "core/typed_number.h"
 #include "map/window_class.h"
 #include "platform/help_viewer.h"
 #include "platform/text_box_selection.h"
@@ -290,12 +289,9 @@ void frmCoastliner::Cancel() {
 void frmCoastliner::cmdDraw_Click() {
     // A short spacing or a text that is no number gives 5 m; a spacing the
     // whole 16-bit number cannot hold is refused rather than cut.
-    const std::optional<double> typed = typedNumber(txtPointSpacing->text());
-    if (typed && roundHalfEven(*typed) > kMaxCaptureSpacing) {
-        refuseControl(txtPointSpacing,
-                      rangeRefusal(QStringLiteral("Point Spacing"), {-1e15, kMaxCaptureSpacing}));
+    if (refuseNumberOutside(txtPointSpacing, QStringLiteral("Point Spacing"),
+                            {-1e15, kMaxCaptureSpacing}))
         return;
-    }
     gDialogParam = captureSpacing(txtPointSpacing->text());
     // The show ends here; the editing session has the outline traced on the
     // map and shows this dialog again.

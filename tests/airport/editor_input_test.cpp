@@ -20,6 +20,9 @@
 #include "areas/flatten_dialog.h"
 #include "areas/flatten_struct.h"
 #include "areas/lwm_surface_struct.h"
+#include "editor/edit_point_dialog.h"
+#include "editor/editor_globals.h"
+#include "editor/position_dialog.h"
 #include "editor/scenery_reference_dialog.h"
 #include "objects/line_editor.h"
 #include "objects/line_struct.h"
@@ -296,6 +299,40 @@ const Editor kCoastliner{"Coastliner",
                                              s.Altitude.Number});
                          }};
 
+const Editor kPositioner{"Positioner",
+                         [](SceneryModelClass& model, WindowClass&) {
+                             gCoordinate = CoordinateClass{};
+                             gPositionMode = 1;
+                             gOKFlag = kFalse;
+                             auto dialog = std::make_unique<frmPosition>();
+                             dialog->mScenery = &model;
+                             return dialog;
+                         },
+                         "Command3",
+                         [] {
+                             // The boxes store as they are typed in; the opener
+                             // takes the position only after OK.
+                             const CoordinateClass& c = gCoordinate;
+                             return gOKFlag != kTrue
+                                        ? QStringLiteral("not taken")
+                                        : numbers({c.CoordX, c.CoordY, c.lat.Degrees, c.lat.Minutes,
+                                                   c.lon.Degrees, c.lon.Minutes});
+                         }};
+
+const Editor kPointEditor{
+    "PointEditor",
+    [](SceneryModelClass&, WindowClass&) {
+        gEditPoint = VertexStruct{};
+        gEditPoint2 = VertexStruct{};
+        // Both points.
+        gDialogParam = 0;
+        return std::make_unique<frmEditPoint>();
+    },
+    "Command1",
+    [] {
+        return numbers({gEditPoint.posX, gEditPoint.posY, gEditPoint2.posX, gEditPoint2.posY});
+    }};
+
 // The document the scenery reference dialog edits.
 SceneryModelClass* gSceneryUnderTest = nullptr;
 
@@ -428,13 +465,16 @@ protected:
         mSaved = {gATISStruct,    gVORStruct,         gNDBStruct,         gTaxiPointStruct,
                   gMapStruct,     gTaxiParkingStruct, gTaxiSegmentStruct, gTaxiSignStruct,
                   gHelipadStruct, gPositionStruct,    gApronStruct,       gLineStruct,
-                  gFlattenStruct, gLWMSurfaceStruct,  gNewPoints};
+                  gFlattenStruct, gLWMSurfaceStruct,  gNewPoints,         gCoordinate,
+                  gPositionMode,  gEditPoint,         gEditPoint2,        gDialogParam,
+                  gOKFlag};
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gMapStruct,
                  gTaxiParkingStruct, gTaxiSegmentStruct, gTaxiSignStruct, gHelipadStruct,
                  gPositionStruct, gApronStruct, gLineStruct, gFlattenStruct, gLWMSurfaceStruct,
-                 gNewPoints) = mSaved;
+                 gNewPoints, gCoordinate, gPositionMode, gEditPoint, gEditPoint2, gDialogParam,
+                 gOKFlag) = mSaved;
         gSceneryUnderTest = nullptr;
         testPrompts().clear();
         EditorTest::TearDown();
@@ -445,7 +485,8 @@ protected:
 private:
     std::tuple<ATISStruct, VORStruct, NDBStruct, TaxiPointStruct, MapStruct, TaxiParkingStruct,
                TaxiSegmentStruct, TaxiSignStruct, HelipadStruct, PositionStruct, ApronStruct,
-               LineStruct, FlattenStruct, LWMSurfaceStruct, NewPointsStruct>
+               LineStruct, FlattenStruct, LWMSurfaceStruct, NewPointsStruct, CoordinateClass,
+               int16_t, VertexStruct, VertexStruct, int16_t, int16_t>
         mSaved;
 };
 
@@ -551,6 +592,14 @@ const RangeCase kOutOfRange[] = {
     {{&kCoastliner, "txtvtplinewidth", "Line Width"}, "0", nullptr},
     {{&kCoastliner, "txtvtplinewidth", "Line Width"}, "99999", nullptr},
     {{&kCoastliner, "txtvtplinewidth", "Line Width"}, "2.5", "whole"},
+    {{&kPositioner, "txtXCoord", "Coordinate X"}, "1e30", nullptr},
+    {{&kPositioner, "txtYCoord", "Coordinate Y"}, "-5e7", nullptr},
+    {{&kPositioner, "TextLatDeg", "Latitude degrees"}, "91", nullptr},
+    {{&kPositioner, "TextLatMin", "Latitude minutes"}, "60", nullptr},
+    {{&kPositioner, "TextLonDeg", "Longitude degrees"}, "180,5", nullptr},
+    {{&kPositioner, "TextLonMin", "Longitude minutes"}, "-1", nullptr},
+    {{&kPointEditor, "txtNewX", "X Coordinate"}, "1e30", nullptr},
+    {{&kPointEditor, "txtNewY2", "Second Y Coordinate"}, "-4,5e7", nullptr},
 };
 
 class NumberRangeTest : public EditorBoxTest, public ::testing::WithParamInterface<RangeCase> {};
@@ -586,6 +635,10 @@ const BoxCase kDecimalBoxes[] = {
     {&kLine, "txtSpacing", "Object Spacing"},
     {&kFlatten, "TextAlt", "Altitude"},
     {&kCoastliner, "txtAltitude", "Altitude Adjustment"},
+    {&kPositioner, "txtXCoord", "Coordinate X"},
+    {&kPositioner, "txtYCoord", "Coordinate Y"},
+    {&kPointEditor, "txtNewX", "X Coordinate"},
+    {&kPointEditor, "txtNewY2", "Second Y Coordinate"},
 };
 
 class DecimalBoxTest : public EditorBoxTest, public ::testing::WithParamInterface<BoxCase> {
