@@ -312,13 +312,24 @@ bool numericBoxesHoldNumbers(QWidget* window) {
                               ? rangeRefusal(box->property(kRangeField).toString(), range)
                               : own;
         }
-        const QString title = box->property(kNumericTitle).toString();
-        msgBox(refusal, BoxButtons::OK, BoxIcon::Critical, title.isEmpty() ? errorTitle() : title);
-        bringToFront(box);
-        box->setFocus();
+        refuseControl(box, refusal, box->property(kNumericTitle).toString());
         return false;
     }
     return true;
+}
+
+bool refuseNumberOutside(QLineEdit* box, const QString& field, const NumberRange& range) {
+    const std::optional<double> value = typedNumber(box->text());
+    if (!value || inRange(*value, range))
+        return false;
+    refuseControl(box, rangeRefusal(field, range));
+    return true;
+}
+
+void refuseControl(QWidget* control, const QString& refusal, const QString& title) {
+    msgBox(refusal, BoxButtons::OK, BoxIcon::Critical, title.isEmpty() ? errorTitle() : title);
+    bringToFront(control);
+    control->setFocus();
 }
 
 void showNumber(QLineEdit* box, double value, const QString& text) {

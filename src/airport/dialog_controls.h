@@ -114,6 +114,14 @@ bool inRange(double value, const NumberRange& range);
 // number or a number outside its range, refused as above; true when there
 // is none.
 bool numericBoxesHoldNumbers(QWidget* window);
+// Refuses what a control holds as a numeric box is refused: one critical box
+// with the refusal (under title, empty: the program's error title), the
+// control's tab brought to the front and the focus on the control.
+void refuseControl(QWidget* control, const QString& refusal, const QString& title = QString());
+// For a box whose text, when it is no number, keeps a rule of its own (a
+// default, the value left as it was): true, after refusing it with
+// rangeRefusal(field, range), when its text is a number outside the range.
+bool refuseNumberOutside(QLineEdit* box, const QString& field, const NumberRange& range);
 
 // A control remembers what it showed when it was filled and the record value
 // that was behind it. Reading back a control the user left alone gives that

@@ -6,6 +6,7 @@
 #include "core/coordinates.h"
 #include "core/lat_lon.h"
 #include "core/numbers.h"
+#include "core/typed_number.h"
 
 #include <QTreeWidget>
 
@@ -83,7 +84,7 @@ void AreaVertexList::store(VertexAreaStruct& area) const {
     const int rows = ListPoints->topLevelItemCount();
     for (int row = 0; row < rows; ++row) {
         const QTreeWidgetItem* item = ListPoints->topLevelItem(row);
-        const int32_t n = cInt(val(item->text(kNum)));
+        const int32_t n = cInt(typedValue(item->text(kNum)));
         if (n < 1 || !item->data(kNum, kEditedRole).toBool())
             continue;
         if (area.points.size() < static_cast<size_t>(n))

@@ -144,7 +144,7 @@ void frmCoastliner::Form_Load() {
     txtcomments->setText(s.Comment);
     showNumber(txtAltitude, s.Altitude.Number, singleText(s.Altitude.Number));
     cbolayer->setEditText(Str(s.VTPLayer));
-    txtvtplinewidth->setText(Str(s.VTPLineWidth));
+    showNumber(txtvtplinewidth, s.VTPLineWidth, Str(s.VTPLineWidth));
     LWMask[s.LWMask == 1 ? 1 : 0]->setChecked(true);
     optVTPLinePoly[s.VTPLinePoly == 1 ? 0 : 1]->setChecked(true);
     cbolandclass->setEditText(s.VTPLandClass);
@@ -288,6 +288,11 @@ void frmCoastliner::Cancel() {
 }
 
 void frmCoastliner::cmdDraw_Click() {
+    // A short spacing or a text that is no number gives 5 m; a spacing the
+    // whole 16-bit number cannot hold is refused rather than cut.
+    if (refuseNumberOutside(txtPointSpacing, QStringLiteral("Point Spacing"),
+                            {-1e15, kMaxCaptureSpacing}))
+        return;
     gDialogParam = captureSpacing(txtPointSpacing->text());
     // The show ends here; the editing session has the outline traced on the
     // map and shows this dialog again.

@@ -117,6 +117,13 @@ QWidget* frmCoastliner::buildLocationTab() {
     txtlatmin = newBox(location, QStringLiteral("txtlatmin"));
     txtlongdeg = newBox(location, QStringLiteral("txtlongdeg"));
     txtlongmin = newBox(location, QStringLiteral("txtlongmin"));
+    // Whole signed degrees ("-" for south and west) and the minutes of a
+    // place on the Earth.
+    const NumberRange minutes{0, 60, true, false};
+    limitNumber(txtlatdeg, QStringLiteral("Latitude degrees"), wholeBetween(-90, 90));
+    limitNumber(txtlatmin, QStringLiteral("Latitude minutes"), minutes);
+    limitNumber(txtlongdeg, QStringLiteral("Longitude degrees"), wholeBetween(-180, 180));
+    limitNumber(txtlongmin, QStringLiteral("Longitude minutes"), minutes);
     lbllatdd = newCaption(location, QStringLiteral("lbllatdd"));
     lbllongdd = newCaption(location, QStringLiteral("lbllongdd"));
     cmdcalculate = newButton(location, QStringLiteral("cmdcalculate"), QStringLiteral("Calculate"));
@@ -196,6 +203,8 @@ QWidget* frmCoastliner::buildSourcesTab() {
     modeRow->addWidget(optVTPLinePoly[1]);
     cbovtptype = newTypedList(fraVTPProperties, QStringLiteral("cbovtptype"), vtpTypeItems());
     txtvtplinewidth = newBox(fraVTPProperties, QStringLiteral("txtvtplinewidth"));
+    // The record keeps a whole 16-bit width; a line of width 0 draws nothing.
+    limitNumber(txtvtplinewidth, QStringLiteral("Line Width"), wholeBetween(1, 32767));
     cbolayer = newTypedList(fraVTPProperties, QStringLiteral("cbolayer"), vtpLayerItems());
     cbolandclass = newTypedList(fraVTPProperties, QStringLiteral("cbolandclass"), landClassItems());
     auto* vtp = new QGridLayout(fraVTPProperties);
@@ -236,6 +245,12 @@ QWidget* frmCoastliner::buildDrawTab() {
     txtcelly = newBox(tab, QStringLiteral("txtcelly"));
     txtareax = newBox(tab, QStringLiteral("txtareax"));
     txtareay = newBox(tab, QStringLiteral("txtareay"));
+    // The terrain grid has 768 x 512 cells of 32 x 32 areas; the record keeps
+    // whole numbers.
+    limitNumber(txtcellx, QStringLiteral("Cell X"), wholeBetween(0, 767));
+    limitNumber(txtcelly, QStringLiteral("Cell Y"), wholeBetween(0, 511));
+    limitNumber(txtareax, QStringLiteral("Area X"), wholeBetween(0, 31));
+    limitNumber(txtareay, QStringLiteral("Area Y"), wholeBetween(0, 31));
     cmdload = newButton(tab, QStringLiteral("cmdload"), QStringLiteral("Load 256x256 Image"));
     Picture1 = newLabel(tab, QStringLiteral("Picture1"));
     Picture1->setFixedSize(256, 256);

@@ -1,6 +1,7 @@
 #include "areas/coastliner_values.h"
 
 #include "core/numbers.h"
+#include "core/typed_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,7 @@ TerrainPlace terrainPlaceOf(double latitude, double longitude) {
 }
 
 int16_t leadingWhole(const QString& text) {
-    return cInt(val(text));
+    return cInt(typedValue(text));
 }
 
 int16_t captureSpacing(const QString& text) {
@@ -63,8 +64,8 @@ std::optional<PicturePosition> picturePosition(double x, double y, double width,
         return std::nullopt;
     const double lwmX = roundHalfEven(kPictureSteps * x / width);
     const double lwmY = roundHalfEven(kPictureSteps * y / height);
-    const double vtpX = roundHalfEven(val(areaX) * kVTPAreaSteps + kVTPFirst + lwmX);
-    const double vtpY = roundHalfEven(val(areaY) * kVTPAreaSteps + kVTPFirst + lwmY);
+    const double vtpX = roundHalfEven(typedValue(areaX) * kVTPAreaSteps + kVTPFirst + lwmX);
+    const double vtpY = roundHalfEven(typedValue(areaY) * kVTPAreaSteps + kVTPFirst + lwmY);
     if (!fits16(lwmX) || !fits16(lwmY) || !fits16(vtpX) || !fits16(vtpY))
         return std::nullopt;
     PicturePosition p;

@@ -24,11 +24,14 @@ struct TerrainPlace {
 };
 TerrainPlace terrainPlaceOf(double latitude, double longitude);
 
-// The leading number of a box's text rounded to a whole number (0 when the
-// text begins with none), held to the 16-bit range the record keeps.
+// The number of a box's text (read as every box reads it, "." or ","
+// separating the decimals) rounded to a whole number (0 when the text begins
+// with none), held to the 16-bit range the record keeps.
 int16_t leadingWhole(const QString& text);
 // The capture spacing in metres a spacing text gives: 5 at least.
 int16_t captureSpacing(const QString& text);
+// The most a spacing text may give: the spacing is a whole 16-bit number.
+constexpr double kMaxCaptureSpacing = 32767;
 // The VTP layer a layer text gives: 0, no number or an empty text mean 6.
 int16_t vtpLayerFrom(const QString& text);
 

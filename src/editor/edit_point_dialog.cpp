@@ -1,9 +1,10 @@
 #include "editor/edit_point_dialog.h"
 
+#include "airport/dialog_controls.h"
 #include "core/form_placement.h"
 #include "core/globals.h"
 #include "core/numbers.h"
-#include "core/setting_values.h"
+#include "core/typed_number.h"
 #include "editor/editor_globals.h"
 #include "platform/text_box_selection.h"
 #include "platform/user_prompts.h"
@@ -135,17 +136,19 @@ void frmEditPoint::Command1_Click() {
     struct Entry {
         QLineEdit* box;
         double* coordinate;
+        const char* field;
     };
-    std::array<Entry, 4> entries{Entry{txtNewX, &gEditPoint.posX}, Entry{txtNewY, &gEditPoint.posY},
-                                 Entry{txtNewX2, &gEditPoint2.posX},
-                                 Entry{txtNewY2, &gEditPoint2.posY}};
+    std::array<Entry, 4> entries{Entry{txtNewX, &gEditPoint.posX, "X Coordinate"},
+                                 Entry{txtNewY, &gEditPoint.posY, "Y Coordinate"},
+                                 Entry{txtNewX2, &gEditPoint2.posX, "Second X Coordinate"},
+                                 Entry{txtNewY2, &gEditPoint2.posY, "Second Y Coordinate"}};
     std::array<std::optional<double>, 4> values;
     // Every box is checked before anything is stored, so a bad one changes nothing.
     for (size_t i = 0; i < entries.size(); ++i) {
         const QString text = entries[i].box->text();
         if (text.trimmed().isEmpty() || entries[i].box->isHidden())
             continue;
-        values[i] = doubleFromText(text);
+        values[i] = typedNumber(text);
         if (!values[i]) {
             msgBox(notANumberText(text.trimmed()), BoxButtons::OK, BoxIcon::Exclamation,
                    boxTitle());
@@ -153,6 +156,10 @@ void frmEditPoint::Command1_Click() {
             entries[i].box->selectAll();
             return;
         }
+        // A point off the map would be drawn nowhere and written as no
+        // file can read it back.
+        if (refuseNumberOutside(entries[i].box, QLatin1String(entries[i].field), kMapOffsetRange))
+            return;
     }
     for (size_t i = 0; i < entries.size(); ++i)
         if (values[i])

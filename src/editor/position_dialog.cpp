@@ -1,5 +1,6 @@
 #include "editor/position_dialog.h"
 
+#include "airport/dialog_controls.h"
 #include "core/coordinates.h"
 #include "core/desktop.h"
 #include "core/form_placement.h"
@@ -8,7 +9,7 @@
 #include "core/number_display.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
-#include "core/setting_values.h"
+#include "core/typed_number.h"
 #include "core/utm.h"
 #include "editor/editor_globals.h"
 #include "platform/text_box_selection.h"
@@ -53,6 +54,33 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     // No button answers Enter: a typed value is taken by Refresh or OK only.
     button->setAutoDefault(false);
     return button;
+}
+
+// The boxes of a position and what each may hold: a point on the map, and
+// degrees and minutes of a place on the Earth (the hemisphere letters give
+// the sign).
+struct PositionBox {
+    QLineEdit* frmPosition::*box;
+    const char* field;
+    NumberRange range;
+};
+const PositionBox kPositionBoxes[] = {
+    {&frmPosition::txtXCoord, "Coordinate X", kMapOffsetRange},
+    {&frmPosition::txtYCoord, "Coordinate Y", kMapOffsetRange},
+    {&frmPosition::TextLatDeg, "Latitude degrees", between(0, 90)},
+    {&frmPosition::TextLatMin, "Latitude minutes", {0, 60, true, false}},
+    {&frmPosition::TextLonDeg, "Longitude degrees", between(0, 180)},
+    {&frmPosition::TextLonMin, "Longitude minutes", {0, 60, true, false}},
+};
+
+// The number typed into a box when it is one the box may hold; a text that
+// is no number, or a number outside the range, leaves the stored value as it
+// was (OK refuses the latter).
+std::optional<double> typedIn(const QLineEdit* box, const NumberRange& range) {
+    const std::optional<double> value = typedNumber(box->text());
+    if (value && !inRange(*value, range))
+        return std::nullopt;
+    return value;
 }
 
 // A UTM value with at least four integer digits, thousands separators and three decimals.
@@ -199,14 +227,14 @@ void frmPosition::activate() {
 }
 
 void frmPosition::xTyped() {
-    if (const auto value = doubleFromText(txtXCoord->text()))
+    if (const auto value = typedIn(txtXCoord, kMapOffsetRange))
         gCoordinate.CoordX = *value;
     mUpdateSourceFlag = kTrue;
     typed();
 }
 
 void frmPosition::yTyped() {
-    if (const auto value = doubleFromText(txtYCoord->text()))
+    if (const auto value = typedIn(txtYCoord, kMapOffsetRange))
         gCoordinate.CoordY = *value;
     mUpdateSourceFlag = kTrue;
     typed();
@@ -216,9 +244,9 @@ void frmPosition::latitudeTyped() {
     LatLonClass& lat = gCoordinate.lat;
     beginTyping(lat, mLatTyped);
     // A text that is not a number leaves the stored value as it was.
-    if (const auto degrees = doubleFromText(TextLatDeg->text()))
+    if (const auto degrees = typedIn(TextLatDeg, kPositionBoxes[2].range))
         lat.Degrees = *degrees;
-    if (const auto minutes = doubleFromText(TextLatMin->text()))
+    if (const auto minutes = typedIn(TextLatMin, kPositionBoxes[3].range))
         lat.Minutes = *minutes;
     mUpdateSourceFlag = kFalse;
     typed();
@@ -227,9 +255,9 @@ void frmPosition::latitudeTyped() {
 void frmPosition::longitudeTyped() {
     LatLonClass& lon = gCoordinate.lon;
     beginTyping(lon, mLonTyped);
-    if (const auto degrees = doubleFromText(TextLonDeg->text()))
+    if (const auto degrees = typedIn(TextLonDeg, kPositionBoxes[4].range))
         lon.Degrees = *degrees;
-    if (const auto minutes = doubleFromText(TextLonMin->text()))
+    if (const auto minutes = typedIn(TextLonMin, kPositionBoxes[5].range))
         lon.Minutes = *minutes;
     mUpdateSourceFlag = kFalse;
     typed();
@@ -286,6 +314,9 @@ void frmPosition::cmdRefresh_Click() {
 }
 
 void frmPosition::Command3_Click() {
+    for (const PositionBox& p : kPositionBoxes)
+        if (refuseNumberOutside(this->*p.box, QLatin1String(p.field), p.range))
+            return;
     convertFromSource();
     gCancelFlag = kFalse;
     gOKFlag = kTrue;

@@ -148,6 +148,8 @@ void PreferencesDialog::focusControl(QWidget* control) {
 }
 
 void PreferencesDialog::Command1_Click() {
+    if (!displayPage->numbersFit())
+        return;
     if (QWidget* faulty = displayPage->checkGrid()) {
         focusControl(faulty);
         return;

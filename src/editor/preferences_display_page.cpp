@@ -276,6 +276,21 @@ QWidget* PreferencesDisplayPage::checkGrid() {
     return TextGrille;
 }
 
+bool PreferencesDisplayPage::numbersFit() {
+    // The pan step is a 32-bit setting, the radii 16-bit ones.
+    const struct {
+        QLineEdit* box;
+        const char* field;
+        double most;
+    } limits[] = {{txtPanStep, "Panning step", 2147483647.0},
+                  {txtSelectPixels, "Select Search Radius", 32767},
+                  {txtDragPixels, "Drag Pickup Radius", 32767}};
+    for (const auto& limit : limits)
+        if (refuseNumberOutside(limit.box, QLatin1String(limit.field), {-1e15, limit.most}))
+            return false;
+    return true;
+}
+
 void PreferencesDisplayPage::store(DesktopClass& desktop, WindowClass& window) const {
     desktop.PanArrowFlag = checkedFlag(chkPanArrows);
     desktop.PanStep = panStepFromText(txtPanStep->text());

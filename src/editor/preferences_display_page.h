@@ -35,6 +35,10 @@ public:
     // An unchecked box gets "0". Returns the control to put the focus on, or
     // nullptr when the value is accepted.
     QWidget* checkGrid();
+    // The pan step and the two radii keep their rules for a small value or a
+    // text that is no number; a number too large for the setting to hold is
+    // refused here (its box named, the focus on it): false then.
+    bool numbersFit();
 
     void store(DesktopClass& desktop, WindowClass& window) const;
     QString fileBGLPath() const;

@@ -7,6 +7,7 @@
 #include "core/outside_programs.h"
 #include "core/path_parts.h"
 #include "core/scenery_model.h"
+#include "core/typed_number.h"
 #include "map/window_class.h"
 #include "objects/macro_binding.h"
 #include "objects/macro_header_writer.h"
@@ -350,7 +351,7 @@ void frmUserAPI::fillHeader(const APIHeaderStruct& header) {
     showChoice(ComboRange, std::max<int>(0, int(kUnits.indexOf(unit))), header.DefaultRange.unit);
     const QList<QAbstractButton*> density(OptionDet.begin(), OptionDet.end());
     showOptions(density, header.DefaultDensity, int(header.DefaultDensity));
-    showNumber(txtScale, header.DefaultScale, formatNumber(header.DefaultScale, "#0.00"));
+    showNumber(txtScale, header.DefaultScale, macroScaleText(header.DefaultScale));
     for (size_t i = 0; i < 10; ++i) {
         txtDefaultParam[i]->setText(header.DefaultParams[i]);
         txtUserLabel[i]->setText(header.ParamDescr[i]);
@@ -373,8 +374,8 @@ std::vector<DesignLineStruct> frmUserAPI::outlineLines() const {
     std::vector<DesignLineStruct> lines;
     for (int i = 0; i < ListPoints->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = ListPoints->topLevelItem(i);
-        lines.push_back({cLng(val(row->text(1))), cLng(val(row->text(2))), cLng(val(row->text(3))),
-                         cLng(val(row->text(4)))});
+        lines.push_back({cLng(typedValue(row->text(1))), cLng(typedValue(row->text(2))),
+                         cLng(typedValue(row->text(3))), cLng(typedValue(row->text(4)))});
     }
     return lines;
 }
@@ -487,7 +488,31 @@ void frmUserAPI::Command4_Click() {
     fillHeader(header);
 }
 
+bool frmUserAPI::designLinesHoldNumbers() {
+    // The header keeps whole 32-bit coordinates: a cell that is no such
+    // number is refused rather than cut or rounded.
+    static const char* const kEnds[] = {"X1", "Y1", "X2", "Y2"};
+    const NumberRange coordinate = wholeBetween(-2147483648.0, 2147483647.0);
+    for (int i = 0; i < ListPoints->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = ListPoints->topLevelItem(i);
+        for (int column = 1; column <= 4; ++column) {
+            const std::optional<double> value = typedNumber(row->text(column));
+            if (value && inRange(*value, coordinate))
+                continue;
+            const QString field = QStringLiteral("Design line ") + QString::number(i) +
+                                  QLatin1Char(' ') + QLatin1String(kEnds[column - 1]);
+            ListPoints->setCurrentItem(row, column);
+            refuseControl(ListPoints,
+                          value ? rangeRefusal(field, coordinate) : numericRefusal(field));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool frmUserAPI::checkAndStore() {
+    if (!designLinesHoldNumbers())
+        return false;
     UserAPIStruct record = gUserAPIStruct;
     FormToStruct(record);
     const QString path = macroFileOnDisk(record.APIFile);

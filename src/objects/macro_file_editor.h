@@ -85,6 +85,8 @@ public:
     QPushButton* Command2 = nullptr; // Help, no action
 
 protected:
+    // Every cell of the design lines holds a whole number; else one is refused.
+    bool designLinesHoldNumbers();
     bool checkAndStore() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -122,6 +122,11 @@ QString macroFileOnDisk(const QString& reference) {
     return FileExists(found) ? found : QString();
 }
 
+QString macroScaleText(double scale) {
+    const QString twoPlaces = FormatDecimal(scale, "#0.00");
+    return ParseDecimal(twoPlaces) == scale ? twoPlaces : numText(scale);
+}
+
 QStringList apiHeaderBlock(const APIHeaderStruct& header) {
     QStringList params;
     QStringList descriptions;
@@ -148,7 +153,7 @@ QStringList apiHeaderBlock(const APIHeaderStruct& header) {
                 gAppVersion.VersionText,
             rule,
             QStringLiteral(";MACRODESC ") + oneLine(header.Description),
-            QStringLiteral(";DEFAULTSCALE ") + FormatDecimal(header.DefaultScale, "#0.00"),
+            QStringLiteral(";DEFAULTSCALE ") + macroScaleText(header.DefaultScale),
             QStringLiteral(";DEFAULTPARAMS ") + listed(params),
             QStringLiteral(";PARAMDESCR ") + listed(descriptions),
             QStringLiteral(";DEFAULTRANGE ") + FormatDecimal(header.DefaultRange.Number, "#0") +

@@ -20,6 +20,10 @@ QString macroFileOnDisk(const QString& reference);
 
 // The twelve lines of the header block, numbers with "." as decimal point.
 QStringList apiHeaderBlock(const APIHeaderStruct& header);
+// The default scale as the header and the editor write it: two decimals
+// ("1.00", "0.25"), or as many as the scale has when two would change it
+// ("1.234"), so that saving never changes the scale.
+QString macroScaleText(double scale);
 
 // Puts the header block at the top of the macro file at path and keeps the
 // rest of the file: the older header lines and the rules and comment line of

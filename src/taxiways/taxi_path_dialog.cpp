@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/scenery_model.h"
+#include "core/typed_number.h"
 #include "map/window_class.h"
 #include "platform/text_box_selection.h"
 #include "taxiways/taxi_editors.h"
@@ -47,12 +48,13 @@ QString truthText(int16_t flag) {
 }
 
 // The cell's position: the exact value it was filled from while its text is
-// unchanged, else the typed text ("." or "," as decimal separator).
+// unchanged, else its text read as every box reads it ("." or "," as decimal
+// separator).
 double cellNumber(const QTreeWidgetItem* row, int column) {
     const QString text = row->text(column);
     if (text == row->data(column, kShownRole).toString())
         return row->data(column, kValueRole).toDouble();
-    return ParseDecimal(text);
+    return typedValue(text);
 }
 
 void showCellNumber(QTreeWidgetItem* row, int column, double value) {
@@ -64,7 +66,7 @@ void showCellNumber(QTreeWidgetItem* row, int column, double value) {
 
 // The row's number (its text, " 3"), within 1..limit; 0 when it is none.
 int32_t rowNumber(const QTreeWidgetItem* row, int32_t limit) {
-    const double n = ParseDecimal(row->text(kNum));
+    const double n = typedValue(row->text(kNum));
     if (!(n >= 1) || n > limit)
         return 0;
     return static_cast<int32_t>(n);

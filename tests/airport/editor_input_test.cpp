@@ -16,8 +16,13 @@
 #include "airport/runway_dialog.h"
 #include "airport/vor_dialog.h"
 #include "airport/vor_struct.h"
+#include "areas/coastliner_dialog.h"
 #include "areas/flatten_dialog.h"
 #include "areas/flatten_struct.h"
+#include "areas/lwm_surface_struct.h"
+#include "editor/edit_point_dialog.h"
+#include "editor/editor_globals.h"
+#include "editor/position_dialog.h"
 #include "editor/scenery_reference_dialog.h"
 #include "objects/line_editor.h"
 #include "objects/line_struct.h"
@@ -277,6 +282,57 @@ const Editor kFlatten{"Flatten",
                       },
                       "Command3", [] { return numbers({gFlattenStruct.altitude.Number}); }};
 
+const Editor kCoastliner{"Coastliner",
+                         [](SceneryModelClass& model, WindowClass& window) {
+                             gLWMSurfaceStruct = LWMSurfaceStruct();
+                             gLWMSurfaceStruct.VTPLineWidth = 3;
+                             // OK stores only an area with an outline.
+                             gLWMSurfaceStruct.Points.resize(2);
+                             gLWMSurfaceStruct.NumPoints = 2;
+                             return std::make_unique<frmCoastliner>(model, window, nullptr);
+                         },
+                         "Command3",
+                         [] {
+                             const LWMSurfaceStruct& s = gLWMSurfaceStruct;
+                             return numbers({double(s.CellX), double(s.CellY), double(s.AreaX),
+                                             double(s.AreaY), double(s.VTPLineWidth),
+                                             s.Altitude.Number});
+                         }};
+
+const Editor kPositioner{"Positioner",
+                         [](SceneryModelClass& model, WindowClass&) {
+                             gCoordinate = CoordinateClass{};
+                             gPositionMode = 1;
+                             gOKFlag = kFalse;
+                             auto dialog = std::make_unique<frmPosition>();
+                             dialog->mScenery = &model;
+                             return dialog;
+                         },
+                         "Command3",
+                         [] {
+                             // The boxes store as they are typed in; the opener
+                             // takes the position only after OK.
+                             const CoordinateClass& c = gCoordinate;
+                             return gOKFlag != kTrue
+                                        ? QStringLiteral("not taken")
+                                        : numbers({c.CoordX, c.CoordY, c.lat.Degrees, c.lat.Minutes,
+                                                   c.lon.Degrees, c.lon.Minutes});
+                         }};
+
+const Editor kPointEditor{
+    "PointEditor",
+    [](SceneryModelClass&, WindowClass&) {
+        gEditPoint = VertexStruct{};
+        gEditPoint2 = VertexStruct{};
+        // Both points.
+        gDialogParam = 0;
+        return std::make_unique<frmEditPoint>();
+    },
+    "Command1",
+    [] {
+        return numbers({gEditPoint.posX, gEditPoint.posY, gEditPoint2.posX, gEditPoint2.posY});
+    }};
+
 // The document the scenery reference dialog edits.
 SceneryModelClass* gSceneryUnderTest = nullptr;
 
@@ -372,6 +428,11 @@ const BoxCase kBoxes[] = {
     {&kApron, "txtSpacing", "Edge Light Spacing"},
     {&kLine, "txtSpacing", "Object Spacing"},
     {&kFlatten, "TextAlt", "Altitude"},
+    {&kCoastliner, "txtlatdeg", "Latitude degrees"},
+    {&kCoastliner, "txtlongmin", "Longitude minutes"},
+    {&kCoastliner, "txtcellx", "Cell X"},
+    {&kCoastliner, "txtareay", "Area Y"},
+    {&kCoastliner, "txtvtplinewidth", "Line Width"},
     {&kBackgroundMap, "TextGeneralEchelle", "Scale"},
     {&kBackgroundMap, "txtXOffset", "Offset X"},
     {&kBackgroundMap, "txtYOffset", "Offset Y"},
@@ -404,12 +465,16 @@ protected:
         mSaved = {gATISStruct,    gVORStruct,         gNDBStruct,         gTaxiPointStruct,
                   gMapStruct,     gTaxiParkingStruct, gTaxiSegmentStruct, gTaxiSignStruct,
                   gHelipadStruct, gPositionStruct,    gApronStruct,       gLineStruct,
-                  gFlattenStruct};
+                  gFlattenStruct, gLWMSurfaceStruct,  gNewPoints,         gCoordinate,
+                  gPositionMode,  gEditPoint,         gEditPoint2,        gDialogParam,
+                  gOKFlag};
     }
     void TearDown() override {
         std::tie(gATISStruct, gVORStruct, gNDBStruct, gTaxiPointStruct, gMapStruct,
                  gTaxiParkingStruct, gTaxiSegmentStruct, gTaxiSignStruct, gHelipadStruct,
-                 gPositionStruct, gApronStruct, gLineStruct, gFlattenStruct) = mSaved;
+                 gPositionStruct, gApronStruct, gLineStruct, gFlattenStruct, gLWMSurfaceStruct,
+                 gNewPoints, gCoordinate, gPositionMode, gEditPoint, gEditPoint2, gDialogParam,
+                 gOKFlag) = mSaved;
         gSceneryUnderTest = nullptr;
         testPrompts().clear();
         EditorTest::TearDown();
@@ -420,7 +485,8 @@ protected:
 private:
     std::tuple<ATISStruct, VORStruct, NDBStruct, TaxiPointStruct, MapStruct, TaxiParkingStruct,
                TaxiSegmentStruct, TaxiSignStruct, HelipadStruct, PositionStruct, ApronStruct,
-               LineStruct, FlattenStruct>
+               LineStruct, FlattenStruct, LWMSurfaceStruct, NewPointsStruct, CoordinateClass,
+               int16_t, VertexStruct, VertexStruct, int16_t, int16_t>
         mSaved;
 };
 
@@ -515,6 +581,25 @@ const RangeCase kOutOfRange[] = {
     {{&kApron, "txtSpacing", "Edge Light Spacing"}, "12,5", "whole"},
     {{&kLine, "txtSpacing", "Object Spacing"}, "0", nullptr},
     {{&kFlatten, "TextAlt", "Altitude"}, "1e30", nullptr},
+    {{&kCoastliner, "txtlatdeg", "Latitude degrees"}, "-91", nullptr},
+    {{&kCoastliner, "txtlatdeg", "Latitude degrees"}, "47,5", "whole"},
+    {{&kCoastliner, "txtlatmin", "Latitude minutes"}, "60", nullptr},
+    {{&kCoastliner, "txtlongdeg", "Longitude degrees"}, "181", nullptr},
+    {{&kCoastliner, "txtcellx", "Cell X"}, "768", nullptr},
+    {{&kCoastliner, "txtcelly", "Cell Y"}, "12,5", "whole"},
+    {{&kCoastliner, "txtareax", "Area X"}, "32", nullptr},
+    {{&kCoastliner, "txtareay", "Area Y"}, "1e30", nullptr},
+    {{&kCoastliner, "txtvtplinewidth", "Line Width"}, "0", nullptr},
+    {{&kCoastliner, "txtvtplinewidth", "Line Width"}, "99999", nullptr},
+    {{&kCoastliner, "txtvtplinewidth", "Line Width"}, "2.5", "whole"},
+    {{&kPositioner, "txtXCoord", "Coordinate X"}, "1e30", nullptr},
+    {{&kPositioner, "txtYCoord", "Coordinate Y"}, "-5e7", nullptr},
+    {{&kPositioner, "TextLatDeg", "Latitude degrees"}, "91", nullptr},
+    {{&kPositioner, "TextLatMin", "Latitude minutes"}, "60", nullptr},
+    {{&kPositioner, "TextLonDeg", "Longitude degrees"}, "180,5", nullptr},
+    {{&kPositioner, "TextLonMin", "Longitude minutes"}, "-1", nullptr},
+    {{&kPointEditor, "txtNewX", "X Coordinate"}, "1e30", nullptr},
+    {{&kPointEditor, "txtNewY2", "Second Y Coordinate"}, "-4,5e7", nullptr},
 };
 
 class NumberRangeTest : public EditorBoxTest, public ::testing::WithParamInterface<RangeCase> {};
@@ -549,6 +634,11 @@ const BoxCase kDecimalBoxes[] = {
     {&kStart, "TextOrientation", "Heading"},
     {&kLine, "txtSpacing", "Object Spacing"},
     {&kFlatten, "TextAlt", "Altitude"},
+    {&kCoastliner, "txtAltitude", "Altitude Adjustment"},
+    {&kPositioner, "txtXCoord", "Coordinate X"},
+    {&kPositioner, "txtYCoord", "Coordinate Y"},
+    {&kPointEditor, "txtNewX", "X Coordinate"},
+    {&kPointEditor, "txtNewY2", "Second Y Coordinate"},
 };
 
 class DecimalBoxTest : public EditorBoxTest, public ::testing::WithParamInterface<BoxCase> {
@@ -584,7 +674,8 @@ INSTANTIATE_TEST_SUITE_P(EveryEditor, DecimalBoxTest, ::testing::ValuesIn(kDecim
 const Editor* const kEditors[] = {
     &kAirport,          &kRunway,    &kILS,     &kVOR,     &kNDB,  &kATIS,
     &kFrequency,        &kTaxiPoint, &kParking, &kSegment, &kSign, &kBackgroundMap,
-    &kSceneryReference, &kHelipad,   &kStart,   &kApron,   &kLine, &kFlatten};
+    &kSceneryReference, &kHelipad,   &kStart,   &kApron,   &kLine, &kFlatten,
+    &kCoastliner};
 
 // A caption with a lone "&" (a doubled one is the character itself).
 bool hasMnemonic(const QString& caption) {

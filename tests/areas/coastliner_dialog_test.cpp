@@ -260,6 +260,21 @@ TEST_F(CoastlinerTest, CreateOutlineEndsTheShowWithTheSpacing) {
     }
 }
 
+TEST_F(CoastlinerTest, CreateOutlineRefusesASpacingTheRecordCannotHold) {
+    for (const char* text : {"99999", "1e30"}) {
+        auto d = open();
+        gDialogParam = 7;
+        TypeInto(d->txtPointSpacing, QString::fromLatin1(text));
+        Click(d->cmdDraw);
+        EXPECT_TRUE(d->isVisible()) << text;
+        ASSERT_EQ(testPrompts().boxCount(), 1) << text;
+        EXPECT_TRUE(testPrompts().lastBox().text.contains(QLatin1String("Point Spacing")));
+        EXPECT_EQ(d->focusWidget(), d->txtPointSpacing) << text;
+        EXPECT_EQ(gDialogParam, 7) << text;
+        testPrompts().clear();
+    }
+}
+
 TEST_F(CoastlinerTest, ListsChangeOnlyAtLoadingAndAfterACapture) {
     auto d = open();
     testPrompts().answerInput(QStringLiteral("; the north shore"));

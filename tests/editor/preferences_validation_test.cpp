@@ -177,6 +177,38 @@ TEST_F(PreferencesTest, TypedNumbersAreStoredByTheirRules) {
     }
 }
 
+// A small pan step or radius, or a text that is no number, keeps its rule;
+// a number the setting cannot hold is refused with the box named, the dialog
+// open on it and nothing stored.
+TEST_F(PreferencesTest, ANumberTooLargeForItsSettingIsRefused) {
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* field;
+    } cases[] = {
+        {"txtPanStep", "1e30", "Panning step"},
+        {"txtPanStep", "3000000000", "Panning step"},
+        {"txtSelectPixels", "40000", "Select Search Radius"},
+        {"txtDragPixels", "1e30", "Drag Pickup Radius"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        testPrompts().clear();
+        const auto stored = storedSettings();
+        open();
+        type(c.box, c.typed);
+        mDialog->tabOptions->setCurrentIndex(3);
+        pressOK();
+        ASSERT_EQ(testPrompts().boxCount(), 1);
+        EXPECT_TRUE(testPrompts().lastBox().text.contains(QLatin1String(c.field)))
+            << testPrompts().lastBox().text.toStdString();
+        EXPECT_TRUE(mDialog->isVisible());
+        EXPECT_EQ(mDialog->tabOptions->currentIndex(), 0);
+        EXPECT_EQ(mDialog->focusWidget(), control<QWidget>(c.box));
+        EXPECT_EQ(storedSettings(), stored);
+    }
+}
+
 TEST_F(PreferencesTest, AStepSizeIsShownAgainInMetres) {
     open();
     type("txtShiftIncr", "2.5");

@@ -244,6 +244,60 @@ TEST_F(MacroFileEditorTest, OutlineToolsEditTheRows) {
     EXPECT_EQ(gUserAPIStruct.Header.DesignLines[1].X2, 7);
 }
 
+// A design line keeps whole 32-bit coordinates: Save refuses any other cell,
+// names it, keeps the focus on the list at that cell and leaves the file.
+TEST_F(MacroFileEditorTest, SaveRefusesADesignLineTheHeaderCannotHold) {
+    const QByteArray before = readFile(mPath);
+    for (const char* typed : {"12,5", "1e30", "abc"}) {
+        const auto editor = open();
+        auto* points = Child<QTreeWidget>(*editor, "ListPoints");
+        points->topLevelItem(1)->setText(3, QString::fromLatin1(typed));
+        Click(Child<QPushButton>(*editor, "Command3"));
+        EXPECT_TRUE(editor->isVisible()) << typed;
+        ASSERT_EQ(testPrompts().boxCount(), 1) << typed;
+        const QString said = testPrompts().lastBox().text;
+        EXPECT_TRUE(said.contains("Design line 1 X2")) << said.toStdString();
+        EXPECT_EQ(editor->focusWidget(), points) << typed;
+        EXPECT_EQ(points->currentItem(), points->topLevelItem(1));
+        EXPECT_EQ(points->currentColumn(), 3);
+        EXPECT_EQ(readFile(mPath), before) << typed;
+        testPrompts().clear();
+    }
+    // The same text with either separator is the same whole number.
+    const auto editor = open();
+    auto* points = Child<QTreeWidget>(*editor, "ListPoints");
+    points->topLevelItem(1)->setText(3, "12,0");
+    points->topLevelItem(1)->setText(4, "12.0");
+    Click(Child<QPushButton>(*editor, "Command3"));
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(gUserAPIStruct.Header.DesignLines[1].X2, 12);
+    EXPECT_EQ(gUserAPIStruct.Header.DesignLines[1].Y2, 12);
+}
+
+// The scale box shows and Save writes every decimal a scale has: neither the
+// file's 1.234 nor a typed 0,125 becomes a scale of two decimals.
+TEST_F(MacroFileEditorTest, TheScaleKeepsEveryDecimal) {
+    QByteArray text = readFile(mPath);
+    ASSERT_TRUE(text.contains(";DEFAULTSCALE 1.50"));
+    writeFile(mPath, text.replace(";DEFAULTSCALE 1.50", ";DEFAULTSCALE 1.234"));
+    ReadAPIHeader(mPath, gUserAPIStruct.Header, *model);
+    mMacro.TransferFromStruct();
+
+    auto editor = open();
+    EXPECT_EQ(Child<QLineEdit>(*editor, "txtScale")->text(), "1.234");
+    TypeInto(Child<QLineEdit>(*editor, "txtTitle"), "Big tower");
+    Click(Child<QPushButton>(*editor, "Command3"));
+    EXPECT_TRUE(readFile(mPath).contains(";DEFAULTSCALE 1.234\r\n"));
+    EXPECT_EQ(fileHeader().DefaultScale, 1.234);
+
+    editor = open();
+    TypeInto(Child<QLineEdit>(*editor, "txtScale"), "0,125");
+    Click(Child<QPushButton>(*editor, "Command3"));
+    EXPECT_TRUE(readFile(mPath).contains(";DEFAULTSCALE 0.125\r\n"));
+    EXPECT_EQ(fileHeader().DefaultScale, 0.125);
+    EXPECT_EQ(gUserAPIStruct.Header.DefaultScale, 0.125);
+}
+
 TEST_F(MacroFileEditorTest, ScanTakesTheOutlineFromTheBody) {
     writeFile(mPath, ";MACRODESC Shed\r\nArea( 5 %1 %2 %3 )\r\nPoints( 1\r\n"
                      " 0 0 0  8 0 0  8 0 6 )\r\nPoly( a 1 2 3 )\r\nEndA\r\n");
