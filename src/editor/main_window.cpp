@@ -770,6 +770,15 @@ void frmMain::SetMenuOptions() {
     for (const char* key : kKeysNeedDocument)
         Button(key)->setEnabled(open);
 
+    // The last window may close with an object selected: with no project
+    // there is nothing to cut or copy.
+    if (!open) {
+        for (const char* key : {"Cut", "Copy"})
+            Button(key)->setEnabled(false);
+        for (const char* name : {"mnuEditCut", "mnuEditCopy", "mnuCreateDelete", "mnuCreateCopy"})
+            MenuItem(name)->setEnabled(false);
+    }
+
     if (open) {
         for (const char* name :
              {"mnuOptionsPreferences", "mnuEditPreferences", "mnuEditShiftRotate"})
@@ -957,6 +966,10 @@ QMdiSubWindow* frmMain::NewDocumentWindow(const std::function<QWidget*()>& makeW
     const QString tag = QString::number(gDocumentCount);
     QMdiSubWindow* window = mdiArea->addSubWindow(content);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // A closed window leaves the area's list only once it is gone: the menus
+    // follow then, however it was closed.
+    connect(window, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, [this] { SetMenuOptions(); }); });
     window->setProperty("Tag", tag);
     content->setProperty("Tag", tag);
     gDocuments.push_back(window);
