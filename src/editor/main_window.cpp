@@ -190,6 +190,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(mdiArea);
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, &frmMain::ShowCaptionOf);
 
     timFSUIPC = new QTimer(this);
     timFSUIPC->setObjectName(QStringLiteral("timFSUIPC"));
@@ -968,8 +969,12 @@ QMdiSubWindow* frmMain::NewDocumentWindow(const std::function<QWidget*()>& makeW
     window->setAttribute(Qt::WA_DeleteOnClose);
     // A closed window leaves the area's list only once it is gone: the menus
     // follow then, however it was closed.
-    connect(window, &QObject::destroyed, this,
-            [this] { QTimer::singleShot(0, this, [this] { SetMenuOptions(); }); });
+    connect(window, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            SetMenuOptions();
+            ShowCaptionOf(ActiveDocument());
+        });
+    });
     window->setProperty("Tag", tag);
     content->setProperty("Tag", tag);
     gDocuments.push_back(window);
@@ -977,6 +982,17 @@ QMdiSubWindow* frmMain::NewDocumentWindow(const std::function<QWidget*()>& makeW
     window->show();
     mdiArea->setActiveSubWindow(window);
     return window;
+}
+
+void frmMain::SetDocumentCaption(const QString& title) {
+    if (QMdiSubWindow* window = ActiveDocument())
+        window->setProperty("FrameCaption", title);
+    setWindowTitle(title);
+}
+
+void frmMain::ShowCaptionOf(QMdiSubWindow* window) {
+    const QString own = window ? window->property("FrameCaption").toString() : QString();
+    setWindowTitle(own.isEmpty() ? boxTitle() : own);
 }
 
 QMdiSubWindow* frmMain::ActiveDocument() const {
