@@ -225,7 +225,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     gDocuments.clear();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The map windows go with the frame: their closing must not reach back
+    // into a frame half taken down.
+    disconnect(mdiArea, nullptr, this, nullptr);
+    for (QMdiSubWindow* window : mdiArea->subWindowList())
+        disconnect(window, nullptr, this, nullptr);
+}
 
 void frmMain::registerMenu(QMenu* menu, const QString& name, int flags) {
     menu->setObjectName(name);
