@@ -459,6 +459,14 @@ TEST_F(LifecycleTest, AProjectOpenedInPartIsSavedOnClosingOnlyWhenConfirmed) {
     EXPECT_EQ(readFile(path), before);
     EXPECT_TRUE(testPrompts().lastBox().text.contains("was opened only in part"));
     EXPECT_EQ(saveProjectFile(*map->mScenery, SaveMode::Automatic), false);
+    // Enter at the save question keeps the whole file: No is its default.
+    int questions = 0;
+    for (const BoxRequest& box : testPrompts().boxes())
+        if (box.text == "current.vmk has been modified. Save ?") {
+            ++questions;
+            EXPECT_EQ(box.defaultButton, 1);
+        }
+    EXPECT_EQ(questions, 1);
 }
 
 // A project cut short opens with a warning; the save before a generation
