@@ -165,6 +165,28 @@ TEST_F(LifecycleTest, NewCancelledOpensNothing) {
     EXPECT_EQ(testPrompts().boxCount(), 0);
 }
 
+namespace {
+QStringList gQtWarnings;
+void keepQtWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        gQtWarnings << text;
+}
+} // namespace
+
+// Without a simulator folder the scenery data dialog of a new project shows
+// no declination and opens no file without a name.
+TEST_F(LifecycleTest, NewWithoutASimulatorFolderOpensNoFileWithoutAName) {
+    gDesktop.DefaultVMKDirectory = dir.path();
+    ASSERT_TRUE(gDesktop.ActiveConfig().FSDirectory.trimmed().isEmpty());
+    gQtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepQtWarning);
+    frmScenery* map = startNew(dir.filePath("fresh.vmk"));
+    qInstallMessageHandler(previous);
+    ASSERT_NE(map, nullptr);
+    for (const QString& warning : gQtWarnings)
+        EXPECT_FALSE(warning.contains("No file name specified")) << warning.toStdString();
+}
+
 TEST_F(LifecycleTest, NewOnAnExistingFileAsksBeforeItCanBeReplaced) {
     const QString path = dir.filePath("taken.vmk");
     writeFile(path, "the old project\r\n");
