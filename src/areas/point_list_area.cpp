@@ -168,6 +168,16 @@ template <class Fields> void PointListArea<Fields>::MovePrevious() {
 }
 
 template <class Fields>
+bool PointListArea<Fields>::SelectedPointPlace(double& xpt, double& ypt) const {
+    if (!hasSelectedPoint())
+        return false;
+    const auto& p = (mStruct.*Fields::points)[static_cast<size_t>(mSelectedPoint - 1)];
+    xpt = pointX(p);
+    ypt = pointY(p);
+    return true;
+}
+
+template <class Fields>
 bool PointListArea<Fields>::GetSelectedPoint(double& xpt, double& ypt, int32_t& index,
                                              int32_t& radius) {
     mSelectedPoint = mNearestPoint;

@@ -26,6 +26,18 @@ inline double& pointX(CellPointStruct& p) {
 inline double& pointY(CellPointStruct& p) {
     return p.Y;
 }
+inline double pointX(const VertexStruct& p) {
+    return p.posX;
+}
+inline double pointY(const VertexStruct& p) {
+    return p.posY;
+}
+inline double pointX(const CellPointStruct& p) {
+    return p.X;
+}
+inline double pointY(const CellPointStruct& p) {
+    return p.Y;
+}
 
 // What backs an area made of a list of points: its record names the point
 // vector (`points`, point i at points[i - 1]), the count in use
@@ -84,6 +96,7 @@ public:
     // The nearest point of the last pick becomes the selected one; its place,
     // number and DragPixels as radius. Without one: number 0, place untouched.
     bool GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) override;
+    bool SelectedPointPlace(double& xpt, double& ypt) const override;
     void ResetColors(int16_t mode, WindowClass& nWindow) override;
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;
 

@@ -21,6 +21,10 @@ void SceneryObject::ResetDefaultLayer() {
 
 void SceneryObject::SelectionList(QTreeWidget&) {}
 
+bool SceneryObject::SelectedPointPlace(double&, double&) const {
+    return false;
+}
+
 void SceneryObject::RenewIdentifiers() {}
 
 bool SceneryObject::DrawIntoBatch(SymbolBatch&, WindowClass&) {

@@ -128,6 +128,9 @@ public:
     // 21: kinds made of a list of points give the selected point, its number
     // and DragPixels as radius, and true; point kinds their position, 0, 0, false.
     virtual bool GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) = 0;
+    // Kinds made of a list of points give the place of their selected point
+    // and true, without changing the selection; the others false.
+    virtual bool SelectedPointPlace(double& xpt, double& ypt) const;
     // 22: displaylayer := the kind's default layer.
     virtual void ResetDefaultLayer();
     // 23: mode 0 display colour from the window's scheme; mode 1 fill colour

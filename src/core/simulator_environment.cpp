@@ -97,7 +97,11 @@ std::optional<double> GetMagDec(int16_t latitude, int16_t longitude) {
         return std::nullopt;
     const qint64 column = longitude < 0 ? longitude + 360 : longitude;
     const qint64 offset = kMagDecHeader + column * kMagDecColumn + (latitude + 90) * 2;
-    QFile file(magDecFilePath());
+    // Without a simulator folder there is no table to read (and no name to open).
+    const QString path = magDecFilePath();
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
     // A file shorter than the whole table is not the simulator's: no value from it.
     if (!file.open(QIODevice::ReadOnly) || file.size() < kMagDecSize || !file.seek(offset))
         return std::nullopt;

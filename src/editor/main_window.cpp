@@ -190,6 +190,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(mdiArea);
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, &frmMain::ShowCaptionOf);
 
     timFSUIPC = new QTimer(this);
     timFSUIPC->setObjectName(QStringLiteral("timFSUIPC"));
@@ -224,7 +225,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     gDocuments.clear();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The map windows go with the frame: their closing must not reach back
+    // into a frame half taken down.
+    disconnect(mdiArea, nullptr, this, nullptr);
+    for (QMdiSubWindow* window : mdiArea->subWindowList())
+        disconnect(window, nullptr, this, nullptr);
+}
 
 void frmMain::registerMenu(QMenu* menu, const QString& name, int flags) {
     menu->setObjectName(name);
@@ -770,6 +777,15 @@ void frmMain::SetMenuOptions() {
     for (const char* key : kKeysNeedDocument)
         Button(key)->setEnabled(open);
 
+    // The last window may close with an object selected: with no project
+    // there is nothing to cut or copy.
+    if (!open) {
+        for (const char* key : {"Cut", "Copy"})
+            Button(key)->setEnabled(false);
+        for (const char* name : {"mnuEditCut", "mnuEditCopy", "mnuCreateDelete", "mnuCreateCopy"})
+            MenuItem(name)->setEnabled(false);
+    }
+
     if (open) {
         for (const char* name :
              {"mnuOptionsPreferences", "mnuEditPreferences", "mnuEditShiftRotate"})
@@ -957,6 +973,14 @@ QMdiSubWindow* frmMain::NewDocumentWindow(const std::function<QWidget*()>& makeW
     const QString tag = QString::number(gDocumentCount);
     QMdiSubWindow* window = mdiArea->addSubWindow(content);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // A closed window leaves the area's list only once it is gone: the menus
+    // follow then, however it was closed.
+    connect(window, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            SetMenuOptions();
+            ShowCaptionOf(ActiveDocument());
+        });
+    });
     window->setProperty("Tag", tag);
     content->setProperty("Tag", tag);
     gDocuments.push_back(window);
@@ -964,6 +988,17 @@ QMdiSubWindow* frmMain::NewDocumentWindow(const std::function<QWidget*()>& makeW
     window->show();
     mdiArea->setActiveSubWindow(window);
     return window;
+}
+
+void frmMain::SetDocumentCaption(const QString& title) {
+    if (QMdiSubWindow* window = ActiveDocument())
+        window->setProperty("FrameCaption", title);
+    setWindowTitle(title);
+}
+
+void frmMain::ShowCaptionOf(QMdiSubWindow* window) {
+    const QString own = window ? window->property("FrameCaption").toString() : QString();
+    setWindowTitle(own.isEmpty() ? boxTitle() : own);
 }
 
 QMdiSubWindow* frmMain::ActiveDocument() const {

@@ -73,6 +73,11 @@ public:
     // Entry 1..10 of the Layers drop-down.
     QAction* LayersButtonEntry(int index) const;
 
+    // The frame's title while the active map window's project is shown (the
+    // airport and scenery data editors give it). Each window keeps its own:
+    // another window becoming active shows its own, or the program's title.
+    void SetDocumentCaption(const QString& title);
+
     // ---- Menu state ----
     // Enables the items that need an open map window, or disables them when none
     // is open; sets gSceneryOpenFlag and the caption of the background-map item.
@@ -125,6 +130,8 @@ public:
     QMdiSubWindow* NewDocumentWindow(const std::function<QWidget*()>& makeWindow);
     // The active map window, nullptr when none is open.
     QMdiSubWindow* ActiveDocument() const;
+    // The title of the window given (SetDocumentCaption), else the program's.
+    void ShowCaptionOf(QMdiSubWindow* window);
     // What the frame reads from the active map window (its project and its
     // map picture); nullptr when no map window is open.
     MapWindowAccess* ActiveMapWindow() const;

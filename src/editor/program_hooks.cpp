@@ -63,7 +63,7 @@ void installProgramHooks() {
     setHelpHook([](int32_t context) { showHelpTopic(context); });
     setFrameTitleHook([](const QString& title) {
         if (frmMain* frame = mainFrame())
-            frame->setWindowTitle(title);
+            frame->SetDocumentCaption(title);
     });
     setMapPreviewRedraw(redrawActiveMap);
     installProgressWindow();

@@ -395,7 +395,7 @@ void dlgScenery::Command3_Click() {
     if (frmMain* frame = mainFrame()) {
         if (gAppVersion.VersionText.isEmpty())
             initAppVersion();
-        frame->setWindowTitle(gAppVersion.VersionText + QStringLiteral(" - ") + s.name +
+        frame->SetDocumentCaption(gAppVersion.VersionText + QStringLiteral(" - ") + s.name +
                               QStringLiteral(" - ") + s.pathfilename);
     }
     gCancelFlag = kFalse;

@@ -225,8 +225,10 @@ bool frmScenery::SaveAsSceneryFile() {
 QString frmScenery::AskSave() {
     if (mScenery->FileModifiedFlag == 0)
         return QStringLiteral("no");
+    // A project read only in part would be written short: Enter keeps the file.
+    const int defaultButton = mScenery->PartialLoadFlag != 0 ? 1 : 0;
     switch (msgBox(mScenery->filename + QStringLiteral(" has been modified. Save ?"),
-                   BoxButtons::YesNoCancel, BoxIcon::Exclamation, boxTitle())) {
+                   BoxButtons::YesNoCancel, BoxIcon::Exclamation, boxTitle(), defaultButton)) {
     case BoxResult::Yes:
         // A save that did not happen (Save As cancelled, a failed write, a
         // partial project not confirmed) keeps the window and its changes.

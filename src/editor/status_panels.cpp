@@ -115,9 +115,12 @@ StatusPanelTexts statusPanels(SceneryModelClass& scenery, const WindowClass& win
 }
 
 QString selectionText(const SceneryObject& selection) {
-    return selection.Ident() + QStringLiteral(" at (") +
-           userNumber(selection.posX(), QStringLiteral("#,##0.00")) + ',' +
-           userNumber(selection.posY(), QStringLiteral("#,##0.00")) + ')';
+    // An area or a line has no place of its own: its selected point stands for it.
+    double x = selection.posX();
+    double y = selection.posY();
+    selection.SelectedPointPlace(x, y);
+    return selection.Ident() + QStringLiteral(" at (") + userNumber(x, QStringLiteral("#,##0.00")) +
+           ',' + userNumber(y, QStringLiteral("#,##0.00")) + ')';
 }
 
 QString viewOriginText(const WindowClass& window) {

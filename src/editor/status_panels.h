@@ -46,7 +46,8 @@ QString coordinateSystemText(bool utmMode, const UTMCoordClass& utm);
 StatusPanelTexts statusPanels(SceneryModelClass& scenery, const WindowClass& window, double X,
                               double Y, StatusVariant variant);
 
-// Panel 4 for the selection: its Ident + " at (" + posX + "," + posY + ")".
+// Panel 4 for the selection: its Ident + " at (" + posX + "," + posY + ")";
+// for an area or a line the place of its selected point.
 QString selectionText(const SceneryObject& selection);
 // Panel 4 after a click on a panel: the view's origin and position.
 QString viewOriginText(const WindowClass& window);

@@ -382,6 +382,16 @@ void LineClass::MovePrevious() {
     mNearestPoint = mStruct.selectedPoint;
 }
 
+bool LineClass::SelectedPointPlace(double& xpt, double& ypt) const {
+    const int32_t n =
+        std::min<int32_t>(usedLineVertices(mStruct), static_cast<int32_t>(mStruct.points.size()));
+    if (mStruct.selectedPoint < 1 || mStruct.selectedPoint > n)
+        return false;
+    xpt = mStruct.points[static_cast<size_t>(mStruct.selectedPoint - 1)].posX;
+    ypt = mStruct.points[static_cast<size_t>(mStruct.selectedPoint - 1)].posY;
+    return true;
+}
+
 bool LineClass::GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) {
     selectNearestPoint(mStruct.points, usedLineVertices(mStruct), mNearestPoint,
                        mStruct.selectedPoint, xpt, ypt);

@@ -66,6 +66,7 @@ public:
     void MoveNext() override;
     void MovePrevious() override;
     bool GetSelectedPoint(double& xpt, double& ypt, int32_t& index, int32_t& radius) override;
+    bool SelectedPointPlace(double& xpt, double& ypt) const override;
     void ResetDefaultLayer() override;
     void ResetColors(int16_t mode, WindowClass& nWindow) override;
     void ObjectTree(QTreeWidget& objTree, QTreeWidgetItem* tnode) override;

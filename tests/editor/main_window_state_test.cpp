@@ -55,7 +55,13 @@ const OptionRow kOptionRows[] = {
     {"mnuFileFullCompile", false, State::Unchanged, State::Unchanged},
     {"mnuFilePrintMap", false, State::Unchanged, State::Unchanged},
     {"mnuTools", false, State::Unchanged, State::Unchanged},
-    {"Cut", true, State::Unchanged, State::Unchanged},
+    // Nothing to cut or copy without a project, whatever the last selection was.
+    {"Cut", true, State::Unchanged, State::Off},
+    {"Copy", true, State::Unchanged, State::Off},
+    {"mnuEditCut", false, State::Unchanged, State::Off},
+    {"mnuEditCopy", false, State::Unchanged, State::Off},
+    {"mnuCreateDelete", false, State::Unchanged, State::Off},
+    {"mnuCreateCopy", false, State::Unchanged, State::Off},
     {"Quit", true, State::Unchanged, State::Unchanged},
 };
 

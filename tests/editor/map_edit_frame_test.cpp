@@ -12,6 +12,7 @@
 #include "editor/map_in_frame_fixture.h"
 #include "editor/map_test_support.h"
 #include "editor/object_clipboard.h"
+#include "editor/program_hooks.h"
 #include "editor/scenery_window.h"
 #include "map/drawing_primitives.h"
 #include "support/test_prompts.h"
@@ -276,6 +277,46 @@ TEST_F(MapEditInFrame, ActivatingAProjectWithoutAirportsDropsAnotherProjectsAirp
     frame->mdiArea->setActiveSubWindow(frame->mdiArea->subWindowList().first());
     EXPECT_TRUE(isCurrentAirportOf(*first->mScenery));
     EXPECT_EQ(airportCaptions(), (QStringList{"LSZH", "<new>"}));
+}
+
+} // namespace vmk::test
+
+namespace vmk::test {
+
+// The frame's title belongs to the active project: a title one project's
+// airport editor gave the frame does not stay over another project.
+TEST_F(MapEditInFrame, TheFrameTitleFollowsTheActiveProject) {
+    installProgramHooks();
+    const auto name = [](frmScenery* map, const QString& path) {
+        map->mScenery->name = QFileInfo(path).completeBaseName();
+        map->mScenery->pathfilename = path;
+        map->mScenery->filename = QFileInfo(path).fileName();
+        auto* sub = qobject_cast<QMdiSubWindow*>(map->parentWidget());
+        sub->setWindowTitle(map->DocumentTitle());
+        sub->showMaximized();
+    };
+    frmScenery* imported = open();
+    name(imported, QStringLiteral("/work/a/Imported.vmk"));
+    newAirport(QStringLiteral("KAAA"));
+    EXPECT_TRUE(frame->windowTitle().contains("/work/a/Imported.vmk"))
+        << frame->windowTitle().toStdString();
+
+    frmScenery* other = open();
+    name(other, QStringLiteral("/work/b/Airport1.vmk"));
+    ASSERT_EQ(activeMap(), other);
+    EXPECT_FALSE(frame->windowTitle().contains("Imported")) << frame->windowTitle().toStdString();
+
+    frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(imported->parentWidget()));
+    EXPECT_TRUE(frame->windowTitle().contains("/work/a/Imported.vmk"))
+        << frame->windowTitle().toStdString();
+    EXPECT_FALSE(frame->windowTitle().contains("Airport1")) << frame->windowTitle().toStdString();
+
+    imported->mScenery->FileModifiedFlag = 0;
+    imported->FileClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->windowTitle().contains("Imported")) << frame->windowTitle().toStdString();
+    removeProgramHooks();
 }
 
 } // namespace vmk::test

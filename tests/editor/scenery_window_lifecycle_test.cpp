@@ -165,6 +165,28 @@ TEST_F(LifecycleTest, NewCancelledOpensNothing) {
     EXPECT_EQ(testPrompts().boxCount(), 0);
 }
 
+namespace {
+QStringList gQtWarnings;
+void keepQtWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        gQtWarnings << text;
+}
+} // namespace
+
+// Without a simulator folder the scenery data dialog of a new project shows
+// no declination and opens no file without a name.
+TEST_F(LifecycleTest, NewWithoutASimulatorFolderOpensNoFileWithoutAName) {
+    gDesktop.DefaultVMKDirectory = dir.path();
+    ASSERT_TRUE(gDesktop.ActiveConfig().FSDirectory.trimmed().isEmpty());
+    gQtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepQtWarning);
+    frmScenery* map = startNew(dir.filePath("fresh.vmk"));
+    qInstallMessageHandler(previous);
+    ASSERT_NE(map, nullptr);
+    for (const QString& warning : gQtWarnings)
+        EXPECT_FALSE(warning.contains("No file name specified")) << warning.toStdString();
+}
+
 TEST_F(LifecycleTest, NewOnAnExistingFileAsksBeforeItCanBeReplaced) {
     const QString path = dir.filePath("taken.vmk");
     writeFile(path, "the old project\r\n");
@@ -459,6 +481,14 @@ TEST_F(LifecycleTest, AProjectOpenedInPartIsSavedOnClosingOnlyWhenConfirmed) {
     EXPECT_EQ(readFile(path), before);
     EXPECT_TRUE(testPrompts().lastBox().text.contains("was opened only in part"));
     EXPECT_EQ(saveProjectFile(*map->mScenery, SaveMode::Automatic), false);
+    // Enter at the save question keeps the whole file: No is its default.
+    int questions = 0;
+    for (const BoxRequest& box : testPrompts().boxes())
+        if (box.text == "current.vmk has been modified. Save ?") {
+            ++questions;
+            EXPECT_EQ(box.defaultButton, 1);
+        }
+    EXPECT_EQ(questions, 1);
 }
 
 // A project cut short opens with a warning; the save before a generation

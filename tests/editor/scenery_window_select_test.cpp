@@ -10,8 +10,11 @@
 #include "editor/map_in_frame_fixture.h"
 #include "editor/object_tree_window.h"
 #include "editor/scenery_window.h"
+#include "editor/status_panels.h"
 #include "platform/tree_node_keys.h"
+#include "support/qstring_print.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
 #include <set>
@@ -236,6 +239,57 @@ TEST_F(SelectInMapWindow, ASelectionFromTheObjectTreeSetsTheKeysToo) {
 
     EXPECT_EQ(map->mSelectedObject, line);
     expectState(rowOf("LineClass"));
+}
+
+// The status bar names the place of an area's or a line's selected point,
+// which has no place of its own, and follows the point keys.
+TEST_F(SelectInMapWindow, TheStatusBarShowsTheSelectedPointOfAnAreaOrALine) {
+    for (const char* kind : {"FlattenClass", "ExcludeClass", "LineClass"}) {
+        SCOPED_TRACE(kind);
+        frmScenery* map = open();
+        SceneryObject* object = addObject(*map, rowOf(kind));
+        ASSERT_NE(object, nullptr);
+        map->GraphDraw();
+        click(*map, middle(*map));
+        ASSERT_EQ(map->mSelectedObject, object);
+        const auto placeText = [&] {
+            double x = 0;
+            double y = 0;
+            EXPECT_TRUE(object->SelectedPointPlace(x, y));
+            return QStringLiteral(" at (") + userNumber(x, QStringLiteral("#,##0.00")) + ',' +
+                   userNumber(y, QStringLiteral("#,##0.00")) + ')';
+        };
+        const QString first = placeText();
+        EXPECT_NE(first, QStringLiteral(" at (0.00,0.00)"));
+        EXPECT_TRUE(map->Panel(4)->text().endsWith(first)) << map->Panel(4)->text().toStdString();
+        if (button("xF11")->isEnabled()) {
+            button("xF11")->trigger();
+            const QString next = placeText();
+            EXPECT_NE(next, first);
+            EXPECT_TRUE(map->Panel(4)->text().endsWith(next)) << map->Panel(4)->text().toStdString();
+        }
+        map->mScenery->FileModifiedFlag = 0;
+        map->FileClose();
+    }
+}
+
+// A window closed with an object selected leaves nothing to cut or copy.
+TEST_F(SelectInMapWindow, CutAndCopyGoOffWhenTheLastProjectCloses) {
+    frmScenery* map = open();
+    addObject(*map, rowOf("BuildingClass"));
+    map->GraphDraw();
+    click(*map, middle(*map));
+    ASSERT_TRUE(button("Cut")->isEnabled());
+    map->mScenery->FileModifiedFlag = 0;
+    // The window's own close box: no menu command follows it.
+    frame->mdiArea->subWindowList().constFirst()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(frame->HasChildren(), 0);
+    QCoreApplication::processEvents();
+    for (const char* key : {"Cut", "Copy"})
+        EXPECT_FALSE(button(QString::fromLatin1(key))->isEnabled()) << key;
+    for (const char* name : {"mnuEditCut", "mnuEditCopy", "mnuCreateDelete", "mnuCreateCopy"})
+        EXPECT_FALSE(item(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
 } // namespace
