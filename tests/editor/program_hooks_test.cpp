@@ -152,13 +152,10 @@ TEST_F(ProgramHooksTest, TheMessageListClosesWhileTheCompileDialogIsOpen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&messages));
     setCompileDialogPresenter({}); // the program's own
     // A dialog that held the program would wait here: it is closed, and fails.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
+    QTimer::singleShot(2000, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });
-    guard.start(2000);
     messages.cmdXML->click();
     dlgCompile& dialog = compileDialog();
     ASSERT_TRUE(dialog.isVisible());
