@@ -12,21 +12,11 @@ namespace vmk {
 
 namespace {
 
-void presentDialog(dlgCompile& dialog, int tab) {
-    dialog.SSTab1->setCurrentIndex(tab);
-    // The listings the message list's "XML Code" shows belong to no
-    // project: shown beside the list without holding it, so that the
-    // list's Close stays usable.
-    if (!dialog.mScenery) {
-        dialog.show();
-        dialog.raise();
-        return;
-    }
-    dialog.exec();
-}
-
 CompileDialogPresenter& presenter() {
-    static CompileDialogPresenter show = presentDialog;
+    static CompileDialogPresenter show = [](dlgCompile& dialog, int tab) {
+        dialog.SSTab1->setCurrentIndex(tab);
+        dialog.exec();
+    };
     return show;
 }
 
@@ -58,7 +48,7 @@ bool compileShowingProgress(dlgCompile& dialog) {
 } // namespace
 
 void setCompileDialogPresenter(CompileDialogPresenter show) {
-    presenter() = show ? std::move(show) : CompileDialogPresenter(presentDialog);
+    presenter() = std::move(show);
 }
 
 void showSourceCode(SceneryModelClass& scenery, WindowClass& window) {

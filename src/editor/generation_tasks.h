@@ -42,8 +42,7 @@ InstallOutcome installScenery(SceneryModelClass& scenery, WindowClass& window);
 void launchSimulator();
 
 // How the commands show the compile dialog on a tab: modally, unless a test
-// (or a caller with its own window handling) puts something else here; an
-// empty one brings back the program's own.
+// (or a caller with its own window handling) puts something else here.
 using CompileDialogPresenter = std::function<void(dlgCompile& dialog, int tab)>;
 void setCompileDialogPresenter(CompileDialogPresenter presenter);
 

@@ -6,9 +6,7 @@
 #include "airport/editor_test_support.h"
 #include "core/desktop.h"
 #include "core/scenery_model.h"
-#include "editor/compile_dialog.h"
 #include "editor/editor_globals.h"
-#include "editor/generation_tasks.h"
 #include "editor/help_topics.h"
 #include "editor/main_window.h"
 #include "editor/messages_window.h"
@@ -21,11 +19,7 @@
 #include "support/file_helpers.h"
 #include "tables/mdl_object_list.h"
 
-#include <QApplication>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -139,35 +133,6 @@ TEST_F(ProgramHooksTest, XmlCodeButtonShowsTheGeneratedSource) {
     frmMessages().cmdXML->click();
     setProjectTasks(nullptr);
     EXPECT_EQ(tasks.shown, 1);
-}
-
-// The compile dialog shown from the message list leaves the list usable:
-// a click on its Close (through the window system, where a modal dialog
-// would stop it) still hides it.
-TEST_F(ProgramHooksTest, TheMessageListClosesWhileTheCompileDialogIsOpen) {
-    frmMain frame;
-    frame.show();
-    MessagesWindow& messages = frmMessages();
-    messages.ShowMessages();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&messages));
-    setCompileDialogPresenter({}); // the program's own
-    // A dialog that held the program would wait here: it is closed, and fails.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    guard.start(2000);
-    messages.cmdXML->click();
-    dlgCompile& dialog = compileDialog();
-    ASSERT_TRUE(dialog.isVisible());
-    const QPoint at = messages.cmdClose->mapTo(&messages, messages.cmdClose->rect().center());
-    QTest::mouseClick(messages.windowHandle(), Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(messages.isVisible());
-    EXPECT_TRUE(dialog.isVisible());
-    dialog.hide();
 }
 
 TEST_F(ProgramHooksTest, RemovedHooksOpenNothing) {
