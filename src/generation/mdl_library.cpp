@@ -145,7 +145,6 @@ MDLLibraryResult MDLLibraryBuild::Run(SceneryModelClass& scenery) {
     const std::optional<MDLLibraryFiles> files = mdlLibraryFiles(scenery);
     if (!files || !mdlLibraryCanBeBuilt(scenery))
         return result;
-    result.started = true;
     gLibraryXMLPath = files->document;
     gLibraryBGLPath = files->bgl;
     BusyPointer busy;

@@ -33,7 +33,6 @@ QString numberedLines(const QString& path);
 
 // What a library build leaves for the compile dialog to show.
 struct MDLLibraryResult {
-    bool started = false;  // the project and the settings allowed a build
     bool written = false;  // the document was written (listing holds it)
     bool ran = false;      // BGLComp ran to its end (output holds what it printed)
     bool compiled = false; // and reported no error
